@@ -1,0 +1,5 @@
+#include "config/app_config.h"
+
+QString AppConfig::apiUrl() {
+    return buildSettings().backendUrl + "/api";
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/cloud.h"
+
+/// Fixed when the program is built; see CMakeLists.txt beside this file. Addresses end without a slash.
+struct BuildSettings {
+    QString backendUrl;
+    QString geocoderUrl;
+    QString routerUrl;
+    QString tilesUrl;
+    QString websiteUrl;
+    FirebaseOptions firebase;
+    QString stripePublishableKey;
+    bool googlePayTestEnvironment = true;
+    QString deleteConfirmation;
+};
+
+const BuildSettings& buildSettings();
+
+namespace AppConfig {
+/// The root of every backend path.
+QString apiUrl();
+} // namespace AppConfig

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+/// The one exception type that operations fail with.
+class Failure : public std::exception {
+public:
+    enum class Kind {
+        Refused,     ///< The backend or a rule of ours said no; the message is meant for the user.
+        Connection,  ///< No connection could be made.
+        HostLookup,  ///< The host name is unknown.
+        Timeout,     ///< The deadline passed.
+        Transport,   ///< The exchange broke in another way; the request may have arrived.
+        Format,      ///< The data is not what was expected.
+        Unavailable, ///< This machine lacks the component.
+        Platform,    ///< A native component failed.
+    };
+
+    explicit Failure(QString message, Kind kind = Kind::Refused);
+
+    Kind kind() const { return m_kind; }
+    /// Whether the network is at fault, and not the reply.
+    bool isNetwork() const;
+    /// The text form: "Exception: " and the message as it was raised.
+    QString text() const;
+    /// The text form without any "Exception: ", also those of failures that it wraps.
+    QString message() const;
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QByteArray m_utf8;
+    Kind m_kind;
+};

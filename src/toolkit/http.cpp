@@ -1,0 +1,214 @@
+#include "toolkit/http.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <curl/curl.h>
+
+#include <map>
+
+namespace Http {
+namespace {
+
+constexpr qsizetype maximumBodySize = 256 * 1024 * 1024;
+constexpr long maximumRedirects = 5;
+
+// The texts hold no digits: callers look for status codes such as "429" in failure texts.
+Failure failureFor(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return Failure{"Failed host lookup", Failure::Kind::HostLookup};
+    case CURLE_COULDNT_CONNECT: return Failure{"Could not connect to the server", Failure::Kind::Connection};
+    case CURLE_OPERATION_TIMEDOUT: return Failure{"The request timed out", Failure::Kind::Timeout};
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION: return Failure{"The secure connection failed", Failure::Kind::Transport};
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL: return Failure{"The address is not supported", Failure::Kind::Transport};
+    case CURLE_TOO_MANY_REDIRECTS: return Failure{"Too many redirects", Failure::Kind::Transport};
+    case CURLE_WRITE_ERROR: return Failure{"The reply is too large", Failure::Kind::Transport};
+    default: return Failure{"The connection closed before the reply was complete", Failure::Kind::Transport};
+    }
+}
+
+class Exchange {
+public:
+    explicit Exchange(const Request& request) {
+        set(CURLOPT_URL, request.url.toEncoded().constData());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.scheme() == "https" ? "https" : "http,https");
+        // libcurl repeats a request that dies on a reused connection or on a refused HTTP/2 stream.
+        set(CURLOPT_FRESH_CONNECT, 1L);
+        set(CURLOPT_FORBID_REUSE, 1L);
+        set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+        set(CURLOPT_PATH_AS_IS, 1L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_TCP_KEEPALIVE, 1L);
+        set(CURLOPT_ACCEPT_ENCODING, "gzip");
+        set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
+        set(CURLOPT_WRITEDATA, this);
+        setMethodAndBody(request);
+        setHeaders(request.headers);
+    }
+
+    ~Exchange() {
+        curl_easy_cleanup(handle);
+        curl_slist_free_all(m_headers);
+    }
+
+    Q_DISABLE_COPY_MOVE(Exchange)
+
+    void finish(CURLcode code) {
+        if (code != CURLE_OK)
+            return completer.fail(failureFor(code));
+        long status = 0;
+        const char* contentType = nullptr;
+        curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(handle, CURLINFO_CONTENT_TYPE, &contentType);
+        completer.complete({static_cast<int>(status), contentType, std::move(m_body)});
+    }
+
+    CURL* const handle = curl_easy_init();
+    Completer<Response> completer;
+    Timer deadline;
+
+private:
+    void set(CURLoption option, auto value) { curl_easy_setopt(handle, option, value); }
+
+    void setMethodAndBody(const Request& request) {
+        if (request.method == Method::Get) {
+            set(CURLOPT_FOLLOWLOCATION, 1L);
+            set(CURLOPT_MAXREDIRS, maximumRedirects);
+            return;
+        }
+        set(CURLOPT_CUSTOMREQUEST, name(request.method));
+        set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{request.body.size()});
+        set(CURLOPT_COPYPOSTFIELDS, request.body.constData());
+    }
+
+    void setHeaders(const std::vector<Header>& headers) {
+        for (auto [name, value] : headers) {
+            // A line break in a value from outside, such as a token, would start a header of its own.
+            value.replace('\r', ' ').replace('\n', ' ');
+            m_headers = curl_slist_append(m_headers, QByteArray(name + ": " + value).constData());
+        }
+        // A name without a value turns off the header that libcurl would add by itself.
+        for (const char* unwanted : {"Accept:", "Content-Type:", "Expect:"})
+            m_headers = curl_slist_append(m_headers, unwanted);
+        set(CURLOPT_HTTPHEADER, m_headers);
+    }
+
+    static size_t receive(char* data, size_t, size_t size, void* exchange) {
+        QByteArray& body = static_cast<Exchange*>(exchange)->m_body;
+        body.append(data, static_cast<qsizetype>(size));
+        return body.size() <= maximumBodySize ? size : 0;
+    }
+
+    curl_slist* m_headers = nullptr;
+    QByteArray m_body;
+};
+
+/// Runs libcurl's multi interface on Qt's event loop.
+class Transport : public QObject {
+public:
+    Transport() : QObject(qApp) {
+        m_timer.setSingleShot(true);
+        m_timer.callOnTimeout(this, [this] { drive(CURL_SOCKET_TIMEOUT, 0); });
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Transport::watchSocket);
+        curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Transport::setTimer);
+        curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    }
+
+    ~Transport() override {
+        for (const auto& [handle, exchange] : m_exchanges)
+            curl_multi_remove_handle(m_multi, handle);
+        m_exchanges.clear();
+        curl_multi_cleanup(m_multi);
+    }
+
+    Task<Response> start(const Request& request) {
+        auto exchange = std::make_unique<Exchange>(request);
+        CURL* const handle = exchange->handle;
+        if (request.timeout)
+            exchange->deadline.start(*request.timeout, [this, handle] { finish(handle, CURLE_OPERATION_TIMEDOUT); });
+        auto task = exchange->completer.task();
+        m_exchanges.emplace(handle, std::move(exchange));
+        curl_multi_add_handle(m_multi, handle);
+        return task;
+    }
+
+    int pendingCount() const { return static_cast<int>(m_exchanges.size()); }
+
+private:
+    void drive(curl_socket_t socket, int events) {
+        int count = 0;
+        curl_multi_socket_action(m_multi, socket, events, &count);
+        while (const CURLMsg* message = curl_multi_info_read(m_multi, &count))
+            finish(message->easy_handle, message->data.result);
+    }
+
+    void finish(CURL* handle, CURLcode code) {
+        curl_multi_remove_handle(m_multi, handle);
+        m_exchanges.extract(handle).mapped()->finish(code);
+    }
+
+    void setWatched(curl_socket_t socket, QSocketNotifier::Type type, bool isWatched) {
+        const auto known = m_notifiers.find({socket, type});
+        if (isWatched && known == m_notifiers.end()) {
+            auto* notifier = new QSocketNotifier(socket, type, this);
+            const int event = type == QSocketNotifier::Read ? CURL_CSELECT_IN : CURL_CSELECT_OUT;
+            connect(notifier, &QSocketNotifier::activated, this, [=, this] { drive(socket, event); });
+            m_notifiers[{socket, type}] = notifier;
+        } else if (!isWatched && known != m_notifiers.end()) {
+            known->second->setEnabled(false);
+            known->second->deleteLater();
+            m_notifiers.erase(known);
+        }
+    }
+
+    static int watchSocket(CURL*, curl_socket_t socket, int wanted, void* self, void*) {
+        auto* transport = static_cast<Transport*>(self);
+        transport->setWatched(socket, QSocketNotifier::Read, wanted == CURL_POLL_IN || wanted == CURL_POLL_INOUT);
+        transport->setWatched(socket, QSocketNotifier::Write, wanted == CURL_POLL_OUT || wanted == CURL_POLL_INOUT);
+        return 0;
+    }
+
+    static int setTimer(CURLM*, long milliseconds, void* self) {
+        QTimer& timer = static_cast<Transport*>(self)->m_timer;
+        milliseconds < 0 ? timer.stop() : timer.start(Duration{milliseconds});
+        return 0;
+    }
+
+    CURLM* const m_multi = curl_multi_init();
+    QTimer m_timer;
+    std::map<CURL*, std::unique_ptr<Exchange>> m_exchanges;
+    std::map<std::pair<curl_socket_t, QSocketNotifier::Type>, QSocketNotifier*> m_notifiers;
+};
+
+QPointer<Transport> transport;
+
+} // namespace
+
+const char* name(Method method) {
+    constexpr std::array names{"GET", "POST", "PUT", "PATCH", "DELETE"};
+    return names.at(static_cast<size_t>(method));
+}
+
+Task<Response> send(Request request) {
+    if (!transport) {
+        [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+        transport = new Transport;
+    }
+    return transport->start(request);
+}
+
+int pendingCount() {
+    return transport ? transport->pendingCount() : 0;
+}
+
+void abandonAll() {
+    delete transport;
+}
+
+} // namespace Http

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "toolkit/clock.h"
+#include "toolkit/json.h"
+
+#include <QUrl>
+
+/// HTTP on libcurl. Every exchange has a connection of its own and is sent exactly once: a payment must never be
+/// repeated behind the caller's back.
+namespace Http {
+
+enum class Method { Get, Post, Put, Patch, Delete };
+
+const char* name(Method method);
+
+struct Header {
+    QByteArray name;
+    QByteArray value;
+};
+
+struct Request {
+    Method method = Method::Get;
+    QUrl url;
+    std::vector<Header> headers;
+    QByteArray body;
+    /// Covers the whole exchange, from connecting to the last byte.
+    std::optional<Duration> timeout;
+};
+
+struct Response {
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+
+    bool isSuccess() const { return status >= 200 && status < 300; }
+    /// The body in its named charset; without one, UTF-8 for JSON and else ISO-8859-1. Fails as Format.
+    QString text() const;
+    /// Fails as Format.
+    Json json() const;
+};
+
+/// Gives the response, whatever its status, or fails with a network kind and a text that holds no address.
+/// Only http and https are spoken. Only a GET follows redirects, and takes Authorization to no other host.
+Task<Response> send(Request request);
+
+/// The number of exchanges under way.
+int pendingCount();
+/// Drops every exchange and abandons the tasks that wait for them: the application stops.
+void abandonAll();
+
+} // namespace Http

@@ -1,0 +1,133 @@
+// Reading and writing JSON text: the only file that sees the JSON library.
+#include "platform/failure.h"
+#include "toolkit/json.h"
+
+#include <QLocale>
+#include <nlohmann/json.hpp>
+
+#include <unordered_map>
+
+namespace {
+
+/// Copying, comparing and destroying a value recurse, so a hostile reply must not choose their depth.
+constexpr size_t maximumDepth = 128;
+
+class Reader final : public nlohmann::json::json_sax_t {
+public:
+    Json result;
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool value) override { return add(value); }
+    bool number_integer(number_integer_t value) override { return add(value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return std::in_range<qint64>(value) ? add(value) : add(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return add(value); }
+    bool string(std::string& value) override { return add(QString::fromStdString(value)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return open(Json::object()); }
+    bool start_array(size_t) override { return open(Json::array()); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+    bool key(std::string& name) override {
+        // The records of a list repeat their keys; they share one string for each.
+        const auto [known, isNew] = m_keys.try_emplace(name);
+        if (isNew)
+            known->second = QString::fromStdString(name);
+        m_open.back().key = known->second;
+        return true;
+    }
+
+private:
+    bool open(Json container) {
+        m_open.push_back({.value = std::move(container)});
+        return m_open.size() <= maximumDepth;
+    }
+
+    bool close() {
+        Json container = std::move(m_open.back().value);
+        m_open.pop_back();
+        return add(std::move(container));
+    }
+
+    bool add(Json value) {
+        if (m_open.empty())
+            result = std::move(value);
+        else if (auto& [key, container] = m_open.back(); container.isArray())
+            container.append(std::move(value));
+        else
+            container.set(key, std::move(value));
+        return true;
+    }
+
+    /// The unfinished containers, each with the key that its next value gets.
+    std::vector<Json::Member> m_open;
+    std::unordered_map<std::string, QString> m_keys;
+};
+
+void writeString(QByteArray& out, const QString& text) {
+    out += nlohmann::json(text.toStdString()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void write(QByteArray& out, const Json& value) {
+    if (value.isObject()) {
+        out += '{';
+        for (const char* separator = ""; const auto& member : value.members()) {
+            out += std::exchange(separator, ",");
+            writeString(out, member.key);
+            out += ':';
+            write(out, member.value);
+        }
+        out += '}';
+    } else if (value.isArray()) {
+        out += '[';
+        for (const char* separator = ""; const Json& item : value.items()) {
+            out += std::exchange(separator, ",");
+            write(out, item);
+        }
+        out += ']';
+    } else if (value.isString()) {
+        writeString(out, *value.string());
+    } else if (value.isInteger()) {
+        out += QByteArray::number(*value.integer());
+    } else if (value.isNumber()) {
+        out += decimalText(*value.number()).toLatin1();
+    } else {
+        out += value.isNull() ? "null" : value.isTrue() ? "true" : "false";
+    }
+}
+
+} // namespace
+
+Json Json::parse(QByteArrayView utf8) {
+    Reader reader;
+    if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &reader))
+        throw Failure{"The reply is not valid JSON", Failure::Kind::Format};
+    return reader.result;
+}
+
+std::optional<Json> Json::tryParse(const QString& text) {
+    try {
+        return parse(text.toUtf8());
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+QByteArray Json::dump() const {
+    QByteArray out;
+    write(out, *this);
+    return out;
+}
+
+QString decimalText(double value) {
+    if (!std::isfinite(value))
+        return "null";
+    const double magnitude = std::abs(value);
+    if (magnitude != 0 && (magnitude < 1e-6 || magnitude >= 1e21))
+        return QString::number(value, 'e', QLocale::FloatingPointShortest);
+    const QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return text.contains('.') ? text : text + ".0";
+}

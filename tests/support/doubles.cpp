@@ -1,0 +1,61 @@
+#include "support/doubles.h"
+
+namespace {
+
+void require(bool condition, const QString& message, Failure::Kind kind) {
+    if (!condition)
+        throw Failure{message, kind};
+}
+
+void requireKeyring(bool hasKeyring) {
+    require(hasKeyring, "No keyring is available", Failure::Kind::Unavailable);
+}
+
+void requireWritable(bool failsToWrite) {
+    require(!failsToWrite, "The preferences could not be saved", Failure::Kind::Platform);
+}
+
+} // namespace
+
+std::optional<Preferences::Value> FakePreferences::value(const QString& key) const {
+    return values.contains(key) ? std::optional{values[key]} : std::nullopt;
+}
+
+void FakePreferences::set(const QString& key, const Value& value) {
+    requireWritable(failsToWrite);
+    values[key] = value;
+}
+
+void FakePreferences::remove(const QString& key) {
+    requireWritable(failsToWrite);
+    values.remove(key);
+}
+
+Task<std::optional<QString>> FakeSecureStore::read(QString key) {
+    requireKeyring(hasKeyring);
+    co_return values.contains(key) ? std::optional{values[key]} : std::nullopt;
+}
+
+Task<> FakeSecureStore::write(QString key, QString value) {
+    requireKeyring(hasKeyring);
+    values[key] = value;
+    co_return;
+}
+
+Task<> FakeSecureStore::remove(QString key) {
+    requireKeyring(hasKeyring);
+    values.remove(key);
+    co_return;
+}
+
+bool FakeUrlOpener::open(const QUrl& url) {
+    if (works)
+        opened << url;
+    return works;
+}
+
+Task<bool> FakeBiometrics::authenticate(QString reason) {
+    require(available, "Biometrics are unavailable", Failure::Kind::Unavailable);
+    prompts << reason;
+    co_return accepts;
+}

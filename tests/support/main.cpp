@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+// Fontconfig keeps its configuration until the process ends.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+
+    // Tests need no display and leave the user's own files alone.
+    const QTemporaryDir home;
+    for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        qputenv(variable, home.path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
+
+    const QApplication application{argc, argv};
+    QLocale::setDefault(QLocale{"en_US"});
+    return RUN_ALL_TESTS();
+}

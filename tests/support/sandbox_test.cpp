@@ -1,0 +1,57 @@
+#include "support/sandbox_test.h"
+
+#include "toolkit/http.h"
+
+namespace {
+BuildSettings testSettings;
+}
+
+// The seam: the shipped library links the generated definition, which nothing can change.
+const BuildSettings& buildSettings() {
+    return testSettings;
+}
+
+BuildSettings& SandboxTest::settings() {
+    return testSettings;
+}
+
+SandboxTest::SandboxTest() {
+    if (!server.start())
+        throw std::runtime_error{"The sandbox found no free port"};
+    const QString url = server.url();
+    testSettings = {
+        .backendUrl = url,
+        .geocoderUrl = url + "/geocoder",
+        .routerUrl = url + "/router",
+        .tilesUrl = url + "/tiles",
+        .websiteUrl = url + "/site",
+        .firebase = {.apiKey = "sandbox",
+            .appId = "sandbox",
+            .messagingSenderId = "1",
+            .projectId = "sandbox",
+            .storageBucket = "sandbox",
+            .authUrl = url + "/firebase-auth",
+            .storageUrl = url + "/firebase-storage"},
+        .deleteConfirmation = "DELETE_MY_ACCOUNT",
+    };
+}
+
+SandboxTest::~SandboxTest() {
+    Http::abandonAll();
+    Clock::cancelAll();
+    processEvents();
+}
+
+void SandboxTest::settle() {
+    waitUntil([this] { return Http::pendingCount() <= server.heldCount(); });
+}
+
+void SandboxTest::advance(Duration duration) {
+    settle();
+    clock.advance(duration, [this] { settle(); });
+}
+
+void SandboxTest::release() {
+    server.release();
+    settle();
+}

@@ -1,0 +1,64 @@
+#include "support/sandbox_test.h"
+
+#include "toolkit/http.h"
+
+using Http::Method;
+
+class HttpTest : public SandboxTest {
+protected:
+    Task<Http::Response> send(Method method, const QByteArray& body = {}) {
+        return Http::send({method, server.url() + "/pay", {{"Authorization", "Bearer secret"}}, body, 10s});
+    }
+};
+
+TEST_F(HttpTest, APostWhoseConnectionDropsReachesTheServerOnce) {
+    for (const QByteArray body : {"", R"({"amount":100})"}) {
+        await(send(Method::Get)); // Leaves a connection behind, if connections were kept.
+        server.clearRequests();
+        server.script("POST /pay", {.delivery = Delivery::Dropped});
+
+        EXPECT_EQ(failureOf(send(Method::Post, body)).value().kind(), Failure::Kind::Transport);
+        ASSERT_EQ(server.requests().size(), 1u);
+        EXPECT_EQ(server.requests()[0].body, body);
+        EXPECT_FALSE(server.requests()[0].headers.contains("content-type"));
+    }
+}
+
+TEST_F(HttpTest, TheDeadlineEndsAnExchangeThatIsNeverAnswered) {
+    server.script("*", {.delivery = Delivery::Held});
+    auto task = send(Method::Get);
+    advance(9999ms);
+    EXPECT_FALSE(task.isReady());
+    advance(1ms);
+    EXPECT_EQ(failureOf(std::move(task)).value().kind(), Failure::Kind::Timeout);
+}
+
+TEST_F(HttpTest, OnlyAGetFollowsARedirectAndNeverTakesTheTokenElsewhere) {
+    sandbox::Server other;
+    ASSERT_TRUE(other.start());
+    const Reply redirect{.status = 307, .headers = {{"Location", (other.url() + "/moved").toUtf8()}}};
+
+    server.script("*", {redirect});
+    EXPECT_EQ(await(send(Method::Post)).status, 307);
+    EXPECT_TRUE(other.requests().empty());
+
+    server.script("*", {redirect});
+    await(send(Method::Get));
+    EXPECT_FALSE(other.requests().at(0).headers.contains("authorization"));
+}
+
+TEST_F(HttpTest, TellsFailuresApartAndSpeaksOnlyHttp) {
+    server.script("*", {Reply::ok(), Delivery::Truncated});
+    EXPECT_EQ(failureOf(send(Method::Get)).value().kind(), Failure::Kind::Transport);
+    EXPECT_EQ(failureOf(Http::send({.url = {"http://127.0.0.1:1"}})).value().kind(), Failure::Kind::Connection);
+    EXPECT_TRUE(failureOf(Http::send({.url = {"file:///etc/passwd"}})));
+}
+
+TEST(HttpResponse, DecodesByItsContentType) {
+    const auto text = [](QByteArray type, QByteArray body) { return Http::Response{200, type, body}.text(); };
+    EXPECT_EQ(text("application/json", "\xc3\xa9"), "é");
+    EXPECT_EQ(text("text/plain", "\xc3\xa9"), "Ã©");
+    EXPECT_EQ(text("text/plain; charset=\"UTF-8\"", "\xc3\xa9"), "é");
+    EXPECT_EQ(text("application/json; charset=iso-8859-1", "\xe9"), "é");
+    EXPECT_THROW(text("application/json", "\xe9"), Failure);
+}

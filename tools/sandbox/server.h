@@ -1,0 +1,87 @@
+#pragma once
+
+#include "toolkit/json.h"
+
+#include <QMap>
+#include <QUrlQuery>
+
+#include <functional>
+#include <memory>
+
+namespace sandbox {
+
+struct Request {
+    QString method;
+    QString target; ///< Path and query as they came over the wire.
+    QString path;   ///< Without the query, still percent-encoded.
+    QUrlQuery query;
+    QMap<QString, QString> headers; ///< By lower-case name.
+    QByteArray body;
+    Json json;              ///< The body, or null when it is no JSON.
+    QStringList parameters; ///< The decoded segments that stand at the "*" of the route.
+};
+
+struct Reply {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+    QMap<QByteArray, QByteArray> headers;
+
+    static Reply json(const Json& body, int status = 200);
+    /// The envelope with "success" true and the payload's keys.
+    static Reply ok(const Json& payload = {});
+    /// The envelope with "success" false and a "message". A handler may also throw it.
+    static Reply refusal(int status, const QString& message);
+};
+
+/// What a test wants to happen to one request.
+struct Script {
+    enum class Delivery {
+        Normal,
+        Held,      ///< The reply waits until release().
+        Dropped,   ///< The connection closes without a reply.
+        Truncated, ///< The connection closes halfway through the body.
+    };
+
+    /// Sent in place of the route's answer; the route then does not run. Without it the route acts as usual, whatever
+    /// becomes of its reply.
+    std::optional<Reply> reply;
+    Delivery delivery = Delivery::Normal;
+    /// How many matching requests pass untouched first.
+    int skip = 0;
+};
+
+/// An HTTP server on the loopback interface. Handlers run on its threads, one at a time.
+class Server {
+public:
+    using Handler = std::function<Reply(const Request&)>;
+
+    Server();
+    ~Server();
+
+    /// Port 0 takes a free one. False when the port is taken.
+    bool start(int port = 0);
+    QString url() const;
+
+    /// A pattern is a method and a path, as in "GET /api/products/*", where "*" stands for one segment. The first
+    /// route that matches answers.
+    void route(const QString& pattern, Handler handler);
+
+    /// Applies to one request that matches the pattern; "*" alone matches any request.
+    void script(const QString& pattern, Script script);
+    void clearScripts();
+    void release();
+    int heldCount() const;
+
+    /// What was received, oldest first.
+    std::vector<Request> requests(const QString& pattern = "*") const;
+    void clearRequests();
+    /// Whether to keep what is received; a server that runs for long does not.
+    void setRecording(bool isRecording);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace sandbox
