@@ -195,6 +195,10 @@ const char* name(Method method) {
     return names.at(static_cast<size_t>(method));
 }
 
+QString encodeComponent(const QString& text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!'()*"));
+}
+
 Task<Response> send(Request request) {
     if (!transport) {
         [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);

@@ -13,6 +13,9 @@ enum class Method { Get, Post, Put, Patch, Delete };
 
 const char* name(Method method);
 
+/// Percent-encodes a text so that it stays one path segment or one query value.
+QString encodeComponent(const QString& text);
+
 struct Header {
     QByteArray name;
     QByteArray value;

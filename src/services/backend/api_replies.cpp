@@ -1,0 +1,78 @@
+#include "services/backend/api_replies.h"
+
+namespace ApiService {
+
+void failAsMalformed() {
+    throw Failure{"The reply has an unexpected form", Failure::Kind::Format};
+}
+
+Json asObject(const Json& value) {
+    if (!value.isObject())
+        failAsMalformed();
+    return value;
+}
+
+Json objectOf(const Response& response) {
+    return asObject(response.json());
+}
+
+Json::Array recordsOf(const Json& list) {
+    if (!list.isArray() || !std::ranges::all_of(list.items(), &Json::isObject))
+        failAsMalformed();
+    return list.items();
+}
+
+bool isOkOrCreated(const Response& response) {
+    return response.status == 200 || response.status == 201;
+}
+
+Json judge(const Response& response, const StatusRule& rule) {
+    const Json reply = objectOf(response);
+    if (rule.acceptsCreated ? isOkOrCreated(response) : response.status == 200)
+        return reply;
+    for (const QString& key : rule.textKeys) {
+        if (const auto text = reply[key].text())
+            throw Failure{*text};
+    }
+    throw Failure{rule.fallback};
+}
+
+Json failureReply(const Json& message) {
+    return {{"success", false}, {"message", message}};
+}
+
+QString quote(const Failure& failure) {
+    return failure.kind() == Failure::Kind::Refused ? failure.text() : failure.message();
+}
+
+Task<Json> raising(Call call, StatusRule rule) {
+    co_return judge(co_await send(std::move(call)), rule);
+}
+
+Task<Json> raisingWithPrefix(QString prefix, Call call, Reader read) {
+    return attempt(std::move(call), std::move(read),
+        [prefix](const Failure& failure) -> Json { throw Failure{prefix + quote(failure), failure.kind()}; });
+}
+
+Task<Json> anyStatus(Call call) {
+    co_return objectOf(co_await send(std::move(call)));
+}
+
+Task<Json> orFailureReply(Call call, Reader read, QString prefix) {
+    if (call.auth.objection)
+        co_return failureReply(*call.auth.objection);
+    co_return co_await attempt(std::move(call), std::move(read),
+        [prefix](const Failure& failure) { return failureReply(prefix + quote(failure)); });
+}
+
+Task<Json> orDefault(Call call, Json neutral) {
+    const auto read = [neutral](
+                          const Response& response) { return response.status == 200 ? objectOf(response) : neutral; };
+    return attempt(std::move(call), read, [neutral](const Failure&) { return neutral; });
+}
+
+Task<> ignoringOutcome(Call call) {
+    return attempt(std::move(call), [](const Response&) {}, [](const Failure&) {});
+}
+
+} // namespace ApiService

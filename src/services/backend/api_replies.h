@@ -1,0 +1,67 @@
+#pragma once
+
+#include "services/backend/api_call.h"
+
+// The rules by which replies are judged, and the failure styles built from them. Private to this folder.
+namespace ApiService {
+
+using Http::Response;
+
+// ---- Reading a reply
+
+[[noreturn]] void failAsMalformed();
+/// These three fail as Format for a value of another shape.
+Json asObject(const Json& value);
+Json objectOf(const Response& response);
+Json::Array recordsOf(const Json& list);
+
+bool isOkOrCreated(const Response& response);
+
+/// Which statuses count as an answer, and what to say about the others.
+struct StatusRule {
+    QString fallback;
+    /// Where the backend's own text stands; the first that is present wins over the fallback.
+    QStringList textKeys = {"message"};
+    bool acceptsCreated = false;
+};
+
+/// The reply object of an answer; fails with the text of a refusal.
+Json judge(const Response& response, const StatusRule& rule);
+
+// ---- Telling of a failure
+
+inline constexpr char networkErrorPrefix[] = "Network error: ";
+
+Json failureReply(const Json& message);
+/// A failure as it stands inside another text. Only a refusal keeps its "Exception: ": the others end up in failure
+/// replies, which screens show as they are.
+QString quote(const Failure& failure);
+
+// ---- The failure styles
+
+/// Gives what `read` makes of the response; when that or the exchange fails, what `recover` makes of the failure.
+/// A missing token is raised all the same.
+template <typename Read, typename Recover, typename Result = std::invoke_result_t<Read, Response>>
+Task<Result> attempt(Call call, Read read, Recover recover) {
+    if (call.auth.objection)
+        throw Failure{*call.auth.objection};
+    try {
+        co_return read(co_await send(std::move(call)));
+    } catch (const Failure& failure) {
+        co_return recover(failure);
+    }
+}
+
+using Reader = std::function<Json(const Response&)>;
+
+Task<Json> raising(Call call, StatusRule rule);
+/// Raises every failure again, behind the prefix and with its kind kept.
+Task<Json> raisingWithPrefix(QString prefix, Call call, Reader read);
+Task<Json> anyStatus(Call call);
+/// Never fails, not even for a missing token.
+Task<Json> orFailureReply(Call call, Reader read = objectOf, QString prefix = networkErrorPrefix);
+/// The reply object of a 200, or else the default.
+Task<Json> orDefault(Call call, Json neutral);
+Task<> ignoringOutcome(Call call);
+
+} // namespace ApiService

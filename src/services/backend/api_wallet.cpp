@@ -1,0 +1,38 @@
+#include "services/backend/api_replies.h"
+
+namespace ApiService {
+
+Task<Json> getWallet() {
+    return attempt({Get, "/wallet", bearerRequired()}, objectOf,
+        [](const Failure& failure) { return Json{{"success", false}, {"error", quote(failure)}}; });
+}
+
+Task<Json> topUpWallet(double amount, OptionalText paymentMethodId) {
+    const Json body = withoutNulls({{"amount", amount}, {"paymentMethodId", paymentMethodId}});
+    return anyStatus({Post, "/wallet/topup", bearerRequired(), body});
+}
+
+Task<Json> payFromWallet(double amount) {
+    const Json body{
+        {"amount", amount},
+        {"description", "Tilvana checkout payment"},
+        {"reference_type", "order_checkout"},
+        {"reference_id", nullptr},
+    };
+    return anyStatus({Post, "/wallet/pay", bearerRequired(), body});
+}
+
+Task<Json> getPaymentDefaults() {
+    return orDefault({Get, "/wallet/defaults", bearerRequired()},
+        {{"success", false}, {"default_payment_product", "card"}, {"default_payment_shipping", "card"}});
+}
+
+Task<Json> setPaymentDefaults(PaymentDefaults defaults) {
+    const Json body = withoutNulls({
+        {"default_payment_product", defaults.defaultProduct},
+        {"default_payment_shipping", defaults.defaultShipping},
+    });
+    return anyStatus({Put, "/wallet/defaults", bearerRequired(), body});
+}
+
+} // namespace ApiService
