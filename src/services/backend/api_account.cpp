@@ -31,7 +31,7 @@ Task<bool> postPushToken(const char* path, Json body) {
 } // namespace
 
 Task<std::optional<Json>> getUserProfile() {
-    const OptionalText session = currentSessionId();
+    const int session = currentSessionId();
     const Response response = co_await send({Get, "/users/profile", bearerRequired(), noBody, standardTimeout});
     if (session != currentSessionId())
         co_return std::nullopt;

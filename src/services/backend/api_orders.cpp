@@ -37,7 +37,7 @@ Json readSynchronisation(const Response& response) {
 } // namespace
 
 Task<Json> getUserOrders() {
-    const OptionalText session = currentSessionId();
+    const int session = currentSessionId();
     const Response response = co_await send({Get, "/orders", nonEmptyBearerRequired()});
     if (session != currentSessionId())
         throw Failure{"Session changed - please retry"};

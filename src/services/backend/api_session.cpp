@@ -6,14 +6,8 @@ namespace ApiService {
 namespace {
 
 OptionalText token;
-OptionalText sessionId;
-
-/// The time in milliseconds, but never the same twice, so that two sign-ins in quick succession differ.
-QString newSessionId() {
-    static qint64 last = 0;
-    last = std::max(last + 1, Clock::now().toMSecsSinceEpoch());
-    return QString::number(last);
-}
+/// Counts sign-ins and sign-outs. Unlike the time of day, a count tells any two of them apart.
+int sessionId = 0;
 
 } // namespace
 
@@ -21,14 +15,14 @@ OptionalText getToken() {
     return token;
 }
 
-OptionalText currentSessionId() {
+int currentSessionId() {
     return sessionId;
 }
 
 void saveTokenForLogin(const QString& newToken) {
     token = newToken;
-    sessionId = newSessionId();
-    Log::line("🔑", "Token set for the new session " + *sessionId);
+    ++sessionId;
+    Log::line("🔑", QString("Token set for the new session %1").arg(sessionId));
 }
 
 void setAccessToken(const QString& newToken) {
@@ -42,14 +36,14 @@ void saveToken(const QString& newToken) {
 
 void clearToken() {
     token.reset();
-    sessionId = "";
+    ++sessionId;
     Log::line("🔑", "Token cleared");
 }
 
 Task<bool> isLoggedInAsync() {
     if (token)
         co_return true;
-    const OptionalText session = sessionId;
+    const int session = sessionId;
     try {
         const OptionalText stored = co_await DeviceStorage::getString("auth_token");
         // The keyring can take its time; a sign-in or sign-out meanwhile has the last word.
