@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
     // Tests need no display and leave the user's own files alone.
-    const QTemporaryDir home;
+    static const QTemporaryDir home;
     for (const char* variable : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().toUtf8());
     qputenv("QT_QPA_PLATFORM", "offscreen");

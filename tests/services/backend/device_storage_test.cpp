@@ -1,0 +1,94 @@
+#include "services/backend/device_storage.h"
+#include "support/sandbox_test.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DeviceStorageTest : public testing::Test {
+protected:
+    void storeASignIn() {
+        await(DeviceStorage::setString("stored_username", "ann"));
+        await(DeviceStorage::setString("stored_password", "pw"));
+        await(DeviceStorage::setString("refresh_token", ""));
+        DeviceStorage::setBool("auto_login_enabled", true);
+    }
+
+    FakePlatform platform;
+    FakePreferences& preferences = platform.preferences;
+    FakeSecureStore& secureStore = platform.secureStore;
+};
+
+TEST_F(DeviceStorageTest, CredentialsGoToTheSecureStoreAndTheRestToThePreferences) {
+    EXPECT_FALSE(DeviceStorage::getBool("auto_login_enabled"));
+    preferences.set("stored_password_test-device", QString("old"));
+    storeASignIn();
+
+    EXPECT_THAT(preferences.keys(), ElementsAre("auto_login_enabled_test-device", "stored_username_test-device"));
+    EXPECT_THAT(secureStore.values.keys(), ElementsAre("refresh_token_test-device", "stored_password_test-device"));
+    EXPECT_TRUE(DeviceStorage::getBool("auto_login_enabled"));
+    EXPECT_EQ(await(DeviceStorage::getString("stored_username")), "ann");
+    EXPECT_EQ(await(DeviceStorage::getString("refresh_token")), "");
+
+    await(DeviceStorage::remove("stored_password"));
+    EXPECT_EQ(await(DeviceStorage::getString("stored_password")), std::nullopt);
+}
+
+TEST_F(DeviceStorageTest, APlainCredentialMovesOnItsFirstReadAndIsNotLostWithoutAKeyring) {
+    preferences.set("access_token_test-device", QString("old"));
+    secureStore.hasKeyring = false;
+    EXPECT_TRUE(failureOf(DeviceStorage::getString("access_token")));
+
+    secureStore.hasKeyring = true;
+    EXPECT_EQ(await(DeviceStorage::getString("access_token")), "old");
+    EXPECT_THAT(preferences.keys(), IsEmpty());
+    EXPECT_EQ(secureStore.values["access_token_test-device"], "old");
+}
+
+TEST_F(DeviceStorageTest, ClearAllLeavesSettingsAndOtherDevicesAlone) {
+    preferences.set("theme", QString("dark"));
+    preferences.set("auth_token_other-device", QString("theirs"));
+    EXPECT_EQ(await(DeviceStorage::getString("auth_token")), std::nullopt);
+    storeASignIn();
+
+    await(DeviceStorage::clearAll());
+    EXPECT_THAT(preferences.keys(), ElementsAre("auth_token_other-device", "theme"));
+    EXPECT_THAT(secureStore.values.keys(), IsEmpty());
+}
+
+TEST_F(DeviceStorageTest, WithoutAKeyringNoCredentialIsWrittenAndThePreferencesAreStillWiped) {
+    storeASignIn();
+    preferences.set("access_token_test-device", QString("old"));
+    secureStore.hasKeyring = false;
+
+    EXPECT_EQ(failureOf(DeviceStorage::setString("auth_token", "t")).value().kind(), Failure::Kind::Unavailable);
+    EXPECT_TRUE(failureOf(DeviceStorage::remove("access_token")));
+    EXPECT_THAT(preferences.keys(), ElementsAre("auto_login_enabled_test-device", "stored_username_test-device"));
+    EXPECT_TRUE(failureOf(DeviceStorage::clearAll()));
+    EXPECT_THAT(preferences.keys(), IsEmpty());
+}
+
+TEST_F(DeviceStorageTest, CredentialsAreWipedEvenWhenThePreferencesCannotBeSaved) {
+    storeASignIn();
+    preferences.failsToWrite = true;
+    EXPECT_TRUE(failureOf(DeviceStorage::clearAll()));
+    EXPECT_THAT(secureStore.values.keys(), IsEmpty());
+}
+
+// The id is settled once for each process, so each case gets a new one.
+TEST(DeviceIdDeathTest, ADeviceWithoutAGuidGetsAStandInThatLastsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FakePlatform platform;
+    const auto askTwiceAndExit = [&] {
+        const QString first = DeviceStorage::getDeviceId();
+        platform.add<FakeDeviceInfo>();
+        std::exit(DeviceStorage::getDeviceId() == first ? 0 : 1);
+    };
+    platform.deviceInfo.guid.reset();
+    EXPECT_EXIT(askTwiceAndExit(), testing::ExitedWithCode(0), "Device id: macos_unknown");
+
+    struct BrokenDeviceInfo : DeviceInfo {
+        std::optional<QString> systemGUID() const override { throw Failure{"No answer", Failure::Kind::Platform}; }
+    };
+    platform.add<BrokenDeviceInfo>();
+    EXPECT_EXIT(askTwiceAndExit(), testing::ExitedWithCode(0), "Device id: fallback_[0-9]{13}");
+}
