@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/storage.h"
+
+#include <QCborMap>
+
+/// Preferences in one file that only the user can read. It is CBOR, which keeps every type apart, also 2 from 2.0.
+/// Each write replaces the file atomically; a file that cannot be read is set aside as "<name>.damaged-<n>".
+class FilePreferences : public Preferences {
+public:
+    explicit FilePreferences(QString path) : m_path(std::move(path)) {}
+
+    std::optional<Value> value(const QString& key) const override;
+    void set(const QString& key, const Value& value) override;
+    void remove(const QString& key) override;
+    QStringList keys() const override;
+
+private:
+    const QCborMap& values() const;
+    /// An undefined value removes the key.
+    void write(const QString& key, const QCborValue& value);
+
+    QString m_path;
+    mutable std::optional<QCborMap> m_values;
+};
