@@ -4,8 +4,9 @@
 
 #include <exception>
 
-/// The one exception type that operations fail with.
-class Failure : public std::exception {
+/// The one exception type that operations fail with. The host throws it and App catches it, which on macOS needs the
+/// type to be visible in both.
+class [[clang::type_visibility("default")]] Failure : public std::exception {
 public:
     enum class Kind {
         Refused,     ///< The backend or a rule of ours said no; the message is meant for the user.
