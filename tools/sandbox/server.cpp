@@ -179,6 +179,11 @@ void Server::route(const QString& pattern, Handler handler) {
     d->routes.emplace_back(pattern, std::move(handler));
 }
 
+void Server::clearRoutes() {
+    const std::scoped_lock lock{d->mutex};
+    d->routes.clear();
+}
+
 void Server::script(const QString& pattern, Script script) {
     const std::scoped_lock lock{d->mutex};
     d->scripts.emplace_back(pattern, std::move(script));

@@ -66,6 +66,8 @@ public:
     /// A pattern is a method and a path, as in "GET /api/products/*", where "*" stands for one segment. The first
     /// route that matches answers.
     void route(const QString& pattern, Handler handler);
+    /// No handler runs once this has returned.
+    void clearRoutes();
 
     /// Applies to one request that matches the pattern; "*" alone matches any request.
     void script(const QString& pattern, Script script);

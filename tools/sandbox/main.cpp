@@ -1,0 +1,58 @@
+#include "sandbox/marketplace.h"
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr int defaultPort = 8787;
+
+std::optional<int> portFrom(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return defaultPort;
+    bool isValid = arguments.size() == 2 && arguments[0] == "--port";
+    const int port = isValid ? arguments[1].toUShort(&isValid) : 0;
+    return isValid ? std::optional{port} : std::nullopt;
+}
+
+/// Comes before the server starts, so that its threads leave these signals to the main one.
+sigset_t blockStopSignals() {
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    return stopSignals;
+}
+
+void printWelcome(const QString& url) {
+    using sandbox::demoBuyer, sandbox::twoFactorBuyer;
+    std::printf("The sandbox listens on %s\n", qPrintable(url));
+    std::printf("  Demo sign-in:    %s / %s\n", demoBuyer.username, demoBuyer.password);
+    std::printf("  With two-factor: %s / %s, code %s\n", twoFactorBuyer.username, twoFactorBuyer.password,
+        twoFactorBuyer.twoFactorCode);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto port = portFrom(QStringList(argv + 1, argv + argc));
+    if (!port) {
+        std::fputs("Usage: tilvana-sandbox [--port N]\n", stderr);
+        return 2;
+    }
+
+    const sigset_t stopSignals = blockStopSignals();
+    sandbox::Server server;
+    server.setRecording(false);
+    if (!server.start(*port)) {
+        std::fprintf(stderr, "The sandbox cannot listen on port %d: is another one running?\n", *port);
+        return 1;
+    }
+    sandbox::Marketplace marketplace{server};
+    printWelcome(server.url());
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}

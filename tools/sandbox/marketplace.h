@@ -1,0 +1,72 @@
+#pragma once
+
+#include "sandbox/server.h"
+
+#include <list>
+
+namespace sandbox {
+
+struct Credentials {
+    const char* username;
+    const char* email;
+    const char* password;
+    const char* twoFactorCode = nullptr;
+};
+
+/// A business in Berlin with two addresses, a saved card and money in its wallet.
+inline constexpr Credentials demoBuyer{"demo", "demo@tilvana.example", "harvest2day"};
+/// Signs in with a second step, and has saved nothing yet.
+inline constexpr Credentials twoFactorBuyer{"secure", "secure@tilvana.example", "harvest2day", "24681357"};
+
+struct CartLine {
+    qint64 productId = 0;
+    qint64 variantIdx = 0;
+    double quantity = 0;
+};
+
+/// A buyer or a seller. Its records are kept as they go over the wire.
+struct Account {
+    Json profile;
+    /// Nobody can sign in to an account without one.
+    QString password;
+    Json settings = Json::object();
+    Json::Array addresses;
+    Json::Array paymentMethods;
+    double walletBalance = 0;
+    /// Newest first.
+    Json::Array walletTransactions;
+    QList<qint64> favoriteIds;
+    QStringList followedUsernames;
+    std::vector<CartLine> cart;
+
+    QString username() const { return profile["username"].textOr(); }
+    /// Made of the profile alone, so it outlasts a restart of the sandbox.
+    QString token() const;
+};
+
+/// The backend's data, seeded, and the routes that serve it. A test reads and changes it between requests.
+class Marketplace {
+public:
+    /// The server has been started, since products carry the address of their picture, and outlives this object.
+    explicit Marketplace(Server& server);
+    ~Marketplace();
+    Q_DISABLE_COPY_MOVE(Marketplace)
+
+    Account& buyer() { return account(demoBuyer.username); }
+    /// By user name or e-mail address, in any case.
+    Account* findAccount(const QString& identifier);
+
+    // These throw the refusal that a route answers with.
+    Account& account(const QString& identifier);
+    /// The account of the request's bearer token.
+    Account& signedIn(const Request& request);
+    Json& product(qint64 id);
+
+    std::list<Account> accounts;
+    Json::Array products;
+
+private:
+    Server& m_server;
+};
+
+} // namespace sandbox

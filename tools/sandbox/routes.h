@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sandbox/marketplace.h"
+
+namespace sandbox {
+
+// Each is defined in its own <area>_routes.cpp and called by Marketplace's constructor.
+void addAddressRoutes(Server& server, Marketplace& market);
+void addAuthRoutes(Server& server, Marketplace& market);
+void addCartRoutes(Server& server, Marketplace& market);
+void addPaymentRoutes(Server& server, Marketplace& market);
+void addProductRoutes(Server& server, Marketplace& market);
+void addUserRoutes(Server& server, Marketplace& market);
+
+} // namespace sandbox
