@@ -1,6 +1,9 @@
 #include "services/localization/settings_service.h"
 
+#include "platform/failure.h"
+#include "platform/log.h"
 #include "platform/storage.h"
+#include "services/backend/api_service.h"
 
 namespace {
 
@@ -13,6 +16,22 @@ void forEachPreference(auto& settings, auto visit) {
     visit("accentColor", settings.accentColor);
     visit("syncWithBackend", settings.syncWithBackend);
     visit("dockEnabled", settings.dockEnabled);
+}
+
+AppSettings merged(AppSettings settings, const SettingsChange& change) {
+    settings.theme = change.theme.value_or(settings.theme);
+    settings.textSize = change.textSize.value_or(settings.textSize);
+    settings.language = change.language.value_or(settings.language);
+    settings.numberFormat = change.numberFormat.value_or(settings.numberFormat);
+    settings.currency = change.currency.value_or(settings.currency);
+    return settings;
+}
+
+Json requestBody(const SettingsChange& change) {
+    Json::Object members{{"theme", change.theme}, {"textSize", change.textSize}, {"language", change.language},
+        {"numberFormat", change.numberFormat}, {"currency", change.currency}};
+    std::erase_if(members, [](const Json::Member& member) { return member.value.isNull(); });
+    return members;
 }
 
 } // namespace
@@ -30,6 +49,31 @@ AppSettings SettingsService::loadLocalSettings() {
 void SettingsService::saveLocalSettings(const AppSettings& settings) {
     forEachPreference(
         settings, [](const char* key, const auto& setting) { component<Preferences>().set(key, setting); });
+}
+
+Task<std::optional<AppSettings>> SettingsService::updateAllSettings(SettingsChange change) {
+    const AppSettings settings = merged(loadLocalSettings(), change);
+    try {
+        saveLocalSettings(settings);
+    } catch (const Failure& failure) {
+        Log::failure("The settings could not be stored: " + failure.message());
+        co_return std::nullopt;
+    }
+    if (settings.syncWithBackend)
+        co_await syncWithBackend(change);
+    co_return settings;
+}
+
+// Nothing is stored after the reply: by then the user may have chosen again.
+Task<> SettingsService::syncWithBackend(SettingsChange change) {
+    const Json body = requestBody(change);
+    if (!ApiService::getToken() || body.isEmpty())
+        co_return;
+    try {
+        co_await ApiService::updateUserSettings(body);
+    } catch (const Failure&) {
+        Log::warning("The settings could not be sent to the backend");
+    }
 }
 
 double SettingsService::getTextScaleFactor(const QString& textSize) {

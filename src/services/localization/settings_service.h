@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,12 +20,27 @@ struct AppSettings {
     bool operator==(const AppSettings&) const = default;
 };
 
+/// What is left out stays as it is: `{.theme = "dark"}`.
+struct SettingsChange {
+    std::optional<QString> theme;
+    std::optional<QString> textSize;
+    std::optional<QString> language;
+    std::optional<QString> numberFormat;
+    std::optional<QString> currency;
+};
+
 /// The preferences store is the only copy of the settings.
 namespace SettingsService {
 
 AppSettings loadLocalSettings();
 /// Fails when the store cannot be written.
 void saveLocalSettings(const AppSettings& settings);
+
+/// Stores the change at once, then mirrors it to the backend. Gives the merged settings, whatever the backend says,
+/// or nothing when they could not be stored.
+Task<std::optional<AppSettings>> updateAllSettings(SettingsChange change);
+/// Sends the change while a user is signed in. A failure is only logged.
+Task<> syncWithBackend(SettingsChange change);
 
 double getTextScaleFactor(const QString& textSize);
 
