@@ -1,0 +1,161 @@
+#include "toolkit/view/box.h"
+
+#include "toolkit/view/element.h"
+
+#include <QPainter>
+
+namespace {
+
+int toPixels(double length) {
+    return qRound(std::clamp<double>(length, 0, QWIDGETSIZE_MAX));
+}
+
+bool isFixed(std::optional<double> length) {
+    return length && *length != fill;
+}
+
+auto geometryOf(const Box::Options& box) {
+    return std::tie(
+        box.width, box.height, box.minWidth, box.maxWidth, box.minHeight, box.maxHeight, box.margin, box.padding, box.align);
+}
+
+auto decorationOf(const Box::Options& box) {
+    return std::tie(box.color, box.gradient, box.radius, box.border, box.shadow, box.margin);
+}
+
+QBrush brushFor(const Gradient& gradient) {
+    QLinearGradient linear{gradient.from, gradient.to};
+    linear.setCoordinateMode(QGradient::ObjectMode);
+    for (qsizetype i = 0; i < gradient.colors.size(); ++i)
+        linear.setColorAt(i / std::max(1.0, gradient.colors.size() - 1.0), gradient.colors[i]);
+    return linear;
+}
+
+class BoxElement final : public Element {
+public:
+    struct Props {
+        Box::Options options;
+        View child;
+    };
+
+    void apply(const Props& props) {
+        const Box::Options& next = props.options;
+        if (geometryOf(next) != geometryOf(m_box))
+            relayout();
+        if (decorationOf(next) != decorationOf(m_box)) {
+            fadeColors(next.transition);
+            update();
+        }
+        if (next.ignoresPointer != m_box.ignoresPointer)
+            setAttribute(Qt::WA_TransparentForMouseEvents, next.ignoresPointer);
+        m_box = next;
+        setChild(props.child);
+    }
+
+    int baseline() const override { return insets().top() + Element::baseline(); }
+
+private:
+    QMargins insets() const { return m_box.margin.margins() + m_box.padding.margins(); }
+    QSize marginSize() const { return QSize{0, 0}.grownBy(m_box.margin.margins()); }
+    QSize insetsSize() const { return QSize{0, 0}.grownBy(insets()); }
+
+    /// The outer length for a wanted outer length, within the box's limits.
+    static int limited(int wanted, std::optional<double> fixed, double minimum, double maximum, int margin) {
+        const double inner = isFixed(fixed) ? *fixed : wanted - margin;
+        return toPixels(std::max(minimum, std::min(inner, maximum)) + margin);
+    }
+
+    int limitedWidth(int wanted) const {
+        return limited(wanted, m_box.width, m_box.minWidth, m_box.maxWidth, marginSize().width());
+    }
+
+    int limitedHeight(int wanted) const {
+        return limited(wanted, m_box.height, m_box.minHeight, m_box.maxHeight, marginSize().height());
+    }
+
+    Demand measure() const override {
+        const Demand content = Element::measure();
+        return {
+            .width = limitedWidth(content.width + insetsSize().width()),
+            .minWidth = limitedWidth(content.minWidth + insetsSize().width()),
+            .maxWidth = limitedWidth(QWIDGETSIZE_MAX),
+            .maxHeight = limitedHeight(QWIDGETSIZE_MAX),
+            .fillsWidth = m_box.width ? *m_box.width == fill : content.fillsWidth,
+            .fillsHeight = m_box.height ? *m_box.height == fill : content.fillsHeight,
+            .yieldsHeight = content.yieldsHeight,
+        };
+    }
+
+    int measureHeight(int width) const override {
+        const bool needsContent = !isFixed(m_box.height);
+        const int content = needsContent ? Element::measureHeight(width - insetsSize().width()) : 0;
+        return limitedHeight(content + insetsSize().height());
+    }
+
+    void arrange() override {
+        if (!child())
+            return;
+        const QRect area = rect().marginsRemoved(insets());
+        if (m_box.align)
+            return child()->placeAligned(area, m_box.align);
+        child()->placeStretched(area,
+            (isFixed(m_box.width) ? Qt::AlignHCenter : Qt::AlignLeft)
+                | (isFixed(m_box.height) ? Qt::AlignVCenter : Qt::AlignTop));
+    }
+
+    QColor fillColor() const { return mix(m_previousFill, m_box.color, m_fade.value()); }
+    QColor borderColor() const { return mix(m_previousBorder, m_box.border.color, m_fade.value()); }
+
+    void fadeColors(const Transition& transition) {
+        if (transition.duration == 0ms || !isVisible())
+            return m_fade.jumpTo(1);
+        m_previousFill = fillColor();
+        m_previousBorder = borderColor();
+        m_fade.jumpTo(0);
+        m_fade.animateTo(1, transition);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        const QColor color = fillColor();
+        const QColor border = borderColor();
+        const bool hasGradient = !m_box.gradient.colors.isEmpty();
+        if (!color.alpha() && !border.alpha() && !hasGradient && !m_box.shadow.color.alpha())
+            return;
+
+        const QRectF box = rect().marginsRemoved(m_box.margin.margins());
+        const QPainterPath outline = m_box.radius.path(box);
+        QPainter painter{this};
+        painter.setRenderHint(QPainter::Antialiasing, m_box.radius != Radius{});
+        if (m_box.shadow.color.alpha())
+            paintShadow(painter, box);
+        if (hasGradient || color.alpha())
+            painter.fillPath(outline, hasGradient ? brushFor(m_box.gradient) : QBrush{color});
+        if (border.alpha()) {
+            QPainterPath ring = outline;
+            ring.addPath(m_box.radius.path(box, -m_box.border.width));
+            painter.fillPath(ring, border);
+        }
+    }
+
+    /// Layers that grow and thin out stand in for a blur, which would cost a buffer.
+    void paintShadow(QPainter& painter, const QRectF& box) const {
+        constexpr int layers = 12;
+        const Shadow& shadow = m_box.shadow;
+        for (int layer = 0; layer < layers; ++layer) {
+            const double position = (layer + 0.5) / layers;
+            const double weight = 6 * position * (1 - position) / layers;
+            const double grow = shadow.spread + shadow.blur * (2 * position - 1);
+            painter.fillPath(m_box.radius.path(box.translated(shadow.offset), grow),
+                withAlpha(shadow.color, shadow.color.alphaF() * weight));
+        }
+    }
+
+    Box::Options m_box;
+    QColor m_previousFill;
+    QColor m_previousBorder;
+    Animation m_fade{[this] { update(); }, 1};
+};
+
+} // namespace
+
+Box::Box(Options options, View child) : View(of<BoxElement>(BoxElement::Props{std::move(options), std::move(child)})) {}

@@ -1,0 +1,170 @@
+#include "toolkit/view/graphics.h"
+
+#include "toolkit/view/appearance.h"
+#include "toolkit/view/element.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+// The resources lie in a static library, from which the linker takes only what is named.
+static QString resourceOf(Glyph glyph) {
+    [[maybe_unused]] static const bool registered = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    return QString{":/icons/%1%2.svg"}.arg(static_cast<int>(glyph.icon)).arg(glyph.isFilled ? "-fill" : "");
+}
+
+namespace {
+
+QPixmap emptyPixmap(QSize size, double ratio) {
+    QPixmap pixmap{size * ratio};
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+class IconElement final : public Element {
+public:
+    struct Props {
+        Glyph glyph{Icon{}};
+        double size = 0;
+        QColor color;
+
+        bool operator==(const Props&) const = default;
+    };
+
+    void apply(const Props& props) {
+        if (props.size != m_props.size)
+            relayout();
+        if (assign(m_props, props)) {
+            m_pixmap = {};
+            update();
+        }
+    }
+
+private:
+    int side() const { return qCeil(m_props.size); }
+    Demand measure() const override { return Demand::fixed(side(), side()); }
+    int measureHeight(int) const override { return side(); }
+
+    QPixmap render() const {
+        const QString resource = resourceOf(m_props.glyph);
+        const QString key = QString{"%1 %2 %3 %4"}.arg(resource).arg(m_props.size).arg(m_props.color.rgba()).arg(devicePixelRatio());
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        pixmap = emptyPixmap({side(), side()}, devicePixelRatio());
+        QPainter painter{&pixmap};
+        const double inset = (side() - m_props.size) / 2;
+        QSvgRenderer{resource}.render(&painter, {inset, inset, m_props.size, m_props.size});
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(0, 0, side(), side(), m_props.color);
+        painter.end();
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (side() <= 0)
+            return;
+        if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != devicePixelRatio())
+            m_pixmap = render();
+        QPainter{this}.drawPixmap((width() - side()) / 2, (height() - side()) / 2, m_pixmap);
+    }
+
+    Props m_props;
+    QPixmap m_pixmap;
+};
+
+class ImageElement final : public Element {
+public:
+    struct Props {
+        QImage image;
+        ImageView::Options options;
+    };
+
+    void apply(const Props& props) {
+        if (props.image.cacheKey() == m_props.image.cacheKey() && props.options == m_props.options)
+            return;
+        m_props = props;
+        m_fitted = {};
+        update();
+    }
+
+private:
+    QPixmap render() const {
+        const double ratio = devicePixelRatio();
+        const bool covers = m_props.options.fit == ImageView::Fit::Cover;
+        const QSizeF source = m_props.image.size();
+        // Cropped before it is scaled: a picture of one pixel by thousands must not be blown up whole.
+        QRect visible{{}, covers ? QSizeF{size()}.scaled(source, Qt::KeepAspectRatio).toSize() : source.toSize()};
+        visible.setSize(visible.size().expandedTo({1, 1}));
+        visible.moveCenter(m_props.image.rect().center());
+        const QImage scaled = m_props.image.copy(visible & m_props.image.rect())
+                                  .scaled(size() * ratio, covers ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
+                                      Qt::SmoothTransformation);
+
+        QPixmap pixmap{size() * ratio};
+        pixmap.fill(Qt::transparent);
+        QPainter painter{&pixmap};
+        painter.drawImage((pixmap.width() - scaled.width()) / 2, (pixmap.height() - scaled.height()) / 2, scaled);
+        painter.scale(ratio, ratio);
+        m_props.options.radius.eraseCorners(painter, rect());
+        painter.end();
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        if (m_props.image.isNull())
+            return;
+        if (m_fitted.size() != size() * devicePixelRatio())
+            m_fitted = render();
+        QPainter{this}.drawPixmap(0, 0, m_fitted);
+    }
+
+    Props m_props;
+    QPixmap m_fitted;
+};
+
+class CanvasElement final : public Element {
+public:
+    struct Props {
+        Canvas::Paint paint;
+        QString name;
+    };
+
+    void apply(const Props& props) {
+        m_props = props;
+        update();
+    }
+
+    Semantics semantics() const override {
+        return m_props.name.isEmpty() ? Semantics{} : Semantics{QAccessible::Graphic, m_props.name};
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter{this};
+        painter.setRenderHint(QPainter::Antialiasing);
+        runGuarded([&] { m_props.paint(painter, size()); });
+    }
+
+    Props m_props;
+};
+
+} // namespace
+
+IconView::IconView(Glyph glyph, double size, QColor color)
+    : View(of<IconElement>(
+          IconElement::Props{glyph, size, color.isValid() ? color : Appearance::current().foreground()})) {}
+
+ImageView::ImageView(QImage image) : ImageView(std::move(image), {}) {}
+
+ImageView::ImageView(QImage image, Options options)
+    : View(of<ImageElement>(ImageElement::Props{std::move(image), options})) {}
+
+Canvas::Canvas(Paint paint, QString name)
+    : View(of<CanvasElement>(CanvasElement::Props{std::move(paint), std::move(name)})) {}

@@ -1,0 +1,302 @@
+#include "toolkit/view/scroll.h"
+
+#include "toolkit/view/appearance.h"
+#include "toolkit/view/drag.h"
+#include "toolkit/view/state.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int barThickness = 10;
+
+/// A bare thumb, without arrows and groove.
+class BarStyle final : public QProxyStyle {
+public:
+    BarStyle() : QProxyStyle("fusion") {}
+
+    QRect subControlRect(ComplexControl, const QStyleOptionComplex* option, SubControl part, const QWidget*) const override {
+        const auto& bar = *static_cast<const QStyleOptionSlider*>(option);
+        const bool isVertical = bar.orientation == Qt::Vertical;
+        const int room = isVertical ? bar.rect.height() : bar.rect.width();
+        const int length = std::min<qint64>(room, std::max<qint64>(32, qint64{room} * bar.pageStep / std::max(1, bar.maximum + bar.pageStep)));
+        const int start = sliderPositionFromValue(0, bar.maximum, bar.sliderPosition, room - length);
+        const auto span = [&](int from, int to) {
+            return isVertical ? QRect{0, from, bar.rect.width(), to - from} : QRect{from, 0, to - from, bar.rect.height()};
+        };
+        switch (part) {
+        case SC_ScrollBarGroove: return bar.rect;
+        case SC_ScrollBarSlider: return span(start, start + length);
+        case SC_ScrollBarSubPage: return span(0, start);
+        case SC_ScrollBarAddPage: return span(start + length, room);
+        default: return {};
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override {
+        const bool isActive = option->state & (State_MouseOver | State_Sunken);
+        const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(Radius{fill}.path(thumb, isActive ? -2 : -3),
+            withAlpha(Appearance::current().foreground(), isActive ? 0.4 : 0.18));
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
+        return hint == SH_ScrollBar_ContextMenu ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    static BarStyle* shared() {
+        static QPointer<BarStyle> style;
+        if (!style)
+            (style = new BarStyle)->setParent(qApp);
+        return style;
+    }
+};
+
+class ScrollElement final : public DragElement {
+public:
+    struct Props {
+        Scroll::Options options;
+        View child;
+    };
+
+    ScrollElement() {
+        m_bar.setStyle(BarStyle::shared());
+        m_bar.setAttribute(Qt::WA_OpaquePaintEvent, false);
+        m_bar.setSingleStep(24);
+        m_bar.setRange(0, 0);
+        m_bar.hide();
+        connect(&m_bar, &QScrollBar::valueChanged, this, [this] {
+            placeContent();
+            moved.send();
+        });
+    }
+
+    void apply(const Props& props) {
+        if (props.options.axis != m_options.axis || props.options.padding != m_options.padding)
+            relayout();
+        m_options = props.options;
+        setChild(props.child);
+    }
+
+    void reveal(const QWidget& widget) {
+        constexpr int margin = 12;
+        const QRect target{widget.mapTo(this, QPoint{}), widget.size()};
+        const int before = (isVertical() ? target.top() : target.left()) - margin;
+        const int beyond = (isVertical() ? target.bottom() - height() : target.right() - width()) + margin;
+        m_bar.setValue(m_bar.value() + (before < 0 ? before : std::clamp(beyond, 0, before)));
+    }
+
+    /// The content has moved or the visible area has changed.
+    Stream<> moved;
+
+private:
+    bool isVertical() const { return m_options.axis == Axis::Vertical; }
+    QSize paddingSize() const { return QSize{0, 0}.grownBy(m_options.padding.margins()); }
+
+    Demand measure() const override {
+        const Demand content = Element::measure();
+        return {.width = content.width + paddingSize().width(),
+            .fillsWidth = isVertical() && content.fillsWidth,
+            .yieldsHeight = isVertical()};
+    }
+
+    int measureHeight(int width) const override {
+        const int contentWidth = isVertical() ? width : std::max(width, demand().width);
+        return Element::measureHeight(contentWidth - paddingSize().width()) + paddingSize().height();
+    }
+
+    QSize contentSize() const {
+        return size().expandedTo(isVertical() ? QSize{0, heightFor(width())} : QSize{demand().width, 0});
+    }
+
+    void placeContent() {
+        const QPoint origin = isVertical() ? QPoint{0, -m_bar.value()} : QPoint{-m_bar.value(), 0};
+        if (child())
+            child()->placeStretched(QRect{origin, contentSize()}.marginsRemoved(m_options.padding.margins()));
+    }
+
+    void arrange() override {
+        const QSize excess = contentSize() - size();
+        m_bar.setOrientation(isVertical() ? Qt::Vertical : Qt::Horizontal);
+        m_bar.setPageStep(isVertical() ? height() : width());
+        m_bar.setMaximum(isVertical() ? excess.height() : excess.width());
+        m_bar.setGeometry(isVertical() ? QRect{width() - barThickness, 0, barThickness, height()}
+                                       : QRect{0, height() - barThickness, width(), barThickness});
+        m_bar.setVisible(m_options.showsBar && m_bar.maximum() > 0);
+        m_bar.raise();
+        placeContent();
+        moved.send();
+    }
+
+    void wheelEvent(QWheelEvent* event) override { forwardToBar(*event); }
+
+    void keyPressEvent(QKeyEvent* event) override { forwardToBar(*event); }
+
+    void forwardToBar(QEvent& event) {
+        if (m_bar.maximum() > 0)
+            static_cast<QObject&>(m_bar).event(&event);
+        else
+            event.ignore();
+    }
+
+    std::optional<Axis> dragAxis() const override {
+        return m_bar.maximum() > 0 || m_options.onPull ? std::optional{m_options.axis} : std::nullopt;
+    }
+
+    void onDragStart(QPointF) override { m_draggedOffset = m_bar.value(); }
+
+    void onDragUpdate(QPointF, double delta) override {
+        m_draggedOffset -= delta;
+        m_bar.setValue(qRound(m_draggedOffset));
+        if (m_draggedOffset < 0)
+            reportPull(-m_draggedOffset);
+    }
+
+    void onDragEnd(double) override { reportPull(0); }
+
+    void reportPull(double distance) const {
+        if (m_options.onPull)
+            runGuarded([&] { m_options.onPull(distance); });
+    }
+
+    Scroll::Options m_options;
+    QScrollBar m_bar{this};
+    double m_draggedOffset = 0;
+};
+
+/// Calls back whenever the Scroll around the element moves.
+Subscription followScroll(const Element& element, Callback onMoved) {
+    auto* scroll = element.ancestor<ScrollElement>();
+    return scroll ? scroll->moved.listen(std::move(onMoved)) : nullptr;
+}
+
+/// The part of the element's coordinates that the Scroll around it shows.
+QRect viewportOf(const Element& element) {
+    const auto* scroll = element.ancestor<ScrollElement>();
+    return scroll ? QRect{element.mapFrom(scroll, QPoint{}), scroll->size()} : element.rect();
+}
+
+class PinnedElement final : public Element {
+public:
+    void apply(const View& child) {
+        if (!m_following)
+            m_following = followScroll(*this, [this] { stick(); });
+        setChild(child);
+    }
+
+    void place(const QRect& rect) override {
+        m_home = rect;
+        stick();
+    }
+
+private:
+    void stick() {
+        const int top = std::max(m_home.top(), viewportOf(*parentElement()).top());
+        Element::place({{m_home.left(), top}, m_home.size()});
+        raise();
+    }
+
+    void onRetired() override { m_following.reset(); }
+
+    Subscription m_following;
+    QRect m_home;
+};
+
+class LazyGridElement final : public BuildingElement {
+public:
+    void apply(const LazyGrid::Options& options) {
+        if (!m_following)
+            m_following = followScroll(*this, [this] { arrange(); });
+        m_options = options;
+        m_cells.clear();
+        buildNow();
+        relayout();
+    }
+
+private:
+    /// Rows are built this far before they come into view.
+    static constexpr int lead = 120;
+
+    struct Grid {
+        int columns = 1;
+        int rows = 0;
+        double cellWidth = 0;
+        int cellHeight = 0;
+        int pitch = 1;
+    };
+
+    Grid gridFor(int width) const {
+        const auto shape = m_options.shapeFor(width);
+        const int columns = std::max(1, shape.columns);
+        const int cellHeight = std::max(1, qRound(shape.rowHeight));
+        return {columns, (m_options.count + columns - 1) / columns,
+            (width - m_options.spacing * (columns - 1)) / columns, cellHeight, cellHeight + qRound(m_options.spacing)};
+    }
+
+    Demand measure() const override { return {.fillsWidth = true}; }
+
+    int measureHeight(int width) const override {
+        const Grid grid = gridFor(width);
+        return std::clamp<qint64>(qint64{grid.rows} * grid.pitch - qRound(m_options.spacing), 0, QWIDGETSIZE_MAX / 2);
+    }
+
+    void build() override {
+        Views cells;
+        for (int index = m_first; index < std::min(m_first + m_capacity, m_options.count); ++index) {
+            // A cell that leaves at one end lends its widgets to the one that enters at the other.
+            View& cell = m_cells[index];
+            if (!cell)
+                cell = Builder{[describe = m_options.cell, index] { return describe(index); }};
+            cells.push_back(cell.keyed(QString::number(index % m_capacity)));
+        }
+        std::erase_if(m_cells, [this](const auto& cell) { return cell.first < m_first || cell.first >= m_first + m_capacity; });
+        setChildren(cells);
+    }
+
+    void arrange() override {
+        const Grid grid = gridFor(width());
+        const QRect viewport = viewportOf(*this);
+        const int first = std::clamp((viewport.top() - lead) / grid.pitch, 0, grid.rows) * grid.columns;
+        const int capacity = ((viewport.height() + 2 * lead) / grid.pitch + 2) * grid.columns;
+        if (assign(m_first, first) + assign(m_capacity, capacity))
+            buildNow();
+        for (int index = m_first; Element* cell : elements()) {
+            const double x = index % grid.columns * (grid.cellWidth + m_options.spacing);
+            cell->place({qRound(x), index / grid.columns * grid.pitch, qFloor(grid.cellWidth), grid.cellHeight});
+            ++index;
+        }
+    }
+
+    void onRetired() override { m_following.reset(); }
+
+    LazyGrid::Options m_options;
+    Subscription m_following;
+    std::map<int, View> m_cells;
+    int m_first = 0;
+    int m_capacity = 0;
+};
+
+} // namespace
+
+Scroll::Scroll(View child) : Scroll({}, std::move(child)) {}
+
+Scroll::Scroll(Options options, View child)
+    : View(of<ScrollElement>(ScrollElement::Props{std::move(options), std::move(child)})) {}
+
+Pinned::Pinned(View child) : View(of<PinnedElement>(std::move(child))) {}
+
+LazyGrid::LazyGrid(Options options) : View(of<LazyGridElement>(std::move(options))) {}
+
+void scrollIntoView(QWidget& widget) {
+    for (QWidget* above = widget.parentWidget(); above; above = above->parentWidget()) {
+        if (auto* scroll = dynamic_cast<ScrollElement*>(above))
+            scroll->reveal(widget);
+    }
+}

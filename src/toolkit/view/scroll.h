@@ -1,0 +1,46 @@
+#pragma once
+
+#include "toolkit/view/view.h"
+
+class QWidget;
+
+/// Scrolls its child by wheel, bar, drag and keys. It asks for its child's length and can do with less; a shorter
+/// child is stretched to fill it.
+struct Scroll : View {
+    struct Options {
+        Axis axis = Axis::Vertical;
+        /// Around the child; it scrolls with it.
+        Insets padding;
+        bool showsBar = true;
+        /// While the user drags it beyond its start: by how much. Then 0 as the drag ends.
+        std::function<void(double)> onPull;
+    };
+
+    explicit Scroll(View child);
+    Scroll(Options options, View child);
+};
+
+/// A direct child of the column in a vertical Scroll. It stays at the top edge instead of leaving.
+struct Pinned : View {
+    explicit Pinned(View child);
+};
+
+/// Equal cells in a vertical Scroll, of which only those in view exist; with one column, a long list.
+/// Cells are recycled, so they keep no state of their own.
+struct LazyGrid : View {
+    struct Shape {
+        int columns = 1;
+        double rowHeight = 0;
+    };
+    struct Options {
+        int count = 0;
+        double spacing = 0;
+        std::function<Shape(int width)> shapeFor;
+        std::function<View(int index)> cell;
+    };
+
+    explicit LazyGrid(Options options);
+};
+
+/// Moves every Scroll around the widget just far enough to show it.
+void scrollIntoView(QWidget& widget);
