@@ -20,6 +20,8 @@ endif()
 
 # Views name only the options that they set.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# Clang 19 reports a deprecated call inside libstdc++ 12's own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(QT_NO_KEYWORDS)
 if(NOT APPLE)
     add_link_options(-fuse-ld=lld)

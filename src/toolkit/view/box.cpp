@@ -15,8 +15,8 @@ bool isFixed(std::optional<double> length) {
 }
 
 auto geometryOf(const Box::Options& box) {
-    return std::tie(
-        box.width, box.height, box.minWidth, box.maxWidth, box.minHeight, box.maxHeight, box.margin, box.padding, box.align);
+    return std::tie(box.width, box.height, box.minWidth, box.maxWidth, box.minHeight, box.maxHeight, box.margin,
+        box.padding, box.align);
 }
 
 auto decorationOf(const Box::Options& box) {

@@ -156,9 +156,9 @@ private:
         if (cross() == Cross::Stretch)
             return element.placeStretched(cell);
         const int room = isRow() ? cell.height() : cell.width();
-        const int wanted = !isRow()            ? element.sizeWithin(cell.size()).width()
+        const int wanted = !isRow()        ? element.sizeWithin(cell.size()).width()
             : element.demand().fillsHeight ? element.demand().maxHeight
-                                               : element.heightFor(cell.width());
+                                           : element.heightFor(cell.width());
         const int length = std::min(wanted, room);
         const int start = cross() == Cross::Center ? (room - length) / 2
             : cross() == Cross::End                ? room - length

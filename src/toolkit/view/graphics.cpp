@@ -51,7 +51,8 @@ private:
 
     QPixmap render() const {
         const QString resource = resourceOf(m_props.glyph);
-        const QString key = QString{"%1 %2 %3 %4"}.arg(resource).arg(m_props.size).arg(m_props.color.rgba()).arg(devicePixelRatio());
+        const QString key =
+            QString{"%1 %2 %3 %4"}.arg(resource).arg(m_props.size).arg(m_props.color.rgba()).arg(devicePixelRatio());
         QPixmap pixmap;
         if (QPixmapCache::find(key, &pixmap))
             return pixmap;
@@ -102,9 +103,9 @@ private:
         QRect visible{{}, covers ? QSizeF{size()}.scaled(source, Qt::KeepAspectRatio).toSize() : source.toSize()};
         visible.setSize(visible.size().expandedTo({1, 1}));
         visible.moveCenter(m_props.image.rect().center());
-        const QImage scaled = m_props.image.copy(visible & m_props.image.rect())
-                                  .scaled(size() * ratio, covers ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio,
-                                      Qt::SmoothTransformation);
+        const QImage scaled =
+            m_props.image.copy(visible & m_props.image.rect())
+                .scaled(size() * ratio, covers ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
         QPixmap pixmap{size() * ratio};
         pixmap.fill(Qt::transparent);

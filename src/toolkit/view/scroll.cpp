@@ -15,19 +15,22 @@ namespace {
 
 constexpr int barThickness = 10;
 
-/// A bare thumb, without arrows and groove.
+/// A bare thumb, without arrows and groove. It lies over the content, so it shows only while the pointer is there.
 class BarStyle final : public QProxyStyle {
 public:
     BarStyle() : QProxyStyle("fusion") {}
 
-    QRect subControlRect(ComplexControl, const QStyleOptionComplex* option, SubControl part, const QWidget*) const override {
+    QRect subControlRect(
+        ComplexControl, const QStyleOptionComplex* option, SubControl part, const QWidget*) const override {
         const auto& bar = *static_cast<const QStyleOptionSlider*>(option);
         const bool isVertical = bar.orientation == Qt::Vertical;
         const int room = isVertical ? bar.rect.height() : bar.rect.width();
-        const int length = std::min<qint64>(room, std::max<qint64>(32, qint64{room} * bar.pageStep / std::max(1, bar.maximum + bar.pageStep)));
+        const int length = std::min<qint64>(
+            room, std::max<qint64>(32, qint64{room} * bar.pageStep / std::max(1, bar.maximum + bar.pageStep)));
         const int start = sliderPositionFromValue(0, bar.maximum, bar.sliderPosition, room - length);
         const auto span = [&](int from, int to) {
-            return isVertical ? QRect{0, from, bar.rect.width(), to - from} : QRect{from, 0, to - from, bar.rect.height()};
+            return isVertical ? QRect{0, from, bar.rect.width(), to - from}
+                              : QRect{from, 0, to - from, bar.rect.height()};
         };
         switch (part) {
         case SC_ScrollBarGroove: return bar.rect;
@@ -41,13 +44,16 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
         const QWidget* widget) const override {
         const bool isActive = option->state & (State_MouseOver | State_Sunken);
+        if (!isActive && !widget->parentWidget()->underMouse())
+            return;
         const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->fillPath(Radius{fill}.path(thumb, isActive ? -2 : -3),
             withAlpha(Appearance::current().foreground(), isActive ? 0.4 : 0.18));
     }
 
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
+    int styleHint(
+        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
         return hint == SH_ScrollBar_ContextMenu ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
     }
 
@@ -135,8 +141,9 @@ private:
         moved.send();
     }
 
+    void enterEvent(QEnterEvent*) override { m_bar.update(); }
+    void leaveEvent(QEvent*) override { m_bar.update(); }
     void wheelEvent(QWheelEvent* event) override { forwardToBar(*event); }
-
     void keyPressEvent(QKeyEvent* event) override { forwardToBar(*event); }
 
     void forwardToBar(QEvent& event) {
@@ -256,7 +263,8 @@ private:
                 cell = Builder{[describe = m_options.cell, index] { return describe(index); }};
             cells.push_back(cell.keyed(QString::number(index % m_capacity)));
         }
-        std::erase_if(m_cells, [this](const auto& cell) { return cell.first < m_first || cell.first >= m_first + m_capacity; });
+        std::erase_if(
+            m_cells, [this](const auto& cell) { return cell.first < m_first || cell.first >= m_first + m_capacity; });
         setChildren(cells);
     }
 
@@ -267,7 +275,7 @@ private:
         const int capacity = ((viewport.height() + 2 * lead) / grid.pitch + 2) * grid.columns;
         if (assign(m_first, first) + assign(m_capacity, capacity))
             buildNow();
-        for (int index = m_first; Element* cell : elements()) {
+        for (int index = m_first; Element * cell : elements()) {
             const double x = index % grid.columns * (grid.cellWidth + m_options.spacing);
             cell->place({qRound(x), index / grid.columns * grid.pitch, qFloor(grid.cellWidth), grid.cellHeight});
             ++index;

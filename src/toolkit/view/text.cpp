@@ -80,7 +80,8 @@ private:
         m_widestLine = 0;
         int end = 0;
         const int maxLines = m_props.options.maxLines;
-        for (QTextLine line; (!maxLines || m_layout.lineCount() < maxLines) && (line = m_layout.createLine()).isValid();) {
+        for (QTextLine line;
+            (!maxLines || m_layout.lineCount() < maxLines) && (line = m_layout.createLine()).isValid();) {
             line.setLineWidth(width);
             m_widestLine = std::max(m_widestLine, text.isEmpty() ? 0 : qCeil(line.naturalTextWidth()) + overhang);
             end = line.textStart() + line.textLength();

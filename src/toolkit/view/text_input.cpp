@@ -132,7 +132,8 @@ public:
 
 private:
     void configure() override {
-        if (const auto mode = m_options.isObscured ? QLineEdit::Password : QLineEdit::Normal; m_editor.echoMode() != mode)
+        if (const auto mode = m_options.isObscured ? QLineEdit::Password : QLineEdit::Normal;
+            m_editor.echoMode() != mode)
             m_editor.setEchoMode(mode);
         if (m_editor.alignment() != (m_options.align | Qt::AlignVCenter))
             m_editor.setAlignment(m_options.align | Qt::AlignVCenter);
@@ -185,7 +186,8 @@ private:
     }
 
     int measureHeight(int) const override {
-        const int lines = qBound(m_options.minLines, m_editor.document()->lineCount(), std::max(m_options.minLines, m_options.maxLines));
+        const int lines = qBound(
+            m_options.minLines, m_editor.document()->lineCount(), std::max(m_options.minLines, m_options.maxLines));
         return lines * (m_editor.fontMetrics().lineSpacing() + 1) + 2 * margin + paddingHeight();
     }
 };

@@ -14,7 +14,7 @@ void Children::add(View view, int position, int index) {
 }
 
 void Children::add(Views views, int position) {
-    for (int index = 0; View& view : views)
+    for (int index = 0; View & view : views)
         add(std::move(view), position, index++);
 }
 

@@ -1,0 +1,171 @@
+#include "support/window_test.h"
+
+#include "toolkit/http.h"
+
+#include <QLineEdit>
+
+namespace {
+
+View button(const QString& label, Callback onTap) {
+    return Pressable{{.onTap = std::move(onTap)}, Padding{8, Text{label}}};
+}
+
+struct Form : State {
+    View build() override {
+        ++builds;
+        Views rows;
+        for (int row = 0; row < 60; ++row)
+            rows.push_back(button(QString{"Row %1"}.arg(row), [this] { ++taps; }));
+        return Column{
+            when(showsNotice, button("Notice", [] {})),
+            TextInput{{.controller = name, .hint = "Name", .formatters = formatters}},
+            Expanded{Scroll{Column{rows}}},
+        };
+    }
+
+    TextController name;
+    std::vector<InputFormatter> formatters;
+    bool showsNotice = false;
+    int builds = 0;
+    int taps = 0;
+};
+
+struct Payment : State {
+    Payment(QUrl url, int& status) : url(std::move(url)), status(status) {}
+
+    View build() override { return button(isBusy ? "Paying" : "Pay", action(&Payment::pay)); }
+
+    Task<> pay() {
+        const Busy busy{*this, isBusy};
+        const auto response = co_await Http::send({.url = url});
+        wasMountedAtTheEnd = mounted();
+        status = response.status;
+    }
+
+    QUrl url;
+    int& status;
+    bool isBusy = false;
+    static inline bool wasMountedAtTheEnd = true;
+};
+
+} // namespace
+
+class ViewTest : public WindowTest {
+protected:
+    QRect areaOf(const QString& name) const { return {find(name).mapTo(&window(), QPoint{}), find(name).size()}; }
+
+    std::shared_ptr<Form> form = std::make_shared<Form>();
+};
+
+TEST_F(ViewTest, ARebuildKeepsFocusCaretAndScrollPosition) {
+    show(Screen{form});
+    drag(find("Row 10"), {0, -200});
+    type("Name", "Apples");
+    press(Qt::Key_Left);
+    const int scrolled = areaOf("Row 10").top() - areaOf("Name").top();
+
+    const int builds = form->builds;
+    form->setState(form->showsNotice, true);
+    form->changed();
+    settle();
+
+    EXPECT_EQ(form->builds, builds + 1);
+    EXPECT_TRUE(sees("Notice"));
+    EXPECT_TRUE(find("Name").hasFocus());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(&find("Name"))->cursorPosition(), 5);
+    EXPECT_EQ(areaOf("Row 10").top() - areaOf("Name").top(), scrolled);
+    EXPECT_LT(areaOf("Row 0").top(), 0);
+    EXPECT_EQ(form->taps, 0) << "A drag that began on a button is no tap";
+}
+
+TEST_F(ViewTest, TabFollowsTheOrderOnScreenAndKeysPress) {
+    show(Screen{form});
+    form->setState(form->showsNotice, true); // Created last, shown first.
+    tap("Name");
+    press(Qt::Key_Backtab);
+    EXPECT_TRUE(find("Notice").hasFocus());
+
+    press(Qt::Key_Backtab);
+    EXPECT_TRUE(window().rect().contains(areaOf("Row 59")));
+    press(Qt::Key_Space);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form->taps, 2);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&find("Row 59"))->role(), QAccessible::Button);
+}
+
+TEST_F(ViewTest, FormattersAreChainedAndKeepTheCaret) {
+    form->formatters = {InputFormatters::digitsOnly(), InputFormatters::limitLength(4)};
+    show(Screen{form});
+    type("Name", "1a2-3");
+    press(Qt::Key_Left);
+    press(Qt::Key_X);
+    press(Qt::Key_9);
+    press(Qt::Key_End);
+    press(Qt::Key_5);
+    EXPECT_EQ(form->name.text(), "1293");
+    form->name.setText("set");
+    EXPECT_EQ(textOf("Name"), "set");
+}
+
+TEST_F(ViewTest, AFlowFinishesAfterItsScreenHasClosed) {
+    int status = 0;
+    auto payment = std::make_shared<Payment>(server.url(), status);
+    const std::weak_ptr weak = payment;
+    server.script("*", {Reply::ok(), Delivery::Held});
+    show(Screen{std::move(payment)});
+    tap("Pay");
+    EXPECT_TRUE(sees("Paying"));
+
+    closeWindow();
+    release();
+
+    EXPECT_EQ(status, 200);
+    EXPECT_FALSE(Payment::wasMountedAtTheEnd);
+    EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(ViewTest, LongTextsGiveWayAndNothingLeavesItsRow) {
+    const QString longText = QString{"<b>Σπανάκι</b> & шпинат "}.repeated(20);
+    show(
+        Column{
+            Row{{.spacing = 8}, IconView{Icon::Tag, 16}, Text{longText, {}, oneLine}, Text{"12.50"}},
+            Row{Expanded{Text{"Label"}}, Text{longText + '!', {}, {.maxLines = 3}}},
+            Text{"Last"},
+        },
+        {300, 400});
+
+    const int line = areaOf("Last").height();
+    EXPECT_EQ(areaOf(longText).height(), line);
+    EXPECT_EQ(areaOf("12.50").height(), line);
+    EXPECT_LT(areaOf("12.50").right(), 300);
+    EXPECT_EQ(areaOf("Label").height(), line);
+    EXPECT_EQ(areaOf("Last").top(), 4 * line) << "A column packs to the top";
+}
+
+TEST_F(ViewTest, AGridBuildsOnlyTheCellsInViewUnderAPinnedHeader) {
+    show(Scroll{Column{
+        Gap{50},
+        Pinned{Text{"Header"}},
+        LazyGrid{{.count = 10'000,
+            .shapeFor = [](int) { return LazyGrid::Shape{2, 100}; },
+            .cell = [](int index) { return Text{QString{"Cell %1"}.arg(index)}; }}},
+    }});
+    drag(find("Cell 14"), {0, -700});
+
+    EXPECT_EQ(areaOf("Header").top(), 0);
+    EXPECT_TRUE(findAll("Cell 0").isEmpty());
+    EXPECT_TRUE(window().rect().intersects(areaOf("Cell 28")));
+    EXPECT_LT(window().findChildren<QWidget*>().size(), 100);
+}
+
+TEST_F(ViewTest, NestedTransformsPaintAndAnAnimationComesToRest) {
+    Animation::setEnabled(true);
+    int ends = 0;
+    const View square = Transform{{.opacity = 0.5}, Box{{.width = fill, .height = fill, .color = Colors::black}}};
+    show(Animated{{.from = 0, .to = 0.5, .transition = {200ms}, .onEnd = [&] { ++ends; }},
+        [square](double opacity) { return Transform{{.opacity = opacity}, square}; }});
+    advance(1s);
+
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(window().grab().toImage().pixelColor(300, 400).red(), 191, 3);
+}
