@@ -7,8 +7,8 @@
 TEST(Json, KeepsKeyOrderAndTheKindOfEachNumber) {
     const QByteArray text = R"({"z":2.0,"a":2,"m":[0.1,100000.0,null,true,"é\n\""],"big":9007199254740993})";
     EXPECT_EQ(Json::parse(text).dump(), text);
-    EXPECT_EQ(
-        (Json{{"b", 3.0}, {"a", 3}, {"none", std::optional<QString>{}}}.dump()), R"({"b":3.0,"a":3,"none":null})");
+    EXPECT_EQ((Json{{"b", 3.0}, {"a", 3}, {"none", std::optional<QString>{}}}.dump()),
+        R"({"b":3.0,"a":3,"none":null})");
 }
 
 TEST(Json, ChangingACopyLeavesTheOriginal) {

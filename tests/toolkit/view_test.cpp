@@ -146,9 +146,11 @@ TEST_F(ViewTest, AGridBuildsOnlyTheCellsInViewUnderAPinnedHeader) {
     show(Scroll{Column{
         Gap{50},
         Pinned{Text{"Header"}},
-        LazyGrid{{.count = 10'000,
+        LazyGrid{{
+            .count = 10'000,
             .shapeFor = [](int) { return LazyGrid::Shape{2, 100}; },
-            .cell = [](int index) { return Text{QString{"Cell %1"}.arg(index)}; }}},
+            .cell = [](int index) { return Text{QString{"Cell %1"}.arg(index)}; },
+        }},
     }});
     drag(find("Cell 14"), {0, -700});
 
@@ -162,8 +164,10 @@ TEST_F(ViewTest, NestedTransformsPaintAndAnAnimationComesToRest) {
     Animation::setEnabled(true);
     int ends = 0;
     const View square = Transform{{.opacity = 0.5}, Box{{.width = fill, .height = fill, .color = Colors::black}}};
-    show(Animated{{.from = 0, .to = 0.5, .transition = {200ms}, .onEnd = [&] { ++ends; }},
-        [square](double opacity) { return Transform{{.opacity = opacity}, square}; }});
+    show(Animated{
+        {.from = 0, .to = 0.5, .transition = {200ms}, .onEnd = [&] { ++ends; }},
+        [square](double opacity) { return Transform{{.opacity = opacity}, square}; },
+    });
     advance(1s);
 
     EXPECT_EQ(ends, 1);

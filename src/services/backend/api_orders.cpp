@@ -83,8 +83,10 @@ Task<Json> payBuyerWaitingCharges(Json orderId) {
 }
 
 Task<QByteArray> downloadInvoicePdf(qint64 orderId) {
-    const Response response = co_await send(
-        {.path = {"/orders/{}/invoice", orderId}, .auth = nonEmptyBearerRequired(), .timeout = 30s, .headers = {}});
+    const Response response = co_await send({.path = {"/orders/{}/invoice", orderId},
+        .auth = nonEmptyBearerRequired(),
+        .timeout = 30s,
+        .headers = {}});
     if (response.status != 200)
         throw Failure{jsonOrNull(response)["error"].string().value_or("Error downloading invoice")};
     co_return response.body;

@@ -66,8 +66,9 @@ Task<Json> orFailureReply(Call call, Reader read, QString prefix) {
 }
 
 Task<Json> orDefault(Call call, Json neutral) {
-    const auto read = [neutral](
-                          const Response& response) { return response.status == 200 ? objectOf(response) : neutral; };
+    const auto read = [neutral](const Response& response) {
+        return response.status == 200 ? objectOf(response) : neutral;
+    };
     return attempt(std::move(call), read, [neutral](const Failure&) { return neutral; });
 }
 

@@ -59,8 +59,8 @@ OptionalText currentUsername() {
     const QStringList parts = token.value_or("").split('.');
     if (parts.size() != 3)
         return std::nullopt;
-    const auto payload = QByteArray::fromBase64Encoding(
-        parts[1].toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto payload = QByteArray::fromBase64Encoding(parts[1].toLatin1(),
+        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     try {
         return payload ? Json::parse(*payload)["username"].text() : std::nullopt;
     } catch (const Failure&) {

@@ -47,8 +47,8 @@ AppSettings SettingsService::loadLocalSettings() {
 }
 
 void SettingsService::saveLocalSettings(const AppSettings& settings) {
-    forEachPreference(
-        settings, [](const char* key, const auto& setting) { component<Preferences>().set(key, setting); });
+    forEachPreference(settings,
+        [](const char* key, const auto& setting) { component<Preferences>().set(key, setting); });
 }
 
 Task<std::optional<AppSettings>> SettingsService::updateAllSettings(SettingsChange change) {

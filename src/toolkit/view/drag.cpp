@@ -88,8 +88,8 @@ void DragElement::mouseMoveEvent(QMouseEvent* event) {
         return event->ignore();
     const double previous = m_trail.back().second;
     m_trail.emplace_back(Clock::elapsed(), along(event->globalPosition()));
-    std::erase_if(
-        m_trail, [now = m_trail.back().first](const auto& point) { return now - point.first > velocityWindow; });
+    std::erase_if(m_trail,
+        [now = m_trail.back().first](const auto& point) { return now - point.first > velocityWindow; });
     onDragUpdate(event->position(), m_trail.back().second - previous);
 }
 

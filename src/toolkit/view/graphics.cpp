@@ -159,8 +159,8 @@ private:
 } // namespace
 
 IconView::IconView(Glyph glyph, double size, QColor color)
-    : View(of<IconElement>(
-          IconElement::Props{glyph, size, color.isValid() ? color : Appearance::current().foreground()})) {}
+    : View(of<IconElement>(IconElement::Props{
+          glyph, size, color.isValid() ? color : Appearance::current().foreground()})) {}
 
 ImageView::ImageView(QImage image) : ImageView(std::move(image), {}) {}
 

@@ -114,10 +114,9 @@ private:
     }
 
     QRect cellFor(const Element& element, const Anchors& anchors) const {
-        const auto [x, w] = anchored(
-            anchors.left, anchors.right, width(), [&](int free) { return element.sizeWithin({free, 0}).width(); });
-        const auto [y, h] = anchored(anchors.top, anchors.bottom, height(),
-            [&](int free) { return element.demand().fillsHeight ? free : element.heightFor(w); });
+        const auto [x, w] = anchored(anchors.left, anchors.right, width(),
+            [&](int free) { return element.sizeWithin({free, 0}).width(); });
+        const auto [y, h] = anchored(anchors.top, anchors.bottom, height(), [&](int) { return element.heightFor(w); });
         return {x, y, w, h};
     }
 };

@@ -74,7 +74,8 @@ struct Stack : View {
     explicit Stack(Children children);
 };
 
-/// A direct child of a Stack, held at distances from its edges. On an axis without any it is centred.
+/// A direct child of a Stack, held at distances from its edges. On an axis without any it is centred;
+/// without both top and bottom it is as high as its content.
 struct Positioned : View {
     Positioned(Anchors anchors, View child);
 };

@@ -44,6 +44,7 @@ QColor mix(const QColor& from, const QColor& to, double t) {
     const double alpha = std::lerp(double{from.alphaF()}, double{to.alphaF()}, t);
     const double share = alpha > 0 ? to.alphaF() * t / alpha : t;
     const auto channel = [share](int a, int b) { return qRound(a + (b - a) * share); };
-    return withAlpha(
-        {channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue())}, alpha);
+    return withAlpha({channel(from.red(), to.red()), channel(from.green(), to.green()),
+                         channel(from.blue(), to.blue())},
+        alpha);
 }

@@ -20,13 +20,13 @@ class BarStyle final : public QProxyStyle {
 public:
     BarStyle() : QProxyStyle("fusion") {}
 
-    QRect subControlRect(
-        ComplexControl, const QStyleOptionComplex* option, SubControl part, const QWidget*) const override {
+    QRect subControlRect(ComplexControl, const QStyleOptionComplex* option, SubControl part,
+        const QWidget*) const override {
         const auto& bar = *static_cast<const QStyleOptionSlider*>(option);
         const bool isVertical = bar.orientation == Qt::Vertical;
         const int room = isVertical ? bar.rect.height() : bar.rect.width();
-        const int length = std::min<qint64>(
-            room, std::max<qint64>(32, qint64{room} * bar.pageStep / std::max(1, bar.maximum + bar.pageStep)));
+        const int length = std::min<qint64>(room,
+            std::max<qint64>(32, qint64{room} * bar.pageStep / std::max(1, bar.maximum + bar.pageStep)));
         const int start = sliderPositionFromValue(0, bar.maximum, bar.sliderPosition, room - length);
         const auto span = [&](int from, int to) {
             return isVertical ? QRect{0, from, bar.rect.width(), to - from}
@@ -52,8 +52,8 @@ public:
             withAlpha(Appearance::current().foreground(), isActive ? 0.4 : 0.18));
     }
 
-    int styleHint(
-        StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override {
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* data) const override {
         return hint == SH_ScrollBar_ContextMenu ? 0 : QProxyStyle::styleHint(hint, option, widget, data);
     }
 
@@ -108,9 +108,11 @@ private:
 
     Demand measure() const override {
         const Demand content = Element::measure();
-        return {.width = content.width + paddingSize().width(),
+        return {
+            .width = content.width + paddingSize().width(),
             .fillsWidth = isVertical() && content.fillsWidth,
-            .yieldsHeight = isVertical()};
+            .yieldsHeight = isVertical(),
+        };
     }
 
     int measureHeight(int width) const override {
@@ -263,8 +265,8 @@ private:
                 cell = Builder{[describe = m_options.cell, index] { return describe(index); }};
             cells.push_back(cell.keyed(QString::number(index % m_capacity)));
         }
-        std::erase_if(
-            m_cells, [this](const auto& cell) { return cell.first < m_first || cell.first >= m_first + m_capacity; });
+        std::erase_if(m_cells,
+            [this](const auto& cell) { return cell.first < m_first || cell.first >= m_first + m_capacity; });
         setChildren(cells);
     }
 

@@ -186,8 +186,8 @@ private:
     }
 
     int measureHeight(int) const override {
-        const int lines = qBound(
-            m_options.minLines, m_editor.document()->lineCount(), std::max(m_options.minLines, m_options.maxLines));
+        const int lines = qBound(m_options.minLines, m_editor.document()->lineCount(),
+            std::max(m_options.minLines, m_options.maxLines));
         return lines * (m_editor.fontMetrics().lineSpacing() + 1) + 2 * margin + paddingHeight();
     }
 };

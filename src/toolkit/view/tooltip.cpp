@@ -26,10 +26,12 @@ void Tooltip::dismiss() {
 void Tooltip::show(QWidget& anchor, const QString& text) {
     const Appearance& appearance = Appearance::current();
     auto* label = new ViewHost{Box{
-        {.maxWidth = 320,
+        {
+            .maxWidth = 320,
             .padding = {8, 5},
             .color = withAlpha(appearance.foreground(), appearance.isDark ? 0.92 : 0.9),
-            .radius = 8},
+            .radius = 8,
+        },
         Text{text, {.size = 12, .color = appearance.background(), .lineHeight = 1.25}},
     }};
     QWidget* const window = anchor.window();

@@ -101,15 +101,15 @@ TEST_F(ApiReplies, APaymentIsWaitedForHoweverLongItTakes) {
 TEST_F(ApiReplies, TheCatalogueIsWrappedAndItsFailuresClassified) {
     EXPECT_EQ(outcome(getProducts(), answer(200, R"([{"id":1}])")), R"({"products":[{"id":1}],"count":1})");
     EXPECT_EQ(outcome(getProducts(), answer(200, R"({"products":[]})")), R"({"products":[]})");
-    EXPECT_EQ(
-        outcome(getProducts(), answer(429)), "Exception: Unknown network error: Exception: Server returned status 429");
+    EXPECT_EQ(outcome(getProducts(), answer(429)),
+        "Exception: Unknown network error: Exception: Server returned status 429");
     settings().backendUrl = "http://127.0.0.1:1";
     EXPECT_EQ(outcome(getProducts()), "Exception: Network error: No internet connection available");
 }
 
 TEST_F(ApiReplies, FollowsAreASuccessOnlyWithAList) {
-    EXPECT_EQ(
-        outcome(getFollowedUsers(), answer(200, R"({"users":[{}]})")), R"({"success":true,"users":[{}],"count":1})");
+    EXPECT_EQ(outcome(getFollowedUsers(), answer(200, R"({"users":[{}]})")),
+        R"({"success":true,"users":[{}],"count":1})");
     EXPECT_EQ(outcome(getFollowedUsers(), Reply::ok()),
         R"({"success":false,"message":"Invalid response format","users":[],"count":0})");
     EXPECT_EQ(outcome(getFollowedUsers(), answer(404, "")),
@@ -132,8 +132,8 @@ TEST_F(ApiReplies, OrderListsShowNothingOfTheBackendsText) {
     EXPECT_EQ(outcome(getUserOrders(), answer(200, R"({"success":false})")), R"({"success":false})");
     EXPECT_EQ(outcome(getUserOrders(), answer(200, R"({"orders":{}})")), "Exception: Invalid response format");
     EXPECT_EQ(outcome(getUserOrders(), bothTexts), "Exception: Server error (400). Please try again later.");
-    EXPECT_EQ(
-        outcome(getUserOrders(), answer(429)), "Exception: Too many requests. Please wait a moment and try again.");
+    EXPECT_EQ(outcome(getUserOrders(), answer(429)),
+        "Exception: Too many requests. Please wait a moment and try again.");
     EXPECT_EQ(outcome(syncOrderStatusesWithStripe(), answer(429)), failureReply("Rate limited"));
     EXPECT_EQ(outcome(syncOrderStatusesWithStripe(), errorPage), "Exception: Server error: 502");
     EXPECT_EQ(outcome(syncOrderStatusesWithStripe(), answer(200, "ok")), "Exception: Invalid response from server");
@@ -165,8 +165,8 @@ TEST_F(ApiReplies, CheckoutFailuresAreWrappedAndKeepTheirKind) {
 TEST_F(ApiReplies, TransportHandsRefusalsOnAndChecksItsIds) {
     EXPECT_EQ(outcome(cancelDriverAuction(7), bothTexts), bothTexts.body);
     EXPECT_EQ(outcome(cancelDriverAuction(7), answer(404, "")), R"({"success":true,"message":"Auction cancelled"})");
-    EXPECT_EQ(
-        outcome(splitAuctionOrder(4, {}), answer(200, "[]")), failureReply("Invalid response format from server"));
+    EXPECT_EQ(outcome(splitAuctionOrder(4, {}), answer(200, "[]")),
+        failureReply("Invalid response format from server"));
     for (const Json& id : Json::Array{0, nullptr, "abc", 5.0, "5/6"}) {
         EXPECT_EQ(outcome(acceptDriverBid(17, id)), failureReply("Invalid order or bid ID"));
         EXPECT_EQ(outcome(getShippingInfo(id, 5)), failureReply("Invalid order or bid ID"));
@@ -202,8 +202,8 @@ TEST_F(ApiReplies, SomeRefusalsBecomeFixedReplies) {
     EXPECT_EQ(outcome(getPaymentDefaults(), answer(200)), "{}");
     EXPECT_EQ(outcome(getPaymentDefaults(), bothTexts),
         R"({"success":false,"default_payment_product":"card","default_payment_shipping":"card"})");
-    EXPECT_EQ(
-        outcome(getMonthlyPaymentTermsUsage("t"), errorPage), R"({"success":true,"total_usage":0.0,"limit":75000.0})");
+    EXPECT_EQ(outcome(getMonthlyPaymentTermsUsage("t"), errorPage),
+        R"({"success":true,"total_usage":0.0,"limit":75000.0})");
     EXPECT_EQ(outcome(verifyBusinessRealtime({}), errorPage), R"({"success":false,"confidence":"not_found"})");
     EXPECT_EQ(outcome(checkBusinessEligibility("t", "T1", ""), answer(201)),
         R"({"success":false,"eligible":false,"status":"error","message":"Failed to check business eligibility"})");

@@ -51,8 +51,8 @@ TEST_F(ApiRequests, AValueFromOutsideStaysOnePathSegment) {
 }
 
 TEST_F(ApiRequests, CartAndOrders) {
-    EXPECT_EQ(
-        wire(addToCart(17, 1, 3)), R"(POST /cart/add Bearer held {"productId":17,"quantity":3.0,"variantIdx":1})");
+    EXPECT_EQ(wire(addToCart(17, 1, 3)),
+        R"(POST /cart/add Bearer held {"productId":17,"quantity":3.0,"variantIdx":1})");
     EXPECT_EQ(wire(updateCartQuantity(17, 300, 1)),
         R"(PUT /cart/update Bearer held {"productId":17,"quantity":300,"variantIdx":1})");
     EXPECT_EQ(wire(removeFromCart(17, 0)), "DELETE /cart/remove/17?variantIdx=0 Bearer held");
@@ -85,8 +85,8 @@ TEST_F(ApiRequests, SignInAndAccount) {
     EXPECT_EQ(wire(registerDevicePushToken("")), "");
     EXPECT_EQ(wire(registerDevicePushToken("p")),
         R"(POST /notifications/register-device Bearer held {"token":"p","platform":"macos","app_name":"tilvana_app"})");
-    EXPECT_EQ(
-        wire(updateAddress("t", 3, {.address = "Way, Ulm", .lat = 48, .lng = 9.5, .street = "Way", .city = "Ulm"})),
+    EXPECT_EQ(wire(updateAddress("t", 3,
+                  {.address = "Way, Ulm", .lat = 48, .lng = 9.5, .street = "Way", .city = "Ulm"})),
         R"(PUT /addresses/3 Bearer t {"address":"Way, Ulm","country":null,"isSelected":false,"lat":48.0,"lng":9.5,)"
         R"("street":"Way","house_number":null,"zip_code":null,"city":"Ulm"})");
     EXPECT_EQ(wire(deleteAccount("pw")),
@@ -108,8 +108,8 @@ TEST_F(ApiRequests, Transport) {
     EXPECT_EQ(wire(selectDriverDirectly(7, {3, 0, 0.5, 0.25})),
         R"(POST /orders/7/select-driver Bearer held {"driver_id":3,"split_remaining_quantity":0.25,)"
         R"("split_remaining_unit":null,"shipping_amount":0.5,"selected_section_index":0})");
-    EXPECT_EQ(
-        wire(splitAuctionOrder(4, {.sectionIndex = 1, .splitUnit = "t", .overflowQuantity = 2, .sectionCapacity = 8})),
+    EXPECT_EQ(wire(splitAuctionOrder(4,
+                  {.sectionIndex = 1, .splitUnit = "t", .overflowQuantity = 2, .sectionCapacity = 8})),
         R"(POST /auctions/4/split-order Bearer held {"section_index":1,"section_capacity":8.0,)"
         R"("overflow_quantity":2.0,"split_unit":"t"})");
     EXPECT_EQ(wire(setKordanoEnabled(7)), R"(PATCH /orders/7/kordano Bearer held {"kordano":false})");
@@ -148,10 +148,10 @@ TEST_F(ApiRequests, PaymentTermsAndGroups) {
     EXPECT_EQ(wire(schedulePaymentReminder("t", {"7", "a@b", "Co", 80, due, due.addDays(-3)})),
         R"(POST /stripe/schedule-payment-reminder Bearer t {"order_id":"7","customer_email":"a@b","business_name":"Co",)"
         R"("total_amount":80.0,"due_date":"2031-03-05T09:00:00.000","reminder_date":"2031-03-02T09:00:00.000"})");
-    EXPECT_EQ(
-        wire(createGroup("Co", {})), R"(POST /groups Bearer held {"name":"Co","description":null,"image_url":null})");
-    EXPECT_EQ(
-        wire(requestPurchaseApproval(7, {.cartItems = {Json{{"unit", nullptr}}}, .shippingCost = 2, .totalAmount = 9})),
+    EXPECT_EQ(wire(createGroup("Co", {})),
+        R"(POST /groups Bearer held {"name":"Co","description":null,"image_url":null})");
+    EXPECT_EQ(wire(requestPurchaseApproval(7,
+                  {.cartItems = {Json{{"unit", nullptr}}}, .shippingCost = 2, .totalAmount = 9})),
         R"(POST /groups/7/approvals Bearer held {"cart_items":[{"unit":null}],"total_amount":9.0,"shipping_cost":2.0})");
     EXPECT_EQ(wire(processPurchaseApproval(7, 42, "approved")),
         R"(PUT /groups/7/approvals/42 Bearer held {"status":"approved"})");

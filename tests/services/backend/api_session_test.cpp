@@ -54,11 +54,11 @@ TEST_F(ApiSession, AReplyForAnEarlierSessionIsDiscarded) {
 }
 
 TEST_F(ApiSession, OnlyASuccessfulDeletionEndsIt) {
-    EXPECT_EQ(
-        outcome(deleteAccount("pw"), Reply::refusal(401, "M")), R"({"success":false,"message":"M","error":null})");
+    EXPECT_EQ(outcome(deleteAccount("pw"), Reply::refusal(401, "M")),
+        R"({"success":false,"message":"M","error":null})");
     EXPECT_EQ(getToken(), "held");
-    EXPECT_EQ(
-        outcome(deleteAccount("pw"), answer(200)), R"({"success":true,"message":"Account deleted successfully"})");
+    EXPECT_EQ(outcome(deleteAccount("pw"), answer(200)),
+        R"({"success":true,"message":"Account deleted successfully"})");
     EXPECT_EQ(getToken(), std::nullopt);
 }
 

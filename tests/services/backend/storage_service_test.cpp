@@ -48,8 +48,8 @@ struct FakeStorage : FirebaseStorage {
 
 class StorageServiceTest : public SandboxTest {
 protected:
-    Task<std::optional<QString>> upload(
-        const QString& name = "a.png", const QString& folder = "chat", const QByteArray& content = "data") {
+    Task<std::optional<QString>> upload(const QString& name = "a.png", const QString& folder = "chat",
+        const QByteArray& content = "data") {
         QFile file{directory.filePath(name)};
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);

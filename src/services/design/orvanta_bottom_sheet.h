@@ -1,0 +1,67 @@
+#pragma once
+
+#include "toolkit/views.h"
+
+struct SheetOptions {
+    /// Of its tab; without one the tab is numbered.
+    QString sheetTitle;
+    /// Whether the user can close it without a decision.
+    bool isDismissible = true;
+    /// Of a side route; a tab fills the panel.
+    double maxHeight = fill;
+};
+
+/// The content of a sheet, and the handle through which it or its opener closes exactly this sheet.
+/// Sheets are sibling tabs, not modal: any of them can close during any wait.
+class Sheet : public State {
+public:
+    /// Does nothing when it is not open.
+    void close();
+    /// Ends a side route and leaves a tab of the panel open.
+    void closeIfSideRoute();
+    bool isOpen() const;
+};
+
+/// A sheet that ends with a decision.
+template <typename T>
+class SheetWithResult : public Sheet {
+public:
+    using Result = T;
+
+    void closeWith(Result result) {
+        if (isOpen())
+            m_result = std::move(result);
+        close();
+    }
+
+    const std::optional<Result>& result() const { return m_result; }
+
+private:
+    std::optional<Result> m_result;
+};
+
+/// The one way to open a sheet: as a tab of the sheet panel while there is one, else as a side route.
+namespace OrvantaBottomSheet {
+
+/// Ends when the sheet has closed.
+Task<> show(std::shared_ptr<Sheet> sheet, SheetOptions options = {});
+
+/// Gives the sheet's result, or nothing when it was dismissed or the panel went.
+template <std::derived_from<Sheet> S>
+Task<std::optional<typename S::Result>> show(std::shared_ptr<S> sheet, SheetOptions options = {}) {
+    co_await show(std::shared_ptr<Sheet>{sheet}, std::move(options));
+    co_return sheet->result();
+}
+
+/// For an opener that does not wait.
+void open(std::shared_ptr<Sheet> sheet, SheetOptions options = {});
+
+/// The panel in which sheets open as tabs for as long as it is on screen.
+View buildDesktopPanelHost(double width);
+
+} // namespace OrvantaBottomSheet
+
+/// The outermost view of a window: its content, with side routes and the banner above it.
+struct OrvantaWindow : View {
+    explicit OrvantaWindow(View content);
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "toolkit/views.h"
+
+/// A row of a leading icon, a title with a subtitle, and something at its end.
+struct OrvantaListTile : View {
+    struct Options {
+        QString title;
+        QString subtitle;
+        View leading;
+        View trailing;
+        Callback onTap;
+        /// For a row that is one of several choices.
+        std::optional<bool> isSelected;
+        /// 12 on all sides is drawn 10 by 8.
+        Insets padding = 12;
+        QColor titleColor;
+        /// Also turns the texts to its contrast colour.
+        QColor backgroundColor;
+        std::optional<Radius> borderRadius;
+    };
+
+    explicit OrvantaListTile(const Options& options);
+
+    /// With a chevron at its end.
+    static View navigation(Options options);
+    static QColor contrastColor(const QColor& background);
+};
+
+/// Fills behind its child while the pointer is over it, and is 4 narrower on each side.
+struct HoverableTile : View {
+    HoverableTile(Pressable::Options options, View child);
+};

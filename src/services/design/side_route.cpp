@@ -1,0 +1,116 @@
+#include "services/design/side_route.h"
+
+#include "platform/storage.h"
+#include "services/design/orvanta_theme.h"
+#include "services/design/sheet_frame.h"
+
+using namespace OrvantaTheme;
+
+namespace {
+
+constexpr char maximizedKey[] = "ov_sheet_maximized";
+constexpr Transition entering{300ms, Curves::easeOutCubic};
+constexpr Transition leaving{200ms, Curves::easeInCubic};
+constexpr Transition resizing{350ms, Curves::easeOutCubic};
+
+double normalMaxWidth(QSize window) {
+    return std::clamp(0.32 * window.width(), 300.0, 420.0);
+}
+
+double maximizedMaxWidth(QSize window) {
+    return std::clamp(0.48 * window.width(), 360.0, 640.0);
+}
+
+class SideRoutesState : public LocalState<View> {
+public:
+    void initState() override { m_isMaximized = component<Preferences>().getBool(maximizedKey).value_or(false); }
+    void dispose() override { m_stack.dismissSideRoutes(); }
+
+    View build() override {
+        watch(m_stack);
+        return Stack{
+            props,
+            each(m_stack.sideRoutes(),
+                [this](const SheetEntry& entry) {
+                    return Responsive{[this, entry](QSize window) { return route(entry, window); }}.keyed(entry.id);
+                }),
+        };
+    }
+
+private:
+    View route(const SheetEntry& entry, QSize window) {
+        const auto remove = [this, id = entry.id] { m_stack.removeSideRoute(id); };
+        // One that closes before it was ever shown still has to run out, hence the start just above zero.
+        const Animated::Options motion{
+            .from = 0.001,
+            .to = entry.isLeaving ? 0.0 : 1.0,
+            .transition = entry.isLeaving ? leaving : entering,
+            .onEnd = enabledIf(entry.isLeaving, remove),
+        };
+        const Pressable::Options barrier{
+            .onTap = dismissalOf(entry),
+            .name = "Dismiss",
+            .cursor = Qt::ArrowCursor,
+            .isTabStop = false,
+        };
+        return SheetKeys{
+            entry,
+            Animated{
+                motion,
+                [barrier, card = card(entry, window)](double shown) {
+                    return Stack{
+                        Pressable{barrier, Box{{.color = withAlpha(Colors::black, 0.38 * shown)}}},
+                        Positioned{{.right = 0}, Transform{{.opacity = shown, .slide = {1 - shown, 0}}, card}},
+                    };
+                },
+            },
+        };
+    }
+
+    View card(const SheetEntry& entry, QSize window) {
+        const View content = Column{
+            Row{
+                {.padding = {0, 0, 0, 4}},
+                MacOSCloseButton{entry.sheet->action(&Sheet::close)},
+                MacOSMaximizeButton{m_isMaximized, action(&SideRoutesState::toggleMaximize)},
+            },
+            Expanded{Screen{entry.sheet}},
+        };
+        const double normalHeight = std::min(entry.options.maxHeight, 0.85 * window.height());
+        const double maximizedHeight = window.height() - 24;
+        return Animated{
+            {.to = m_isMaximized ? 1.0 : 0.0, .transition = resizing},
+            [=](double grown) {
+                return Box{
+                    {
+                        .width = std::lerp(normalMaxWidth(window), maximizedMaxWidth(window), grown),
+                        .minHeight = maximizedHeight * grown,
+                        .maxHeight = std::lerp(normalHeight, maximizedHeight, grown),
+                        .margin = {30, 12, 12, 12},
+                        .padding = {20, 6, 20, 20},
+                        .color = pick(Colors::white, argb(0xFF080808)),
+                        .radius = {20, 0, 0, 20},
+                        .shadow = {withAlpha(Colors::black, 0.12), 12, {-6, 0}},
+                    },
+                    content,
+                };
+            },
+        };
+    }
+
+    void toggleMaximize() {
+        setState(m_isMaximized, !m_isMaximized);
+        try {
+            component<Preferences>().set(maximizedKey, m_isMaximized);
+        } catch (const Failure&) {
+            // The choice still holds for this run.
+        }
+    }
+
+    TilvanaDesktopSheetStackController& m_stack = TilvanaDesktopSheetStackController::instance();
+    bool m_isMaximized = false;
+};
+
+} // namespace
+
+SideRouteHost::SideRouteHost(View content) : View(Screen::local<SideRoutesState>(std::move(content))) {}
