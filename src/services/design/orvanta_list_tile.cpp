@@ -1,5 +1,6 @@
 #include "services/design/orvanta_list_tile.h"
 
+#include "services/design/orvanta_switch.h"
 #include "services/design/orvanta_theme.h"
 
 using namespace OrvantaTheme;
@@ -65,6 +66,15 @@ OrvantaListTile::OrvantaListTile(const Options& options) : View(describe(options
 
 View OrvantaListTile::navigation(Options options) {
     options.trailing = IconView{Icon::CaretRight, 14, fillColor(0.3)};
+    return describe(options, lighterTitle);
+}
+
+View OrvantaListTile::toggle(Options options, bool value, std::function<void(bool)> onChanged) {
+    options.trailing =
+        OrvantaSwitch{{.name = options.title, .value = value, .onChanged = std::move(onChanged), .height = 36}};
+    options.onTap = nullptr;
+    if (options.padding == Insets{12} || options.padding == Insets{12, 8})
+        options.padding = {10, 6};
     return describe(options, lighterTitle);
 }
 

@@ -24,6 +24,8 @@ struct OrvantaListTile : View {
 
     /// With a chevron at its end.
     static View navigation(Options options);
+    /// With a switch at its end; only the switch changes the value.
+    static View toggle(Options options, bool value, std::function<void(bool)> onChanged);
     static QColor contrastColor(const QColor& background);
 };
 

@@ -15,8 +15,8 @@ bool isFixed(std::optional<double> length) {
 }
 
 auto geometryOf(const Box::Options& box) {
-    return std::tie(box.width, box.height, box.minWidth, box.maxWidth, box.minHeight, box.maxHeight, box.margin,
-        box.padding, box.align);
+    return std::tie(box.width, box.height, box.minWidth, box.maxWidth, box.minHeight, box.maxHeight, box.aspectRatio,
+        box.margin, box.padding, box.align);
 }
 
 auto decorationOf(const Box::Options& box) {
@@ -81,12 +81,14 @@ private:
             .maxWidth = limitedWidth(QWIDGETSIZE_MAX),
             .maxHeight = limitedHeight(QWIDGETSIZE_MAX),
             .fillsWidth = m_box.width ? *m_box.width == fill : content.fillsWidth,
-            .fillsHeight = m_box.height ? *m_box.height == fill : content.fillsHeight,
+            .fillsHeight = m_box.height ? *m_box.height == fill : content.fillsHeight && !m_box.aspectRatio,
             .yieldsHeight = content.yieldsHeight,
         };
     }
 
     int measureHeight(int width) const override {
+        if (m_box.aspectRatio)
+            return limitedHeight(qRound((width - marginSize().width()) / *m_box.aspectRatio) + marginSize().height());
         const bool needsContent = !isFixed(m_box.height);
         const int content = needsContent ? Element::measureHeight(width - insetsSize().width()) : 0;
         return limitedHeight(content + insetsSize().height());
@@ -127,26 +129,13 @@ private:
         QPainter painter{this};
         painter.setRenderHint(QPainter::Antialiasing, m_box.radius != Radius{});
         if (m_box.shadow.color.alpha())
-            paintShadow(painter, box);
+            m_box.shadow.paint(painter, box, m_box.radius);
         if (hasGradient || color.alpha())
             painter.fillPath(outline, hasGradient ? brushFor(m_box.gradient) : QBrush{color});
         if (border.alpha()) {
             QPainterPath ring = outline;
             ring.addPath(m_box.radius.path(box, -m_box.border.width));
             painter.fillPath(ring, border);
-        }
-    }
-
-    /// Layers that grow and thin out stand in for a blur, which would cost a buffer.
-    void paintShadow(QPainter& painter, const QRectF& box) const {
-        constexpr int layers = 12;
-        const Shadow& shadow = m_box.shadow;
-        for (int layer = 0; layer < layers; ++layer) {
-            const double position = (layer + 0.5) / layers;
-            const double weight = 6 * position * (1 - position) / layers;
-            const double grow = shadow.spread + shadow.blur * (2 * position - 1);
-            painter.fillPath(m_box.radius.path(box.translated(shadow.offset), grow),
-                withAlpha(shadow.color, shadow.color.alphaF() * weight));
         }
     }
 
@@ -157,5 +146,16 @@ private:
 };
 
 } // namespace
+
+// Layers that grow and thin out stand in for a blur, which would cost a buffer.
+void Shadow::paint(QPainter& painter, const QRectF& box, const Radius& radius) const {
+    constexpr int layers = 12;
+    for (int layer = 0; layer < layers; ++layer) {
+        const double position = (layer + 0.5) / layers;
+        const double weight = 6 * position * (1 - position) / layers;
+        const double grow = spread + blur * (2 * position - 1);
+        painter.fillPath(radius.path(box.translated(offset), grow), withAlpha(color, color.alphaF() * weight));
+    }
+}
 
 Box::Box(Options options, View child) : View(of<BoxElement>(BoxElement::Props{std::move(options), std::move(child)})) {}

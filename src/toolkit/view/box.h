@@ -18,6 +18,7 @@ struct Shadow {
     QPointF offset;
     double spread = 0;
 
+    void paint(QPainter& painter, const QRectF& box, const Radius& radius) const;
     bool operator==(const Shadow&) const = default;
 };
 
@@ -36,6 +37,8 @@ struct Box : View {
         /// Without the margin. Left open, the box is as large as its content unless its parent stretches it.
         std::optional<double> width, height;
         double minWidth = 0, maxWidth = fill, minHeight = 0, maxHeight = fill;
+        /// Width by height: the height follows from the width.
+        std::optional<double> aspectRatio;
         Insets margin;
         Insets padding;
         /// Without it the child is stretched. A child of fixed size is centred in a box of fixed size.
