@@ -51,7 +51,7 @@ View describe(const Options& tile, const TextStyle& titleStyle) {
         return row;
     return HoverableTile{
         {
-            .onTap = tile.onTap,
+            .onTap = enabledIf(tile.isEnabled, tile.onTap),
             .role = tile.isSelected ? QAccessible::RadioButton : QAccessible::Button,
             .isChecked = tile.isSelected,
             .radius = tile.borderRadius.value_or(8),

@@ -18,6 +18,8 @@ struct OrvantaListTile : View {
         /// Also turns the texts to its contrast colour.
         QColor backgroundColor;
         std::optional<Radius> borderRadius;
+        /// Switched off, a row with an action keeps its look and ignores taps.
+        bool isEnabled = true;
     };
 
     explicit OrvantaListTile(const Options& options);
