@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/clock.h"
+#include "toolkit/json.h"
+
+/// What a checkout is opened with.
+struct CheckoutParameters {
+    /// The cart's lines, in its order.
+    Json::Array items;
+    /// Without shipping.
+    double subtotal = 0;
+    QString accessToken;
+    /// Null when it is not known.
+    Json user;
+    /// Called once, when the orders exist, the cart is cleaned and the checkout has closed.
+    Callback onComplete;
+    /// "de" gives German separators.
+    QString numberFormat;
+
+    QString formatCurrency(double amount) const;
+};
