@@ -11,7 +11,6 @@
 namespace Http {
 namespace {
 
-constexpr qsizetype maximumBodySize = 256 * 1024 * 1024;
 constexpr long maximumRedirects = 5;
 
 // The texts hold no digits: callers look for status codes such as "429" in failure texts.
@@ -33,7 +32,7 @@ Failure failureFor(CURLcode code) {
 
 class Exchange {
 public:
-    explicit Exchange(const Request& request) {
+    explicit Exchange(const Request& request) : m_maximumBodySize(request.maximumReplySize) {
         set(CURLOPT_URL, request.url.toEncoded().constData());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.scheme() == "https" ? "https" : "http,https");
@@ -98,14 +97,15 @@ private:
         set(CURLOPT_HTTPHEADER, m_headers);
     }
 
-    static size_t receive(char* data, size_t, size_t size, void* exchange) {
-        QByteArray& body = static_cast<Exchange*>(exchange)->m_body;
-        body.append(data, static_cast<qsizetype>(size));
-        return body.size() <= maximumBodySize ? size : 0;
+    static size_t receive(char* data, size_t, size_t size, void* self) {
+        auto& exchange = *static_cast<Exchange*>(self);
+        exchange.m_body.append(data, static_cast<qsizetype>(size));
+        return exchange.m_body.size() <= exchange.m_maximumBodySize ? size : 0;
     }
 
     curl_slist* m_headers = nullptr;
     QByteArray m_body;
+    qsizetype m_maximumBodySize;
 };
 
 /// Runs libcurl's multi interface on Qt's event loop.

@@ -28,6 +28,8 @@ struct Request {
     QByteArray body;
     /// Covers the whole exchange, from connecting to the last byte.
     std::optional<Duration> timeout;
+    /// A longer reply fails as Transport.
+    qsizetype maximumReplySize = 256 * 1024 * 1024;
 };
 
 struct Response {

@@ -1,0 +1,63 @@
+#include "services/design/choice_sheet.h"
+
+#include "services/design/orvanta.h"
+
+using namespace OrvantaTheme;
+
+namespace {
+
+View leadingOf(const Choice& choice, QColor ink) {
+    if (choice.icon)
+        return IconView{*choice.icon, 20, ink};
+    // It has to fit the tile's leading box under every text scale.
+    const TextStyle flagStyle{.size = 18 / Appearance::current().textScale, .lineHeight = 1.2};
+    return when(!choice.flag.isEmpty(), Text{choice.flag, flagStyle});
+}
+
+class ChoiceSheet final : public SheetWithResult<QString> {
+public:
+    explicit ChoiceSheet(std::function<Choices()> describe) : m_describe(std::move(describe)) {}
+
+    View build() override {
+        const Choices list = m_describe();
+        return Column{
+            Padding{{14, 8, 14, 16}, Text{list.title, list.titleStyle}},
+            when(list.hasDivider, OrvantaDivider{{4, 0, 4, 8}}),
+            Scroll{Column{
+                {.spacing = 2, .padding = {0, 0, 0, 12}},
+                each(list.choices, [&](const Choice& choice) { return buildRow(list, choice); }),
+            }},
+        };
+    }
+
+private:
+    View buildRow(const Choices& list, const Choice& choice) {
+        const bool isSelected = choice.value == list.selectedValue;
+        const QColor ink = isSelected ? backgroundColor() : textColor();
+        return OrvantaListTile{{
+            .title = choice.label.isEmpty() ? choice.value : choice.label,
+            .leading = leadingOf(choice, ink),
+            .trailing =
+                Box{
+                    {.minHeight = 28},
+                    Row{
+                        {.spacing = 8},
+                        when(!choice.detail.isEmpty(), Text{choice.detail, bodyMedium().withColor(ink)}),
+                        isSelected && list.selectedMark ? IconView{*list.selectedMark, 20, ink} : View{},
+                    },
+                },
+            .onTap = action(&ChoiceSheet::closeWith, choice.value),
+            .isSelected = isSelected,
+            .backgroundColor = isSelected ? textColor() : QColor{},
+            .borderRadius = borderRadiusMedium,
+        }};
+    }
+
+    std::function<Choices()> m_describe;
+};
+
+} // namespace
+
+Task<std::optional<QString>> askChoice(std::function<Choices()> describe, SheetOptions options) {
+    return OrvantaBottomSheet::show(std::make_shared<ChoiceSheet>(std::move(describe)), std::move(options));
+}

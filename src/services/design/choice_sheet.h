@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/design/orvanta_bottom_sheet.h"
+
+struct Choice {
+    QString value;
+    /// Without one, the value.
+    QString label;
+    std::optional<Glyph> icon;
+    /// In place of an icon.
+    QString flag;
+    /// At the end of its row.
+    QString detail;
+};
+
+struct Choices {
+    QString title;
+    std::vector<Choice> choices;
+    /// Every row with this value is drawn inverted.
+    QString selectedValue;
+    /// At the end of a selected row.
+    std::optional<Glyph> selectedMark = Icon::Check;
+    TextStyle titleStyle{.size = 20, .weight = 700};
+    bool hasDivider = false;
+};
+
+/// Offers the choices in a sheet and gives the value of the one that the user taps, or nothing. The function describes
+/// them in every build, so that they follow the language.
+Task<std::optional<QString>> askChoice(std::function<Choices()> describe, SheetOptions options = {});

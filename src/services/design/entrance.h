@@ -1,0 +1,20 @@
+#pragma once
+
+#include "toolkit/views.h"
+
+/// Fades its child in and moves it into place, once, when it first appears.
+struct Entrance : View {
+    struct Options {
+        Duration duration = 400ms;
+        Duration delay = 0ms;
+        /// Where it comes from, in pixels.
+        QPointF offset;
+        /// The same in multiples of its own size.
+        QPointF slide;
+    };
+
+    Entrance(const Options& options, View child);
+
+    /// For the items of a form or list: each rises later and more slowly than the one before it.
+    static View staggered(int index, View child);
+};

@@ -1,0 +1,108 @@
+#include "services/design/pictures/picture_loader.h"
+
+#include "services/design/pictures/picture_codec.h"
+#include "toolkit/http.h"
+
+namespace {
+
+constexpr int maximumDownloads = 4;
+constexpr qsizetype maximumDownloadSize = 10 * 1024 * 1024;
+constexpr int copySide = 420;
+constexpr Duration retryDelay = 1min;
+
+bool isNetworkUrl(const QString& source) {
+    return source.startsWith("https://", Qt::CaseInsensitive) || source.startsWith("http://", Qt::CaseInsensitive);
+}
+
+QByteArray smallCopyOf(const QByteArray& bytes) {
+    const QImage image = decodePicture(bytes, copySide, Qt::KeepAspectRatio);
+    return image.hasAlphaChannel() ? encodePicture(image, "png", -1) : encodePicture(image, "jpeg", 90);
+}
+
+Task<QByteArray> download(QUrl url) {
+    try {
+        const auto response =
+            co_await Http::send({.url = url, .timeout = 30s, .maximumReplySize = maximumDownloadSize});
+        co_return response.isSuccess() ? response.body : QByteArray{};
+    } catch (const Failure&) {
+        co_return QByteArray{};
+    }
+}
+
+Task<> nextTurn() {
+    const Completer<> completer;
+    auto task = completer.task();
+    completer.complete();
+    return task;
+}
+
+} // namespace
+
+std::shared_ptr<PictureLoader> PictureLoader::shared() {
+    static std::weak_ptr<PictureLoader> current;
+    auto loader = current.lock();
+    if (!loader)
+        current = loader = std::make_shared<PictureLoader>();
+    return loader;
+}
+
+std::shared_ptr<const Picture> PictureLoader::load(const QString& source, int side) {
+    if (const auto* known = m_recent.object({source, side})) {
+        if (const auto failedAt = (*known)->failedAt; !failedAt || Clock::elapsed() - *failedAt < retryDelay)
+            return *known;
+    }
+    const auto picture = std::make_shared<Picture>();
+    picture->source = source;
+    picture->side = side;
+    if (isNetworkUrl(source))
+        enqueue(picture);
+    else
+        finish(picture, source.startsWith("data:image") ? bytesOfDataUrl(source) : QByteArray{});
+    return picture;
+}
+
+void PictureLoader::enqueue(const std::shared_ptr<Picture>& picture) {
+    if (!m_waiting.contains(picture->source))
+        m_queue.push_back(picture->source);
+    m_waiting[picture->source].push_back(picture);
+    if (m_workerCount < maximumDownloads)
+        spawn(workOffQueue());
+}
+
+Task<> PictureLoader::workOffQueue() {
+    ++m_workerCount;
+    // The build that asked for a picture does not wait for the disk, and neither does the next frame for all of them.
+    for (co_await nextTurn(); !m_queue.empty(); co_await nextTurn()) {
+        const QString url = m_queue.front();
+        m_queue.pop_front();
+        QByteArray bytes;
+        if (!std::ranges::all_of(m_waiting[url], &std::weak_ptr<Picture>::expired))
+            bytes = co_await fetch(url);
+        for (const auto& waiting : m_waiting.take(url)) {
+            if (const auto picture = waiting.lock())
+                finish(picture, bytes);
+        }
+    }
+    --m_workerCount;
+}
+
+Task<QByteArray> PictureLoader::fetch(QString url) {
+    if (!m_disk)
+        m_disk.emplace();
+    QByteArray copy = m_disk->read(url);
+    if (copy.isEmpty()) {
+        copy = smallCopyOf(co_await download(QUrl{url}));
+        if (!copy.isEmpty())
+            m_disk->write(url, copy);
+    }
+    co_return copy;
+}
+
+void PictureLoader::finish(const std::shared_ptr<Picture>& picture, const QByteArray& bytes) {
+    picture->image = decodePicture(bytes, picture->side, Qt::KeepAspectRatioByExpanding);
+    if (picture->image.isNull())
+        picture->failedAt = Clock::elapsed();
+    const qsizetype cost = picture->image.sizeInBytes() + picture->source.size() * qsizetype{sizeof(QChar)} + 256;
+    m_recent.insert({picture->source, picture->side}, new std::shared_ptr{picture}, cost);
+    picture->changed();
+}
