@@ -57,9 +57,8 @@ WindowTest::~WindowTest() {
 }
 
 void WindowTest::show(const View& view, QSize size) {
-    auto host = std::make_unique<ViewHost>(view);
-    host->setAutoFillBackground(true);
-    show(std::move(host), size);
+    const Builder onBackground{[view] { return Box{{.color = Appearance::current().background()}, view}; }};
+    show(std::make_unique<ViewHost>(onBackground), size);
 }
 
 void WindowTest::show(std::unique_ptr<QWidget> widget, QSize size) {

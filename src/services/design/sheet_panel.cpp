@@ -2,46 +2,12 @@
 
 #include "services/design/orvanta_theme.h"
 #include "services/design/sheet_frame.h"
+#include "services/design/tab_chip.h"
 #include "services/design/top_notification.h"
-#include "services/localization/app_localizations.h"
 
 using namespace OrvantaTheme;
 
 namespace {
-
-View tabChip(const SheetEntry& entry, bool isSelected, Callback onTap) {
-    const QColor ink = isSelected ? backgroundColor() : fillColor(pick(0.54, 0.7));
-    const QString title = entry.options.sheetTitle;
-    const Callback onClose = dismissalOf(entry);
-    const View content = Row{
-        {.spacing = 6},
-        IconView{filled(Icon::Cards), 15, ink},
-        Box{
-            {.maxWidth = onClose ? 152.0 : 176.0},
-            Text{title, {.size = 12.5, .weight = isSelected ? 700 : 500, .color = ink}, oneLine},
-        },
-        when(onClose != nullptr,
-            Pressable{
-                {.onTap = onClose, .name = texts().close() + ' ' + title, .radius = 4},
-                IconView{Icon::X, 12, ink},
-            }),
-    };
-    return Pressable{
-        {.onTap = std::move(onTap), .role = QAccessible::PageTab, .isChecked = isSelected},
-        [=](Interaction interaction) {
-            const double tint = interaction.isPressed ? 0.16 : interaction.isHovered ? 0.11 : 0.04;
-            return Box{
-                {
-                    .padding = {12, 8},
-                    .color = isSelected ? textColor() : fillColor(tint),
-                    .radius = 10,
-                    .transition = {180ms, Curves::easeOut},
-                },
-                content,
-            };
-        },
-    };
-}
 
 View page(const SheetEntry& entry) {
     return BannerArea{SheetKeys{
@@ -74,8 +40,15 @@ private:
     View tabStrip() {
         Views chips;
         for (int index = 0; const SheetEntry& entry : m_stack.entries()) {
-            const auto select = [this, index] { m_stack.select(index); };
-            chips.push_back(tabChip(entry, index++ == m_stack.selectedIndex(), select).keyed(entry.id));
+            const TabChip chip{{
+                .label = entry.options.sheetTitle,
+                .icon = filled(Icon::Cards),
+                .isActive = index == m_stack.selectedIndex(),
+                .onTap = [this, index] { m_stack.select(index); },
+                .onClose = dismissalOf(entry),
+            }};
+            chips.push_back(chip.keyed(entry.id));
+            ++index;
         }
         return Scroll{{.axis = Axis::Horizontal, .padding = {14, 8}}, Row{{.spacing = 6}, chips}};
     }

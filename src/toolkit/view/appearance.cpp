@@ -6,22 +6,8 @@
 #include <QApplication>
 
 namespace {
-
 Appearance appearanceInForce;
-
-/// For what Qt draws itself: the menus of text fields, selections and file dialogs.
-QPalette paletteFor(const Appearance& appearance) {
-    const QColor foreground = appearance.foreground();
-    const QColor background = appearance.background();
-    QPalette palette{mix(background, foreground, 0.06), background};
-    palette.setColor(QPalette::Highlight, foreground);
-    palette.setColor(QPalette::HighlightedText, background);
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, mix(background, foreground, 0.4));
-    return palette;
 }
-
-} // namespace
 
 QColor Appearance::foreground() const {
     return isDark ? Colors::white : Colors::black;
@@ -31,13 +17,27 @@ QColor Appearance::background() const {
     return isDark ? Colors::black : Colors::white;
 }
 
+QPalette Appearance::palette() const {
+    QPalette palette{mix(background(), foreground(), 0.06), background()};
+    palette.setColor(QPalette::Highlight, foreground());
+    palette.setColor(QPalette::HighlightedText, background());
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, mix(background(), foreground(), 0.4));
+    return palette;
+}
+
+bool Appearance::isSystemDark() {
+    return QGuiApplication::palette().window().color().lightnessF() < 0.5;
+}
+
 const Appearance& Appearance::current() {
     return appearanceInForce;
 }
 
 void Appearance::apply(const Appearance& appearance) {
     appearanceInForce = appearance;
-    QApplication::setPalette(paletteFor(appearance));
+    // The application's own palette stays the system's: isSystemDark() reads it.
+    QApplication::setPalette(appearance.palette(), "QMenu");
     QApplication::setFont(TextStyle{}.font(), "QMenu");
     for (QWidget* widget : QApplication::allWidgets()) {
         if (auto* builder = dynamic_cast<BuildingElement*>(widget))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QColor>
+#include <QPalette>
 
 /// What every view inherits. Read it while building; it must not be kept.
 struct Appearance {
@@ -9,7 +9,10 @@ struct Appearance {
 
     QColor foreground() const;
     QColor background() const;
+    /// For what Qt draws itself: the selection and the menu of a text field.
+    QPalette palette() const;
 
+    static bool isSystemDark();
     static const Appearance& current();
     /// Puts the appearance in force and builds every view again, which also brings a new language on screen.
     static void apply(const Appearance& appearance);

@@ -11,6 +11,9 @@ namespace {
 constexpr Duration velocityWindow = 100ms;
 
 QPointF pressPosition;
+Duration pressTime{};
+/// When the pointer first left the place of the press.
+std::optional<Duration> leavingTime;
 bool isPressTaken = false;
 QPointer<DragElement> dragOwner;
 
@@ -34,6 +37,7 @@ private:
     }
 
     bool startsOnPress() const override { return m_options.startsOnPress; }
+    Duration holdTime() const override { return m_options.holdTime; }
     void onDragStart(QPointF position) override { report(m_options.onStart, Drag{position, 0, size()}); }
     void onDragUpdate(QPointF position, double delta) override {
         report(m_options.onUpdate, Drag{position, delta, size()});
@@ -54,12 +58,20 @@ void DragElement::notePress(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton)
         return;
     pressPosition = event.globalPosition();
+    pressTime = Clock::elapsed();
+    leavingTime.reset();
     isPressTaken = false;
     dragOwner.clear();
 }
 
 bool DragElement::isDragging() {
     return isPressTaken;
+}
+
+bool DragElement::isStartedBy(QPointF movement, Axis axis) const {
+    if (holdTime() > 0ms)
+        return *leavingTime - pressTime >= holdTime();
+    return (std::abs(movement.x()) > std::abs(movement.y())) == (axis == Axis::Horizontal);
 }
 
 void DragElement::startDrag(Axis axis) {
@@ -80,9 +92,11 @@ void DragElement::mousePressEvent(QMouseEvent* event) {
 void DragElement::mouseMoveEvent(QMouseEvent* event) {
     if (const auto axis = dragAxis(); axis && !isPressTaken && event->buttons() & Qt::LeftButton) {
         const QPointF moved = event->globalPosition() - pressPosition;
-        const bool isHorizontal = std::abs(moved.x()) > std::abs(moved.y());
-        if (moved.manhattanLength() >= QApplication::startDragDistance() && isHorizontal == (axis == Axis::Horizontal))
-            startDrag(*axis);
+        if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+            leavingTime = leavingTime.value_or(Clock::elapsed());
+            if (isStartedBy(moved, *axis))
+                startDrag(*axis);
+        }
     }
     if (dragOwner != this)
         return event->ignore();

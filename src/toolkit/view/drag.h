@@ -16,6 +16,8 @@ protected:
     /// Nothing while it takes no drags.
     virtual std::optional<Axis> dragAxis() const = 0;
     virtual bool startsOnPress() const { return false; }
+    /// With one, a drag in any direction starts once the pointer has rested that long since the press.
+    virtual Duration holdTime() const { return 0ms; }
     virtual void onDragStart(QPointF) {}
     virtual void onDragUpdate(QPointF position, double delta) = 0;
     /// In pixels per second.
@@ -26,6 +28,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool isStartedBy(QPointF movement, Axis axis) const;
     void startDrag(Axis axis);
     double along(QPointF vector) const { return m_axis == Axis::Horizontal ? vector.x() : vector.y(); }
 

@@ -150,6 +150,15 @@ private:
         setPressed(event->isAccepted() && m_options.onTap);
     }
 
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (m_options.onDoubleTap && event->button() == Qt::LeftButton) {
+            setPressed(false);
+            runGuarded(m_options.onDoubleTap);
+        } else {
+            mousePressEvent(event);
+        }
+    }
+
     // Moves and releases travel on, so that a list around it can make a drag of them.
     void mouseMoveEvent(QMouseEvent* event) override {
         if (DragElement::isDragging() || !rect().contains(event->pos()))

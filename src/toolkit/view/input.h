@@ -35,6 +35,8 @@ struct Pressable : View {
         Qt::CursorShape cursor = Qt::PointingHandCursor;
         /// The right button or the menu key, with the position in the window.
         std::function<void(QPoint)> onSecondaryTap;
+        /// In place of the second tap of a double click.
+        Callback onDoubleTap;
         KeyHandler onKey;
         bool isTabStop = true;
     };
@@ -64,6 +66,8 @@ struct Draggable : View {
         std::function<void(double)> onEnd;
         /// The press itself starts the drag, as on a slider.
         bool startsOnPress = false;
+        /// With one, it is picked up by a long press and then follows the pointer in any direction.
+        Duration holdTime = 0ms;
         std::optional<Qt::CursorShape> cursor;
     };
 

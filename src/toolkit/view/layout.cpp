@@ -159,6 +159,19 @@ private:
     int m_shownIndex = 0;
 };
 
+class LandmarkElement final : public Element {
+public:
+    struct Props {
+        std::shared_ptr<QPointer<QWidget>> widget;
+        View child;
+    };
+
+    void apply(const Props& props) {
+        *props.widget = this;
+        setChild(props.child);
+    }
+};
+
 /// An empty page must keep its index.
 Views withoutHoles(Views pages) {
     for (View& page : pages)
@@ -175,6 +188,15 @@ Stack::Stack(Children children) : View(of<StackElement>(std::move(children))) {}
 
 Positioned::Positioned(Anchors anchors, View child) : View(std::move(child)) {
     m_placement.anchors = anchors;
+}
+
+View Landmark::at(View view) const {
+    return View::of<LandmarkElement>(LandmarkElement::Props{m_widget, std::move(view)});
+}
+
+QRect Landmark::area() const {
+    const QWidget* widget = *m_widget;
+    return widget && widget->isVisible() ? QRect{widget->mapTo(widget->window(), QPoint{}), widget->size()} : QRect{};
 }
 
 Pages::Pages(int shownIndex, Views pages)

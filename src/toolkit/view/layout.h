@@ -2,6 +2,9 @@
 
 #include "toolkit/view/view.h"
 
+#include <QPointer>
+#include <QWidget>
+
 /// Where the children of a row or column go when there is room to spare along it.
 enum class Main { Start, Center, End, SpaceBetween };
 /// Where each child goes across a row or column.
@@ -78,6 +81,18 @@ struct Stack : View {
 /// without both top and bottom it is as high as its content.
 struct Positioned : View {
     Positioned(Anchors anchors, View child);
+};
+
+/// Tells where a view is. Copies share the view.
+class Landmark {
+public:
+    /// Marks the view.
+    View at(View view) const;
+    /// In window coordinates; empty while the view is not on screen.
+    QRect area() const;
+
+private:
+    std::shared_ptr<QPointer<QWidget>> m_widget = std::make_shared<QPointer<QWidget>>();
 };
 
 /// Shows one of its pages. The others keep their state, text and scroll position.

@@ -93,7 +93,7 @@ private:
     }
 
     void restyle() {
-        QPalette palette;
+        QPalette palette = Appearance::current().palette();
         palette.setColor(QPalette::Base, Colors::transparent);
         palette.setColor(QPalette::Text, m_options.style.color);
         palette.setColor(QPalette::Disabled, QPalette::Text, withAlpha(m_options.style.color, 0.45));
