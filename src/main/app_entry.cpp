@@ -1,8 +1,8 @@
 #include "platform/app_entry.h"
 
-#include <QWidget>
+#include "main/my_app.h"
 
 extern "C" Q_DECL_EXPORT QWidget* tilvanaAppEntry(ComponentRegistry& registry) {
     ComponentRegistry::setCurrent(&registry);
-    return new QWidget;
+    return new MyApp;
 }

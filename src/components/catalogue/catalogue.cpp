@@ -1,0 +1,141 @@
+#include "components/catalogue/catalogue.h"
+
+#include "components/shell/shell.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/localization/app_localizations.h"
+
+namespace {
+
+constexpr Position berlin{52.52, 13.405};
+constexpr int countAfterFilter = 20;
+constexpr int countPerShowMore = 10;
+
+std::optional<Position> selectedPosition(const Json::Array& addresses) {
+    for (const Json& address : addresses) {
+        if (address["isSelected"].number() == 1 && !address["lat"].isNull() && !address["lng"].isNull())
+            return Position{address["lat"].toNumber().value_or(0), address["lng"].toNumber().value_or(0)};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Catalogue::Catalogue(std::shared_ptr<Session> session) : m_session(std::move(session)) {}
+
+const Product* Catalogue::find(qint64 id) const {
+    const auto found = std::ranges::find(m_products, std::optional{id}, &Product::id);
+    return found != m_products.end() ? &*found : nullptr;
+}
+
+Task<> Catalogue::loadProducts(Load load) {
+    if (load == Load::Forced)
+        m_cooldown.reset();
+    if (m_isLoadingProducts || !m_cooldown.tryStart())
+        co_return;
+    try {
+        const Busy busy{*this, m_isLoadingProducts};
+        setProducts((co_await ApiService::getProducts())["products"]);
+        Log::success(QString{"Loaded %1 products"}.arg(m_products.size()));
+    } catch (const Failure& failure) {
+        Log::failure("Error loading products: " + failure.message());
+        if (!isRateLimit(failure))
+            showBottomMessage(texts().couldNotLoadProductsFromServerCategoriesAva(), MessageKind::Error);
+        else if (load == Load::Normal)
+            m_cooldown.retryLater(action(&Catalogue::loadProducts, Load::Normal));
+        co_return;
+    }
+    co_await calculateUserProductCount();
+}
+
+void Catalogue::setProducts(const Json& records) {
+    m_products.clear();
+    m_products.reserve(records.size());
+    for (const Json& record : records.items()) {
+        if (record.isObject())
+            m_products.emplace_back(record);
+    }
+    rebuildOrder();
+}
+
+Task<> Catalogue::loadUserLocation() {
+    std::optional<Position> position;
+    try {
+        if (m_session->isLoggedIn)
+            position = selectedPosition(co_await ApiService::getUserAddresses());
+    } catch (const Failure& failure) {
+        Log::warning("The user's location is unknown: " + failure.message());
+    }
+    m_userPosition = position.value_or(berlin);
+    rebuildFilteredList();
+}
+
+Task<> Catalogue::calculateUserProductCount() {
+    const QString userName = m_session->userName;
+    if (!m_session->currentUser.isObject() || userName.isEmpty())
+        co_return;
+    try {
+        const Json reply = co_await ApiService::getProducts();
+        if (!reply["success"].isTrue() || reply["products"].isNull() || m_session->userName != userName)
+            co_return;
+        Json& user = m_session->currentUser;
+        user.set("product_count", countProductsOf(reply["products"], user, userName, m_session->userEmail));
+        m_session->changed();
+    } catch (const Failure&) {
+        // The count is an ornament.
+    }
+}
+
+Task<> Catalogue::incrementProductViews(qint64 id) {
+    try {
+        co_await ApiService::incrementProductView(id);
+    } catch (const Failure&) {
+        // An uncounted view must not keep the product from opening.
+    }
+}
+
+void Catalogue::setCriteria(Criteria criteria) {
+    m_criteria = std::move(criteria);
+    filterProducts();
+}
+
+void Catalogue::filterProducts() {
+    m_hasFiltered = true;
+    m_visibleProductCount = countAfterFilter;
+    rebuildFilteredList();
+}
+
+void Catalogue::showMore() {
+    setState(m_visibleProductCount, m_visibleProductCount + countPerShowMore);
+}
+
+void Catalogue::onSearchChanged(const QString& text) {
+    m_criteria.searchQuery = text;
+    filterProducts();
+}
+
+void Catalogue::clearSearch() {
+    searchController.clear();
+    onSearchChanged({});
+}
+
+void Catalogue::applySorting(SortOption option) {
+    m_sortOption = option;
+    rebuildOrder();
+}
+
+void Catalogue::rebuildOrder() {
+    m_orderedProducts.clear();
+    for (const Product& product : m_products)
+        m_orderedProducts.push_back(&product);
+    if (m_sortOption)
+        sortProducts(m_orderedProducts, *m_sortOption);
+    rebuildFilteredList();
+}
+
+void Catalogue::rebuildFilteredList() {
+    m_filteredProducts = m_orderedProducts;
+    if (m_hasFiltered)
+        keepMatching(m_filteredProducts, m_criteria, m_userPosition);
+    changed();
+}

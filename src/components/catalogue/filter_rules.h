@@ -1,0 +1,31 @@
+#pragma once
+
+#include "components/catalogue/product_rules.h"
+
+/// A radius from here on means no limit.
+inline constexpr double unlimitedRadiusKm = 9999;
+
+struct Criteria {
+    QString searchQuery;
+    /// English category names, in the order of their selection.
+    QStringList selectedCategories;
+    QStringList selectedIncoterms;
+    double radiusKm = 50;
+
+    bool hasRadiusLimit() const { return radiusKm < unlimitedRadiusKm; }
+};
+
+enum class SortOption { NameAscending, NameDescending, Unit, PriceAscending, PriceDescending };
+
+/// Points into the catalogue.
+using ProductList = std::vector<const Product*>;
+
+/// The great-circle distance in kilometres.
+double calculateDistance(Position from, Position to);
+
+/// Drops the products that fail a criterion. Without the user's position the radius does not apply.
+void keepMatching(ProductList& products, const Criteria& criteria, std::optional<Position> user);
+void sortProducts(ProductList& products, SortOption option);
+
+/// The whole part of the distance, in miles or in kilometres.
+int wholeDistance(double kilometres, bool inMiles);

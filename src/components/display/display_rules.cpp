@@ -1,0 +1,121 @@
+#include "components/display/display_rules.h"
+
+#include "services/localization/app_localizations.h"
+
+namespace {
+
+struct Currency {
+    const char* code;
+    const char* pattern;
+    const char* countries;
+};
+
+constexpr Currency dollar{"usd", "$%1", ""};
+constexpr Currency currencies[]{
+    {"eur", "€%1", "DE AT FR ES IT PT NL BE FI IE GR LU SK SI EE LV LT CY MT HR"},
+    {"gbp", "£%1", "GB"},
+    {"pln", "%1 zł", "PL"},
+    {"czk", "%1 Kč", "CZ"},
+    {"huf", "%1 Ft", "HU"},
+    {"sek", "%1kr", "SE"},
+    {"dkk", "%1kr", "DK"},
+    {"nok", "%1kr", "NO"},
+    {"chf", "Fr.%1", "CH LI"},
+    {"bgn", "%1 лв", "BG"},
+    {"ron", "%1 lei", "RO"},
+    {"cad", "CA$%1", "CA"},
+    {"mxn", "MX$%1", "MX"},
+    {"rub", "₽%1", "RU"},
+};
+
+const Currency& currencyWhere(auto condition) {
+    const auto found = std::ranges::find_if(currencies, condition);
+    return found != std::end(currencies) ? *found : dollar;
+}
+
+bool isOneOf(const QString& code, const QString& codes) {
+    return codes.split(' ').contains(code);
+}
+
+QString clockTime(const QDateTime& time) {
+    return QLocale::c().toString(time.time(), "HH:mm");
+}
+
+/// Whole units of elapsed time. A time ahead of this computer's clock counts as now.
+template <typename Unit>
+qint64 elapsed(const QDateTime& time, const QDateTime& now) {
+    return std::chrono::duration_cast<Unit>(std::chrono::seconds{std::max<qint64>(0, time.secsTo(now))}).count();
+}
+
+} // namespace
+
+DeviceLocale DeviceLocale::current() {
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return {"en", ""};
+    return {locale.name().section('_', 0, 0), locale.name().section('_', 1)};
+}
+
+QString currencyOf(const DeviceLocale& device) {
+    return currencyWhere([&](const Currency& currency) { return isOneOf(device.country, currency.countries); }).code;
+}
+
+QString numberFormatOf(const DeviceLocale& device) {
+    return isOneOf(device.language, "de fr es it pt ru") ? "de" : "en";
+}
+
+QString distanceUnitOf(const DeviceLocale& device) {
+    return isOneOf(device.country, "US GB MM LR") ? "miles" : "km";
+}
+
+QString dateFormatOf(const DeviceLocale& device) {
+    if (device.country == "US")
+        return "MM/dd/yyyy";
+    if (device.country == "GB")
+        return "dd-MM-yyyy";
+    return isOneOf(device.country, "DE AT CH") ? "dd.MM.yyyy" : "dd/MM/yyyy";
+}
+
+QString normalizeLanguageCode(const QString& code) {
+    const QString language = code.trimmed().toLower().replace('-', '_').section('_', 0, 0);
+    return language.isEmpty() ? "system" : language;
+}
+
+QString withCurrencySymbol(const QString& number, const QString& currency) {
+    return QString{currencyWhere([&](const Currency& known) { return currency == known.code; }).pattern}.arg(number);
+}
+
+QString formatDateGlobally(QDate date, const QString& pattern) {
+    const auto twoDigits = [](int value) { return QString::number(value).rightJustified(2, '0'); };
+    QString text = isOneOf(pattern, "MM/dd/yyyy yyyy-MM-dd dd-MM-yyyy dd/MM/yyyy") ? pattern : "dd.MM.yyyy";
+    return text.replace("dd", twoDigits(date.day()))
+        .replace("MM", twoDigits(date.month()))
+        .replace("yyyy", QString::number(date.year()));
+}
+
+QString formatRelativeDate(const QDateTime& time, const QDateTime& now, const QString& pattern) {
+    const qint64 days = elapsed<std::chrono::days>(time, now);
+    if (days <= 1)
+        return (days == 0 ? "Today " : "Yesterday ") + clockTime(time);
+    if (days < 7)
+        return QString::number(days) + " days ago";
+    if (days < 30)
+        return QString::number(days / 7) + " weeks ago";
+    if (days < 365)
+        return QString::number(days / 30) + " months ago";
+    return formatDateGlobally(time.date(), pattern) + ' ' + clockTime(time);
+}
+
+QString formatLastLoginDate(const QDateTime& time, const QDateTime& now) {
+    const QString clock = clockTime(time);
+    if (const qint64 minutes = elapsed<std::chrono::minutes>(time, now); minutes < 60)
+        return QString{"%1 (%2 min ago)"}.arg(clock).arg(minutes);
+    if (const qint64 hours = elapsed<std::chrono::hours>(time, now); hours < 24)
+        return QString{"%1 (%2h ago)"}.arg(clock).arg(hours);
+    const qint64 days = elapsed<std::chrono::days>(time, now);
+    if (days == 1)
+        return texts().yesterdayAtTimeMain(clock);
+    if (days >= 7)
+        return formatDateGlobally(time.date(), "dd.MM.yyyy") + ' ' + clock;
+    return QLocale::c().dayName(time.date().dayOfWeek(), QLocale::ShortFormat) + " at " + clock;
+}

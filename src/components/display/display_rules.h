@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+
+/// The language and country that "system" settings follow.
+struct DeviceLocale {
+    QString language; ///< In lower case.
+    QString country;  ///< In upper case; empty when there is none.
+
+    static DeviceLocale current();
+};
+
+// What a setting of "system" means on a device.
+QString currencyOf(const DeviceLocale& device);
+QString numberFormatOf(const DeviceLocale& device);
+QString distanceUnitOf(const DeviceLocale& device);
+QString dateFormatOf(const DeviceLocale& device);
+
+/// "pt-BR" gives "pt", and an empty code "system".
+QString normalizeLanguageCode(const QString& code);
+
+/// The formatted number with the symbol of the currency, or with "$" for one that is not known.
+QString withCurrencySymbol(const QString& number, const QString& currency);
+
+/// The date in one of the five patterns of the date setting; any other pattern gives day.month.year.
+QString formatDateGlobally(QDate date, const QString& pattern);
+/// "Today 14:07", "3 days ago", and after a year the date in the pattern.
+QString formatRelativeDate(const QDateTime& time, const QDateTime& now, const QString& pattern);
+QString formatLastLoginDate(const QDateTime& time, const QDateTime& now);

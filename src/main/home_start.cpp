@@ -1,0 +1,70 @@
+#include "main/my_home_page.h"
+
+#include "components/shell/splash_view.h"
+#include "platform/storage.h"
+#include "services/backend/api_service.h"
+
+void MyHomePageState::initState() {
+    m_subscriptions = {
+        session->signedIn.listen(action(&MyHomePageState::onSignedIn)),
+        session->signedOut.listen(action(&MyHomePageState::onSignedOut)),
+    };
+    spawn(startSplashAnimation());
+    spawn(initializeAuth());
+}
+
+Task<> MyHomePageState::startSplashAnimation() {
+    co_await Clock::delay(splashDuration);
+    loadDesktopChromePrefs();
+    setState(m_showSplash, false);
+}
+
+void MyHomePageState::loadDesktopChromePrefs() {
+    constexpr double narrowest = 340;
+    constexpr double keptForWorkspace = 354;
+    const auto stored = component<Preferences>().getDouble("tilvana_desktop_right_panel_width");
+    if (stored >= narrowest && stored <= 980)
+        m_rightPanelWidth = *stored;
+    const double maxRightPanelWidth = std::clamp(shell->windowSize.width() - keptForWorkspace, narrowest, 960.0);
+    m_rightPanelWidth = std::min(m_rightPanelWidth, maxRightPanelWidth);
+}
+
+Task<> MyHomePageState::initializeAuth() {
+    co_await catalogue->loadUserLocation();
+    favourites->loadFavoritesFromPrefs();
+    followedSellers->loadFollowedUsersFromPrefs();
+
+    spawn(loadAfterStart());
+    spawn(loadFollowedUsersAfterStart());
+}
+
+Task<> MyHomePageState::loadAfterStart() {
+    co_await Clock::delay(500ms);
+    spawn(catalogue->loadProducts());
+    co_await Clock::delay(2s);
+    if (session->isLoggedIn) {
+        spawn(cartBadge->loadCartCount());
+        co_await Clock::delay(1s);
+    }
+    favourites->loadFavoritesFromPrefs();
+}
+
+Task<> MyHomePageState::loadFollowedUsersAfterStart() {
+    co_await Clock::delay(5s);
+    if (session->isLoggedIn && ApiService::getToken())
+        co_await followedSellers->loadFollowedUsersFromServer();
+}
+
+Task<> MyHomePageState::onSignedIn() {
+    workspace->showPage(Page::Home);
+    spawn(catalogue->loadUserLocation());
+    spawn(cartBadge->loadCartCount());
+    co_await favourites->loadFavoritesFromServer();
+    co_await followedSellers->loadFollowedUsersFromServer();
+    co_await Clock::delay(200ms);
+    co_await catalogue->calculateUserProductCount();
+}
+
+void MyHomePageState::onSignedOut() {
+    workspace->showPage(Page::Home);
+}

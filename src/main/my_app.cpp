@@ -1,0 +1,57 @@
+#include "main/my_app.h"
+
+#include "config/app_config.h"
+#include "main/my_home_page.h"
+#include "platform/log.h"
+#include "toolkit/http.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+void initializeFirebase() {
+    try {
+        component<FirebaseCore>().initializeApp(buildSettings().firebase);
+        Log::success("Firebase initialized successfully");
+    } catch (const Failure& failure) {
+        Log::failure("Firebase initialization failed: " + failure.message());
+    }
+}
+
+/// Lets every waiting flow unwind while the components that it may use still exist.
+void stopFlows() {
+    constexpr int rounds = 4; // A flow that learns that its sheet has gone may start one more wait.
+    for (int round = 0; round < rounds; ++round) {
+        Http::abandonAll();
+        Clock::cancelAll();
+        QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+    }
+}
+
+} // namespace
+
+MyApp::MyApp() : m_home(std::make_shared<MyHomePageState>()) {
+    initializeFirebase();
+    // Before the first frame, which would else flash in the wrong theme.
+    m_home->display->loadAppearanceSettings();
+    setView(Builder{[home = m_home] { return OrvantaWindow{Screen{home}}; }});
+}
+
+MyApp::~MyApp() {
+    setView({});
+    stopFlows();
+}
+
+bool MyApp::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize: m_home->shell->setState(m_home->shell->windowSize, size()); break;
+    case QEvent::LocaleChange: m_home->display->apply(); break;
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange:
+        if (m_home->display->resolvesToDark() != Appearance::current().isDark)
+            m_home->display->apply();
+        break;
+    default: break;
+    }
+    return ViewHost::event(event);
+}

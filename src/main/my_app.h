@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/view/view_host.h"
+
+class MyHomePageState;
+
+/// The application's root: it starts the application, shows the home screen and passes on what the system changes.
+/// Destroying it stops everything that still runs.
+class MyApp : public ViewHost {
+public:
+    MyApp();
+    ~MyApp() override;
+
+    MyHomePageState& home() const { return *m_home; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    std::shared_ptr<MyHomePageState> m_home;
+};

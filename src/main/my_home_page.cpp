@@ -1,0 +1,83 @@
+#include "main/my_home_page.h"
+
+#include "components/cart/cart_button_view.h"
+#include "components/catalogue/catalogue_page.h"
+#include "components/shell/sidebar_view.h"
+#include "components/shell/splash_view.h"
+#include "components/shell/workspace_view.h"
+#include "services/design/orvanta_theme.h"
+
+View MyHomePageState::build() {
+    watch(*session);
+    const Box::Options background{.color = OrvantaTheme::backgroundColor()};
+    if (m_showSplash)
+        return Box{background, buildSplash(workspace)};
+
+    const WorkspaceView pages{{
+        .workspace = workspace,
+        .buildPage = [this](Page page) { return buildDesktopPage(page); },
+        .onRefresh = action(&MyHomePageState::refreshCurrentDesktopPage),
+    }};
+    return Box{
+        background,
+        Row{
+            {.cross = Cross::Stretch},
+            Box{{.width = sidebarWidth}, buildMacOSSidebar(workspace)},
+            Expanded{Padding{{10, 4, 6, 10}, pages}},
+            OrvantaBottomSheet::buildDesktopPanelHost(m_rightPanelWidth),
+        },
+    };
+}
+
+View MyHomePageState::buildDesktopPage(Page page) {
+    switch (page) {
+    case Page::Home: return buildCataloguePage();
+    case Page::Favourites: return {};
+    case Page::Account: return {};
+    case Page::Orders:
+    case Page::Messages: break;
+    }
+    return {};
+}
+
+View MyHomePageState::buildCataloguePage() {
+    return buildHomePage({
+        .catalogue = catalogue,
+        .session = session,
+        .display = display,
+        .shell = shell,
+        .isFavorite =
+            [this](qint64 id) {
+                watch(*favourites);
+                return favourites->contains(id);
+            },
+        .onToggleFavorite = favourites->action(&Favourites::toggleFavorite),
+        .onOpenProduct = action(&MyHomePageState::showProductDetails),
+        .buildHeaderCartButton =
+            [this] {
+                return when(session->isLoggedIn,
+                    buildHeaderCartButton(cartBadge, action(&MyHomePageState::showCartModal)));
+            },
+    });
+}
+
+Task<> MyHomePageState::refreshCurrentDesktopPage() {
+    switch (workspace->currentPage()) {
+    case Page::Home: co_await refreshHomePage(); break;
+    case Page::Favourites:
+        co_await favourites->loadFavoritesFromServer();
+        co_await followedSellers->loadFollowedUsersFromServer();
+        break;
+    case Page::Account:
+    case Page::Orders:
+    case Page::Messages: break;
+    }
+}
+
+Task<> MyHomePageState::refreshHomePage() {
+    co_await catalogue->loadProducts(Catalogue::Load::Forced);
+    if (session->isLoggedIn) {
+        co_await cartBadge->loadCartCount();
+        co_await favourites->loadFavoritesFromServer();
+    }
+}

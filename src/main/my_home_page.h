@@ -1,0 +1,49 @@
+#pragma once
+
+#include "components/cart/cart_badge.h"
+#include "components/catalogue/catalogue.h"
+#include "components/display/display_settings.h"
+#include "components/favourites/favourites.h"
+#include "components/favourites/followed_sellers.h"
+#include "components/shell/shell.h"
+#include "components/shell/workspace.h"
+
+/// The home screen. It owns the long-lived parts of the features and is the only place that knows them all.
+class MyHomePageState : public State {
+public:
+    const std::shared_ptr<Session> session = std::make_shared<Session>();
+    const std::shared_ptr<DisplaySettings> display = std::make_shared<DisplaySettings>();
+    const std::shared_ptr<Shell> shell = std::make_shared<Shell>();
+    const std::shared_ptr<Workspace> workspace = std::make_shared<Workspace>(session);
+    const std::shared_ptr<Catalogue> catalogue = std::make_shared<Catalogue>(session);
+    const std::shared_ptr<Favourites> favourites = std::make_shared<Favourites>(session);
+    const std::shared_ptr<FollowedSellers> followedSellers = std::make_shared<FollowedSellers>();
+    const std::shared_ptr<CartBadge> cartBadge = std::make_shared<CartBadge>();
+
+    void initState() override;
+    View build() override;
+
+private:
+    // my_home_page.cpp: the frame and its pages.
+    View buildDesktopPage(Page page);
+    View buildCataloguePage();
+    Task<> refreshCurrentDesktopPage();
+    Task<> refreshHomePage();
+
+    // home_start.cpp: what happens at the start, and when the user comes or goes.
+    Task<> startSplashAnimation();
+    void loadDesktopChromePrefs();
+    Task<> initializeAuth();
+    Task<> loadAfterStart();
+    Task<> loadFollowedUsersAfterStart();
+    Task<> onSignedIn();
+    void onSignedOut();
+
+    // home_buying.cpp: the sheets from a product to its order.
+    Task<> showProductDetails(Json product);
+    Task<> showCartModal();
+
+    std::vector<Subscription> m_subscriptions;
+    bool m_showSplash = true;
+    double m_rightPanelWidth = 520;
+};
