@@ -20,6 +20,10 @@ void setNumberFormatStyleIndex(int index) {
     numberFormatStyleIndex = index;
 }
 
+QString formatFixed(double value, int fractionDigits) {
+    return (value < 0 ? "-" : "") + fixedPointText(std::abs(value), fractionDigits);
+}
+
 QString formatNumberUS(double value, int fractionDigits) {
     if (!std::isfinite(value))
         return QString::number(value);

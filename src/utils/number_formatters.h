@@ -8,5 +8,8 @@ void setNumberFormatStyleIndex(int index);
 /// Grouped in thousands, with the separators in force. An exact half rounds away from zero.
 QString formatNumberUS(double value, int fractionDigits = 2);
 
+/// "1234.50", whatever the separators in force.
+QString formatFixed(double value, int fractionDigits = 2);
+
 /// "$1,234.56", and "$-5.00" below zero.
 QString formatCurrencyUsd(double value);
