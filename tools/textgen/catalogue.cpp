@@ -53,8 +53,7 @@ Catalogue readCatalogue(const std::filesystem::path& folder) {
     std::string faults;
     for (const std::string_view code : languageCodes) {
         const auto name = std::string(code) + ".json";
-        const bool fallsBackToEnglish = !catalogue.empty() && !exists(folder / name);
-        catalogue.push_back(fallsBackToEnglish ? Texts{} : readTexts(folder / name));
+        catalogue.push_back(readTexts(folder / name));
         for (const auto& [key, text] : catalogue.back()) {
             if (const char* fault = faultOf(key, text, catalogue.front()))
                 faults += name + ": \"" + key + "\" " + fault + "\n";

@@ -1,3 +1,5 @@
+#include "services/localization/languages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,7 +10,11 @@ namespace {
 
 class Textgen : public testing::Test {
 protected:
-    Textgen() { write("en.json", R"({"total": "**Sum**\n{amount} {unit}"})"); }
+    Textgen() {
+        for (const auto& code : languageCodes)
+            write(QString::fromUtf8(code) + ".json", "{}");
+        write("en.json", R"({"total": "**Sum**\n{amount} {unit}"})");
+    }
 
     void write(const QString& name, const QByteArray& content) {
         QFile file(folder.filePath(name));
