@@ -25,6 +25,25 @@ QPixmap emptyPixmap(QSize size, double ratio) {
     return pixmap;
 }
 
+    QPixmap renderGlyph(Glyph glyph, double size, const QColor& color, double ratio) {
+const int side = qCeil(size);
+        const QString resource = resourceOf(glyph);
+        const QString key =
+            QString{"%1 %2 %3 %4"}.arg(resource).arg(size).arg(color.rgba()).arg(ratio);
+        QPixmap pixmap;
+        if (QPixmapCache::find(key, &pixmap))
+            return pixmap;
+        pixmap = emptyPixmap({side, side}, ratio);
+        QPainter painter{&pixmap};
+        const double inset = (side - size) / 2;
+        QSvgRenderer{resource}.render(&painter, {inset, inset, size, size});
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(0, 0, side, side, color);
+        painter.end();
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+
 class IconElement final : public Element {
 public:
     struct Props {
@@ -49,29 +68,11 @@ private:
     Demand measure() const override { return Demand::fixed(side(), side()); }
     int measureHeight(int) const override { return side(); }
 
-    QPixmap render() const {
-        const QString resource = resourceOf(m_props.glyph);
-        const QString key =
-            QString{"%1 %2 %3 %4"}.arg(resource).arg(m_props.size).arg(m_props.color.rgba()).arg(devicePixelRatio());
-        QPixmap pixmap;
-        if (QPixmapCache::find(key, &pixmap))
-            return pixmap;
-        pixmap = emptyPixmap({side(), side()}, devicePixelRatio());
-        QPainter painter{&pixmap};
-        const double inset = (side() - m_props.size) / 2;
-        QSvgRenderer{resource}.render(&painter, {inset, inset, m_props.size, m_props.size});
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(0, 0, side(), side(), m_props.color);
-        painter.end();
-        QPixmapCache::insert(key, pixmap);
-        return pixmap;
-    }
-
     void paintEvent(QPaintEvent*) override {
         if (side() <= 0)
             return;
         if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != devicePixelRatio())
-            m_pixmap = render();
+            m_pixmap = renderGlyph(m_props.glyph, m_props.size, m_props.color, devicePixelRatio());
         QPainter{this}.drawPixmap((width() - side()) / 2, (height() - side()) / 2, m_pixmap);
     }
 
@@ -157,6 +158,12 @@ private:
 };
 
 } // namespace
+
+void paintGlyph(QPainter& painter, Glyph glyph, QPointF center, double size, const QColor& color) {
+    const QPixmap pixmap = renderGlyph(glyph, size, color, painter.device()->devicePixelRatio());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(center - QRectF{{}, pixmap.deviceIndependentSize()}.center(), pixmap);
+}
 
 IconView::IconView(Glyph glyph, double size, QColor color)
     : View(of<IconElement>(IconElement::Props{

@@ -20,6 +20,9 @@ constexpr Glyph filled(Icon icon) {
     return {icon, true};
 }
 
+/// For a Canvas.
+void paintGlyph(QPainter& painter, Glyph glyph, QPointF center, double size, const QColor& color);
+
 struct IconView : View {
     /// Without a colour, the appearance's foreground.
     explicit IconView(Glyph glyph, double size = 20, QColor color = {});

@@ -162,10 +162,11 @@ private:
     void onDragStart(QPointF) override { m_draggedOffset = m_bar.value(); }
 
     void onDragUpdate(QPointF, double delta) override {
+        const bool wasPulled = m_draggedOffset < 0;
         m_draggedOffset -= delta;
         m_bar.setValue(qRound(m_draggedOffset));
-        if (m_draggedOffset < 0)
-            reportPull(-m_draggedOffset);
+        if (wasPulled || m_draggedOffset < 0)
+            reportPull(std::max(0.0, -m_draggedOffset));
     }
 
     void onDragEnd(double) override { reportPull(0); }

@@ -1,0 +1,122 @@
+#include "services/design/orvanta_bar_chart.h"
+
+#include "services/design/orvanta_theme.h"
+#include "services/localization/app_localizations.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <numeric>
+
+namespace {
+
+constexpr double lowestShare = 0.04;
+constexpr double mutedAlpha = 0.18;
+constexpr Transition barTransition{240ms, Curves::easeOutCubic};
+
+View bar(double share, bool isEmphasised, QColor color) {
+    const auto shape = [color](double share, double alpha) {
+        return Canvas{[=](QPainter& painter, QSizeF size) {
+            const double inset = std::min(1.5, size.width() / 4);
+            const QRectF rect = QRectF{{}, size}.adjusted(inset, size.height() * (1 - share), -inset, 0);
+            painter.fillPath(Radius{2, 2, 0, 0}.path(rect), withAlpha(color, alpha));
+        }};
+    };
+    return Animated{
+        {.to = share, .transition = barTransition},
+        [=](double shown) {
+            return Animated{{.to = isEmphasised ? 1 : mutedAlpha, .transition = barTransition},
+                std::bind_front(shape, shown)};
+        },
+    };
+}
+
+View baseline(QColor color) {
+    return Canvas{[color](QPainter& painter, QSizeF size) {
+        painter.fillRect(QRectF{0, size.height() - 0.5, size.width(), 0.5}, withAlpha(color, 0.08));
+    }};
+}
+
+class OrvantaBarChartState final : public LocalState<OrvantaBarChart::Options> {
+    using Self = OrvantaBarChartState;
+
+public:
+    View build() override {
+        if (std::exchange(m_valueCount, props.values.size()) != props.values.size())
+            m_selectedIndex.reset();
+        const auto bars = OrvantaBarChart::aggregate(props.values, props.maxBars);
+        if (bars.empty())
+            return Center{Text{"No data", {.size = 13, .color = withAlpha(color(), 0.4)}}};
+
+        const int last = static_cast<int>(bars.size()) - 1;
+        const int shown = std::min(m_selectedIndex.value_or(last), last);
+        const QString value = props.valueFormatter(bars[shown]);
+        const auto onKey = [=, select = action(&Self::select)](const QKeyEvent& event) {
+            const int step = (event.key() == Qt::Key_Right) - (event.key() == Qt::Key_Left);
+            if (step)
+                select(std::clamp(shown + step, 0, last));
+            return step != 0;
+        };
+        return Column{
+            {.spacing = 16},
+            buildHeader(value),
+            Expanded{Pressable{
+                {.name = value, .role = QAccessible::Chart, .radius = 4, .onKey = onKey},
+                Stack{baseline(color()), Row{{.cross = Cross::Stretch}, buildBars(bars)}},
+            }},
+        };
+    }
+
+private:
+    QColor color() const { return props.color.isValid() ? props.color : OrvantaTheme::textColor(); }
+    void select(std::optional<int> index) { setState(m_selectedIndex, index); }
+
+    View buildHeader(const QString& value) {
+        return Row{
+            Expanded{Text{value, {.size = 22, .weight = 800, .color = color(), .letterSpacing = -0.6}, oneLine}},
+            when(m_selectedIndex.has_value(),
+                Pressable{
+                    {.onTap = action(&Self::select, std::nullopt), .name = texts().reset()},
+                    IconView{filled(Icon::XCircle), 16, withAlpha(color(), mutedAlpha)},
+                }),
+        };
+    }
+
+    Views buildBars(const std::vector<double>& bars) {
+        const double top = std::ranges::max(bars);
+        Views columns;
+        for (int index = 0; index < std::ssize(bars); ++index) {
+            const double ratio = bars[index] / top;
+            const double share = std::clamp(std::isfinite(ratio) ? ratio : 0, lowestShare, 1.0);
+            columns.push_back(Expanded{Pressable{
+                {
+                    .onTap = action(&Self::select, index),
+                    .name = QString::number(index + 1),
+                    .role = QAccessible::RadioButton,
+                    .isChecked = index == m_selectedIndex,
+                    .isTabStop = false,
+                },
+                bar(share, index == m_selectedIndex || index == std::ssize(bars) - 1, color()),
+            }});
+        }
+        return columns;
+    }
+
+    std::optional<int> m_selectedIndex;
+    size_t m_valueCount = 0;
+};
+
+} // namespace
+
+OrvantaBarChart::OrvantaBarChart(Options options) : View(Screen::local<OrvantaBarChartState>(std::move(options))) {}
+
+std::vector<double> OrvantaBarChart::aggregate(const std::vector<double>& values, size_t maxBars) {
+    const size_t count = std::min(values.size(), maxBars);
+    std::vector<double> bars;
+    for (size_t index = 0; index < count; ++index) {
+        const auto first = values.begin() + index * values.size() / count;
+        const auto end = values.begin() + (index + 1) * values.size() / count;
+        bars.push_back(std::accumulate(first, end, 0.0) / (end - first));
+    }
+    return bars;
+}

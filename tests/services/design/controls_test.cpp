@@ -1,0 +1,167 @@
+#include "support/window_test.h"
+
+#include "services/design/credit_card_widget.h"
+#include "services/design/orvanta.h"
+#include "services/design/orvanta_bar_chart.h"
+#include "services/design/orvanta_slider.h"
+#include "services/design/orvanta_swipe_action.h"
+#include "services/design/orvanta_value_slider.h"
+#include "services/design/password_field.h"
+#include "services/design/tilvana_refresh_control.h"
+
+#include <QLineEdit>
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+class ControlsTest : public WindowTest {
+protected:
+    /// 300 wide, and described again whenever `model` changes.
+    void showLive(std::function<View()> describe) {
+        show(Builder{[this, describe] {
+            watch(model);
+            return Column{describe()};
+        }},
+            {300, 400});
+    }
+
+    template <typename T>
+    auto setter(T& value) {
+        return [this, &value](T next) {
+            value = next;
+            model.changed();
+        };
+    }
+
+    Notifier model;
+};
+
+TEST_F(ControlsTest, SegmentsAndSwitchesReportOnlyChanges) {
+    std::vector<int> reported;
+    bool isOn = false;
+    showLive([&] {
+        return Column{
+            OrvantaSlider{{{"Card", "SEPA", "A much longer one"}, 0, [&](int index) { reported.push_back(index); }}},
+            OrvantaListTile::toggle({.title = "Alerts", .subtitle = "By mail"}, isOn, setter(isOn)),
+        };
+    });
+    EXPECT_EQ(find("Card").width(), 100);
+    tap("Card");
+    tap("SEPA");
+    tap("By mail");
+    EXPECT_THAT(reported, ElementsAre(1));
+    EXPECT_FALSE(isChecked("Alerts"));
+
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(isChecked("Alerts"));
+}
+
+TEST_F(ControlsTest, TheSliderFollowsPointerAndKeysWithinItsRange) {
+    double radius = 25;
+    showLive([&] { return OrvantaValueSlider{{"Radius", radius, 5, 1610, setter(radius)}}; });
+    drag(find("Radius"), {1, 0}); // From pixel 149 to the middle.
+    EXPECT_THAT(radius, DoubleNear(807.5, 1e-6));
+    drag(find("Radius"), {140, 0});
+    EXPECT_EQ(radius, 1610);
+    drag(find("Radius"), {-200, 0});
+    EXPECT_EQ(radius, 5);
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Left);
+    press(Qt::Key_PageUp);
+    EXPECT_THAT(radius, DoubleNear(165.5, 1e-6));
+}
+
+TEST_F(ControlsTest, ASwipeFiresPastTheThresholdOrOnAFling) {
+    QString fired;
+    bool hasLeading = true;
+    const auto spec = [&](QString name) { return OrvantaSwipeSpec{.icon = Icon::X, .onTrigger = [&, name] { fired += name; }}; };
+    showLive([&] {
+        const auto leading = hasLeading ? std::optional{spec("pin")} : std::nullopt;
+        return OrvantaSwipeAction{{leading, spec("delete"), [&] { fired += "tap"; }}, Padding{20, Text{"Row"}}};
+    });
+    const std::tuple<int, Duration, const char*> cases[] = {{91, 500ms, ""}, {92, 500ms, "pin"}, {-91, 500ms, ""},
+        {-140, 500ms, "delete"}, {60, 40ms, "pin"}, {-60, 40ms, "delete"}, {60, 60ms, ""}, {0, 100ms, "tap"}};
+    for (const auto& [distance, duration, expected] : cases) {
+        drag(find("Row"), {distance, 0}, duration);
+        EXPECT_EQ(std::exchange(fired, {}), expected) << distance << " in " << duration.count();
+        EXPECT_EQ(find("Row").mapTo(&window(), QPoint{}).x(), 0);
+    }
+
+    setter(hasLeading)(false);
+    drag(find("Row"), {140, 0}, 40ms);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Left);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(fired, "delete");
+}
+
+TEST_F(ControlsTest, AChartKeepsItsSelectionUntilTheNumberOfValuesChanges) {
+    std::vector<double> values{10, 20, 30};
+    showLive([&] {
+        return Box{{.height = 100}, OrvantaBarChart{{values, [](double value) { return QString{"€%1"}.arg(value); }}}};
+    });
+    tap("1");
+    setter(values)({11, 21, 31});
+    settle();
+    EXPECT_TRUE(sees("€11"));
+    tap("Reset");
+    EXPECT_TRUE(sees("€31"));
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Left);
+    EXPECT_TRUE(sees("€21"));
+    setter(values)({11, 21, 31, 41});
+    settle();
+    EXPECT_TRUE(sees("€41"));
+}
+
+TEST(BarChart, AveragesLongSeries) {
+    std::vector<double> values(120);
+    std::iota(values.begin(), values.end(), 0);
+    auto bars = OrvantaBarChart::aggregate(values, 50);
+    EXPECT_THAT(std::vector(bars.begin(), bars.begin() + 4), ElementsAre(0.5, 2.5, 5, 7.5));
+
+    values.resize(51);
+    bars = OrvantaBarChart::aggregate(values, 50);
+    EXPECT_EQ(bars.size(), 50u);
+    EXPECT_EQ(bars.back(), 49.5);
+}
+
+TEST_F(ControlsTest, APullRefreshesOnceAndHoldsTheSpinnerUntilItEnds) {
+    int count = 0;
+    const auto refresh = [&] {
+        ++count;
+        return Clock::delay(5s);
+    };
+    show(TilvanaSliverRefreshControl{{refresh}, Column{Text{"Top"}}});
+    const auto top = [this] { return find("Top").mapTo(&window(), QPoint{}).y(); };
+    drag(find("Top"), {0, 79});
+    EXPECT_EQ(count, 0);
+    drag(find("Top"), {0, 200});
+    drag(find("Top"), {0, 200});
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(top(), 60);
+    advance(5s);
+    EXPECT_EQ(top(), 0);
+}
+
+TEST_F(ControlsTest, TheEyeRevealsAPasswordAndKeepsIt) {
+    showLive([controller = TextController{}] { return PasswordField{{.controller = controller, .hintText = "Password"}}; });
+    const auto shown = [this] { return dynamic_cast<QLineEdit&>(find("Password")).displayText(); };
+    type("Password", "abc");
+    EXPECT_EQ(shown(), "•••");
+    tap("Show password");
+    EXPECT_EQ(shown(), "abc");
+}
+
+TEST_F(ControlsTest, ACardFaceKeepsItsProportionsAndSpellsOutItsRecord) {
+    showLive([] { return Column{CreditCardWidget{{"American_Express", "", "9", "2030"}}, Text{"Below"}}; });
+    EXPECT_EQ(find("Below").y(), 189);
+    EXPECT_TRUE(sees("AMEX"));
+    EXPECT_TRUE(sees("09/30"));
+    EXPECT_FALSE(sees("CARDHOLDER"));
+    EXPECT_EQ(CreditCardWidget::expiry("11", "7"), "11/07");
+}

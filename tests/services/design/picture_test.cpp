@@ -1,0 +1,156 @@
+#include "support/window_test.h"
+
+#include "host/components/sqlite_driver.h"
+#include "services/design/picture_view.h"
+#include "services/design/pictures/picture_codec.h"
+#include "services/design/pictures/picture_loader.h"
+#include "services/design/profile_photo.h"
+
+#include <QTemporaryFile>
+
+namespace {
+
+QByteArray png(QSize size, QColor color = Qt::red) {
+    QImage image{size, QImage::Format_ARGB32};
+    image.fill(color);
+    return encodePicture(image, "png", -1);
+}
+
+} // namespace
+
+class PictureTest : public WindowTest {
+protected:
+    PictureTest() {
+        server.route("GET /red/*", [](const auto&) { return Reply{.body = png({840, 600})}; });
+        server.route("GET /blue", [](const auto&) { return Reply{.body = png({8, 8}, Qt::blue)}; });
+    }
+
+    void showSources(QStringList list) {
+        sources = std::move(list);
+        model.changed();
+        settle();
+    }
+
+    void showWindow() {
+        const auto cell = [](const QString& source) {
+            return Box{{.height = 20}, PictureView{{.source = source, .placeholder = Text{"None"}}}};
+        };
+        show(Builder{[this, cell] {
+            watch(model);
+            return Column{each(sources, cell)};
+        }});
+    }
+
+    QColor firstColor() { return window().grab().toImage().pixelColor(300, 10); }
+
+    Notifier model;
+    QStringList sources;
+};
+
+TEST_F(PictureTest, ARecycledCellShowsItsPresentSourceAndNothingIsFetchedTwice) {
+    const QString red = server.url() + "/red/1", blue = server.url() + "/blue";
+    server.script("GET /red/1", {.delivery = Delivery::Held});
+    showWindow();
+    showSources({red, red});
+    showSources({blue, red});
+    release();
+    EXPECT_EQ(firstColor(), Qt::blue);
+    showSources({red, blue});
+    EXPECT_EQ(firstColor(), Qt::red);
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_FALSE(server.requests()[0].headers.contains("authorization"));
+}
+
+TEST_F(PictureTest, FewDownloadsRunAtOnceAndThoseScrolledPastNeverStart) {
+    QStringList urls;
+    for (int index = 0; index < 10; ++index) {
+        urls << server.url() + "/red/" + QString::number(index);
+        server.script("*", {.delivery = Delivery::Held});
+    }
+    showWindow();
+    showSources(urls);
+    showSources({urls.last()});
+    EXPECT_EQ(server.requests().size(), 4u);
+    release();
+    release();
+    EXPECT_EQ(server.requests().size(), 5u);
+    EXPECT_EQ(firstColor(), Qt::red);
+}
+
+TEST_F(PictureTest, WhatIsBrokenHugeOrLocalShowsThePlaceholder) {
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open() && file.write(png({8, 8})) > 0 && file.flush());
+    QImage bomb{4000, 4000, QImage::Format_Mono};
+    bomb.fill(0);
+    server.script("GET /bomb", {Reply{.body = encodePicture(bomb, "png", -1)}});
+    server.script("GET /long", {Reply{.body = png({8, 8}) + QByteArray{11 << 20, 0}}});
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'/>";
+    const QStringList broken{"", file.fileName(), "file://" + file.fileName(), "data:image/png;base64,!",
+        "data:image/svg+xml;base64," + svg.toBase64(), server.url() + "/missing", server.url() + "/bomb",
+        server.url() + "/long"};
+    showWindow();
+    showSources(broken);
+    showSources({""});
+    showSources(broken);
+    EXPECT_EQ(findAll("None").size(), broken.size());
+    EXPECT_EQ(server.requests().size(), 3u);
+}
+
+TEST_F(PictureTest, ASmallCopyOnDiskServesTheNextRun) {
+    platform.add<SqliteDriver>();
+    const QString url = server.url() + "/red/kept";
+    const auto load = [&] {
+        const auto picture = PictureLoader::shared()->load(url, 1000);
+        settle();
+        return picture->image.size();
+    };
+    EXPECT_EQ(load(), QSize(420, 300));
+    EXPECT_EQ(load(), QSize(420, 300));
+    EXPECT_EQ(server.requests().size(), 1u);
+    advance(31 * 24h);
+    load();
+    EXPECT_EQ(server.requests().size(), 2u);
+
+    PictureDiskCache tiny{10};
+    for (const char* name : {"a", "b", "c"})
+        tiny.write(name, "1234");
+    EXPECT_EQ(tiny.read("a") + tiny.read("b") + tiny.read("c"), "12341234");
+    EXPECT_EQ(tiny.read("a"), "");
+}
+
+TEST_F(PictureTest, StoredProfilePicturesResolveFromEveryForm) {
+    const QString jpeg = "data:image/jpeg;base64,", bare{101, 'A'};
+    const Json buffer{{"type", "Buffer"}, {"data", Json::Array{255, 216, 255}}};
+    const std::pair<Json, QString> cases[] = {
+        {nullptr, ""},
+        {" null ", ""},
+        {" https://x.test/a.jpg ", "https://x.test/a.jpg"},
+        {"a.jpg", server.url() + "/uploads/a.jpg"},
+        {"/static/a.jpg", server.url() + "/static/a.jpg"},
+        {Json{{"profilePic", ""}, {"avatar", "uploads/a.jpg"}}, server.url() + "/uploads/a.jpg"},
+        {buffer, jpeg + "/9j/"},
+        {buffer.textOr(), jpeg + "/9j/"},
+        {"/9j/\n" + bare, jpeg + "/9j/" + bare},
+        {bare.left(100), server.url() + "/uploads/" + bare.left(100)},
+    };
+    for (const auto& [stored, url] : cases)
+        EXPECT_EQ(profileImageUrl(normalizeProfileImageSource(stored).value_or("")), url);
+}
+
+TEST_F(PictureTest, APickedPhotoIsShrunkOrRefusedWithItsReason) {
+    EXPECT_EQ(await(pickProfileImage()), std::nullopt);
+    const auto pick = [this](const QByteArray& bytes) {
+        QTemporaryFile file;
+        EXPECT_TRUE(file.open() && file.write(bytes) > 0 && file.flush());
+        platform.imagePicker.chosenPath = file.fileName();
+        return pickProfileImage();
+    };
+    const std::pair<QSize, QSize> sizes[] = {{{1000, 500}, {128, 64}}, {{300, 600}, {64, 128}}, {{100, 80}, {100, 80}}};
+    for (const auto& [picked, sent] : sizes) {
+        const QImage image = QImage::fromData(bytesOfDataUrl(*await(pick(png(picked, Qt::transparent)))), "jpeg");
+        EXPECT_EQ(image.size(), sent);
+        EXPECT_EQ(image.pixelColor(0, 0), Qt::white);
+    }
+    EXPECT_TRUE(failureOf(pick("....ftypavif"))->message().contains("AVIF"));
+    EXPECT_TRUE(failureOf(pick("text"))->message().contains("could not be processed"));
+}
