@@ -59,7 +59,7 @@ void paintChip(QPainter& painter, QSizeF size) {
 View cardBadge(const QString& label, bool isFilled) {
     return Box{
         {
-            .padding = {8, 3.5},
+            .padding = {9, 4, 7, 3}, // Spaced capitals sit high and to the left.
             .color = white(isFilled ? 0.1 : 0),
             .radius = 5,
             .border = {white(isFilled ? 0 : 0.18), 0.5},

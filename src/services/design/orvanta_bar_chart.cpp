@@ -25,8 +25,10 @@ View bar(double share, bool isEmphasised, QColor color) {
     return Animated{
         {.to = share, .transition = barTransition},
         [=](double shown) {
-            return Animated{{.to = isEmphasised ? 1 : mutedAlpha, .transition = barTransition},
-                std::bind_front(shape, shown)};
+            return Animated{
+                {.to = isEmphasised ? 1 : mutedAlpha, .transition = barTransition},
+                std::bind_front(shape, shown),
+            };
         },
     };
 }

@@ -109,7 +109,8 @@ private:
 
     void onDragUpdate(const Drag& drag) {
         const auto& row = props.row;
-        const double x = std::clamp(m_dragOffset.value() + drag.delta, row.trailing ? -fill : 0, row.leading ? fill : 0);
+        const double x =
+            std::clamp(m_dragOffset.value() + drag.delta, row.trailing ? -fill : 0, row.leading ? fill : 0);
         const double excess = std::abs(x) - row.threshold;
         m_dragOffset.jumpTo(excess > 0 ? std::copysign(row.threshold + excess * damping, x) : x);
         changed();

@@ -149,7 +149,7 @@ private:
 
 // Layers that grow and thin out stand in for a blur, which would cost a buffer.
 void Shadow::paint(QPainter& painter, const QRectF& box, const Radius& radius) const {
-    constexpr int layers = 12;
+    const int layers = std::clamp(qRound(blur), 12, 32);
     for (int layer = 0; layer < layers; ++layer) {
         const double position = (layer + 0.5) / layers;
         const double weight = 6 * position * (1 - position) / layers;

@@ -78,7 +78,7 @@ void DragElement::startDrag(Axis axis) {
     isPressTaken = true;
     dragOwner = this;
     m_axis = axis;
-    m_trail = {{Clock::elapsed(), along(pressPosition)}};
+    m_trail = {{pressTime, along(pressPosition)}};
     onDragStart(mapFromGlobal(pressPosition));
 }
 

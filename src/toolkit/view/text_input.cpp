@@ -3,9 +3,11 @@
 #include "toolkit/view/appearance.h"
 #include "toolkit/view/element.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QScopedValueRollback>
 
 namespace {
@@ -119,9 +121,28 @@ private:
     bool m_isSettingValue = false;
 };
 
+/// Hides a password behind small bullets, where Qt would take large discs.
+class LineStyle final : public QProxyStyle {
+public:
+    LineStyle() : QProxyStyle("fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* data) const override {
+        return hint == SH_LineEdit_PasswordCharacter ? u'•' : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    static LineStyle* shared() {
+        static QPointer<LineStyle> style;
+        if (!style)
+            (style = new LineStyle)->setParent(qApp);
+        return style;
+    }
+};
+
 class LineElement final : public InputElement<QLineEdit> {
 public:
     LineElement() {
+        m_editor.setStyle(LineStyle::shared());
         m_editor.setFrame(false);
         m_editor.setAttribute(Qt::WA_MacShowFocusRect, false);
         connect(&m_editor, &QLineEdit::textChanged, this, [this] { onEdited(); });

@@ -76,7 +76,9 @@ TEST_F(ControlsTest, TheSliderFollowsPointerAndKeysWithinItsRange) {
 TEST_F(ControlsTest, ASwipeFiresPastTheThresholdOrOnAFling) {
     QString fired;
     bool hasLeading = true;
-    const auto spec = [&](QString name) { return OrvantaSwipeSpec{.icon = Icon::X, .onTrigger = [&, name] { fired += name; }}; };
+    const auto spec = [&](QString name) {
+        return OrvantaSwipeSpec{.icon = Icon::X, .onTrigger = [&, name] { fired += name; }};
+    };
     showLive([&] {
         const auto leading = hasLeading ? std::optional{spec("pin")} : std::nullopt;
         return OrvantaSwipeAction{{leading, spec("delete"), [&] { fired += "tap"; }}, Padding{20, Text{"Row"}}};
@@ -149,7 +151,9 @@ TEST_F(ControlsTest, APullRefreshesOnceAndHoldsTheSpinnerUntilItEnds) {
 }
 
 TEST_F(ControlsTest, TheEyeRevealsAPasswordAndKeepsIt) {
-    showLive([controller = TextController{}] { return PasswordField{{.controller = controller, .hintText = "Password"}}; });
+    showLive([controller = TextController{}] {
+        return PasswordField{{.controller = controller, .hintText = "Password"}};
+    });
     const auto shown = [this] { return dynamic_cast<QLineEdit&>(find("Password")).displayText(); };
     type("Password", "abc");
     EXPECT_EQ(shown(), "•••");

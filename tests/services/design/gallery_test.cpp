@@ -17,6 +17,7 @@
 #include "services/design/sheet_header.h"
 #include "utils/countries.h"
 
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -81,7 +82,7 @@ View selectors() {
     return Column{
         {.spacing = 8},
         OrvantaSlider{{{"Products", "Following"}, 0, nothing}},
-        OrvantaSliderExpanded{{{"Card", "SEPA", awkward, ""}, 1, nothing}, 16},
+        OrvantaSliderExpanded{{{"Card", "SEPA", awkward, "Wire"}, 1, nothing}, 16},
         OrvantaValueSlider{{"Radius", 807.5, 5, 1610, nothing}},
         OrvantaValueSlider{{"Nearest", 5, 5, 1610, nothing}},
         OrvantaSwipeAction{
@@ -181,8 +182,8 @@ protected:
 TEST_F(GalleryTest, EveryControlInItsStates) {
     show(Builder{gallery}, {1560, 820});
     EXPECT_TRUE(sees(awkward));
-    press(Qt::Key_Tab);
     hold("Radius", {40, 0});
+    find("Following").setFocus(Qt::TabFocusReason);
     screenshot("gallery");
     letGo();
 
@@ -221,10 +222,12 @@ TEST_F(GalleryTest, EffectsInsideEffectsPaintWhileTheyRun) {
     TopNotification::success({}, "Saved");
     hold("Add");
     advance(200ms);
-    screenshot("animations");
 
-    const QPoint inButton = find("Add").mapTo(&window(), QPoint{7, 16});
-    const int lightness = window().grab().toImage().pixelColor(inButton * window().devicePixelRatio()).lightness();
+    // What the partial repaints have left on screen, which grab() would paint afresh.
+    const QImage onScreen = window().screen()->grabWindow(window().winId()).toImage();
+    const QPoint inButton = find("Add").mapTo(&window(), QPoint{5, 16});
+    const int lightness = onScreen.pixelColor(inButton * window().devicePixelRatio()).lightness();
     EXPECT_THAT(lightness, testing::AllOf(testing::Gt(100), testing::Lt(245)));
+    screenshot("animations");
     letGo();
 }

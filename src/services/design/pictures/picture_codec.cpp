@@ -5,10 +5,11 @@
 
 namespace {
 
-/// A JPEG is shrunk while it is read; the others have to fit into memory whole.
-qint64 maximumPixels(const QByteArray& format) {
+/// A baseline JPEG is shrunk while it is read; the others have to fit into memory whole.
+qint64 maximumPixels(const QByteArray& format, const QByteArray& bytes) {
+    constexpr QByteArrayView progressiveFrameMarker{"\xFF\xC2\x00", 3};
     if (format == "jpeg")
-        return 50'000'000;
+        return bytes.contains(progressiveFrameMarker) ? 13'000'000 : 50'000'000;
     return format == "png" || format == "webp" || format == "gif" || format == "bmp" ? 9'000'000 : 0;
 }
 
@@ -22,7 +23,7 @@ QImage decodePicture(const QByteArray& bytes, int side, Qt::AspectRatioMode mode
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader{&buffer};
-    const qint64 limit = maximumPixels(reader.format());
+    const qint64 limit = maximumPixels(reader.format(), bytes);
     const QSize size = limit ? reader.size() : QSize{};
     if (size.isEmpty() || qint64{size.width()} * size.height() > limit)
         return {};
