@@ -46,6 +46,8 @@ public:
         set(CURLOPT_ACCEPT_ENCODING, "gzip");
         set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
         set(CURLOPT_WRITEDATA, this);
+        // Or else giving up during a name lookup blocks the interface until the name server has answered.
+        set(CURLOPT_QUICK_EXIT, 1L);
         setMethodAndBody(request);
         setHeaders(request.headers);
     }

@@ -2,7 +2,30 @@
 
 #include "toolkit/http.h"
 
+#include <dlfcn.h>
+#include <netdb.h>
+
+#include <semaphore>
+
 using Http::Method;
+
+#ifdef Q_OS_LINUX
+namespace {
+std::binary_semaphore nameServerAnswer{0};
+std::atomic<bool> isLookingUp = false;
+} // namespace
+
+/// Takes the place of the system's, to make one host's name server slow.
+extern "C" [[gnu::visibility("default")]] int getaddrinfo(const char* host, const char* service, const addrinfo* hints,
+    addrinfo** result) {
+    if (qstrcmp(host, "slow.invalid") != 0)
+        return reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"))(host, service, hints, result);
+    isLookingUp = true;
+    std::ignore = nameServerAnswer.try_acquire_for(20s);
+    isLookingUp = false;
+    return EAI_AGAIN;
+}
+#endif
 
 class HttpTest : public SandboxTest {
 protected:
@@ -32,6 +55,18 @@ TEST_F(HttpTest, TheDeadlineEndsAnExchangeThatIsNeverAnswered) {
     advance(1ms);
     EXPECT_EQ(failureOf(std::move(task)).value().kind(), Failure::Kind::Timeout);
 }
+
+#ifdef Q_OS_LINUX
+TEST_F(HttpTest, TheDeadlineDoesNotWaitForASilentNameServer) {
+    qputenv("no_proxy", "*");
+    auto task = Http::send({.url = {"http://slow.invalid"}, .timeout = 10s});
+    waitUntil([] { return isLookingUp.load(); });
+    clock.advance(10s, [] {});
+    EXPECT_EQ(failureOf(std::move(task)).value().kind(), Failure::Kind::Timeout);
+    EXPECT_TRUE(isLookingUp);
+    nameServerAnswer.release();
+}
+#endif
 
 TEST_F(HttpTest, OnlyAGetFollowsARedirectAndNeverTakesTheTokenElsewhere) {
     sandbox::Server other;
