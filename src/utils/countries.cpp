@@ -73,6 +73,12 @@ const QList<Country>& Countries::forBusiness() {
     return countries;
 }
 
+const QList<Country>& Countries::forDelivery() {
+    static const auto countries = countriesOf(
+        "US CA MX DE AT CH GB FR IT ES PT NL BE PL RU SE NO DK FI IE LU GR CZ HU RO BG HR SK SI EE LV LT MT CY");
+    return countries;
+}
+
 QStringList Countries::namesForAddress() {
     QStringList names{"Other", "Ukraine"};
     for (const Country& country : forPhone())

@@ -23,6 +23,8 @@ namespace Countries {
 const QList<Country>& forPhone();
 /// Where a business can apply for payment terms.
 const QList<Country>& forBusiness();
+/// Of a delivery address: those of forPhone() in another order.
+const QList<Country>& forDelivery();
 /// Of the address in the profile; "Other" is one of them.
 QStringList namesForAddress();
 

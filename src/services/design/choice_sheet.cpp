@@ -16,7 +16,8 @@ View leadingOf(const Choice& choice, QColor ink) {
 
 class ChoiceSheet final : public SheetWithResult<QString> {
 public:
-    explicit ChoiceSheet(std::function<Choices()> describe) : m_describe(std::move(describe)) {}
+    explicit ChoiceSheet(std::function<Choices()> describe, ChoiceCallback onChosen = {})
+        : m_describe(std::move(describe)), m_onChosen(std::move(onChosen)) {}
 
     View build() override {
         const Choices list = m_describe();
@@ -46,18 +47,31 @@ private:
                         isSelected && list.selectedMark ? IconView{*list.selectedMark, 20, ink} : View{},
                     },
                 },
-            .onTap = action(&ChoiceSheet::closeWith, choice.value),
+            .onTap = action(&ChoiceSheet::choose, choice.value),
             .isSelected = isSelected,
             .backgroundColor = isSelected ? textColor() : QColor{},
             .borderRadius = borderRadiusMedium,
         }};
     }
 
+    void choose(const QString& value) {
+        if (!m_onChosen)
+            return closeWith(value);
+        closeIfSideRoute();
+        m_onChosen(value);
+    }
+
     std::function<Choices()> m_describe;
+    ChoiceCallback m_onChosen;
 };
 
 } // namespace
 
 Task<std::optional<QString>> askChoice(std::function<Choices()> describe, SheetOptions options) {
     return OrvantaBottomSheet::show(std::make_shared<ChoiceSheet>(std::move(describe)), std::move(options));
+}
+
+void offerChoices(std::function<Choices()> describe, ChoiceCallback onChosen, SheetOptions options) {
+    OrvantaBottomSheet::open(std::make_shared<ChoiceSheet>(std::move(describe), std::move(onChosen)),
+        std::move(options));
 }

@@ -27,3 +27,8 @@ struct Choices {
 /// Offers the choices in a sheet and gives the value of the one that the user taps, or nothing. The function describes
 /// them in every build, so that they follow the language.
 Task<std::optional<QString>> askChoice(std::function<Choices()> describe, SheetOptions options = {});
+
+using ChoiceCallback = std::function<void(const QString& value)>;
+
+/// For choices that take effect at once: a tab of the panel stays open, so that the user can try another.
+void offerChoices(std::function<Choices()> describe, ChoiceCallback onChosen, SheetOptions options = {});

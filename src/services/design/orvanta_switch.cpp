@@ -20,7 +20,7 @@ View describe(const OrvantaSwitch::Options& options) {
     const double height = options.height == 44 ? 30 : options.height == 36 ? 28 : options.height * 0.72;
     return Pressable{
         {
-            .onTap = [onChanged = options.onChanged, value = options.value] { onChanged(!value); },
+            .onTap = enabledIf(bool{options.onChanged}, std::bind_front(options.onChanged, !options.value)),
             .name = options.name,
             .role = QAccessible::CheckBox,
             .isChecked = options.value,

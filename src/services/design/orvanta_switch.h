@@ -8,6 +8,7 @@ struct OrvantaSwitch : View {
         /// For assistive technology: the text beside it.
         QString name;
         bool value = false;
+        /// Without it the switch is disabled.
         std::function<void(bool)> onChanged;
         QColor activeColor = argb(0xFF34C759);
         QColor inactiveColor = argb(0xFFFF3B30);

@@ -20,7 +20,7 @@ Insets drawnPadding(const Options& field) {
     const Insets wanted = field.contentPadding.value_or(Insets{16, 14});
     Insets padding = wanted == Insets{18} ? Insets{12} : wanted == Insets{0, 20} ? Insets{0, 14} : wanted;
     // The slots stand in for the padding on their side.
-    padding.left = field.prefixIcon ? 0 : padding.left;
+    padding.left = field.prefixIcon || field.prefix ? 0 : padding.left;
     padding.right = field.suffix ? 0 : padding.right;
     return padding;
 }
@@ -55,24 +55,11 @@ View slot(View content) {
 
 View surface(const Options& field) {
     const View content = Row{
-        field.prefixIcon ? slot(IconView{*field.prefixIcon, 20, hintColor(0.5)}) : View{},
+        field.prefixIcon ? slot(IconView{*field.prefixIcon, 20, hintColor(0.5)}) : field.prefix,
         editor(field),
         field.suffix ? slot(field.suffix) : View{},
     };
-    return Hoverable{[content](Interaction interaction) {
-        // On black the surface has no fill; without a faint outline an idle field could not be found.
-        const double outline = interaction.isFocused ? 0.4 : interaction.isHovered ? 0.2 : pick(0.0, 0.1);
-        return Box{
-            {
-                .padding = outlineWidth,
-                .color = pick(fillColor(0.05), Colors::transparent),
-                .radius = inputSurfaceBorderRadius,
-                .border = {fillColor(outline), outlineWidth},
-                .transition = {200ms, Curves::easeOut},
-            },
-            content,
-        };
-    }};
+    return Hoverable{std::bind_front(OrvantaTextField::surface, content)};
 }
 
 View counter(const Options& field) {
@@ -87,11 +74,10 @@ View counter(const Options& field) {
 }
 
 View describe(const Options& field) {
-    const TextStyle labelStyle{.size = 11, .weight = 600, .color = hintColor(0.6), .letterSpacing = -0.2};
     const TextStyle errorStyle = bodySmall().withColor(pick(argb(0xFFB00020), argb(0xFFFF6B6B)));
     const View count = counter(field);
     return Column{
-        when(!field.label.isEmpty(), Padding{{4, 0, 0, 6}, Text{field.label, labelStyle}}),
+        when(!field.label.isEmpty(), OrvantaTextField::caption(field.label)),
         surface(field),
         when(count || !field.errorText.isEmpty(),
             Row{
@@ -129,4 +115,24 @@ View OrvantaTextField::multiline(Options options) {
     options.maxLines = 4;
     options.contentPadding = 18;
     return OrvantaTextField{options};
+}
+
+View OrvantaTextField::caption(const QString& label) {
+    const TextStyle style{.size = 11, .weight = 600, .color = hintColor(0.6), .letterSpacing = -0.2};
+    return Padding{{4, 0, 0, 6}, Text{label, style}};
+}
+
+View OrvantaTextField::surface(View content, Interaction interaction) {
+    // On black the surface has no fill; without a faint outline an idle field could not be found.
+    const double outline = interaction.isFocused ? 0.4 : interaction.isHovered ? 0.2 : pick(0.0, 0.1);
+    return Box{
+        {
+            .padding = outlineWidth,
+            .color = pick(fillColor(0.05), Colors::transparent),
+            .radius = inputSurfaceBorderRadius,
+            .border = {fillColor(outline), outlineWidth},
+            .transition = {200ms, Curves::easeOut},
+        },
+        std::move(content),
+    };
 }

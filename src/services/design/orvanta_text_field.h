@@ -12,6 +12,8 @@ struct OrvantaTextField : View {
         /// A caption above the field.
         QString label;
         std::optional<Glyph> prefixIcon;
+        /// In place of an icon; it brings its own padding.
+        View prefix;
         View suffix;
         bool obscureText = false;
         Qt::InputMethodHints keyboardType;
@@ -39,4 +41,8 @@ struct OrvantaTextField : View {
     static View code(Options options);
     static View search(Options options);
     static View multiline(Options options);
+
+    // For controls that stand among text fields and look like them.
+    static View caption(const QString& label);
+    static View surface(View content, Interaction interaction);
 };
