@@ -28,10 +28,12 @@ QString Account::token() const {
 
 Marketplace::Marketplace(Server& server)
     : accounts(seedAccounts()), products(seedProducts(server.url())), m_server(server) {
+    addAccountRoutes(server, *this);
     addAddressRoutes(server, *this);
     addAuthRoutes(server, *this);
     addCartRoutes(server, *this);
     addFirebaseRoutes(server);
+    addGeocoderRoutes(server);
     addPaymentRoutes(server, *this);
     addProductRoutes(server, *this);
     addUserRoutes(server, *this);
@@ -43,8 +45,8 @@ Marketplace::~Marketplace() {
 
 Account* Marketplace::findAccount(const QString& identifier) {
     for (Account& account : accounts) {
-        if (QStringList{account.username(), account.profile["email"].textOr()}.contains(
-                identifier, Qt::CaseInsensitive))
+        if (QStringList{account.username(), account.profile["email"].textOr()}.contains(identifier,
+                Qt::CaseInsensitive))
             return &account;
     }
     return nullptr;

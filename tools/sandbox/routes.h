@@ -5,9 +5,11 @@
 namespace sandbox {
 
 // Each is defined in its own <area>_routes.cpp and called by Marketplace's constructor.
+void addAccountRoutes(Server& server, Marketplace& market);
 void addAddressRoutes(Server& server, Marketplace& market);
 void addAuthRoutes(Server& server, Marketplace& market);
 void addCartRoutes(Server& server, Marketplace& market);
+void addGeocoderRoutes(Server& server);
 void addPaymentRoutes(Server& server, Marketplace& market);
 void addProductRoutes(Server& server, Marketplace& market);
 void addUserRoutes(Server& server, Marketplace& market);
