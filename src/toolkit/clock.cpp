@@ -1,5 +1,7 @@
 #include "toolkit/clock.h"
 
+#include "platform/log.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -28,7 +30,12 @@ bool isDue(Duration time) {
 }
 
 void fireNext() {
-    pendingCalls().extract(pendingCalls().begin()).mapped()();
+    try {
+        pendingCalls().extract(pendingCalls().begin()).mapped()();
+    } catch (const std::exception& error) {
+        // It must not cross Qt's event loop, which would end the program.
+        Log::failure("Error in a timer: " + QString::fromUtf8(error.what()));
+    }
 }
 
 /// One system timer serves all calls, and stands still while there are none.
