@@ -3,6 +3,7 @@
 #include "config/app_config.h"
 #include "main/my_home_page.h"
 #include "platform/log.h"
+#include "services/design/desktop_sheet_navigator.h"
 #include "toolkit/http.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@ void stopFlows() {
     for (int round = 0; round < rounds; ++round) {
         Http::abandonAll();
         Clock::cancelAll();
+        TilvanaDesktopSheetStackController::instance().dismissSideRoutes();
         QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
     }
 }
