@@ -35,8 +35,10 @@ View windowButton(QString name, Callback onPressed, QColor color, Icon icon, QCo
     };
 }
 
-KeyHandler onEscape(Callback dismiss) {
-    return [dismiss = std::move(dismiss)](const QKeyEvent& event) {
+} // namespace
+
+KeyHandler dismissOnEscape(const SheetEntry& entry) {
+    return [dismiss = dismissalOf(entry)](const QKeyEvent& event) {
         const bool dismisses = dismiss && event.key() == Qt::Key_Escape && !event.isAutoRepeat();
         if (dismisses)
             dismiss();
@@ -44,14 +46,12 @@ KeyHandler onEscape(Callback dismiss) {
     };
 }
 
-} // namespace
-
 Callback dismissalOf(const SheetEntry& entry) {
     return enabledIf(entry.options.isDismissible, entry.sheet->action(&Sheet::close));
 }
 
 SheetKeys::SheetKeys(const SheetEntry& entry, View content)
-    : View(FocusScope{{.onKey = onEscape(dismissalOf(entry)), .autofocus = true}, std::move(content)}) {}
+    : View(FocusScope{{.onKey = dismissOnEscape(entry), .autofocus = true}, std::move(content)}) {}
 
 MacOSCloseButton::MacOSCloseButton(Callback onPressed)
     : View(windowButton(texts().close(), std::move(onPressed), argb(0xFFFF5F57), Icon::X, argb(0xFF4A0002))) {}

@@ -19,3 +19,4 @@ struct MacOSMaximizeButton : View {
 
 /// Closes the sheet; none where the user may not.
 Callback dismissalOf(const SheetEntry& entry);
+KeyHandler dismissOnEscape(const SheetEntry& entry);

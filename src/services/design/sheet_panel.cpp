@@ -5,9 +5,17 @@
 #include "services/design/tab_chip.h"
 #include "services/design/top_notification.h"
 
+#include <QPainter>
+
 using namespace OrvantaTheme;
 
 namespace {
+
+void paintPlaceholder(QPainter& painter, QSizeF size) {
+    painter.translate(qRound(size.width() / 2), qRound(size.height() / 2));
+    painter.scale(-1, 1); // The icon has its bar on the left.
+    paintGlyph(painter, Icon::SidebarSimple, {}, 44, fillColor(pick(0.26, 0.24)));
+}
 
 View page(const SheetEntry& entry) {
     return BannerArea{SheetKeys{
@@ -29,10 +37,14 @@ public:
         watch(m_stack);
         const auto& entries = m_stack.entries();
         if (entries.empty())
-            return Center{IconView{Icon::SidebarSimple, 44, fillColor(pick(0.26, 0.24))}};
-        return Column{
-            when(entries.size() > 1, tabStrip()),
-            Expanded{Pages{m_stack.selectedIndex(), each(entries, page)}},
+            return Canvas{paintPlaceholder};
+        // A click on the strip or on a banner takes the focus out of the sheet; Escape still has to reach it.
+        return FocusScope{
+            {.onKey = dismissOnEscape(entries[m_stack.selectedIndex()])},
+            Column{
+                when(entries.size() > 1, tabStrip()),
+                Expanded{Pages{m_stack.selectedIndex(), each(entries, page)}},
+            },
         };
     }
 

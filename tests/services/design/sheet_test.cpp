@@ -55,6 +55,16 @@ TEST_F(SheetTest, TabsAreNumberedKeepTheirTextAndGiveTheirOwnResult) {
     EXPECT_EQ(await(std::move(secondResult)), std::nullopt);
 }
 
+TEST_F(SheetTest, EscapeStillWorksAfterAClickOnTheStrip) {
+    showWindow(true);
+    auto firstResult = open(first);
+    auto secondResult = open(second);
+    tap("Sheet 2");
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(second->isOpen());
+    EXPECT_TRUE(first->isOpen());
+}
+
 TEST_F(SheetTest, OnlyItsHandleOrTheEndOfThePanelClosesAnUndismissableTab) {
     showWindow(true);
     auto firstResult = open(first, {.isDismissible = false});
