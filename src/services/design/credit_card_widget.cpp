@@ -7,6 +7,8 @@
 namespace {
 
 constexpr double cornerRadius = 18;
+constexpr Insets facePadding{22, 20};
+constexpr QRectF chipArea{facePadding.left, facePadding.top, 38, 28};
 
 QColor white(double alpha) {
     return withAlpha(Colors::white, alpha);
@@ -111,7 +113,7 @@ View cardShell(const Face& face) {
                 texture(painter, size);
                 paintSheen(painter, {{}, size});
             }},
-            Column{{.padding = {22, 20}}, face.top, Spacer{}, cardNumber(face.last4), Gap{16}, face.bottom},
+            Column{{.padding = facePadding}, face.top, Spacer{}, cardNumber(face.last4), Gap{16}, face.bottom},
         },
     };
 }
@@ -120,7 +122,7 @@ View describe(const CreditCardWidget::Options& card) {
     const bool hasHolder = !card.cardholderName.isEmpty();
     const View top = Row{
         {.main = Main::SpaceBetween, .cross = Cross::Start},
-        Box{{.width = 38, .height = 28}, Canvas{paintChip}},
+        Box{{.width = chipArea.width(), .height = chipArea.height()}, Canvas{paintChip}},
         when(card.isDefault, cardBadge("DEFAULT", false)),
     };
     const View bottom = Row{
@@ -130,7 +132,11 @@ View describe(const CreditCardWidget::Options& card) {
         when(!hasHolder, Spacer{}),
         Text{CreditCardWidget::brandLabel(card.brand), lettering(11, 800, 0.6, 2), oneLine},
     };
-    return cardShell({paintCrosshatch, top, card.last4, bottom, card.hasShadow});
+    const auto texture = [](QPainter& painter, QSizeF size) {
+        paintCrosshatch(painter, size);
+        Shadow{withAlpha(argb(0xFFD4AF37), 0.3), 6, {0, 2}}.paint(painter, chipArea, 5);
+    };
+    return cardShell({texture, top, card.last4, bottom, card.hasShadow});
 }
 
 View describe(const BankAccountWidget::Options& account) {

@@ -52,7 +52,7 @@ View OrvantaCard::transparent(View child) {
 
 OrvantaSectionHeader::OrvantaSectionHeader(const Options& options)
     : View(Row{
-          {.padding = options.padding},
+          {.padding = options.padding == Insets{0, 0, 0, 12} ? Insets{0, 0, 0, 8} : options.padding},
           options.leading,
           when(bool{options.leading}, Gap{8}),
           Expanded{Column{

@@ -30,7 +30,8 @@ struct OrvantaSectionHeader : View {
         QString subtitle;
         View leading;
         View trailing;
-        Insets padding{0, 0, 0, 8};
+        /// 12 below and none elsewhere is drawn 8.
+        Insets padding{0, 0, 0, 12};
     };
 
     explicit OrvantaSectionHeader(const Options& options);
