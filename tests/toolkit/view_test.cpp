@@ -2,7 +2,10 @@
 
 #include "toolkit/http.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -54,6 +57,13 @@ class ViewTest : public WindowTest {
 protected:
     QRect areaOf(const QString& name) const { return {find(name).mapTo(&window(), QPoint{}), find(name).size()}; }
 
+    void turnWheel(QPoint position, QPoint angle) {
+        QWheelEvent event{position, window().mapToGlobal(position), {}, angle, {}, {}, Qt::NoScrollPhase, false};
+        QSpontaneKeyEvent::setSpontaneous(&event); // Only a real turn travels outwards.
+        qApp->notify(window().windowHandle(), &event);
+        settle();
+    }
+
     std::shared_ptr<Form> form = std::make_shared<Form>();
 };
 
@@ -102,9 +112,47 @@ TEST_F(ViewTest, FormattersAreChainedAndKeepTheCaret) {
     press(Qt::Key_9);
     press(Qt::Key_End);
     press(Qt::Key_5);
-    EXPECT_EQ(form->name.text(), "1293");
+    press(Qt::Key_Home);
+    press(Qt::Key_7);
+    EXPECT_EQ(form->name.text(), "1293") << "A full field takes nothing more, wherever the caret is";
     form->name.setText("set");
     EXPECT_EQ(textOf("Name"), "set");
+}
+
+TEST_F(ViewTest, APasteIntoOneLineLosesItsLineEndAndOnlyItsOwnExcess) {
+    form->formatters = {InputFormatters::limitLength(6)};
+    show(Screen{form});
+    type("Name", "ad");
+    press(Qt::Key_Left);
+    QApplication::clipboard()->setText("b\r\n");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->name.text(), "abd");
+    QApplication::clipboard()->setText("cc🍎🍎");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form->name.text(), "abccd");
+}
+
+TEST_F(ViewTest, TheWheelPassesOverARowToItsPageAndTheHoverFollows) {
+    const auto block = [](QString name) {
+        return Hoverable{[name](Interaction interaction) {
+            return Box{{.width = 900, .height = 60}, Text{interaction.isHovered ? name + " hovered" : name}};
+        }};
+    };
+    show(Scroll{Column{Scroll{{.axis = Axis::Horizontal}, block("Chips")}, block("Below"), Gap{2000}}});
+    QTest::mouseMove(window().windowHandle(), {300, 30});
+    turnWheel({300, 30}, {-120, 0});
+    EXPECT_EQ(areaOf("Chips hovered").topLeft(), QPoint(-72, 0));
+
+    turnWheel({300, 30}, {0, -120});
+    EXPECT_EQ(areaOf("Chips").topLeft(), QPoint(-72, -72));
+    turnWheel({300, 30}, {-120, 0});
+    EXPECT_EQ(areaOf("Below hovered").top(), -12);
+}
+
+TEST_F(ViewTest, TextSizesAreFractional) {
+    const QString text = QString{"Apples "}.repeated(8);
+    show(Column{{.cross = Cross::Start}, Text{text, {.size = 10.56}}, Text{text, {.size = 11.44}}});
+    EXPECT_NEAR(1.0 * find(text, 1).width() / find(text, 0).width(), 11.44 / 10.56, 0.01);
 }
 
 TEST_F(ViewTest, AFlowFinishesAfterItsScreenHasClosed) {

@@ -78,7 +78,7 @@ View describe(const Options& field) {
     const View count = counter(field);
     return Column{
         when(!field.label.isEmpty(), OrvantaTextField::caption(field.label)),
-        surface(field),
+        InputArea{surface(field)},
         when(count || !field.errorText.isEmpty(),
             Row{
                 {.spacing = 8, .cross = Cross::Start, .padding = {4, 4, 4, 0}},

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -145,8 +146,30 @@ private:
 
     void enterEvent(QEnterEvent*) override { m_bar.update(); }
     void leaveEvent(QEvent*) override { m_bar.update(); }
-    void wheelEvent(QWheelEvent* event) override { forwardToBar(*event); }
     void keyPressEvent(QKeyEvent* event) override { forwardToBar(*event); }
+
+    void wheelEvent(QWheelEvent* event) override {
+        const bool isWheelVertical = std::abs(event->angleDelta().y()) >= std::abs(event->angleDelta().x());
+        // A mouse has only the one wheel, so a row follows it too, unless that would stop the page under the pointer.
+        if (isVertical() ? !isWheelVertical : isWheelVertical && liesInScrollingPage())
+            return event->ignore();
+        forwardToBar(*event);
+        if (event->isAccepted())
+            refreshHover(*event);
+    }
+
+    bool liesInScrollingPage() const {
+        const auto* outer = ancestor<ScrollElement>();
+        return outer && outer->isVertical() && outer->m_bar.maximum() > 0;
+    }
+
+    /// Qt looks for what is under the pointer only when the pointer moves, not when the content does.
+    void refreshHover(const QWheelEvent& event) const {
+        const QPointF position = mapTo(window(), event.position());
+        QCoreApplication::postEvent(window()->windowHandle(),
+            new QMouseEvent{
+                QEvent::MouseMove, position, event.globalPosition(), Qt::NoButton, event.buttons(), event.modifiers()});
+    }
 
     void forwardToBar(QEvent& event) {
         if (m_bar.maximum() > 0)

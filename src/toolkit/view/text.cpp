@@ -31,7 +31,7 @@ public:
 
     int baseline() const override {
         const QFontMetricsF metrics{m_props.style.font()};
-        return qRound((lineHeight() - metrics.height()) / 2 + metrics.ascent());
+        return qRound(lineHeight() / 2.0 + (metrics.ascent() - metrics.height() / 2) * zoom());
     }
 
 private:
@@ -39,6 +39,8 @@ private:
     static constexpr int overhang = 1;
 
     int lineHeight() const { return qRound(m_props.style.size * m_props.style.lineHeight); }
+    /// Qt rounds a font to whole pixels, so the lines are laid out at that size and painted larger or smaller.
+    double zoom() const { return m_props.style.size >= 1 ? m_props.style.size / qRound(m_props.style.size) : 1; }
 
     Demand measure() const override {
         layOut(QWIDGETSIZE_MAX / 4);
@@ -48,7 +50,7 @@ private:
     int measureHeight(int width) const override {
         layOut(width);
         // A tight line height must not cut the descenders of the last line.
-        const int descent = qCeil(QFontMetricsF{m_props.style.font()}.descent());
+        const int descent = qCeil(QFontMetricsF{m_props.style.font()}.descent() * zoom());
         return (m_layout.lineCount() - 1) * lineHeight() + std::max(lineHeight(), baseline() + descent);
     }
 
@@ -62,7 +64,8 @@ private:
         if (end < text.size()) {
             const int lastStart = m_layout.lineAt(m_layout.lineCount() - 1).textStart();
             const QString rest = text.mid(lastStart).replace(QChar::LineSeparator, ' ');
-            const QString cut = QFontMetricsF{m_layout.font()}.elidedText(rest, Qt::ElideRight, width - overhang);
+            const QString cut =
+                QFontMetricsF{m_layout.font()}.elidedText(rest, Qt::ElideRight, (width - overhang) / zoom());
             const bool needsBreak = lastStart > 0 && text[lastStart - 1] != QChar::LineSeparator;
             breakLines(text.left(lastStart) + (needsBreak ? QString{QChar::LineSeparator} : "") + cut, width);
         }
@@ -82,8 +85,9 @@ private:
         const int maxLines = m_props.options.maxLines;
         for (QTextLine line;
             (!maxLines || m_layout.lineCount() < maxLines) && (line = m_layout.createLine()).isValid();) {
-            line.setLineWidth(width);
-            m_widestLine = std::max(m_widestLine, text.isEmpty() ? 0 : qCeil(line.naturalTextWidth()) + overhang);
+            line.setLineWidth(width / zoom());
+            m_widestLine =
+                std::max(m_widestLine, text.isEmpty() ? 0 : qCeil(line.naturalTextWidth() * zoom()) + overhang);
             end = line.textStart() + line.textLength();
         }
         m_layout.endLayout();
@@ -96,10 +100,11 @@ private:
         const double share = align & Qt::AlignHCenter ? 0.5 : align & Qt::AlignRight ? 1 : 0;
         QPainter painter{this};
         painter.setPen(m_props.style.color);
+        painter.scale(zoom(), zoom());
         for (int i = 0, y = baseline(); i < m_layout.lineCount(); ++i, y += lineHeight()) {
             const QTextLine line = m_layout.lineAt(i);
-            const double x = std::max(0.0, (width() - overhang - line.naturalTextWidth()) * share);
-            line.draw(&painter, {x, y - line.ascent() - line.y()});
+            const double x = std::max(0.0, (width() - overhang - line.naturalTextWidth() * zoom()) * share);
+            line.draw(&painter, {x / zoom(), y / zoom() - line.ascent() - line.y()});
         }
     }
 

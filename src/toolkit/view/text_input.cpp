@@ -12,6 +12,28 @@
 
 namespace {
 
+class InputAreaElement final : public Element {
+public:
+    InputAreaElement() { setFocusPolicy(Qt::StrongFocus); }
+
+    void apply(const View& child) { setChild(child); }
+
+    void serve(QWidget& editor) {
+        m_editor = &editor;
+        setCursor(editor.isEnabled() ? Qt::IBeamCursor : Qt::ArrowCursor);
+    }
+
+private:
+    void focusInEvent(QFocusEvent* event) override {
+        if (m_editor)
+            m_editor->setFocus(event->reason());
+    }
+
+    void mousePressEvent(QMouseEvent*) override {}
+
+    QPointer<QWidget> m_editor;
+};
+
 /// What a one-line and a many-line editor have in common.
 template <typename Editor>
 class InputElement : public Element {
@@ -19,7 +41,6 @@ public:
     InputElement() {
         setFocusProxy(&m_editor);
         setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::IBeamCursor);
     }
 
     void apply(const TextInput::Options& options) {
@@ -37,6 +58,10 @@ public:
             releaseFocus();
             setEnabled(options.isEnabled);
         }
+        if (!m_following || previous.isEnabled != options.isEnabled) {
+            if (auto* area = ancestor<InputAreaElement>())
+                area->serve(m_editor);
+        }
         configure();
         m_following = static_cast<const Notifier&>(options.controller).listen([this] { showControllerText(); });
         showControllerText();
@@ -46,13 +71,14 @@ public:
 
 protected:
     virtual void configure() {}
+    virtual TextValue admitted(const TextValue& edited) const { return edited; }
     virtual TextValue value() const = 0;
     virtual void setValue(const TextValue& value) = 0;
 
     void onEdited() {
         if (m_isSettingValue)
             return;
-        TextValue formatted = value();
+        TextValue formatted = admitted(value());
         runGuarded([&] {
             for (const InputFormatter& format : m_options.formatters)
                 formatted = format(m_before, formatted);
@@ -160,6 +186,12 @@ private:
             m_editor.setAlignment(m_options.align | Qt::AlignVCenter);
     }
 
+    // A copied address or password often brings its line's end along, which the editor would keep unseen.
+    TextValue admitted(const TextValue& edited) const override {
+        return InputFormatters::allow([](QChar character) { return character != '\n' && character != '\r'; })({},
+            edited);
+    }
+
     TextValue value() const override { return {m_editor.text(), m_editor.cursorPosition()}; }
 
     void setValue(const TextValue& value) override {
@@ -245,10 +277,16 @@ InputFormatter InputFormatters::digitsOnly() {
 
 InputFormatter InputFormatters::limitLength(qsizetype maximum) {
     return [maximum](const TextValue&, const TextValue& edited) {
-        const bool splitsPair = edited.text.size() > maximum && edited.text[maximum].isLowSurrogate();
-        const QString text = edited.text.left(maximum - splitsPair);
-        return TextValue{text, std::min(edited.cursor, text.size())};
+        const qsizetype excess = edited.text.size() - maximum;
+        if (excess <= 0)
+            return edited;
+        // What has just come in ends at the cursor. That is cut, not the text that was there behind it.
+        const qsizetype end = edited.cursor >= excess ? edited.cursor : edited.text.size();
+        const qsizetype start = end - excess - (end > excess && edited.text[end - excess].isLowSurrogate());
+        return TextValue{edited.text.left(start) + edited.text.mid(end), std::min(edited.cursor, start)};
     };
 }
 
 TextInput::TextInput(Options options) : View(describe(std::move(options))) {}
+
+InputArea::InputArea(View child) : View(of<InputAreaElement>(std::move(child))) {}

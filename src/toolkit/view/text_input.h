@@ -69,3 +69,8 @@ struct TextInput : View {
 
     explicit TextInput(Options options);
 };
+
+/// The surroundings of a TextInput that count as the field: a click anywhere in them leaves the focus in the editor.
+struct InputArea : View {
+    explicit InputArea(View child);
+};

@@ -158,7 +158,8 @@ TEST_F(ControlsTest, TheEyeRevealsAPasswordAndKeepsIt) {
     type("Password", "abc");
     EXPECT_EQ(shown(), "•••");
     tap("Show password");
-    EXPECT_EQ(shown(), "abc");
+    press(Qt::Key_D);
+    EXPECT_EQ(shown(), "abcd") << "The caret stays in the field";
 }
 
 TEST_F(ControlsTest, ACardFaceKeepsItsProportionsAndSpellsOutItsRecord) {
