@@ -15,8 +15,8 @@ void addPaymentRoutes(Server& server, Marketplace& market) {
 
     server.route("GET /api/wallet", [&market](const Request& request) {
         const Account& account = market.signedIn(request);
-        return Reply::ok(
-            {{"wallet", Json{{"balance", account.walletBalance}}}, {"transactions", account.walletTransactions}});
+        return Reply::ok({{"wallet", Json{{"balance", account.walletBalance}}},
+            {"transactions", account.walletTransactions}});
     });
 }
 

@@ -151,8 +151,8 @@ void steak(Canvas canvas, QColor color) {
     canvas.at(0, 20).shape(cut, color.darker(130));
     canvas.shape(cut, cream);
     canvas.at(0, -1, 0.87).shape(cut, color);
-    canvas.line(
-        "M -8 -48 Q 4 -12 -16 36 M -2 -14 Q 30 -4 62 12 M -66 0 L -44 -16 M -56 20 L -36 6", color.lighter(150), 4);
+    canvas.line("M -8 -48 Q 4 -12 -16 36 M -2 -14 Q 30 -4 62 12 M -66 0 L -44 -16 M -56 20 L -36 6", color.lighter(150),
+        4);
     canvas.disc(44, -24, 12, cream);
     canvas.at(76, 66, 0.8, 44).leaf(foliage);
     canvas.at(76, 66, 0.7, -66).leaf(foliage);

@@ -100,9 +100,9 @@ void sack(Canvas canvas, QColor color) {
     ear(canvas.at(62, 84, 1, 20));
     ear(canvas.at(-62, 84, 0.9, -22));
     canvas.shape("M -54 -36 Q -22 -56 -8 -76 Q 0 -84 8 -76 Q 22 -56 54 -36", plump(color));
-    canvas.shape(
-        "M -54 -26 L 54 -26 C 70 10 78 50 68 76 Q 64 88 48 88 L -48 88 Q -64 88 -68 76 C -78 50 -70 10 -54 -26",
-        plump(wood));
+    canvas
+        .shape("M -54 -26 L 54 -26 C 70 10 78 50 68 76 Q 64 88 48 88 L -48 88 Q -64 88 -68 76 C -78 50 -70 10 -54 -26",
+            plump(wood));
     canvas.box({-64, -40, 128, 24}, 12, upright(wood.darker(112)));
     canvas.disc(0, 36, 30, cream);
     emblem(canvas.at(0, 37), bark);

@@ -17,8 +17,8 @@ void trio(Canvas canvas, QColor color, Motif piece) {
 void apple(Canvas canvas, QColor color) {
     canvas.line("M 0 -36 Q -1 -58 -9 -70", bark, 6);
     canvas.at(0, -52, 0.95, 58).leaf(foliage);
-    canvas.shape(
-        "M 0 -42 C 28 -62 64 -42 60 2 C 57 40 30 68 0 57 C -30 68 -57 40 -60 2 C -64 -42 -28 -62 0 -42", plump(color));
+    canvas.shape("M 0 -42 C 28 -62 64 -42 60 2 C 57 40 30 68 0 57 C -30 68 -57 40 -60 2 C -64 -42 -28 -62 0 -42",
+        plump(color));
     canvas.line("M -44 -4 Q -44 -24 -30 -32", gleam, 7);
 }
 
@@ -69,8 +69,8 @@ void potato(Canvas canvas, QColor color) {
 void root(Canvas canvas, QColor color) {
     for (const int degrees : {-30, 30, 0})
         canvas.at(0, -44, 1.1, degrees).leaf(foliage);
-    canvas.shape(
-        "M -23 -34 C -23 -56 23 -56 23 -34 C 23 6 10 62 3 84 Q 0 90 -3 84 C -10 62 -23 6 -23 -34", upright(color));
+    canvas.shape("M -23 -34 C -23 -56 23 -56 23 -34 C 23 6 10 62 3 84 Q 0 90 -3 84 C -10 62 -23 6 -23 -34",
+        upright(color));
     canvas.line("M -20 -20 L -7 -19 M 18 2 L 5 3 M -14 24 L -4 25 M 9 48 L 2 48", color.darker(128), 3);
 }
 
