@@ -8,9 +8,12 @@ void MyHomePageState::initState() {
     m_subscriptions = {
         session->signedIn.listen(action(&MyHomePageState::onSignedIn)),
         session->signedOut.listen(action(&MyHomePageState::onSignedOut)),
+        sessionFlow->profileReloaded.listen(catalogue->action(&Catalogue::calculateUserProductCount)),
     };
+    sessionFlow->initDeepLinkListener();
     spawn(startSplashAnimation());
     spawn(initializeAuth());
+    spawn(sessionFlow->push->initializePushNotifications());
 }
 
 Task<> MyHomePageState::startSplashAnimation() {
@@ -30,9 +33,11 @@ void MyHomePageState::loadDesktopChromePrefs() {
 }
 
 Task<> MyHomePageState::initializeAuth() {
+    co_await sessionFlow->loadStoredCredentials();
     co_await catalogue->loadUserLocation();
     favourites->loadFavoritesFromPrefs();
     followedSellers->loadFollowedUsersFromPrefs();
+    co_await sessionFlow->signInAutomatically();
 
     spawn(loadAfterStart());
     spawn(loadFollowedUsersAfterStart());
@@ -59,6 +64,7 @@ Task<> MyHomePageState::onSignedIn() {
     workspace->showPage(Page::Home);
     spawn(catalogue->loadUserLocation());
     spawn(cartBadge->loadCartCount());
+    co_await sessionFlow->loadUserData();
     co_await favourites->loadFavoritesFromServer();
     co_await followedSellers->loadFollowedUsersFromServer();
     co_await Clock::delay(200ms);
@@ -66,5 +72,6 @@ Task<> MyHomePageState::onSignedIn() {
 }
 
 void MyHomePageState::onSignedOut() {
+    OrvantaBottomSheet::closeAll(); // They carry the token and the data of the user who has left.
     workspace->showPage(Page::Home);
 }

@@ -5,6 +5,7 @@
 #include "components/shell/sidebar_view.h"
 #include "components/shell/splash_view.h"
 #include "components/shell/workspace_view.h"
+#include "components/sign_in/sign_in_form_view.h"
 #include "services/design/orvanta_theme.h"
 
 View MyHomePageState::build() {
@@ -33,7 +34,7 @@ View MyHomePageState::buildDesktopPage(Page page) {
     switch (page) {
     case Page::Home: return buildCataloguePage();
     case Page::Favourites: return {};
-    case Page::Account: return {};
+    case Page::Account: return when(!session->isLoggedIn, Scroll{buildSignInForm(sessionFlow, shell)});
     case Page::Orders:
     case Page::Messages: break;
     }
@@ -68,7 +69,7 @@ Task<> MyHomePageState::refreshCurrentDesktopPage() {
         co_await favourites->loadFavoritesFromServer();
         co_await followedSellers->loadFollowedUsersFromServer();
         break;
-    case Page::Account:
+    case Page::Account: co_await sessionFlow->loadRealData(); break;
     case Page::Orders:
     case Page::Messages: break;
     }

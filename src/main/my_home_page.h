@@ -7,11 +7,13 @@
 #include "components/favourites/followed_sellers.h"
 #include "components/shell/shell.h"
 #include "components/shell/workspace.h"
+#include "components/sign_in/session_flow.h"
 
 /// The home screen. It owns the long-lived parts of the features and is the only place that knows them all.
 class MyHomePageState : public State {
 public:
     const std::shared_ptr<Session> session = std::make_shared<Session>();
+    const std::shared_ptr<SessionFlow> sessionFlow = std::make_shared<SessionFlow>(session);
     const std::shared_ptr<DisplaySettings> display = std::make_shared<DisplaySettings>();
     const std::shared_ptr<Shell> shell = std::make_shared<Shell>();
     const std::shared_ptr<Workspace> workspace = std::make_shared<Workspace>(session);

@@ -1,6 +1,7 @@
 #include "journeys/journey.h"
 
 #include "services/backend/api_service.h"
+#include "services/backend/device_storage.h"
 
 Journey::Journey() {
     QLocale::setDefault(QLocale{"en_US"});
@@ -18,20 +19,14 @@ void Journey::start() {
     advance(2s);
 }
 
+void Journey::storeSignIn(const QString& token) {
+    await(DeviceStorage::setString("access_token", token));
+    DeviceStorage::setBool("auto_login_enabled", true);
+}
+
 void Journey::startSignedIn() {
+    storeSignIn(market.buyer().token());
     start();
-    const sandbox::Account& buyer = market.buyer();
-    ApiService::setAccessToken(buyer.token());
-    Session& session = *home().session;
-    session.isLoggedIn = true;
-    session.accessToken = buyer.token();
-    session.currentUser = buyer.profile;
-    session.userUsername = buyer.username();
-    session.userName = buyer.profile["name"].textOr();
-    session.userEmail = buyer.profile["email"].textOr();
-    session.changed();
-    session.signedIn.send();
-    settle();
 }
 
 MyHomePageState& Journey::home() const {

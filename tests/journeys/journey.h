@@ -13,7 +13,9 @@ protected:
 
     /// Starts the application, or starts it again with what it has stored, and waits for the splash to go.
     void start();
-    /// Starts with the demo buyer signed in.
+    /// Leaves the token on the device, as an earlier run would have.
+    void storeSignIn(const QString& token);
+    /// Starts with the demo buyer signed in automatically.
     void startSignedIn();
     MyHomePageState& home() const;
 

@@ -35,6 +35,13 @@ public:
     Stream<> signedIn;
     Stream<> signedOut;
 
+    /// Takes the user's fields from a profile record.
+    void adoptProfile(const Json& user);
+    /// The backend client takes up every token that a reply carries. This gives it the session's again, or none.
+    void restoreToken() const;
     /// Forgets the user, as after signing out or deleting the account.
     void reset();
 };
+
+/// True, 1, or a text that reads "1", "true" or "yes".
+bool flagIsEnabled(const Json& value);

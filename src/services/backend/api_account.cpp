@@ -38,6 +38,14 @@ Task<std::optional<Json>> getUserProfile() {
     co_return judge(response, {"Error loading profile"});
 }
 
+Task<std::optional<Json>> getUserOfToken(QString token) {
+    const Response response = co_await send({Get, "/users/profile", bearerGiven(token), noBody, standardTimeout});
+    if (response.status == 401 || response.status == 403 || response.status == 404)
+        co_return std::nullopt;
+    const Json user = judge(response, {"Error loading profile"})["user"];
+    co_return user.isObject() ? std::optional{user} : std::nullopt;
+}
+
 Task<Json> updateUserProfile(ProfileUpdate update) {
     const Json body = withoutNulls({
         {"username", update.username},

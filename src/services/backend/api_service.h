@@ -110,6 +110,9 @@ struct ProfileUpdate {
 
 /// Nothing when the session changed during the wait.
 Task<std::optional<Json>> getUserProfile();
+/// The profile record of a token that is not held yet; nothing when the backend rejects the token.
+/// Fails when the backend gives no verdict.
+Task<std::optional<Json>> getUserOfToken(QString token);
 Task<Json> updateUserProfile(ProfileUpdate update);
 Task<Json> updateUserSettings(Json settings);
 Task<Json> save2FACode(QString code);

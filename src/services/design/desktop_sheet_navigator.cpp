@@ -62,6 +62,13 @@ void TilvanaDesktopSheetStackController::close(const Sheet& sheet) {
     changed();
 }
 
+void TilvanaDesktopSheetStackController::closeAll() {
+    while (!m_tabs.empty())
+        close(*m_tabs.back().sheet);
+    for (const SheetEntry& route : m_sideRoutes)
+        close(*route.sheet);
+}
+
 void TilvanaDesktopSheetStackController::removeSideRoute(const QString& id) {
     std::erase_if(m_sideRoutes, [&](const SheetEntry& route) { return route.id == id; });
     changed();

@@ -27,6 +27,7 @@ public:
     Task<> pushSheet(std::shared_ptr<Sheet> sheet, SheetOptions options);
     void select(int index);
     void close(const Sheet& sheet);
+    void closeAll();
     /// Forgets a side route that has slid out.
     void removeSideRoute(const QString& id);
 

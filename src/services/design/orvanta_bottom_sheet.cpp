@@ -35,6 +35,10 @@ void OrvantaBottomSheet::open(std::shared_ptr<Sheet> sheet, SheetOptions options
     spawn(show(std::move(sheet), std::move(options)));
 }
 
+void OrvantaBottomSheet::closeAll() {
+    stack().closeAll();
+}
+
 View OrvantaBottomSheet::buildDesktopPanelHost(double width) {
     return Box{
         {.width = width, .height = fill, .color = OrvantaTheme::backgroundColor()},

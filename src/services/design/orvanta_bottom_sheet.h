@@ -56,6 +56,9 @@ Task<std::optional<typename S::Result>> show(std::shared_ptr<S> sheet, SheetOpti
 /// For an opener that does not wait.
 void open(std::shared_ptr<Sheet> sheet, SheetOptions options = {});
 
+/// Dismisses every open sheet, also those that the user cannot dismiss.
+void closeAll();
+
 /// The panel in which sheets open as tabs for as long as it is on screen.
 View buildDesktopPanelHost(double width);
 

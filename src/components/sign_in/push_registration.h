@@ -1,0 +1,17 @@
+#pragma once
+
+#include "toolkit/view/state.h"
+
+/// Keeps this device's push token registered for the signed-in user. Nothing here fails or bothers the user.
+class PushRegistration : public Model {
+public:
+    Task<> initializePushNotifications();
+    Task<> syncToken();
+    Task<> removeToken();
+
+private:
+    Task<> registerToken(QString pushToken);
+
+    Subscription m_foregroundSubscription;
+    Subscription m_tokenRefreshSubscription;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "components/session/session.h"
+#include "components/sign_in/push_registration.h"
+#include "components/sign_in/stored_sign_in.h"
+#include "services/design/orvanta_bottom_sheet.h"
+
+#include <QUrl>
+
+/// Every way into and out of a session. The backend client holds a token only while a user is signed in.
+class SessionFlow : public Model {
+public:
+    explicit SessionFlow(std::shared_ptr<Session> session);
+
+    const std::shared_ptr<PushRegistration> push;
+    const TextController usernameController;
+    const TextController passwordController;
+    bool isLoading() const { return m_isLoading; }
+
+    // ---- session_flow.cpp: what the user asks for.
+
+    /// Signs in with the two fields, and opens the second step where the account has one.
+    Task<> login();
+    void showRegister();
+    void showForgotPassword();
+    /// Only opens the browser; the sign-in completes when its link comes back.
+    void signInWithGoogle();
+    /// Asks first.
+    Task<> logout();
+    /// Leaves nothing of the user on this device or in the backend client, and never fails. The session's fields stay.
+    Task<> clearStoredCredentials();
+
+    /// The profile, then the payment methods and the transactions. A failure is shown in a banner.
+    Task<> loadUserData();
+    /// The same, followed by profileReloaded.
+    Task<> loadRealData();
+    Stream<> profileReloaded;
+
+    // ---- session_flow_start.cpp: sign-ins with a token from elsewhere.
+
+    /// What the device knows before anybody is signed in.
+    Task<> loadStoredCredentials();
+    Task<> signInAutomatically();
+    /// Links wait until signInAutomatically() has ended, since it decides whom they would replace.
+    void initDeepLinkListener();
+
+private:
+    Task<> acceptLoginResult(Json result);
+    Task<> completeLogin(SignIn signIn);
+    void beginSession(const SignIn& signIn);
+    void showOnly(std::shared_ptr<Sheet> sheet, const QString& title);
+    void closeSheet();
+    void suggestUsername(const QString& identifier);
+    Task<> signOut();
+
+    Task<> signInWithStoredToken();
+    Task<bool> passesBiometricCheck();
+    Task<> handleDeepLink(QUrl link);
+    Task<> signInWithLink(SignIn signIn);
+
+    const std::shared_ptr<Session> m_session;
+    /// The second step, the registration or the password reset that was opened last.
+    std::weak_ptr<Sheet> m_sheet;
+    Subscription m_deepLinkSubscription;
+    std::optional<QUrl> m_waitingLink;
+    bool m_hasStarted = false;
+    bool m_isLoading = false;
+    bool m_isHandlingLink = false;
+    bool m_isSigningOut = false;
+};

@@ -1,0 +1,109 @@
+#include "components/sign_in/session_flow.h"
+
+#include "components/sign_in/link_rules.h"
+#include "components/sign_in/reply_rules.h"
+#include "platform/desktop.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/design/confirmation_sheet.h"
+#include "services/design/orvanta.h"
+
+namespace {
+
+Task<bool> askToSwitchTo(const Json& user) {
+    const auto question = [account = user.first({"email", "username"}).textOr()] {
+        return Confirmation{
+            .icon = Icon::UserSwitch,
+            .title = texts().continueWithGoogle(),
+            .message = texts().logOutConfirm() + "\n\n" + texts().googleAccount() + ": " + account,
+            .confirmLabel = texts().logOut(),
+        };
+    };
+    return askConfirmation(question, {.sheetTitle = texts().signIn()});
+}
+
+} // namespace
+
+Task<> SessionFlow::loadStoredCredentials() {
+    const Biometrics& biometrics = component<Biometrics>();
+    m_session->biometricAvailable = biometrics.isAvailable() && !biometrics.enrolledKinds().isEmpty();
+    m_session->setState(m_session->biometricEnabled, StoredSignIn::isLockedByBiometrics());
+    usernameController.setText(co_await StoredSignIn::username());
+}
+
+Task<> SessionFlow::signInAutomatically() {
+    try {
+        co_await signInWithStoredToken();
+    } catch (const Failure& failure) {
+        Log::warning("The automatic sign-in failed: " + failure.message());
+        TopNotification::error({}, failure.isNetwork() ? texts().connectionError() : texts().autoLoginFailed());
+    }
+    m_hasStarted = true;
+    if (const auto link = std::exchange(m_waitingLink, std::nullopt))
+        spawn(handleDeepLink(*link));
+}
+
+Task<> SessionFlow::signInWithStoredToken() {
+    auto signIn = co_await StoredSignIn::load();
+    // The keyring can take long enough for the user to sign in by hand.
+    if (!signIn || m_isLoading || m_session->isLoggedIn)
+        co_return;
+    const Busy busy{*this, m_isLoading};
+    if (m_session->biometricEnabled && !co_await passesBiometricCheck())
+        co_return TopNotification::error({}, texts().biometricLoginFailedManual());
+
+    const auto user = co_await ApiService::getUserOfToken(signIn->accessToken);
+    if (!user) {
+        TopNotification::error({}, texts().sessionExpired());
+        co_return co_await StoredSignIn::forgetToken();
+    }
+    signIn->user = *user;
+    m_session->user2FACode = co_await StoredSignIn::secondFactorCode();
+    m_session->has2FAEnabled = m_session->user2FACode.has_value();
+    beginSession(*signIn);
+}
+
+Task<bool> SessionFlow::passesBiometricCheck() {
+    try {
+        co_return m_session->biometricAvailable&& co_await component<Biometrics>()
+            .authenticate(texts().authenticateToAccessYourTilvanaAccount());
+    } catch (const Failure& failure) {
+        Log::warning("The biometric check failed: " + failure.message());
+        co_return false;
+    }
+}
+
+void SessionFlow::initDeepLinkListener() {
+    IncomingLinks& links = component<IncomingLinks>();
+    m_waitingLink = links.initialLink();
+    m_deepLinkSubscription = links.laterLinks.listen(action(&SessionFlow::handleDeepLink));
+}
+
+Task<> SessionFlow::handleDeepLink(QUrl link) {
+    const auto signIn = readSignInLink(link);
+    if (!signIn)
+        co_return Log::warning("Ignored a link that is no sign-in");
+    if (!m_hasStarted) {
+        m_waitingLink = link;
+        co_return;
+    }
+    if (m_isHandlingLink)
+        co_return;
+    const Busy busy{*this, m_isHandlingLink};
+    try {
+        co_await signInWithLink(*signIn);
+    } catch (const Failure& failure) {
+        TopNotification::error({}, texts().signInFailedWithError(signInFailureText(failure)));
+    }
+}
+
+/// Any web page can send a link, so only the backend says whose token it carries.
+Task<> SessionFlow::signInWithLink(SignIn signIn) {
+    const auto user = co_await ApiService::getUserOfToken(signIn.accessToken);
+    if (!user)
+        co_return TopNotification::error({}, texts().signInFailed());
+    signIn.user = *user;
+    const bool replacesUser = m_session->isLoggedIn && !isSameUser(m_session->currentUser, *user);
+    if (!replacesUser || co_await askToSwitchTo(*user))
+        co_await completeLogin(signIn);
+}

@@ -1,0 +1,119 @@
+#include "components/sign_in/stored_sign_in.h"
+
+#include "platform/log.h"
+#include "platform/storage.h"
+#include "services/backend/api_service.h"
+#include "services/backend/device_storage.h"
+
+namespace StoredSignIn {
+namespace {
+
+constexpr std::array tokenKeys{"access_token", "auth_token"};
+constexpr char secondFactorCodeKey[] = "user_2fa_code";
+constexpr char secondFactorFlagKey[] = "has_2fa_enabled";
+
+Task<> tolerating(Task<> change) {
+    try {
+        co_await change;
+    } catch (const Failure& failure) {
+        Log::warning("The stored sign-in could not be changed: " + failure.message());
+    }
+}
+
+void setFlags(bool offersAutomaticSignIn, bool isGoogle) {
+    DeviceStorage::setBool("auto_login_enabled", offersAutomaticSignIn);
+    DeviceStorage::setBool("is_google_login", isGoogle);
+    DeviceStorage::setBool("is_apple_login", false);
+}
+
+Task<> write(SignIn signIn) {
+    // Off until the tokens are in: a keyring that refuses them may still hold those of the user before.
+    setFlags(false, false);
+    for (const char* key : {"stored_username", "username"})
+        co_await DeviceStorage::setString(key, signIn.user.first({"username", "email"}).textOr());
+
+    const auto isCurrent = [&signIn] { return ApiService::getToken() == signIn.accessToken; };
+    for (const char* key : tokenKeys) {
+        if (isCurrent())
+            co_await DeviceStorage::setString(key, signIn.accessToken);
+    }
+    if (signIn.refreshToken && isCurrent())
+        co_await DeviceStorage::setString("refresh_token", *signIn.refreshToken);
+    if (isCurrent())
+        setFlags(true, signIn.isGoogle);
+}
+
+Task<> writeSecondFactor(bool isEnabled, std::optional<QString> code) {
+    component<Preferences>().set(secondFactorFlagKey, isEnabled);
+    if (code)
+        co_await component<SecureStore>().write(secondFactorCodeKey, *code);
+    else
+        co_await component<SecureStore>().remove(secondFactorCodeKey);
+}
+
+Task<> removeTokens() {
+    setFlags(false, false);
+    for (const char* key : tokenKeys)
+        co_await DeviceStorage::remove(key);
+}
+
+Task<> removeUserPreferences() {
+    const QStringList userKeys{"pinned_conversations", "hidden_conversations", "cached_conversations",
+        "conversations_cache_time", "dismissed_order_ids"};
+    Preferences& preferences = component<Preferences>();
+    for (const QString& key : preferences.keys()) {
+        if (userKeys.contains(key) || key.startsWith("dismissed_order_ids_"))
+            preferences.remove(key);
+    }
+    co_return;
+}
+
+} // namespace
+
+Task<> save(SignIn signIn) {
+    return tolerating(write(std::move(signIn)));
+}
+
+Task<std::optional<SignIn>> load() {
+    if (!DeviceStorage::getBool("auto_login_enabled"))
+        co_return std::nullopt;
+    for (const char* key : tokenKeys) {
+        if (const QString token = (co_await DeviceStorage::getString(key)).value_or(""); !token.isEmpty())
+            co_return SignIn{.accessToken = token, .isGoogle = DeviceStorage::getBool("is_google_login")};
+    }
+    co_return std::nullopt;
+}
+
+Task<QString> username() {
+    co_return (co_await DeviceStorage::getString("stored_username")).value_or("");
+}
+
+bool isLockedByBiometrics() {
+    return DeviceStorage::getBool("biometric_enabled");
+}
+
+Task<> saveSecondFactor(bool isEnabled, std::optional<QString> code) {
+    return tolerating(writeSecondFactor(isEnabled, std::move(code)));
+}
+
+Task<std::optional<QString>> secondFactorCode() {
+    try {
+        if (component<Preferences>().getBool(secondFactorFlagKey).value_or(false))
+            co_return co_await component<SecureStore>().read(secondFactorCodeKey);
+    } catch (const Failure& failure) {
+        Log::warning("The two-factor code could not be read: " + failure.message());
+    }
+    co_return std::nullopt;
+}
+
+Task<> forgetToken() {
+    return tolerating(removeTokens());
+}
+
+Task<> wipe() {
+    co_await tolerating(DeviceStorage::clearAll());
+    co_await tolerating(removeUserPreferences());
+    co_await saveSecondFactor(false, std::nullopt);
+}
+
+} // namespace StoredSignIn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/task.h"
+#include "toolkit/json.h"
+
+struct SignIn {
+    QString accessToken;
+    /// Only a link hands one over.
+    std::optional<QString> refreshToken;
+    /// The profile record, as the backend gave it.
+    Json user;
+    bool isGoogle = false;
+};
+
+/// What this device keeps of a sign-in, which is never the password. Only load() fails when a store does: without a
+/// keyring a sign-in lasts for one run.
+namespace StoredSignIn {
+
+/// Stops as soon as the backend client no longer holds this token.
+Task<> save(SignIn signIn);
+/// Without its user; nothing when no automatic sign-in is on offer.
+Task<std::optional<SignIn>> load();
+Task<QString> username();
+bool isLockedByBiometrics();
+
+Task<> saveSecondFactor(bool isEnabled, std::optional<QString> code);
+Task<std::optional<QString>> secondFactorCode();
+
+/// For a token that the backend has rejected.
+Task<> forgetToken();
+/// Also removes what the preferences hold of the user's conversations and orders.
+Task<> wipe();
+
+} // namespace StoredSignIn
