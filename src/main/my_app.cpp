@@ -50,8 +50,10 @@ bool MyApp::event(QEvent* event) {
     case QEvent::LocaleChange: m_home->display->apply(); break;
     case QEvent::ApplicationPaletteChange:
     case QEvent::PaletteChange:
-        if (m_home->display->resolvesToDark() != Appearance::current().isDark)
+        if (Appearance::isSystemDark() != m_isSystemDark) {
+            m_isSystemDark = !m_isSystemDark;
             m_home->display->apply();
+        }
         break;
     default: break;
     }

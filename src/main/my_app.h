@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/view/appearance.h"
 #include "toolkit/view/view_host.h"
 
 class MyHomePageState;
@@ -18,4 +19,6 @@ protected:
 
 private:
     std::shared_ptr<MyHomePageState> m_home;
+    /// Applying an appearance reports a palette change too; this tells it from one of the system.
+    bool m_isSystemDark = Appearance::isSystemDark();
 };

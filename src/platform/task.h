@@ -9,6 +9,7 @@
 
 /// A coroutine on the interface thread. It starts when called and must be awaited or handed to spawn().
 /// Coroutines take their parameters by value and are never capturing lambdas.
+/// QCoro moves from whatever `co_return` names, even a member: return one as `std::as_const(member)`.
 template <typename T = void>
 class [[nodiscard]] Task : public QCoro::Task<T> {
 public:

@@ -40,7 +40,7 @@ struct FakeIncomingLinks : IncomingLinks {
 struct FakeImagePicker : ImagePicker {
     std::optional<QString> chosenPath;
 
-    Task<std::optional<QString>> pickImage() override { co_return chosenPath; }
+    Task<std::optional<QString>> pickImage() override { co_return std::as_const(chosenPath); }
 };
 
 struct FakeUrlOpener : UrlOpener {
@@ -65,7 +65,7 @@ struct FakePushMessaging : PushMessaging {
     std::optional<QString> token;
 
     Task<bool> requestPermission() override { co_return true; }
-    Task<std::optional<QString>> getToken() override { co_return token; }
+    Task<std::optional<QString>> getToken() override { co_return std::as_const(token); }
 };
 
 /// One of each, registered as the running program's components. A test adds further ones to `registry`.
