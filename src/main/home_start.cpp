@@ -9,6 +9,7 @@ void MyHomePageState::initState() {
         session->signedIn.listen(action(&MyHomePageState::onSignedIn)),
         session->signedOut.listen(action(&MyHomePageState::onSignedOut)),
         sessionFlow->profileReloaded.listen(catalogue->action(&Catalogue::calculateUserProductCount)),
+        account->addressesChanged.listen(catalogue->action(&Catalogue::loadUserLocation)),
     };
     sessionFlow->initDeepLinkListener();
     spawn(startSplashAnimation());

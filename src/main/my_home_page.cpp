@@ -1,11 +1,11 @@
 #include "main/my_home_page.h"
 
+#include "components/account/account_page.h"
 #include "components/cart/cart_button_view.h"
 #include "components/catalogue/catalogue_page.h"
 #include "components/shell/sidebar_view.h"
 #include "components/shell/splash_view.h"
 #include "components/shell/workspace_view.h"
-#include "components/sign_in/sign_in_form_view.h"
 #include "services/design/orvanta_theme.h"
 
 View MyHomePageState::build() {
@@ -34,7 +34,7 @@ View MyHomePageState::buildDesktopPage(Page page) {
     switch (page) {
     case Page::Home: return buildCataloguePage();
     case Page::Favourites: return {};
-    case Page::Account: return when(!session->isLoggedIn, Scroll{buildSignInForm(sessionFlow, shell)});
+    case Page::Account: return buildAccountPage({account, session, sessionFlow, display, shell});
     case Page::Orders:
     case Page::Messages: break;
     }

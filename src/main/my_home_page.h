@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/account/account_flow.h"
 #include "components/cart/cart_badge.h"
 #include "components/catalogue/catalogue.h"
 #include "components/display/display_settings.h"
@@ -21,6 +22,7 @@ public:
     const std::shared_ptr<Favourites> favourites = std::make_shared<Favourites>(session);
     const std::shared_ptr<FollowedSellers> followedSellers = std::make_shared<FollowedSellers>();
     const std::shared_ptr<CartBadge> cartBadge = std::make_shared<CartBadge>();
+    const std::shared_ptr<AccountFlow> account = std::make_shared<AccountFlow>(session, sessionFlow, display, shell);
 
     void initState() override;
     View build() override;

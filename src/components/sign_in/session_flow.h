@@ -27,6 +27,8 @@ public:
     void signInWithGoogle();
     /// Asks first.
     Task<> logout();
+    /// Without asking.
+    Task<> signOut();
     /// Leaves nothing of the user on this device or in the backend client, and never fails. The session's fields stay.
     Task<> clearStoredCredentials();
 
@@ -51,7 +53,6 @@ private:
     void showOnly(std::shared_ptr<Sheet> sheet, const QString& title);
     void closeSheet();
     void suggestUsername(const QString& identifier);
-    Task<> signOut();
 
     Task<> signInWithStoredToken();
     Task<bool> passesBiometricCheck();

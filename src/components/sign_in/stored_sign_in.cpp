@@ -49,6 +49,8 @@ Task<> writeSecondFactor(bool isEnabled, std::optional<QString> code) {
         co_await component<SecureStore>().write(secondFactorCodeKey, *code);
     else
         co_await component<SecureStore>().remove(secondFactorCodeKey);
+    if (!isEnabled)
+        component<Preferences>().remove("two_factor_code"); // Where earlier versions kept it.
 }
 
 Task<> removeTokens() {

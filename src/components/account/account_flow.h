@@ -1,0 +1,41 @@
+#pragma once
+
+#include "components/account/profile_rules.h"
+#include "components/account/two_factor_flow.h"
+#include "components/display/display_settings.h"
+#include "components/shell/shell.h"
+#include "components/sign_in/session_flow.h"
+
+/// What the signed-in user can do from the account page.
+class AccountFlow : public Model {
+public:
+    AccountFlow(std::shared_ptr<Session> session, std::shared_ptr<SessionFlow> sessionFlow,
+        std::shared_ptr<DisplaySettings> display, std::shared_ptr<Shell> shell);
+
+    Task<> showProfileEdit();
+    void showAddresses();
+    void showSettings();
+    Task<> show2FACode();
+    void showChangePasswordModal();
+    void showDeleteAccountModal();
+
+    Task<> changeProfilePhoto();
+    Task<> toggleBiometricSetting(bool isEnabled);
+
+    /// The address book has changed, and perhaps the main address with it.
+    Stream<> addressesChanged;
+
+private:
+    SheetOptions upTo(double heightShare) const { return {.maxHeight = m_shell->heightShare(heightShare)}; }
+    bool requireAccessToken() const;
+    void mergeProfile(const ProfileEditResult& result);
+    void reportAddressChange() { addressesChanged.send(); }
+    Task<> forgetDeletedAccount();
+
+    const std::shared_ptr<Session> m_session;
+    const std::shared_ptr<SessionFlow> m_sessionFlow;
+    const std::shared_ptr<DisplaySettings> m_display;
+    const std::shared_ptr<Shell> m_shell;
+    const std::shared_ptr<TwoFactorFlow> m_twoFactor = std::make_shared<TwoFactorFlow>(m_session);
+    bool m_isOpening2FA = false;
+};
