@@ -103,6 +103,10 @@ TEST_F(AccountJourney, ThePasswordChangesOnlyWithTheCurrentOne) {
     tap("Change Password");
     EXPECT_TRUE(sees("Current password is incorrect"));
 
+    server.script("POST /api/auth/change-password", {.delivery = Delivery::Dropped});
+    tap("Change Password");
+    EXPECT_TRUE(sees("Network error"));
+
     type("Current Password", sandbox::demoBuyer.password);
     tap("Change Password");
     EXPECT_TRUE(sees("Password changed successfully"));
@@ -204,6 +208,6 @@ TEST_F(AccountJourney, ItsSheetsFitInGermanAtTheLargestTextSize) {
         tap(row);
         screenshot(QString{"account-german-"} + name);
     }
-    tap(texts().disable2FA());
-    screenshot("account-german-disable");
+    tap(texts().generateNewCode());
+    screenshot("account-german-code");
 }

@@ -86,7 +86,7 @@ View AddressesModal::buildAddressCard(const AddressRecord& address) {
             }},
             OrvantaButton{{
                 .onPressed = action(&AddressesModal::showAddressActions, address),
-                .icon = Icon::DotsThree,
+                .icon = filled(Icon::DotsThreeOutline),
                 .isSecondary = true,
                 .height = 44,
                 .tooltip = texts().addressActions(),
