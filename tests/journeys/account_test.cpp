@@ -209,5 +209,6 @@ TEST_F(AccountJourney, ItsSheetsFitInGermanAtTheLargestTextSize) {
         screenshot(QString{"account-german-"} + name);
     }
     tap(texts().generateNewCode());
+    press(Qt::Key_Tab);
     screenshot("account-german-code");
 }

@@ -93,16 +93,22 @@ View describe(const Options& field) {
 OrvantaTextField::OrvantaTextField(const Options& options) : View(describe(options)) {}
 
 View OrvantaTextField::code(Options options) {
-    if (options.hintText.isEmpty())
+    const bool hasWordedHint = !options.hintText.isEmpty();
+    if (!hasWordedHint)
         options.hintText = "• • • • • •";
     options.keyboardType = Qt::ImhDigitsOnly | Qt::ImhSensitiveData;
     options.inputFormatters = {InputFormatters::digitsOnly()};
     options.counterText = "";
     options.autofocus = true;
     options.textAlign = Qt::AlignHCenter;
-    options.style = {.size = 24, .weight = 700, .letterSpacing = 8};
     options.contentPadding = {0, 20};
-    return OrvantaTextField{options};
+    return Builder{[options, hasWordedHint]() mutable {
+        watch(options.controller);
+        // Spaced like the digits, a sentence would not fit.
+        const bool showsWords = hasWordedHint && options.controller.text().isEmpty();
+        options.style = {.size = 24, .weight = showsWords ? 400 : 700, .letterSpacing = showsWords ? 0.0 : 8.0};
+        return OrvantaTextField{options};
+    }};
 }
 
 View OrvantaTextField::search(Options options) {
