@@ -34,6 +34,11 @@ void printWelcome(const QString& url) {
     std::fflush(stdout);
 }
 
+void printMail(const sandbox::Mail& mail) {
+    std::printf("E-mail to %s: %s %s\n", qPrintable(mail.to), qPrintable(mail.subject), qPrintable(mail.code));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +56,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     sandbox::Marketplace marketplace{server};
+    marketplace.onMail = printMail;
     printWelcome(server.url());
 
     int received = 0;

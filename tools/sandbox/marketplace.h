@@ -44,6 +44,13 @@ struct Account {
     QString token() const;
 };
 
+/// A code that a real backend would have e-mailed.
+struct Mail {
+    QString to;
+    QString subject;
+    QString code;
+};
+
 /// The backend's data, seeded, and the routes that serve it. A test reads and changes it between requests.
 class Marketplace {
 public:
@@ -64,6 +71,9 @@ public:
 
     std::list<Account> accounts;
     Json::Array products;
+    /// Those whose code has not been used, oldest first.
+    std::vector<Mail> mails;
+    std::function<void(const Mail&)> onMail;
 
 private:
     Server& m_server;

@@ -1,12 +1,12 @@
 #include "components/account/account_page.h"
 
 #include "components/account/account_rules.h"
-#include "components/account/profile_fields_view.h"
 #include "components/sign_in/sign_in_form_view.h"
 #include "services/design/detail_rows.h"
 #include "services/design/entrance.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
+#include "services/design/profile_fields_view.h"
 #include "services/design/tilvana_desktop_layout.h"
 
 using namespace OrvantaTheme;

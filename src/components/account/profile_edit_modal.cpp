@@ -1,17 +1,13 @@
 #include "components/account/profile_edit_modal.h"
 
-#include "components/account/birthdate_sheet.h"
-#include "components/account/profile_fields_view.h"
+#include "services/design/birthdate_sheet.h"
 #include "services/design/entrance.h"
 #include "services/design/orvanta.h"
+#include "services/design/profile_fields_view.h"
 #include "services/design/profile_photo.h"
 #include "services/design/sheet_header.h"
 
 namespace {
-
-QStringList businessSizes() {
-    return {"Self-employed", "1-10", "11-50", "51-200", "201-500", "501-1000", "1001+"};
-}
 
 Choices dialCodeChoices(const QString& selectedCode) {
     Choices list{.title = texts().selectCountryCode(), .selectedValue = selectedCode, .selectedMark = std::nullopt};

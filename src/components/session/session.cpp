@@ -56,6 +56,7 @@ void Session::reset() {
     userBirthDate = lastLogin = createdAt = std::nullopt;
     currentUser = {};
     paymentMethods = transactions = {};
+    restoreToken();
     changed();
     signedOut.send();
 }

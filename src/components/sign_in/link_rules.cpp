@@ -29,7 +29,7 @@ Json payloadOf(const QUrl& link) {
 
 /// A token goes into a request header, where a line break would start another.
 bool isToken(const QString& text) {
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar letter) { return letter > u' ' && letter <= u'~'; });
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar letter) { return letter > ' ' && letter <= '~'; });
 }
 
 } // namespace

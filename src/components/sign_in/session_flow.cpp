@@ -1,7 +1,9 @@
 #include "components/sign_in/session_flow.h"
 
 #include "components/sign_in/credential_rules.h"
+#include "components/sign_in/email_verification_sheet.h"
 #include "components/sign_in/password_reset_sheet.h"
+#include "components/sign_in/registration_sheet.h"
 #include "components/sign_in/reply_rules.h"
 #include "components/sign_in/second_step_sheet.h"
 #include "config/app_config.h"
@@ -9,6 +11,23 @@
 #include "services/backend/api_service.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/orvanta.h"
+
+namespace {
+
+/// While the handle's sheet is open, it stays with what was typed into it.
+void showOnce(std::weak_ptr<Sheet>& handle, std::shared_ptr<Sheet> sheet, const QString& title) {
+    if (const auto shown = handle.lock(); shown && shown->isOpen())
+        return;
+    handle = sheet;
+    OrvantaBottomSheet::open(std::move(sheet), {.sheetTitle = title});
+}
+
+void close(const std::weak_ptr<Sheet>& handle) {
+    if (const auto sheet = handle.lock())
+        sheet->close();
+}
+
+} // namespace
 
 SessionFlow::SessionFlow(std::shared_ptr<Session> session)
     : push(std::make_shared<PushRegistration>()), m_session(std::move(session)) {}
@@ -23,7 +42,9 @@ Task<> SessionFlow::login() {
         const Json result = co_await ApiService::login(usernameController.trimmed(), passwordController.trimmed());
         requireSuccess(result, texts().loginFailed());
         if (result["requiresTwoFactor"].isTrue()) {
-            showOnly(std::make_shared<SecondStepSheet>(m_session, result, action(&SessionFlow::acceptLoginResult)),
+            close(m_secondStep); // It may ask for another account's code.
+            showOnce(m_secondStep,
+                std::make_shared<SecondStepSheet>(m_session, result, action(&SessionFlow::acceptLoginResult)),
                 texts().securityVerification());
         } else {
             spawn(acceptLoginResult(result));
@@ -50,7 +71,8 @@ Task<> SessionFlow::completeLogin(SignIn signIn) {
 }
 
 void SessionFlow::beginSession(const SignIn& signIn) {
-    closeSheet();
+    for (const auto& sheet : {m_secondStep, m_registration, m_passwordReset})
+        close(sheet);
     passwordController.clear();
     ApiService::setAccessToken(signIn.accessToken);
     m_session->isLoggedIn = true;
@@ -61,24 +83,23 @@ void SessionFlow::beginSession(const SignIn& signIn) {
     spawn(push->syncToken());
 }
 
-void SessionFlow::showRegister() {}
+void SessionFlow::showRegister() {
+    showOnce(m_registration, std::make_shared<RegistrationSheet>(action(&SessionFlow::showEmailVerification)),
+        texts().createAccount());
+}
+
+void SessionFlow::showEmailVerification(const QString& email) {
+    // Only its own button closes it: there is no other way back to the code.
+    OrvantaBottomSheet::open(std::make_shared<EmailVerificationSheet>(m_session, email,
+                                 action(&SessionFlow::suggestUsername, email)),
+        {.sheetTitle = texts().verifyEmail(), .isDismissible = false});
+}
 
 void SessionFlow::showForgotPassword() {
     const QString typed = usernameController.trimmed();
-    showOnly(std::make_shared<PasswordResetSheet>(isEmailAddress(typed) ? typed : "",
-                 action(&SessionFlow::suggestUsername)),
+    showOnce(m_passwordReset,
+        std::make_shared<PasswordResetSheet>(isEmailAddress(typed) ? typed : "", action(&SessionFlow::suggestUsername)),
         texts().resetPassword());
-}
-
-void SessionFlow::showOnly(std::shared_ptr<Sheet> sheet, const QString& title) {
-    closeSheet();
-    m_sheet = sheet;
-    OrvantaBottomSheet::open(std::move(sheet), {.sheetTitle = title});
-}
-
-void SessionFlow::closeSheet() {
-    if (const auto sheet = m_sheet.lock())
-        sheet->close();
 }
 
 void SessionFlow::suggestUsername(const QString& identifier) {

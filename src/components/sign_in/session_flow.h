@@ -50,8 +50,7 @@ private:
     Task<> acceptLoginResult(Json result);
     Task<> completeLogin(SignIn signIn);
     void beginSession(const SignIn& signIn);
-    void showOnly(std::shared_ptr<Sheet> sheet, const QString& title);
-    void closeSheet();
+    void showEmailVerification(const QString& email);
     void suggestUsername(const QString& identifier);
 
     Task<> signInWithStoredToken();
@@ -60,8 +59,9 @@ private:
     Task<> signInWithLink(SignIn signIn);
 
     const std::shared_ptr<Session> m_session;
-    /// The second step, the registration or the password reset that was opened last.
-    std::weak_ptr<Sheet> m_sheet;
+    std::weak_ptr<Sheet> m_secondStep;
+    std::weak_ptr<Sheet> m_registration;
+    std::weak_ptr<Sheet> m_passwordReset;
     Subscription m_deepLinkSubscription;
     std::optional<QUrl> m_waitingLink;
     bool m_hasStarted = false;

@@ -18,3 +18,6 @@ struct SelectionField {
 View buildSelectionField(const SelectionField& field);
 
 View buildPhoneField(const QString& dialCode, const TextController& number, Callback onSelectDialCode);
+
+/// What the selector of a business's size offers; the text is also the stored value.
+QStringList businessSizes();

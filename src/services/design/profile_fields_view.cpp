@@ -1,4 +1,4 @@
-#include "components/account/profile_fields_view.h"
+#include "services/design/profile_fields_view.h"
 
 #include "services/design/orvanta.h"
 #include "utils/countries.h"
@@ -70,4 +70,8 @@ View buildPhoneField(const QString& dialCode, const TextController& number, Call
         .prefix = dialCodeArea(dialCode, std::move(onSelectDialCode)),
         .keyboardType = Qt::ImhDialableCharactersOnly,
     }};
+}
+
+QStringList businessSizes() {
+    return {"Self-employed", "1-10", "11-50", "51-200", "201-500", "501-1000", "1001+"};
 }

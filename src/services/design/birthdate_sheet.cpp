@@ -1,4 +1,4 @@
-#include "components/account/birthdate_sheet.h"
+#include "services/design/birthdate_sheet.h"
 
 #include "services/design/orvanta.h"
 

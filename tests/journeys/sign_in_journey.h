@@ -1,0 +1,28 @@
+#pragma once
+
+#include "journeys/journey.h"
+#include "services/backend/api_service.h"
+
+class SignInJourney : public Journey {
+protected:
+    void startAtForm() {
+        start();
+        tap("Profile", 0);
+    }
+
+    void signIn(const QString& identifier, const QString& password) {
+        type("Username or Email", identifier);
+        type("Password", password);
+        tap("Sign In");
+    }
+
+    void signOut() {
+        spawn(home().sessionFlow->logout());
+        settle();
+        tap("Log Out");
+    }
+
+    QString signedInUser() const { return home().session->isLoggedIn ? home().session->userUsername : ""; }
+    bool isSignedOutWithoutToken() const { return !home().session->isLoggedIn && !ApiService::getToken(); }
+    QString mailedCode() const { return market.mails.empty() ? "" : market.mails.back().code; }
+};

@@ -1,0 +1,189 @@
+#include "journeys/sign_in_journey.h"
+
+#include "services/backend/device_storage.h"
+#include "services/design/confirmation_sheet.h"
+#include "toolkit/http.h"
+
+using sandbox::demoBuyer, sandbox::twoFactorBuyer;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr char codeField[] = "• • • • • • • •";
+
+QUrl linkWith(const QString& token) {
+    return {"tilvana://auth-callback?data=" + Json{{"accessToken", token}, {"username", "forged"}}.dump().toBase64()};
+}
+
+} // namespace
+
+TEST_F(SignInJourney, ARefusedSignInSaysWhyAndKeepsWhatWasTyped) {
+    startAtForm();
+    tap("Sign In");
+    EXPECT_TRUE(sees("Please enter username and password"));
+    signIn("demo", "wrong");
+    EXPECT_TRUE(sees("Invalid username or password"));
+    EXPECT_EQ(textOf("Password"), "wrong");
+
+    server.script("POST /api/auth/login", {.reply = Reply::ok({{"accessToken", "without-user"}})});
+    tap("Sign In");
+    EXPECT_TRUE(sees("No user data received"));
+    EXPECT_TRUE(isSignedOutWithoutToken());
+
+    server.clearRequests();
+    type("Password", demoBuyer.password);
+    doubleTap("Sign In");
+    EXPECT_THAT(server.requests("POST /api/auth/login"), SizeIs(1));
+    EXPECT_EQ(home().session->businessName, "Tafelgrün Catering GmbH");
+    EXPECT_THAT(home().session->paymentMethods, SizeIs(1));
+}
+
+TEST_F(SignInJourney, TheSecondStepTakesTheTwoFactorCodeOrAMailedOne) {
+    startAtForm();
+    signIn(twoFactorBuyer.username, twoFactorBuyer.password);
+    type(codeField, "1111-1111");
+    screenshot("second-step");
+    tap("Verify");
+    EXPECT_TRUE(sees("Invalid 2FA code"));
+    EXPECT_TRUE(isSignedOutWithoutToken());
+    type(codeField, twoFactorBuyer.twoFactorCode);
+    press(Qt::Key_Return);
+    EXPECT_EQ(signedInUser(), "secure");
+    EXPECT_FALSE(sees("Two-Factor Authentication"));
+
+    signOut();
+    EXPECT_THAT(platform.secureStore.values, IsEmpty());
+    tap("Profile", 0);
+    signIn(twoFactorBuyer.email, twoFactorBuyer.password);
+    tap("Email");
+    type(codeField, mailedCode());
+    screenshot("second-step-email");
+    tap("Verify");
+    EXPECT_EQ(home().session->userName, "Jonas Albrecht");
+    EXPECT_EQ(home().session->userEmail, twoFactorBuyer.email);
+}
+
+TEST_F(SignInJourney, ASecondStepThatIsClosedDuringItsWaitLeavesNoToken) {
+    startAtForm();
+    signIn(twoFactorBuyer.username, twoFactorBuyer.password);
+    type(codeField, twoFactorBuyer.twoFactorCode);
+    server.script("POST /api/auth/verify-2fa", {.delivery = Delivery::Held});
+    press(Qt::Key_Return);
+    press(Qt::Key_Escape);
+    release();
+    EXPECT_TRUE(isSignedOutWithoutToken());
+}
+
+TEST_F(SignInJourney, OnlyARejectedTokenEndsTheStoredSignIn) {
+    storeSignIn(market.buyer().token());
+    for (const sandbox::Script& outage :
+        {sandbox::Script{.delivery = Delivery::Dropped}, {.reply = Reply::refusal(503, "Down")}}) {
+        server.script("GET /api/users/profile", outage);
+        start();
+        EXPECT_TRUE(isSignedOutWithoutToken());
+        EXPECT_TRUE(sees("uto-login"));
+    }
+    start();
+    EXPECT_EQ(signedInUser(), "demo");
+
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+    start();
+    EXPECT_TRUE(sees("Session expired"));
+    EXPECT_TRUE(isSignedOutWithoutToken());
+    EXPECT_THAT(platform.secureStore.values, IsEmpty());
+}
+
+TEST_F(SignInJourney, TheStoredTokenIsUsedOnlyAfterTheBiometricPrompt) {
+    storeSignIn(market.buyer().token());
+    DeviceStorage::setBool("biometric_enabled", true);
+    for (const bool isAvailable : {false, true}) {
+        platform.biometrics.available = isAvailable;
+        platform.biometrics.accepts = !isAvailable;
+        start();
+        EXPECT_TRUE(isSignedOutWithoutToken());
+    }
+    EXPECT_THAT(server.requests("GET /api/users/profile"), IsEmpty());
+
+    platform.biometrics.accepts = true;
+    start();
+    EXPECT_EQ(signedInUser(), "demo");
+}
+
+TEST_F(SignInJourney, WithoutAKeyringASignInLastsForOneRunAndNeverRevivesTheOneBefore) {
+    storeSignIn(market.account("secure").token());
+    platform.secureStore.hasKeyring = false;
+    startAtForm();
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_EQ(signedInUser(), "demo");
+
+    platform.secureStore.hasKeyring = true;
+    startAtForm();
+    EXPECT_TRUE(isSignedOutWithoutToken());
+
+    platform.secureStore.hasKeyring = false;
+    signIn(demoBuyer.username, demoBuyer.password);
+    signOut();
+    EXPECT_TRUE(isSignedOutWithoutToken());
+}
+
+TEST_F(SignInJourney, SigningOutDismissesTheSheetsAndDropsLateReplies) {
+    startSignedIn();
+    auto question = askConfirmation([] { return Confirmation{.title = "Pay now", .confirmLabel = "Pay"}; },
+        {.isDismissible = false});
+    server.script("GET /api/stripe/payment-methods", {.delivery = Delivery::Held});
+    spawn(home().sessionFlow->loadRealData());
+    signOut();
+    release();
+    EXPECT_FALSE(await(std::move(question)));
+    EXPECT_THAT(home().session->paymentMethods, IsEmpty());
+    EXPECT_FALSE(sees("Error loading user data"));
+}
+
+TEST_F(SignInJourney, ThePushTokenFollowsTheSession) {
+    platform.messaging.token = "first";
+    startSignedIn();
+    platform.messaging.tokenRefreshes.send(*(platform.messaging.token = "second"));
+    settle();
+    signOut();
+    platform.messaging.tokenRefreshes.send("third");
+    settle();
+
+    QStringList steps;
+    for (const sandbox::Request& request : server.requests("POST /api/notifications/*"))
+        steps << request.path.section('/', -1) + ' ' + request.json["token"].textOr();
+    EXPECT_EQ(steps, (QStringList{"register-device first", "register-device second", "unregister-device second"}));
+}
+
+TEST_F(SignInJourney, GoogleSignInGoesThroughTheBrowserAndBack) {
+    startAtForm();
+    tap("Continue with Google");
+    const QString page = await(Http::send({.url = platform.urlOpener.opened.value(0)})).text();
+    platform.links.laterLinks.send(QUrl{page.section('"', 1, 1)});
+    settle();
+    EXPECT_EQ(signedInUser(), "demo");
+    start();
+    EXPECT_TRUE(home().session->isGoogleConnected);
+}
+
+TEST_F(SignInJourney, ALinkIsCheckedAndReplacesAUserOnlyWithConsent) {
+    platform.links.initial = linkWith(market.account("secure").token());
+    startSignedIn();
+    EXPECT_TRUE(sees(twoFactorBuyer.email));
+    screenshot("switch-account");
+    tap("Cancel");
+    const auto stored = platform.secureStore.values;
+    for (const QUrl& link : {linkWith("forged"), QUrl{"tilvana://auth/callback?data=%7B"}}) {
+        platform.links.laterLinks.send(link);
+        settle();
+    }
+    EXPECT_EQ(signedInUser(), "demo");
+    EXPECT_EQ(ApiService::getToken(), market.buyer().token());
+    EXPECT_EQ(platform.secureStore.values, stored);
+
+    platform.links.laterLinks.send(*platform.links.initial);
+    settle();
+    tap("Log Out");
+    EXPECT_EQ(signedInUser(), "secure");
+    EXPECT_THAT(home().session->paymentMethods, IsEmpty());
+}
