@@ -74,5 +74,6 @@ Task<> MyHomePageState::onSignedIn() {
 
 void MyHomePageState::onSignedOut() {
     OrvantaBottomSheet::closeAll(); // They carry the token and the data of the user who has left.
+    followedSellers->resetCooldown();
     workspace->showPage(Page::Home);
 }

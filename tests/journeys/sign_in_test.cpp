@@ -56,7 +56,7 @@ TEST_F(SignInJourney, TheSecondStepTakesTheTwoFactorCodeOrAMailedOne) {
     EXPECT_THAT(platform.secureStore.values, IsEmpty());
     tap("Profile", 0);
     signIn(twoFactorBuyer.email, twoFactorBuyer.password);
-    tap("Email");
+    tap("Email · Verification Code");
     type(codeField, mailedCode());
     screenshot("second-step-email");
     tap("Verify");
@@ -167,6 +167,7 @@ TEST_F(SignInJourney, GoogleSignInGoesThroughTheBrowserAndBack) {
 }
 
 TEST_F(SignInJourney, ALinkIsCheckedAndReplacesAUserOnlyWithConsent) {
+    market.buyer().followedUsernames = {"secure"};
     platform.links.initial = linkWith(market.account("secure").token());
     startSignedIn();
     EXPECT_TRUE(sees(twoFactorBuyer.email));
@@ -186,4 +187,5 @@ TEST_F(SignInJourney, ALinkIsCheckedAndReplacesAUserOnlyWithConsent) {
     tap("Log Out");
     EXPECT_EQ(signedInUser(), "secure");
     EXPECT_THAT(home().session->paymentMethods, IsEmpty());
+    EXPECT_THAT(home().followedSellers->followedUsers(), IsEmpty());
 }

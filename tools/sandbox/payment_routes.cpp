@@ -13,6 +13,10 @@ void addPaymentRoutes(Server& server, Marketplace& market) {
         return Reply::ok({{"cards", cards}});
     });
 
+    server.route("GET /api/stripe/transactions", [&market](const Request& request) {
+        return Reply::ok({{"transactions", market.signedIn(request).walletTransactions}});
+    });
+
     server.route("GET /api/wallet", [&market](const Request& request) {
         const Account& account = market.signedIn(request);
         return Reply::ok({{"wallet", Json{{"balance", account.walletBalance}}},

@@ -13,6 +13,8 @@ public:
     void loadFollowedUsersFromPrefs();
     /// One at a time and at most one in ten seconds. A rate limit is retried once, later.
     Task<> loadFollowedUsersFromServer();
+    /// So that the next user does not have to wait out the last one's load.
+    void resetCooldown() { m_cooldown.reset(); }
 
     /// These two fail, and change nothing, unless the backend accepts.
     Task<> follow(Json user);

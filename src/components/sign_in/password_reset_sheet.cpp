@@ -43,8 +43,8 @@ View PasswordResetSheet::buildResetStep() {
     return buildFormSheet(Icon::Key, texts().resetPassword(), texts().resetPasswordSubtitle(),
         {
             buildCodeField(m_code, codeLength),
-            PasswordField{{.controller = m_password, .hintText = texts().newPassword()}},
-            PasswordField{{.controller = m_repeatedPassword, .hintText = texts().confirmNewPassword()}},
+            PasswordField{{.controller = m_password, .label = texts().newPassword()}},
+            PasswordField{{.controller = m_repeatedPassword, .label = texts().confirmNewPassword()}},
             buildSubmitButton(texts().resetPassword(), request(&PasswordResetSheet::resetPassword)),
             buildOtherButton(texts().back(), action(&PasswordResetSheet::backToRequest)),
         });

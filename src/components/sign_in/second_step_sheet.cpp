@@ -30,7 +30,8 @@ View SecondStepSheet::buildTwoFactorStep() {
             buildCodeField(m_code, twoFactorCodeLength, verify),
             buildSubmitButton(texts().verify(), verify),
             buildOrDivider(),
-            buildOtherButton(texts().email(), request(&SecondStepSheet::sendEmailCode), Icon::EnvelopeSimple),
+            buildOtherButton(texts().email() + " · " + texts().verificationCode(),
+                request(&SecondStepSheet::sendEmailCode), Icon::EnvelopeSimple),
         });
 }
 

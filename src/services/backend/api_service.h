@@ -28,7 +28,8 @@ void setAccessToken(const QString& token);
 void saveToken(const QString& token);
 /// Ends the session.
 void clearToken();
-/// Without a held token, takes up the one stored on this device. Never fails.
+/// Without a held token, takes up the one stored on this device, past the biometric prompt: screens ask the
+/// session instead. Never fails.
 Task<bool> isLoggedInAsync();
 /// The name that the held token claims. Its signature is not checked.
 OptionalText currentUsername();
