@@ -37,6 +37,7 @@ private:
         const QColor ink = isSelected ? backgroundColor() : textColor();
         return OrvantaListTile{{
             .title = choice.label.isEmpty() ? choice.value : choice.label,
+            .subtitle = choice.subtitle,
             .leading = leadingOf(choice, ink),
             .trailing =
                 Box{

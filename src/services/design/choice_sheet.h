@@ -11,6 +11,7 @@ struct Choice {
     QString flag;
     /// At the end of its row.
     QString detail;
+    QString subtitle;
 };
 
 struct Choices {

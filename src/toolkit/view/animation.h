@@ -89,6 +89,8 @@ struct Transform : View {
         QPointF slide;
         /// Costs a buffer for every paint; a Box or an ImageView rounds its own corners for free.
         Radius clip;
+        /// About its horizontal middle line, in radians, seen in perspective.
+        double tilt = 0;
 
         bool operator==(const Options&) const = default;
     };
@@ -96,5 +98,5 @@ struct Transform : View {
     Transform(Options options, View child);
 };
 
-/// Has the widget and its children painted through the options' opacity, scale and clip.
+/// Has the widget and its children painted through the options' opacity, scale, clip and tilt.
 void setPaintEffect(QWidget& widget, const Transform::Options& options);

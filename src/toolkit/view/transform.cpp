@@ -29,6 +29,7 @@ private:
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         painter->translate(origin + bounds.center());
         painter->scale(options.scale, options.scale);
+        painter->setTransform(QTransform{}.rotateRadians(options.tilt, Qt::XAxis), true);
         painter->drawPixmap(-bounds.center(), pixmap);
         painter->restore();
     }
@@ -63,7 +64,7 @@ private:
 
 void setPaintEffect(QWidget& widget, const Transform::Options& options) {
     auto* effect = static_cast<PaintEffect*>(widget.graphicsEffect());
-    if (options.opacity >= 1 && options.scale == 1 && options.clip == Radius{}) {
+    if (options.opacity >= 1 && options.scale == 1 && options.clip == Radius{} && options.tilt == 0) {
         if (effect) {
             widget.setGraphicsEffect(nullptr);
             widget.update();
