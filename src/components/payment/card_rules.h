@@ -1,0 +1,28 @@
+#pragma once
+
+#include "toolkit/view/text_input.h"
+
+/// The fields of a new card. Their texts go to the backend and nowhere else.
+struct CardForm {
+    TextController cardHolderController;
+    TextController cardNumberController;
+    TextController expiryDateController;
+    TextController cvvController;
+
+    bool isComplete() const;
+    /// The end of the number, or "****" while it has fewer than four digits.
+    QString last4() const;
+};
+
+/// "visa", "mastercard", "amex", "discover", or "card" for any other number.
+QString detectCardBrand(const QString& digits);
+
+/// At most 16 digits, in groups of four.
+QString formatCardNumber(const QString& typed);
+/// As "12/25". The slash comes with the second digit.
+QString formatExpiryDate(const QString& typed);
+
+namespace InputFormatters {
+InputFormatter cardNumber();
+InputFormatter expiryDate();
+} // namespace InputFormatters
