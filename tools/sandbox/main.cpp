@@ -26,11 +26,15 @@ sigset_t blockStopSignals() {
 }
 
 void printWelcome(const QString& url) {
-    using sandbox::demoBuyer, sandbox::twoFactorBuyer;
+    using namespace sandbox;
     std::printf("The sandbox listens on %s\n", qPrintable(url));
     std::printf("  Demo sign-in:    %s / %s\n", demoBuyer.username, demoBuyer.password);
     std::printf("  With two-factor: %s / %s, code %s\n", twoFactorBuyer.username, twoFactorBuyer.password,
         twoFactorBuyer.twoFactorCode);
+    std::printf("  Needs approval:  %s / %s\n", groupMember.username, groupMember.password);
+    std::printf("  At checkout:     any card is charged except %s, which is declined\n", declinedCardNumber);
+    std::printf("                   any business gets Net 30 and 60 except \"%s\" and \"%s\"\n", rejectedBusinessName,
+        pendingBusinessName);
     std::fflush(stdout);
 }
 

@@ -34,8 +34,11 @@ Marketplace::Marketplace(Server& server)
     addCartRoutes(server, *this);
     addFirebaseRoutes(server);
     addGeocoderRoutes(server);
+    addGroupRoutes(server, *this);
+    addOrderRoutes(server, *this);
     addPaymentRoutes(server, *this);
     addProductRoutes(server, *this);
+    addTermsRoutes(server, *this);
     addUserRoutes(server, *this);
 }
 

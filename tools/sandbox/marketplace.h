@@ -13,10 +13,18 @@ struct Credentials {
     const char* twoFactorCode = nullptr;
 };
 
-/// A business in Berlin with two addresses, a saved card and money in its wallet.
+/// A business in Berlin with two addresses, a saved card, a saved SEPA account and money in its wallet.
 inline constexpr Credentials demoBuyer{"demo", "demo@tilvana.example", "harvest2day"};
 /// Signs in with a second step, and has saved nothing yet.
 inline constexpr Credentials twoFactorBuyer{"secure", "secure@tilvana.example", "harvest2day", "24681357"};
+/// Belongs to a group whose owner has to approve every purchase.
+inline constexpr Credentials groupMember{"member", "member@tilvana.example", "harvest2day"};
+
+/// Every other card is charged.
+inline constexpr char declinedCardNumber[] = "4000 0000 0000 0002";
+/// Every other business gets payment terms at once.
+inline constexpr char rejectedBusinessName[] = "Rejected Ltd";
+inline constexpr char pendingBusinessName[] = "Pending Ltd";
 
 struct CartLine {
     qint64 productId = 0;
@@ -38,6 +46,15 @@ struct Account {
     QList<qint64> favoriteIds;
     QStringList followedUsernames;
     std::vector<CartLine> cart;
+    Json paymentDefaults = {{"default_payment_product", "saved_card"}, {"default_payment_shipping", "card"}};
+    /// The amounts that were taken from a card, a bank account or the wallet, oldest first.
+    QList<double> charges;
+    /// Oldest first: what the client sent, with an "id" and "created_at".
+    Json::Array orders;
+    Json::Array groups;
+    Json::Array approvalRequests;
+    /// Null until a business is approved for payment terms.
+    Json verifiedBusiness;
 
     QString username() const { return profile["username"].textOr(); }
     /// Made of the profile alone, so it outlasts a restart of the sandbox.

@@ -82,9 +82,28 @@ Account demoAccount() {
             Json{
                 {"brand", "visa"}, {"last4", "4242"}, {"exp_month", 8}, {"exp_year", QDate::currentDate().year() + 3}}},
     });
+    account.paymentMethods.push_back({
+        {"id", "pm_demo_sepa"},
+        {"type", "sepa"},
+        {"iban_last4", "3000"},
+        {"account_holder_name", account.profile["businessName"]},
+    });
     account.walletBalance = 2500;
     account.walletTransactions = {
         walletMovement(3, "topup", 1450, 6), walletMovement(2, "bonus", 50, 30), walletMovement(1, "topup", 1000, 31)};
+    return account;
+}
+
+Account memberAccount() {
+    Account account = buyerAccount(3, groupMember, "Mira", "Sommer");
+    account.addresses = {addressRecord(3, {"Kantinenweg", "7", "12459", "Berlin", 52.4629, 13.5180}, true)};
+    account.groups.push_back({
+        {"id", 1},
+        {"name", "Spreeküche Canteens"},
+        {"my_role", "member"},
+        {"member_count", 5},
+        {"i_require_approval", 1},
+    });
     return account;
 }
 
@@ -105,7 +124,7 @@ Account sellerAccount(const Seller& seller) {
 } // namespace
 
 std::list<Account> seedAccounts() {
-    std::list<Account> accounts{demoAccount(), buyerAccount(2, twoFactorBuyer, "Jonas", "Albrecht")};
+    std::list<Account> accounts{demoAccount(), buyerAccount(2, twoFactorBuyer, "Jonas", "Albrecht"), memberAccount()};
     for (const Seller& seller : sellers::all)
         accounts.push_back(sellerAccount(seller));
     return accounts;
