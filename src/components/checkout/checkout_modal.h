@@ -1,12 +1,35 @@
 #pragma once
 
-#include "components/checkout/checkout_parameters.h"
+#include "components/checkout/checkout_parts.h"
 #include "services/design/orvanta_bottom_sheet.h"
+#include "services/design/orvanta_button.h"
 
-/// The sheet that turns the cart into orders: first the items, then the payment.
+class PaymentPage;
+
+/// The sheet that turns the cart into orders: first the items, then the payment. While a purchase of the same goods
+/// is under way or lacks orders, it shows that one instead.
 class CheckoutModal : public Sheet {
 public:
-    explicit CheckoutModal(CheckoutParameters parameters);
+    explicit CheckoutModal(CheckoutParameters parameters) : m_parameters(std::move(parameters)) {}
 
+    void initState() override;
+    void dispose() override;
     View build() override;
+
+private:
+    enum Step { Items, Payment };
+
+    View buildButtons();
+    OrvantaButton::Options mainButton();
+    Task<> continueToPayment();
+    Task<> tryAgain();
+    void goTo(Step step);
+    void onPageSettled();
+
+    CheckoutParameters m_parameters;
+    CheckoutParts m_parts;
+    std::shared_ptr<PaymentPage> m_paymentPage;
+    Subscription m_attachment;
+    Step m_currentStep = Items;
+    bool m_isSliding = false;
 };

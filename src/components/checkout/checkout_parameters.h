@@ -16,6 +16,4 @@ struct CheckoutParameters {
     Callback onComplete;
     /// "de" gives German separators.
     QString numberFormat;
-
-    QString formatCurrency(double amount) const;
 };

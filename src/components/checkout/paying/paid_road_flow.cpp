@@ -1,0 +1,166 @@
+#include "components/checkout/paying/paid_road_flow.h"
+
+#include "components/checkout/purchase/order_rules.h"
+#include "config/app_config.h"
+#include "services/backend/api_service.h"
+#include "services/localization/app_localizations.h"
+
+using enum PaymentMethod;
+
+namespace {
+
+std::optional<QString> objectionTo(const PaidRoad::Payment& payment) {
+    const auto unless = [](bool isInOrder, QString message) {
+        return isInOrder ? std::nullopt : std::optional{std::move(message)};
+    };
+    const bool hasSaved = payment.selection.saved.has_value();
+    switch (payment.selection.method) {
+    case Card: return unless(payment.card.isComplete(), texts().fillAllPaymentFields());
+    case SavedCard: return unless(hasSaved, texts().pleaseSelectASavedCard());
+    case Sepa: return unless(hasSaved, texts().pleaseSelectASepaPaymentMethod());
+    case Ach: return unless(hasSaved, texts().pleaseSelectAnAchPaymentMethod());
+    case Wire: return unless(hasSaved, texts().pleaseSelectAWireTransferMethod());
+    case Wallet:
+    case GooglePay: return std::nullopt;
+    case Net30:
+    case Net60: break;
+    }
+    return texts().chooseHowYouWantToPay();
+}
+
+Json paymentDataOf(const PaidRoad::Payment& payment) {
+    const auto& [method, saved] = payment.selection;
+    if (method == Card) {
+        return {
+            {"type", "new_card"},
+            {"card_number", payment.card.cardNumberController.text()},
+            {"expiry_date", payment.card.expiryDateController.text()},
+            {"cvv", payment.card.cvvController.text()},
+            {"cardholder_name", payment.card.cardHolderController.text()},
+        };
+    }
+    const Json data{{"type", idOf(method)}};
+    if (!saved)
+        return data;
+    if (method == SavedCard)
+        return data.merged({{"saved_card_id", saved->id}, {"last4", saved->last4}, {"brand", saved->brand}});
+    return data.merged({
+        {"payment_method_id", saved->id},
+        {method == Sepa ? "iban_last4" : "account_number_last4", saved->last4},
+        {"account_holder_name", saved->accountHolderName},
+    });
+}
+
+Task<QString> processZelmoroWalletPayment(double total) {
+    const Json reply = co_await ApiService::payFromWallet(total);
+    if (!reply["success"].isTrue())
+        throw Failure{reply.first({"message", "error"}).textOr("Wallet payment failed")};
+    co_return "wallet_" + QString::number(Clock::now().toMSecsSinceEpoch());
+}
+
+Task<> presentGooglePay(QString clientSecret) {
+    PaymentSheet& sheet = component<PaymentSheet>();
+    if (!buildSettings().stripePublishableKey.isEmpty())
+        sheet.setPublishableKey(buildSettings().stripePublishableKey);
+    co_await sheet.prepare({
+        .clientSecret = clientSecret,
+        .merchantDisplayName = "Tilvana",
+        .merchantCountryCode = "US",
+        .currencyCode = "USD",
+        .isTestEnvironment = buildSettings().googlePayTestEnvironment,
+    });
+    co_await sheet.present();
+}
+
+Task<QString> completePayment(Json request, QString accessToken, bool isGooglePay) {
+    const Json intent = co_await ApiService::createStripePayment(request, accessToken);
+    const auto clientSecret = intent["client_secret"].string();
+    if (isGooglePay && !clientSecret)
+        throw Failure{"Client secret not received from server"};
+    // Before Google Pay's sheet, so that nobody pays for orders that could not name the payment.
+    const QString reference = intent["payment_intent_id"].textOr();
+    if (reference.isEmpty())
+        throw Failure{"Payment reference not received from server", Failure::Kind::Format};
+    if (isGooglePay)
+        co_await presentGooglePay(*clientSecret);
+    co_return reference;
+}
+
+} // namespace
+
+PaidRoad::PaidRoad(const CheckoutParameters& checkout, const Payment& payment)
+    : Road(checkout),
+      m_selection(payment.selection),
+      m_objection(objectionTo(payment)),
+      m_paymentData(paymentDataOf(payment)),
+      m_businessInfo(payment.businessInfo) {}
+
+Task<> PaidRoad::prepare(Quote quote) {
+    // An interrupted road can be kept for long; it keeps no card data.
+    const Json request = paymentIntentRequest(quote, std::exchange(m_paymentData, {}));
+    if (m_selection.method == Wallet)
+        m_paymentReference = co_await processZelmoroWalletPayment(quote.total());
+    else
+        m_paymentReference = co_await completePayment(request, m_accessToken, m_selection.method == GooglePay);
+}
+
+Json PaidRoad::paymentIntentRequest(const Quote& quote, const Json& paymentData) const {
+    const QString count = QString::number(quote.lines.size());
+    const Json metadata{
+        {"order_items_count", count},
+        {"shipping_cost", decimalText(quote.shippingCost())},
+        {"commission_rate", "0.0"},
+    };
+    return {
+        {"amount", quote.total()},
+        {"currency", "usd"},
+        {"payment_method", idOf(m_selection.method)},
+        {"payment_data", paymentData},
+        {"customer_email", m_user["email"].textOr(QString("customer@") + placeholderMailDomain)},
+        {"description", QString("Tilvana Order - %1 items").arg(count)},
+        {"metadata", metadata},
+    };
+}
+
+Json PaidRoad::nextOrderRecord(const Receipt& receipt) {
+    Json record = paidOrderRecord(receipt.nextLine(), m_selection, m_paymentReference);
+    return m_businessInfo.isNull() ? record : record.set("business_info", m_businessInfo);
+}
+
+Task<> PaidRoad::announce(PricedLine line, QString orderId) {
+    return ApiService::sendOrderNotification(m_accessToken, orderId, line.name(), line.total());
+}
+
+Task<> PaidRoad::showResult(std::shared_ptr<PurchasePresenter> presenter, Receipt receipt) {
+    return presenter->showPaidOrders(receipt);
+}
+
+QString PaidRoad::successText(const Receipt& receipt) const {
+    return QString::number(receipt.orderIds.size())
+        + " orders placed successfully! Total: " + receipt.quote.formatCurrency(receipt.quote.total());
+}
+
+QString PaidRoad::failureText(const Failure& failure) const {
+    return "Payment failed: " + failure.text();
+}
+
+CardSheetRoad::CardSheetRoad(const CheckoutParameters& checkout, const CardForm& card, const Json& businessInfo)
+    : PaidRoad(checkout, {{Card}, card, businessInfo}), m_last4(card.last4()) {}
+
+Json CardSheetRoad::nextOrderRecord(const Receipt& receipt) {
+    Json record = PaidRoad::nextOrderRecord(receipt);
+    if (receipt.quote.lines.size() > 1)
+        record.set("split_order", 1).set("split_order_part", receipt.orderIds.size() + 1);
+    if (!receipt.orderIds.isEmpty())
+        record.set("parent_order_id", Json(receipt.orderIds.first()).toInteger());
+    return record;
+}
+
+Task<> CardSheetRoad::showResult(std::shared_ptr<PurchasePresenter> presenter, Receipt receipt) {
+    return presenter->showCardPayment(receipt, m_last4);
+}
+
+QString CardSheetRoad::ordersPlacedText(const Receipt& receipt) {
+    const qsizetype count = receipt.orderIds.size();
+    return QString("%1 %2 placed successfully!").arg(count).arg(count > 1 ? "orders" : "order");
+}

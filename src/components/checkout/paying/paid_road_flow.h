@@ -1,0 +1,52 @@
+#pragma once
+
+#include "components/checkout/purchase/road.h"
+#include "components/payment/card_rules.h"
+
+/// Takes the money first, from a card, a saved bank account, the wallet or Google Pay, and orders under its reference.
+class PaidRoad : public Road {
+public:
+    struct Payment {
+        PaymentSelection selection;
+        CardForm card;
+        /// Of an earlier application for payment terms, or null.
+        Json businessInfo;
+    };
+
+    /// Reads the card's fields now; what is typed later changes nothing.
+    PaidRoad(const CheckoutParameters& checkout, const Payment& payment);
+
+    std::optional<PaymentSelection> selection() const override { return m_selection; }
+    bool takesPayment() const override { return true; }
+    std::optional<QString> objection() const override { return m_objection; }
+    Task<> prepare(Quote quote) override;
+    Json nextOrderRecord(const Receipt& receipt) override;
+    Task<> announce(PricedLine line, QString orderId) override;
+    Task<> showResult(std::shared_ptr<PurchasePresenter> presenter, Receipt receipt) override;
+    QString successText(const Receipt& receipt) const override;
+    QString failureText(const Failure& failure) const override;
+
+private:
+    Json paymentIntentRequest(const Quote& quote, const Json& paymentData) const;
+
+    PaymentSelection m_selection;
+    std::optional<QString> m_objection;
+    Json m_paymentData;
+    Json m_businessInfo;
+    QString m_paymentReference;
+};
+
+/// A new card, paid from its own sheet. Its orders are marked as the parts of one.
+class CardSheetRoad final : public PaidRoad {
+public:
+    CardSheetRoad(const CheckoutParameters& checkout, const CardForm& card, const Json& businessInfo);
+
+    Json nextOrderRecord(const Receipt& receipt) override;
+    Task<> showResult(std::shared_ptr<PurchasePresenter> presenter, Receipt receipt) override;
+    QString successText(const Receipt& receipt) const override { return ordersPlacedText(receipt); }
+
+    static QString ordersPlacedText(const Receipt& receipt);
+
+private:
+    QString m_last4;
+};

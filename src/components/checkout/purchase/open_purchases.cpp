@@ -1,0 +1,38 @@
+#include "components/checkout/purchase/open_purchases.h"
+
+namespace {
+
+std::vector<std::shared_ptr<Purchase>>& purchases() {
+    static std::vector<std::shared_ptr<Purchase>> known;
+    return known;
+}
+
+bool sharesLine(const CheckoutParameters& first, const CheckoutParameters& second) {
+    const auto keyOf = [](const Json& item) {
+        return std::pair{parseProductId(item.first({"productId", "id"})), item["variantIdx"].toInteger().value_or(0)};
+    };
+    return first.accessToken == second.accessToken
+        && std::ranges::find_first_of(first.items, second.items, {}, keyOf, keyOf) != first.items.end();
+}
+
+} // namespace
+
+std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& checkout) {
+    for (const auto& earlier : purchases()) {
+        if (earlier->isUnderWay() && sharesLine(earlier->parameters, checkout))
+            return earlier;
+    }
+    for (const auto& earlier : purchases()) {
+        if (sharesLine(earlier->parameters, checkout))
+            earlier->cancel();
+    }
+    std::erase_if(purchases(), [](const auto& earlier) { return earlier.use_count() == 1 && !earlier->isUnderWay(); });
+
+    const auto purchase = purchases().emplace_back(std::make_shared<Purchase>(checkout));
+    purchase->basket->load();
+    return purchase;
+}
+
+void OpenPurchases::forget() {
+    purchases().clear();
+}

@@ -1,0 +1,194 @@
+#include "components/checkout/purchase/purchase_flow.h"
+
+#include "components/checkout/approval/approval_road_flow.h"
+#include "components/checkout/purchase/order_rules.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/localization/app_localizations.h"
+
+#include <set>
+
+using enum Purchase::Stage;
+
+namespace {
+
+Task<> removePurchasedItemsFromCart(Json::Array items) {
+    std::set<std::pair<qint64, qint64>> removed;
+    for (const Json& item : items) {
+        const auto productId = parseProductId(item.first({"productId", "id"}));
+        const qint64 variantIdx = item["variantIdx"].toInteger().value_or(0);
+        if (!productId || !removed.emplace(*productId, variantIdx).second)
+            continue;
+        try {
+            co_await ApiService::removeFromCart(*productId, variantIdx);
+        } catch (const Failure& failure) {
+            Log::warning(QString("Failed to remove cart item %1:%2: ").arg(*productId).arg(variantIdx)
+                + failure.message());
+        }
+    }
+}
+
+/// The request may have been carried out, and what became of it is not known.
+bool leavesOutcomeOpen(const Failure& failure) {
+    using enum Failure::Kind;
+    return failure.kind() == Transport || failure.kind() == Timeout || failure.kind() == Format;
+}
+
+} // namespace
+
+Purchase::Purchase(CheckoutParameters checkout)
+    : parameters(std::move(checkout)), basket(std::make_shared<Basket>(parameters)) {}
+
+bool Purchase::isProcessing() const {
+    return m_stage == Checking || m_stage == Preparing || m_stage == Ordering || m_stage == Finishing;
+}
+
+bool Purchase::isUnderWay() const {
+    return isProcessing() || isPaidButIncomplete() || (isInterrupted() && createdCount() > 0);
+}
+
+bool Purchase::admitsRoad(PurchasePresenter& presenter) const {
+    const bool isAbandoned = m_stage == Cancelled || (m_stage == Open && !hasCheckout());
+    if (isAbandoned)
+        presenter.showObjection("The checkout has been closed. No order was placed.");
+    return m_stage == Open && !isAbandoned;
+}
+
+Task<bool> Purchase::clearForPayment(Presenter presenter) {
+    if (!admitsRoad(*presenter))
+        co_return false;
+    setStage(Checking);
+    if (co_await checkGroupApprovalRequired(presenter))
+        co_return false;
+    setStage(Open);
+    co_return true;
+}
+
+Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
+    if (isInterrupted())
+        co_return co_await resume(presenter);
+    if (!admitsRoad(*presenter))
+        co_return;
+    m_road = std::move(road);
+    setStage(Checking);
+    if (m_road->takesPayment() && co_await checkGroupApprovalRequired(presenter))
+        co_return;
+    if (co_await prepare(presenter))
+        co_await placeOrders(presenter);
+}
+
+Task<> Purchase::resume(Presenter presenter) {
+    if (isInterrupted())
+        co_await placeOrders(presenter);
+}
+
+void Purchase::cancel() {
+    if (m_stage != Finished)
+        setStage(Cancelled);
+    closeCheckout();
+}
+
+Subscription Purchase::attachCheckout(Callback close) {
+    closeCheckout();
+    auto attachment = std::make_shared<Callback>(std::move(close));
+    m_checkout = attachment;
+    return attachment;
+}
+
+void Purchase::setStage(Stage stage) {
+    if (stage == Open) {
+        m_road.reset();
+        basket->release();
+    } else {
+        // A missing order may have been refused for its address, so that can still be changed.
+        basket->hold(stage == Interrupted ? createdCount() : std::ssize(parameters.items));
+    }
+    setState(m_stage, stage);
+}
+
+Task<bool> Purchase::checkGroupApprovalRequired(Presenter presenter) {
+    const Json group = co_await findGroupRequiringApproval();
+    if (group.isNull())
+        co_return false;
+    if (hasCheckout() && co_await presenter->showApprovalRequiredDialog(group, basket->quote())) {
+        m_road = std::make_shared<ApprovalRoad>(parameters, group);
+        if (co_await prepare(presenter))
+            co_await placeOrders(presenter);
+    } else {
+        cancel();
+    }
+    co_return true;
+}
+
+Task<bool> Purchase::prepare(Presenter presenter) {
+    const Quote quote = basket->quote();
+    if (const auto objection = quote.hasAllAddresses() ? m_road->objection() : texts().selectDeliveryAddress()) {
+        setStage(Open);
+        presenter->showObjection(*objection);
+        co_return false;
+    }
+    setStage(Preparing);
+    try {
+        co_await m_road->prepare(quote);
+        co_return true;
+    } catch (const Failure& failure) {
+        m_isPaymentInDoubt |= m_road->takesPayment() && leavesOutcomeOpen(failure);
+        reportFailure(*presenter, failure, Open);
+        co_return false;
+    }
+}
+
+Task<> Purchase::placeOrders(Presenter presenter) {
+    setStage(Ordering);
+    try {
+        co_await createMissingOrders(basket->quote());
+        co_await m_road->conclude(basket->quote());
+    } catch (const Failure& failure) {
+        reportFailure(*presenter, failure, Interrupted);
+        if (isUnderWay() && !hasCheckout())
+            presenter->reopenCheckout(parameters);
+        co_return;
+    }
+    co_await finish(presenter);
+}
+
+Task<> Purchase::createMissingOrders(Quote quote) {
+    while (createdCount() < std::ssize(quote.lines)) {
+        const PricedLine line = quote.lines[createdCount()];
+        const Json record = m_road->nextOrderRecord({quote, m_createdOrderIds});
+        const QString orderId = createdOrderId(co_await ApiService::createOrder(record, parameters.accessToken));
+        m_createdOrderIds << orderId;
+        if (!orderId.isEmpty())
+            co_await m_road->announce(line, orderId);
+    }
+}
+
+Task<> Purchase::finish(Presenter presenter) {
+    setStage(Finishing);
+    const Receipt receipt{basket->quote(), m_createdOrderIds};
+    // The cart does not wait for the buyer, who may leave the result open or quit.
+    Task<> acknowledged = m_road->showResult(presenter, receipt);
+    co_await removePurchasedItemsFromCart(parameters.items);
+    setStage(Finished);
+    co_await acknowledged;
+
+    closeCheckout();
+    if (parameters.onComplete)
+        parameters.onComplete();
+    // Last, because it has to replace the banner that the callback shows.
+    presenter->showSuccess(m_road->successText(receipt));
+}
+
+void Purchase::reportFailure(PurchasePresenter& presenter, const Failure& failure, Stage next) {
+    // Not the message: a payment service may quote the card in it.
+    Log::failure(
+        QString("The purchase stopped after %1 of %2 orders").arg(createdCount()).arg(parameters.items.size()));
+    const QString message = m_road->failureText(failure);
+    setStage(next);
+    presenter.showFailure(message, failure);
+}
+
+void Purchase::closeCheckout() {
+    if (const auto close = std::exchange(m_checkout, {}).lock())
+        (*close)();
+}

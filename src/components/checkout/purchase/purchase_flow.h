@@ -1,0 +1,80 @@
+#pragma once
+
+#include "components/checkout/items/basket_flow.h"
+#include "components/checkout/purchase/road.h"
+
+/// Takes a basket along one road to its orders. It pays at most once and creates no order twice: once a road has got
+/// as far as its orders, every later attempt, by whatever method, goes on with that road's missing ones.
+class Purchase : public Model {
+public:
+    using Presenter = std::shared_ptr<PurchasePresenter>;
+
+    enum class Stage {
+        Open,        ///< Any road can start.
+        Checking,    ///< Whether the buyer may buy.
+        Preparing,   ///< The payment is being taken, or the account opened.
+        Ordering,    ///< From here on the road is settled.
+        Interrupted, ///< Orders are missing; the next attempt sends them.
+        Finishing,   ///< All orders exist, and the cart is being cleaned.
+        Finished,
+        Cancelled,
+    };
+
+    /// Keeps every road from starting during a check that is made elsewhere. Needs an open purchase.
+    class Check {
+    public:
+        explicit Check(Purchase& purchase) : m_purchase(purchase) { m_purchase.setStage(Stage::Checking); }
+        ~Check() { m_purchase.setStage(Stage::Open); }
+        Q_DISABLE_COPY_MOVE(Check)
+
+    private:
+        Purchase& m_purchase;
+    };
+
+    explicit Purchase(CheckoutParameters checkout);
+
+    Stage stage() const { return m_stage; }
+    bool isOpen() const { return m_stage == Stage::Open; }
+    bool isInterrupted() const { return m_stage == Stage::Interrupted; }
+    bool isProcessing() const;
+    /// Whether a second checkout of the same goods could pay or order twice.
+    bool isUnderWay() const;
+    bool isPaidButIncomplete() const { return isInterrupted() && m_road->takesPayment(); }
+    /// A payment was sent and no verdict came back, so only the buyer can find out whether it was taken.
+    bool isPaymentInDoubt() const { return m_isPaymentInDoubt && isOpen(); }
+    qsizetype createdCount() const { return m_createdOrderIds.size(); }
+    /// That of the road which has started.
+    std::optional<PaymentSelection> selection() const { return m_road ? m_road->selection() : std::nullopt; }
+
+    /// Whether a new road can start. When none can because the checkout has closed, the buyer is told.
+    bool admitsRoad(PurchasePresenter& presenter) const;
+    /// Whether the buyer may go on to pay. A member who needs approval is taken along that road instead.
+    Task<bool> clearForPayment(Presenter presenter);
+    Task<> buy(std::shared_ptr<Road> road, Presenter presenter);
+    /// Sends the orders that an interrupted purchase lacks.
+    Task<> resume(Presenter presenter);
+    void cancel();
+
+    /// A checkout shows this purchase for as long as it holds the subscription, and closes when it is called.
+    [[nodiscard]] Subscription attachCheckout(Callback close);
+    bool hasCheckout() const { return !m_checkout.expired(); }
+
+    const CheckoutParameters parameters;
+    const std::shared_ptr<Basket> basket;
+
+private:
+    void setStage(Stage stage);
+    Task<bool> checkGroupApprovalRequired(Presenter presenter);
+    Task<bool> prepare(Presenter presenter);
+    Task<> placeOrders(Presenter presenter);
+    Task<> createMissingOrders(Quote quote);
+    Task<> finish(Presenter presenter);
+    void reportFailure(PurchasePresenter& presenter, const Failure& failure, Stage next);
+    void closeCheckout();
+
+    Stage m_stage = Stage::Open;
+    std::shared_ptr<Road> m_road;
+    QStringList m_createdOrderIds;
+    bool m_isPaymentInDoubt = false;
+    std::weak_ptr<Callback> m_checkout;
+};

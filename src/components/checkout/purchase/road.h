@@ -1,0 +1,39 @@
+#pragma once
+
+#include "components/checkout/purchase/method_rules.h"
+#include "components/checkout/purchase/purchase_presenter.h"
+
+/// One way from a cart to its orders: all in which the ways to pay differ. Purchase takes the steps in the order in
+/// which they stand here, and repeats none that has succeeded. It keeps the road alive meanwhile.
+class Road {
+public:
+    explicit Road(const CheckoutParameters& checkout) : m_accessToken(checkout.accessToken), m_user(checkout.user) {}
+    virtual ~Road() = default;
+
+    /// What pays for the orders; nothing when they only wait for approval.
+    virtual std::optional<PaymentSelection> selection() const = 0;
+    /// Whether prepare() takes the buyer's money.
+    virtual bool takesPayment() const { return false; }
+    /// What the buyer has yet to enter.
+    virtual std::optional<QString> objection() const { return std::nullopt; }
+
+    /// Obtains what the orders refer to: a payment, or an account to pay into.
+    virtual Task<> prepare(Quote) { co_return; }
+    virtual Json nextOrderRecord(const Receipt& receipt) = 0;
+    /// Follows the creation of each order. The order stands whatever becomes of this.
+    virtual Task<> announce(PricedLine, QString /*orderId*/) { co_return; }
+    /// Follows the last order.
+    virtual Task<> conclude(Quote) { co_return; }
+    /// The checkout closes when this has ended.
+    virtual Task<> showResult(std::shared_ptr<PurchasePresenter>, Receipt) { co_return; }
+
+    virtual QString successText(const Receipt& receipt) const = 0;
+    virtual QString failureText(const Failure& failure) const = 0;
+
+protected:
+    QString m_accessToken;
+    Json m_user;
+};
+
+/// Stands in where the user has no e-mail address and the backend needs one.
+inline constexpr char placeholderMailDomain[] = "customers.tilvana.example";

@@ -1,0 +1,299 @@
+#include "checkout_fixture.h"
+
+#include <QClipboard>
+
+namespace {
+// Each line has a row with this address; a tap goes to the last, that of the cheese.
+constexpr char shop[] = "Marktgasse 12";
+constexpr char warehouse[] = "Am Speicherhof 4";
+const sandbox::Script held{.delivery = Delivery::Held};
+const sandbox::Script secondRefused{.reply = Reply::refusal(409, "Not delivered there"), .skip = 1};
+} // namespace
+
+TEST_F(CheckoutTest, TheFirstPagePricesEachLineAndTakesItsAddress) {
+    parameters.numberFormat = "de";
+    openCheckout();
+    for (const char* text :
+        {"Mountain Cheese - 12 months", "Quantity: 2.50", "2.50x Cheese", "$52,50", "$75,50", "(+$25.00)"})
+        EXPECT_TRUE(sees(text));
+    tap("Cleaning Certificate");
+    tap(shop);
+    screenshot("checkout-addresses");
+    tap(warehouse);
+    screenshot("checkout-items");
+    tap("Continue to Payment");
+    screenshot("checkout-payment");
+    tap("Complete Order");
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->orders[0]["shippingAddress"]["city"], "Berlin");
+    EXPECT_EQ(buyer->orders[1]["shippingAddress"]["city"], "Potsdam");
+}
+
+TEST_F(CheckoutTest, WhatIsMissingIsNamedAndNothingIsSent) {
+    const Json::Array addresses = std::exchange(buyer->addresses, {});
+    openCheckout();
+    tap("Continue to Payment");
+    EXPECT_TRUE(sees("Please select delivery address for all items"));
+
+    buyer->addresses = addresses;
+    buyer->paymentMethods.clear();
+    server.script("GET /api/stripe/saved-cards", held);
+    openCheckout();
+    walk(Walks::savedCard.taps);
+    EXPECT_TRUE(sees("Please fill in all payment fields"));
+    release();
+    tap("Use Saved Payment Method");
+    EXPECT_TRUE(sees("No saved payment methods found"));
+    tap("Credit or Debit Card");
+    tap("Pay Now");
+    EXPECT_TRUE(sees("Please fill in all fields"));
+
+    closeSheets();
+    buyer->paymentDefaults.set("default_payment_product", "ach");
+    openCheckout();
+    walk(Walks::savedCard.taps);
+    EXPECT_TRUE(sees("Please select an ACH payment method"));
+    EXPECT_TRUE(bodiesOf(createIntent).empty());
+}
+
+TEST_F(CheckoutTest, ThePageShowsWhatIsChargedWhateverLoadsLate) {
+    buyer->paymentDefaults.set("default_payment_product", "pm_demo_sepa");
+    server.script("GET /api/stripe/saved-cards", held);
+    openCheckout();
+    tap("Continue to Payment");
+    release();
+    EXPECT_TRUE(isChecked("SEPA Direct Debit") && sees("3000"));
+    EXPECT_FALSE(sees("4242"));
+
+    server.script("GET /api/wallet/defaults", held);
+    openCheckout();
+    walk({"Continue to Payment", "Zelmoro Wallet"});
+    release();
+    EXPECT_TRUE(isChecked("Zelmoro Wallet"));
+    EXPECT_FALSE(sees("3000") || sees("4242"));
+
+    buyer->paymentMethods.push_back({{"id", 9}, {"type", "wise"}});
+    tap("Use Saved Payment Method");
+    screenshot("checkout-saved-methods");
+    tap("Payment Method");
+    EXPECT_FALSE(sees("Payment method selected"));
+    EXPECT_TRUE(isChecked("Zelmoro Wallet"));
+    walk({"Use Saved Payment Method", "VISA •••• 4242"});
+    EXPECT_TRUE(sees("Payment method selected: VISA •••• 4242"));
+    tap("Clear All");
+    EXPECT_TRUE(isChecked("Credit or Debit Card"));
+}
+
+TEST_F(CheckoutTest, OrdersKeepTheFiguresThatWereCharged) {
+    server.script("GET /api/products/1", held);
+    server.script(createIntent, held);
+    openCheckout();
+    walk(Walks::savedCard.taps);
+    release();
+    EXPECT_EQ(buyer->charges, QList{70.5});
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->orders[0]["totalAmount"], 18.0);
+}
+
+TEST_F(CheckoutTest, NoRoadStartsWhileOneRunsOrAfterOneHasSucceeded) {
+    openCheckout();
+    walk({"Continue to Payment", "SEPA Direct Debit", "Validate Account", "Checkout"});
+    server.script("GET /api/groups", held);
+    doubleTap("Complete Order");
+    EXPECT_FALSE(offers("Complete Order") || offers("Credit or Debit Card"));
+    tap("Sheet 2");
+    EXPECT_FALSE(offers("Confirm SEPA Transfer"));
+
+    release();
+    EXPECT_FALSE(sees("Confirm SEPA Transfer"));
+    tap("Checkout");
+    EXPECT_FALSE(offers("Complete Order") || offers("Credit or Debit Card"));
+    EXPECT_EQ(buyer->charges.size(), 1);
+    EXPECT_EQ(buyer->orders.size(), 2u);
+}
+
+TEST_F(CheckoutTest, ADoubleClickOnContinueDoesNotPay) {
+    openCheckout();
+    Animation::setEnabled(true);
+    tap("Continue to Payment");
+    advance(150ms);
+    tap("Complete Order");
+    EXPECT_TRUE(buyer->charges.empty());
+    advance(300ms);
+    EXPECT_TRUE(offers("Complete Order"));
+}
+
+TEST_F(CheckoutTest, ANewCheckoutOfAPaidCartPlacesTheMissingOrder) {
+    server.script(createOrder, secondRefused);
+    openCheckout();
+    walk(Walks::wallet.taps);
+    EXPECT_TRUE(sees("Payment failed: Exception: Error creating order: Exception: Not delivered there"));
+    closeSheets();
+    advance(4s);
+
+    openCheckout();
+    EXPECT_TRUE(sees("Your payment was received") && isChecked("Zelmoro Wallet"));
+    screenshot("checkout-interrupted");
+    walk({"Back", shop, warehouse, "Try Again", "Done"});
+    EXPECT_EQ(buyer->charges.size(), 1);
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->orders[1]["payment_method_type"], "wallet");
+    EXPECT_EQ(buyer->orders[1]["shippingAddress"]["city"], "Potsdam");
+
+    openCheckout();
+    EXPECT_TRUE(offers("Continue to Payment"));
+}
+
+TEST_F(CheckoutTest, ASheetThatOutlivesItsCheckoutOrdersNothing) {
+    openCheckout();
+    walk({"Continue to Payment", "Wire Transfer", "Validate Account"});
+    openCheckout();
+    EXPECT_EQ(findAll("Close Checkout").size(), 1);
+    tap("Sheet 2");
+    tap("Confirm Wire Transfer");
+    EXPECT_TRUE(sees("The checkout has been closed."));
+    EXPECT_TRUE(buyer->orders.empty());
+}
+
+TEST_F(CheckoutTest, ADeclinedCardCanBeCorrectedAndAnyCloseAfterSuccessFinishes) {
+    openCheckout();
+    walk({"Continue to Payment", "Credit or Debit Card"});
+    type("1234 5678 9012 3456", "40000000000000029");
+    screenshot("checkout-card-form");
+    server.script(createIntent, held);
+    doubleTap("Pay Now");
+    screenshot("checkout-card-processing");
+    release();
+    EXPECT_TRUE(sees("Exception: Payment creation failed: Exception: Your card was declined."));
+
+    tap("Checkout");
+    hover(find("**** **** **** 0002"));
+    screenshot("checkout-card-preview");
+    walk({"Sheet 2", "Try Again"});
+    paste("1234 5678 9012 3456", cardNumber);
+    server.script(createOrder, secondRefused);
+    tap("Pay Now");
+    screenshot("checkout-card-failure");
+    tap("Try Again");
+    EXPECT_TRUE(sees("•••• •••• •••• 1111"));
+
+    tap("Close Sheet 2");
+    EXPECT_TRUE(sees("2 orders placed successfully!"));
+    EXPECT_FALSE(sees("Checkout"));
+    EXPECT_EQ(completedCount, 1);
+    EXPECT_EQ(bodiesOf(createIntent).size(), 2u);
+}
+
+TEST_F(CheckoutTest, GooglePayOrdersOnlyAfterItsSheetHasBeenPaid) {
+    settings().stripePublishableKey = "pk_test";
+    server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_1"}})});
+    openCheckout();
+    walk(Walks::googlePay.taps);
+    EXPECT_TRUE(sees("Payment failed: Exception: Client secret not received from server"));
+
+    paymentSheet.isCancelled = true;
+    tap("Complete Order");
+    EXPECT_TRUE(sees("Payment failed: Exception: The payment was cancelled"));
+    EXPECT_TRUE(buyer->orders.empty());
+
+    paymentSheet.isCancelled = false;
+    tap("Complete Order");
+    EXPECT_EQ(paymentSheet.publishableKey, "pk_test");
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(paymentSheet.setup.clientSecret, buyer->orders[0]["paymentIntentId"].textOr() + "_secret");
+}
+
+TEST_F(CheckoutTest, ATransferShowsItsAccountBeforeAndAfterTheOrders) {
+    const std::tuple<const Walk*, Json, QString, QString> cases[] = {
+        {&Walks::sepa, {{"iban", ""}, {"virtual_iban", "DE1"}}, "IBAN: Exception: No IBAN returned",
+            "Transfer to this IBAN"},
+        {&Walks::ach, {{"account_number", "1"}}, "account: Exception: No account details", "Account Number"},
+        {&Walks::wire, {{"routing_number", "1"}}, "wire account: Exception: No virtual wire", "Account Number"},
+    };
+    const Json account{{"account", Json{{"iban", 4711}, {"account_number", 4711}}}, {"virtual_routing_number", "0815"}};
+    for (const auto& [road, incomplete, complaint, copied] : cases) {
+        const QString picture = "checkout-" + QString{road->name}.toLower();
+        signIn(road->buyer);
+        openCheckout();
+        walk(road->taps.first(2));
+        screenshot(picture + "-form");
+        server.script("*", {Reply::ok(incomplete)});
+        tap("Validate Account");
+        EXPECT_TRUE(sees("Could not generate virtual " + complaint));
+        advance(4s);
+
+        server.script("*", {Reply::ok(account)});
+        tap("Validate Account");
+        screenshot(picture + "-account");
+        tap(road->taps.last());
+        advance(4s);
+        screenshot(picture + "-instructions");
+        QApplication::clipboard()->clear();
+        tap("Copy " + copied);
+        EXPECT_EQ(QApplication::clipboard()->text(), "4711");
+        tap("Done");
+        EXPECT_FALSE(sees("4711"));
+    }
+}
+
+TEST_F(CheckoutTest, PreselectedTermsGoThroughTheBusinessCheck) {
+    buyer->paymentDefaults.set("default_payment_product", "payment_60_days");
+    businessName = sandbox::pendingBusinessName;
+    openCheckout();
+    walk({"Continue to Payment", "Complete Order"});
+    EXPECT_TRUE(bodiesOf(createIntent).empty());
+    screenshot("checkout-net-overview");
+    tap("Continue");
+    tap("Continue");
+    EXPECT_TRUE(sees("Please enter your business name"));
+    advance(4s);
+    screenshot("checkout-net-form");
+    walk({"Back", "Continue", "Continue", "Verify & Place Order"});
+    EXPECT_TRUE(sees("Please choose ACH or SEPA"));
+    advance(4s);
+    walk({"ACH", "Verify & Place Order"});
+    screenshot("checkout-net-review");
+    doubleTap("Yes, place order");
+
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    const Json details = buyer->orders[0]["payment_terms_details"];
+    EXPECT_EQ(buyer->orders[0]["status"], "pending");
+    EXPECT_TRUE(details.contains("virtual_routing_number") && !details.contains("virtual_iban"));
+    tap("Done");
+    EXPECT_TRUE(sees("2 orders created! Invoice due in 60 days."));
+}
+
+TEST_F(CheckoutTest, ARejectedBusinessGetsNoOrdersAndAKnownOneNoSecondVerification) {
+    businessName = sandbox::rejectedBusinessName;
+    openCheckout();
+    walk(Walks::net30.taps);
+    advance(240ms);
+    screenshot("checkout-net-rejected");
+    tap("OK");
+    EXPECT_FALSE(sees("Business Rejected"));
+    EXPECT_TRUE(buyer->orders.empty());
+
+    buyer->verifiedBusiness = {{"business_name", "Known GmbH"}, {"tax_id", "123/4567/8901"}};
+    walk(Walks::net30.taps);
+    EXPECT_EQ(bodiesOf("POST /api/stripe/submit-business-verification").size(), 1u);
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->orders[0]["payment_terms_details"]["business_info"]["business_name"], "Known GmbH");
+}
+
+TEST_F(CheckoutTest, AMemberCancelsOrAsksAndARefusedOrderIsNoSuccess) {
+    signIn(sandbox::groupMember.username);
+    openCheckout();
+    hover(find("5 Member · Member"));
+    screenshot("checkout-summary");
+    tap("Continue to Payment");
+    screenshot("checkout-approval");
+    tap("Cancel");
+    EXPECT_FALSE(sees("Checkout"));
+
+    server.script(createOrder, {Reply::refusal(200, "Over budget")});
+    openCheckout();
+    walk({"Continue to Payment", "Send Request"});
+    EXPECT_TRUE(sees("Error saving order: Exception: Over budget"));
+    EXPECT_TRUE(buyer->approvalRequests.empty());
+    EXPECT_EQ(completedCount, 0);
+}
