@@ -50,6 +50,9 @@ TEST_F(AccountJourney, AnEditedProfileShowsOnThePage) {
     tap("29");
     screenshot("profile-birthdate");
     tap("Done");
+    tap("Country");
+    screenshot("profile-countries");
+    tap("Other");
     tap("Business Size");
     tap("51-200");
     screenshot("profile-edit-end");
@@ -148,6 +151,18 @@ TEST_F(AccountJourney, ATwoFactorCodeIsSetReplacedAndDisabled) {
     }
 }
 
+TEST_F(AccountJourney, ARefusedCodeStaysAsTyped) {
+    server.script("PUT /api/users/2fa", {.reply = Reply::refusal(500, "Not now")});
+    setUpTwoFactor("12345678");
+    EXPECT_TRUE(sees("Failed to save 2FA code to database: Exception: Not now"));
+    EXPECT_FALSE(session().has2FAEnabled);
+    EXPECT_EQ(textOf("Please enter the 8-digit code"), "12345678");
+
+    tap("Save Code");
+    EXPECT_EQ(profile()["twofa"], "12345678");
+    EXPECT_FALSE(sees("Save Code"));
+}
+
 TEST_F(AccountJourney, ACodeThatTheBackendTookIsInForceWithoutAKeyring) {
     platform.secureStore.hasKeyring = false;
     setUpTwoFactor("12345678");
@@ -174,6 +189,8 @@ TEST_F(AccountJourney, NothingOfADeletedAccountStays) {
     tap("Photo");
     setUpTwoFactor("12345678");
     advance(4s);
+    hover(find("Settings"));
+    screenshot("account-end");
     tap("Delete Account");
     screenshot("delete-account");
     type("Enter your password to confirm", "wrong");
@@ -194,6 +211,10 @@ TEST_F(AccountJourney, NothingOfADeletedAccountStays) {
     EXPECT_EQ(session().accessToken, "");
     EXPECT_TRUE(session().currentUser.isNull());
     EXPECT_TRUE(platform.secureStore.values.isEmpty());
+    advance(4s);
+    tap("Profile");
+    EXPECT_TRUE(sees("Welcome to Tilvana"));
+    screenshot("account-signed-out");
 }
 
 TEST_F(AccountJourney, ItsSheetsFitInGermanAtTheLargestTextSize) {
@@ -211,4 +232,8 @@ TEST_F(AccountJourney, ItsSheetsFitInGermanAtTheLargestTextSize) {
     tap(texts().generateNewCode());
     press(Qt::Key_Tab);
     screenshot("account-german-code");
+    press(Qt::Key_Escape);
+    tap(texts().twoFactorAuth());
+    tap(texts().disable2FA());
+    screenshot("account-german-disable");
 }

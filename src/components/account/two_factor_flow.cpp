@@ -17,7 +17,7 @@ Task<> TwoFactorFlow::refresh2FAStateFromServer() {
     }
 }
 
-Task<> TwoFactorFlow::save2FACodeToDatabase(QString code, bool isUpdate) {
+Task<bool> TwoFactorFlow::save2FACodeToDatabase(QString code, bool isUpdate) {
     const Busy busy{*this, m_isLoading};
     const QString token = m_session->accessToken;
     try {
@@ -25,8 +25,10 @@ Task<> TwoFactorFlow::save2FACodeToDatabase(QString code, bool isUpdate) {
         if (m_session->accessToken == token)
             co_await adopt(true, code);
         TopNotification::success({}, isUpdate ? texts().tfaCodeUpdatedSuccess() : texts().tfaCodeSavedSuccess());
+        co_return true;
     } catch (const Failure& failure) {
         TopNotification::error({}, "Failed to save 2FA code to database: " + failure.text());
+        co_return false;
     }
 }
 

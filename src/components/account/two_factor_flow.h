@@ -11,8 +11,11 @@ public:
 
     /// Leaves everything as it is when the backend does not answer.
     Task<> refresh2FAStateFromServer();
+
     // These two report their outcome in a banner.
-    Task<> save2FACodeToDatabase(QString code, bool isUpdate);
+
+    /// Whether the backend took the code.
+    Task<bool> save2FACodeToDatabase(QString code, bool isUpdate);
     Task<> disable2FA();
 
 private:

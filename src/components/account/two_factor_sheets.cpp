@@ -155,6 +155,6 @@ Task<> TwoFactorSetupSheet::save() {
         co_return;
     if (m_code.text().size() != twoFactorCodeLength)
         co_return TopNotification::error(context(), texts().enterEightDigitCode());
-    co_await m_flow->save2FACodeToDatabase(m_code.text(), m_isUpdate);
-    close();
+    if (co_await m_flow->save2FACodeToDatabase(m_code.text(), m_isUpdate))
+        close();
 }
