@@ -1,5 +1,7 @@
 #include "components/account/profile_rules.h"
 
+#include "utils/joining.h"
+
 namespace {
 
 using OptionalText = std::optional<QString>;
@@ -20,15 +22,6 @@ OptionalText unlessEmpty(const QString& text) {
 std::optional<QDate> birthdateOf(const Json& value) {
     const QDate date = QDate::fromString(value.string().value_or("").left(10), Qt::ISODate);
     return date.isValid() ? std::optional{date} : std::nullopt;
-}
-
-QString joinPresent(const QStringList& parts, const QString& separator) {
-    QStringList present;
-    for (const QString& part : parts) {
-        if (const auto text = unlessEmpty(part))
-            present << *text;
-    }
-    return present.join(separator);
 }
 
 OptionalText buildComposedAddress(const ProfileForm& form) {

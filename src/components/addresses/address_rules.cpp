@@ -2,17 +2,9 @@
 
 #include "services/localization/app_localizations.h"
 #include "utils/countries.h"
+#include "utils/joining.h"
 
 #include <QRegularExpression>
-
-namespace {
-
-QString joinPresent(QStringList parts, const QString& separator) {
-    parts.removeAll(QString{});
-    return parts.join(separator);
-}
-
-} // namespace
 
 PostalAddress PostalAddress::normalized() const {
     return {street.trimmed(), houseNumber.trimmed(), postalCode.trimmed(), city.trimmed(), countryToEnglish(country)};
@@ -56,7 +48,7 @@ QString AddressRecord::displayLine() const {
     const QString street = place.street.isEmpty() ? QString{} : joinPresent({place.street, place.houseNumber}, " ");
     const QString composed =
         joinPresent({street, joinPresent({place.postalCode, place.city}, " "), place.country}, ", ");
-    if (composed.trimmed() != place.country)
+    if (composed != place.country.trimmed())
         return composed;
     return line ? parseAndFormatAddress(*line) : texts().noAddress();
 }
