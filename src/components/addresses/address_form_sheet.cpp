@@ -89,7 +89,9 @@ QString AddressFormBottomSheet::selectedCountry() const {
 }
 
 Task<> AddressFormBottomSheet::showCountrySelector() {
-    if (const auto key = co_await askChoice([this] { return countryChoices(selectedCountry()); }))
+    // The list can stay on screen for a moment after this flow has ended, and the form with it.
+    const auto describe = [self = shared_from_this(), this] { return countryChoices(selectedCountry()); };
+    if (const auto key = co_await askChoice(describe))
         setState(m_countryKey, *key);
 }
 
