@@ -105,6 +105,7 @@ TEST_F(AddressesJourney, TheCatalogueFollowsTheMainAddress) {
 
 TEST_F(AddressesJourney, DeletingAsksFirst) {
     choose("Delete Address", 0);
+    screenshot("address-deletion");
     tap("Cancel");
     EXPECT_EQ(stored().size(), 2);
 

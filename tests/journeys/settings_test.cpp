@@ -59,6 +59,7 @@ TEST_F(SettingsJourney, UnitsStayOnThisDevice) {
 TEST_F(SettingsJourney, OnlyAFailedLocalSaveIsAFailure) {
     server.script("PUT /api/users/settings", {.reply = Reply::refusal(500, "Down")});
     tap("Currency");
+    screenshot("settings-currency");
     tap("Euro (€)");
     EXPECT_TRUE(sees("Settings updated successfully"));
     EXPECT_EQ(home().display->exchangeRate, 0.85);
