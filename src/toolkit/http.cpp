@@ -99,8 +99,17 @@ private:
         set(CURLOPT_HTTPHEADER, m_headers);
     }
 
+    /// A body that grows step by step is copied again and again, through twice its size in memory.
+    void reserveBody() {
+        curl_off_t announced = 0;
+        curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        m_body.reserve(std::clamp<qsizetype>(announced, 0, m_maximumBodySize));
+    }
+
     static size_t receive(char* data, size_t, size_t size, void* self) {
         auto& exchange = *static_cast<Exchange*>(self);
+        if (exchange.m_body.isEmpty())
+            exchange.reserveBody();
         exchange.m_body.append(data, static_cast<qsizetype>(size));
         return exchange.m_body.size() <= exchange.m_maximumBodySize ? size : 0;
     }

@@ -11,6 +11,7 @@ namespace {
 
 /// Copying, comparing and destroying a value recurse, so a hostile reply must not choose their depth.
 constexpr size_t maximumDepth = 128;
+constexpr size_t longestSharedValue = 15;
 
 class Reader final : public nlohmann::json::json_sax_t {
 public:
@@ -23,7 +24,9 @@ public:
         return std::in_range<qint64>(value) ? add(value) : add(static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) override { return add(value); }
-    bool string(std::string& value) override { return add(QString::fromStdString(value)); }
+    bool string(std::string& value) override {
+        return add(value.size() <= longestSharedValue ? shared(value) : QString::fromStdString(value));
+    }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return open(Json::object()); }
     bool start_array(size_t) override { return open(Json::array()); }
@@ -32,24 +35,29 @@ public:
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
     bool key(std::string& name) override {
-        // The records of a list repeat their keys; they share one string for each.
-        const auto [known, isNew] = m_keys.try_emplace(name);
-        if (isNew)
-            known->second = QString::fromStdString(name);
-        m_open.back().key = known->second;
+        m_open.back().key = shared(name);
         return true;
     }
 
 private:
+    /// The records of a list repeat their keys and most of their short values; they share one string for each.
+    const QString& shared(const std::string& text) {
+        const auto [known, isNew] = m_shared.try_emplace(text);
+        if (isNew)
+            known->second = QString::fromStdString(text);
+        return known->second;
+    }
+
     bool open(Json container) {
         m_open.push_back({.value = std::move(container)});
         return m_open.size() <= maximumDepth;
     }
 
     bool close() {
-        Json container = std::move(m_open.back().value);
+        const Json grown = std::move(m_open.back().value);
         m_open.pop_back();
-        return add(std::move(container));
+        // A copy has no spare room, which would be a third of a large reply's memory.
+        return add(grown.isArray() ? Json(grown.items()) : Json(grown.members()));
     }
 
     bool add(Json value) {
@@ -64,7 +72,7 @@ private:
 
     /// The unfinished containers, each with the key that its next value gets.
     std::vector<Json::Member> m_open;
-    std::unordered_map<std::string, QString> m_keys;
+    std::unordered_map<std::string, QString> m_shared;
 };
 
 void writeString(QByteArray& out, const QString& text) {

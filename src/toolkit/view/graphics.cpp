@@ -103,14 +103,20 @@ private:
         QRect visible{{}, covers ? QSizeF{size()}.scaled(source, Qt::KeepAspectRatio).toSize() : source.toSize()};
         visible.setSize(visible.size().expandedTo({1, 1}));
         visible.moveCenter(m_props.image.rect().center());
-        const QImage scaled =
-            m_props.image.copy(visible & m_props.image.rect())
-                .scaled(size() * ratio, covers ? Qt::IgnoreAspectRatio : Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        visible &= m_props.image.rect();
 
         QPixmap pixmap{size() * ratio};
         pixmap.fill(Qt::transparent);
+        QRect target{{}, covers ? pixmap.size() : visible.size().scaled(pixmap.size(), Qt::KeepAspectRatio)};
+        target.moveCenter(pixmap.rect().center());
         QPainter painter{&pixmap};
-        painter.drawImage((pixmap.width() - scaled.width()) / 2, (pixmap.height() - scaled.height()) / 2, scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // The painter's own filter is several times faster, but skips pixels when it shrinks to less than half.
+        if (visible.width() <= 2 * target.width())
+            painter.drawImage(target, m_props.image, visible);
+        else
+            painter.drawImage(target,
+                m_props.image.copy(visible).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         painter.scale(ratio, ratio);
         m_props.options.radius.eraseCorners(painter, rect());
         painter.end();

@@ -298,7 +298,10 @@ private:
         const Grid grid = gridFor(width());
         const QRect viewport = viewportOf(*this);
         const int first = std::clamp((viewport.top() - lead) / grid.pitch, 0, grid.rows) * grid.columns;
-        const int capacity = ((viewport.height() + 2 * lead) / grid.pitch + 2) * grid.columns;
+        const int end = ((viewport.bottom() + lead) / grid.pitch + 1) * grid.columns;
+        const int mostInView = ((viewport.height() + 2 * lead) / grid.pitch + 2) * grid.columns;
+        // It does not shrink with every row that leaves, whose widgets the next one to enter will need.
+        const int capacity = std::clamp(std::max(m_capacity, end - first), grid.columns, mostInView);
         if (assign(m_first, first) + assign(m_capacity, capacity))
             buildNow();
         for (int index = m_first; Element * cell : elements()) {
