@@ -97,7 +97,7 @@ TEST_F(AddressesJourney, TheCatalogueFollowsTheMainAddress) {
     screenshot("address-actions");
     tap("Set as Main Address");
     EXPECT_TRUE(sees("Main address updated successfully"));
-    home().catalogue->setCriteria({.radiusKm = 50});
+    home().catalogue->setRadius(50);
     const ProductList& nearby = home().catalogue->filteredProducts();
     ASSERT_FALSE(nearby.empty());
     EXPECT_EQ(nearby.front()->position->latitude, sandbox::sellers::grove.latitude);

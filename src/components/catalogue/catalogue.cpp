@@ -19,6 +19,19 @@ std::optional<Position> selectedPosition(const Json::Array& addresses) {
     return std::nullopt;
 }
 
+/// A refusal must not pass for an empty catalogue.
+Json productsOf(const Json& reply) {
+    const Json products = reply["products"];
+    if (!products.isArray() && (!products.isNull() || reply["success"].boolean() == false))
+        throw Failure{"The reply holds no list of products", Failure::Kind::Format};
+    return products;
+}
+
+void toggle(QStringList& selection, const QString& item) {
+    if (!selection.removeOne(item))
+        selection << item;
+}
+
 } // namespace
 
 Catalogue::Catalogue(std::shared_ptr<Session> session) : m_session(std::move(session)) {}
@@ -35,7 +48,7 @@ Task<> Catalogue::loadProducts(Load load) {
         co_return;
     try {
         const Busy busy{*this, m_isLoadingProducts};
-        setProducts((co_await ApiService::getProducts())["products"]);
+        setProducts(productsOf(co_await ApiService::getProducts()));
         Log::success(QString{"Loaded %1 products"}.arg(m_products.size()));
     } catch (const Failure& failure) {
         Log::failure("Error loading products: " + failure.message());
@@ -94,8 +107,28 @@ Task<> Catalogue::incrementProductViews(qint64 id) {
     }
 }
 
-void Catalogue::setCriteria(Criteria criteria) {
-    m_criteria = std::move(criteria);
+void Catalogue::toggleCategory(const QString& name) {
+    toggle(m_criteria.selectedCategories, name);
+    filterProducts();
+}
+
+void Catalogue::clearCategories() {
+    m_criteria.selectedCategories.clear();
+    filterProducts();
+}
+
+void Catalogue::toggleIncoterm(const QString& code) {
+    toggle(m_criteria.selectedIncoterms, code);
+    filterProducts();
+}
+
+void Catalogue::clearIncoterms() {
+    m_criteria.selectedIncoterms.clear();
+    filterProducts();
+}
+
+void Catalogue::setRadius(double kilometres) {
+    m_criteria.radiusKm = kilometres;
     filterProducts();
 }
 

@@ -26,8 +26,12 @@ public:
     Task<> incrementProductViews(qint64 id);
 
     const Criteria& criteria() const { return m_criteria; }
-    /// Changes the criteria and filters.
-    void setCriteria(Criteria criteria);
+    // Each of these changes a criterion and filters.
+    void toggleCategory(const QString& name);
+    void clearCategories();
+    void toggleIncoterm(const QString& code);
+    void clearIncoterms();
+    void setRadius(double kilometres);
     void filterProducts();
     void showMore();
 

@@ -98,7 +98,7 @@ View content(const std::shared_ptr<const CataloguePage>& page) {
     }};
     return Stack{
         when(count > 0, Padding{{20, 30, 20, page->shell->isWideScreen() ? 40.0 : 0.0}, grid}),
-        catalogue.isLoadingProducts() ? loadingState() : when(count == 0, emptyState()),
+        catalogue.isLoadingProducts() ? Column{Pinned{loadingState()}} : when(count == 0, emptyState()),
     };
 }
 

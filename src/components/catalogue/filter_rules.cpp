@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <set>
+
 namespace {
 
 constexpr double earthRadiusKm = 6371;
@@ -47,6 +49,14 @@ void sortProducts(ProductList& products, SortOption option) {
     case SortOption::PriceAscending: std::ranges::stable_sort(products, std::less{}, &Product::price); break;
     case SortOption::PriceDescending: std::ranges::stable_sort(products, std::greater{}, &Product::price); break;
     }
+}
+
+QStringList getAvailableIncoterms(const std::vector<Product>& products) {
+    std::set<QString> codes;
+    for (const Product& product : products)
+        codes.insert(product.incoterm);
+    codes.erase("");
+    return {codes.begin(), codes.end()};
 }
 
 int wholeDistance(double kilometres, bool inMiles) {

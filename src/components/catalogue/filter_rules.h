@@ -26,6 +26,8 @@ double calculateDistance(Position from, Position to);
 /// Drops the products that fail a criterion. Without the user's position the radius does not apply.
 void keepMatching(ProductList& products, const Criteria& criteria, std::optional<Position> user);
 void sortProducts(ProductList& products, SortOption option);
+/// Sorted, and each of them once.
+QStringList getAvailableIncoterms(const std::vector<Product>& products);
 
 /// The whole part of the distance, in miles or in kilometres.
 int wholeDistance(double kilometres, bool inMiles);
