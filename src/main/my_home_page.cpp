@@ -3,10 +3,12 @@
 #include "components/account/account_page.h"
 #include "components/cart/cart_button_view.h"
 #include "components/catalogue/catalogue_page.h"
+#include "components/favourites/favourites_page.h"
 #include "components/shell/sidebar_view.h"
 #include "components/shell/splash_view.h"
 #include "components/shell/workspace_view.h"
-#include "services/design/orvanta_theme.h"
+#include "services/design/empty_state.h"
+#include "services/design/orvanta.h"
 
 View MyHomePageState::build() {
     watch(*session);
@@ -33,12 +35,15 @@ View MyHomePageState::build() {
 View MyHomePageState::buildDesktopPage(Page page) {
     switch (page) {
     case Page::Home: return buildCataloguePage();
-    case Page::Favourites: return {};
+    case Page::Favourites:
+        return buildFavouritesPage({favourites, followedSellers, catalogue, display,
+            action(&MyHomePageState::showProductDetails)});
     case Page::Account: return buildAccountPage({account, session, sessionFlow, display, shell});
     case Page::Orders:
     case Page::Messages: break;
     }
-    return {};
+    return EmptyState{
+        {.icon = Workspace::iconOf(page), .title = workspace->labelOf(page), .hint = texts().notAvailable1()}};
 }
 
 View MyHomePageState::buildCataloguePage() {

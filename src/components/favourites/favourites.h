@@ -7,6 +7,10 @@ class Favourites : public Model {
 public:
     explicit Favourites(std::shared_ptr<Session> session);
 
+    /// Which list the page shows. It lives here so that it survives a change of page.
+    enum class Segment { Products, Following };
+    Segment favouritesSegment = Segment::Products;
+
     const QList<qint64>& favoriteProductIds() const { return m_ids; }
     bool contains(qint64 id) const { return m_ids.contains(id); }
 

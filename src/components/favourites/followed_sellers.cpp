@@ -1,9 +1,11 @@
 #include "components/favourites/followed_sellers.h"
 
+#include "components/shell/shell.h"
 #include "platform/log.h"
 #include "platform/storage.h"
 #include "services/backend/api_service.h"
 #include "services/backend/device_storage.h"
+#include "services/localization/app_localizations.h"
 
 namespace {
 
@@ -94,6 +96,19 @@ Task<> FollowedSellers::follow(Json user) {
 Task<> FollowedSellers::unfollow(QString username) {
     requireSuccess(co_await ApiService::unfollowUser(username));
     record(username, std::nullopt);
+}
+
+Task<> FollowedSellers::unfollowAndReport(Json user) {
+    const QString username = usernameOf(user);
+    if (username.isEmpty())
+        co_return;
+    try {
+        co_await unfollow(username);
+        showBottomMessage("Unfollowed " + user["name"].textOr(username));
+    } catch (const Failure& failure) {
+        Log::failure("Error unfollowing user: " + failure.message());
+        showBottomMessage(texts().failedToUnfollowUser(), MessageKind::Error);
+    }
 }
 
 void FollowedSellers::record(const QString& username, const std::optional<Json>& followed) {

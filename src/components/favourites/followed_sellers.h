@@ -19,6 +19,8 @@ public:
     /// These two fail, and change nothing, unless the backend accepts.
     Task<> follow(Json user);
     Task<> unfollow(QString username);
+    /// Tells the user in a banner how it went.
+    Task<> unfollowAndReport(Json user);
 
 private:
     Task<> fetch();
