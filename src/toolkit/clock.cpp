@@ -85,6 +85,10 @@ Task<> Clock::delay(Duration duration) {
     return completer.task();
 }
 
+size_t Clock::pendingCount() {
+    return pendingCalls().size();
+}
+
 void Clock::cancelAll() {
     // Emptied first, because dropping a callback can destroy a Timer.
     std::exchange(pendingCalls(), {});

@@ -17,6 +17,8 @@ QDateTime now();
 /// Time since the program started; unlike now() it never jumps.
 Duration elapsed();
 Task<> delay(Duration duration);
+/// The timers and delays that have yet to fire.
+size_t pendingCount();
 /// Cancels every timer and abandons every delay: the application stops.
 void cancelAll();
 } // namespace Clock

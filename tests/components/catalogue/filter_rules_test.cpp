@@ -1,0 +1,92 @@
+#include "components/catalogue/filter_rules.h"
+
+#include "components/catalogue/category_rules.h"
+#include "services/localization/app_localizations.h"
+#include "support/printers.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr Position berlin{52.52, 13.405};
+constexpr Position potsdam{52.391, 13.064};
+
+class FilterRules : public testing::Test {
+protected:
+    FilterRules() {
+        const Json records = Json::parse(R"([
+            {"name": "box", "description": "Buntes GEMÜSE", "price": 9, "lat": 52.391, "lng": 13.064, "incoterm": " fob "},
+            {"name": "Gouda", "category": "Cheese", "latitude": "47.7", "longitude": "10.3", "incoterm": "exw",
+             "variants": [{"price": "10", "unit": "kg"}, {"mainCategory": "Honey"}]},
+            {"name": "Äpfel", "lat": 0, "lng": 170, "incoterm": "FOB", "variants": [{"price": 2, "unit": "box"}]},
+            {"name": "Nowhere", "category": "cheese"}])");
+        for (const Json& record : records.items())
+            products.emplace_back(record);
+    }
+
+    QString namesAfter(const std::function<void(ProductList&)>& change) const {
+        ProductList list;
+        for (const Product& product : products)
+            list.push_back(&product);
+        change(list);
+        QStringList names;
+        for (const Product* product : list)
+            names << product->name;
+        return names.join(' ');
+    }
+
+    QString matching(const Criteria& criteria, std::optional<Position> user = {}) const {
+        return namesAfter([&](ProductList& list) { keepMatching(list, criteria, user); });
+    }
+
+    std::vector<Product> products;
+};
+
+TEST_F(FilterRules, AProductHasToPassEveryCriterion) {
+    EXPECT_EQ(matching({}), "box Gouda Äpfel Nowhere");
+    EXPECT_EQ(matching({.searchQuery = "gemü"}), "box");
+    EXPECT_EQ(matching({.searchQuery = "gouda "}), "");
+    EXPECT_EQ(matching({.selectedCategories = {"Cheese"}}), "Gouda");
+    EXPECT_EQ(matching({.selectedCategories = {"Honey", "Beverages"}}), "Gouda");
+    EXPECT_EQ(matching({.selectedIncoterms = {"FOB"}}), "box Äpfel");
+    EXPECT_EQ(matching({.searchQuery = "O", .selectedIncoterms = {"FOB"}}), "box");
+    EXPECT_THAT(getAvailableIncoterms(products), testing::ElementsAre("EXW", "FOB"));
+}
+
+TEST_F(FilterRules, TheRadiusKeepsItsBoundaryAndUnsetPositionsButNoMissingOnes) {
+    const double distance = calculateDistance(berlin, potsdam);
+    EXPECT_NEAR(distance, 27.2, 0.1);
+    EXPECT_EQ(matching({.radiusKm = distance}, berlin), "box Äpfel");
+    EXPECT_EQ(matching({.radiusKm = distance - 0.01}, berlin), "Äpfel");
+    EXPECT_EQ(matching({.radiusKm = 1610}, berlin), "box Gouda Äpfel");
+    EXPECT_EQ(matching({.radiusKm = unlimitedRadiusKm}, berlin), "box Gouda Äpfel Nowhere");
+}
+
+TEST_F(FilterRules, TextsSortByCodeUnitsAndPricesAsNumbers) {
+    const std::pair<SortOption, const char*> cases[]{
+        {SortOption::NameAscending, "Gouda Nowhere box Äpfel"},
+        {SortOption::NameDescending, "Äpfel box Nowhere Gouda"},
+        {SortOption::Unit, "box Nowhere Äpfel Gouda"},
+        {SortOption::PriceAscending, "Nowhere Äpfel box Gouda"},
+        {SortOption::PriceDescending, "Gouda box Äpfel Nowhere"},
+    };
+    for (const auto& [option, names] : cases)
+        EXPECT_EQ(namesAfter([&](ProductList& list) { sortProducts(list, option); }), names);
+}
+
+TEST(CategoryRules, NamesAreTranslatedWhereTheLanguageHasThem) {
+    const auto nameIn = [](const char* language, const QString& name) {
+        setTextLocale(language);
+        const auto restore = qScopeGuard([] { setTextLocale("en"); });
+        return getCategoryLocalizedName(name);
+    };
+    EXPECT_EQ(nameIn("de", "Dairy & Eggs"), "Milch & Eier");
+    EXPECT_EQ(nameIn("de", "Timber"), "Timber");
+    EXPECT_EQ(nameIn("et", "Honey"), "Honey");
+    EXPECT_EQ(nameIn("lv", "Honey"), "Medus");
+    // Latvian comes last in each row, so a row that lacks a language would fail here.
+    for (const QString& name : fallbackCategories())
+        EXPECT_FALSE(nameIn("lv", name).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "journeys/catalogue_journey.h"
+#include "services/localization/app_localizations.h"
+
+using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
+
+TEST_F(CatalogueJourney, SearchingSortingAndShowingMore) {
+    start();
+    tap("Show more (50 remaining)");
+    EXPECT_TRUE(sees("Show more (40 remaining)"));
+
+    type(search, "STRAWBERR");
+    EXPECT_THAT(cards(), ElementsAre("Strawberries", "Strawberry Ice Cream"));
+    EXPECT_THAT(findAll("All Categories"), IsEmpty()) << "The search takes the whole bar";
+    tap("High Price");
+    EXPECT_THAT(cards(), ElementsAre("Strawberry Ice Cream", "Strawberries"));
+
+    type(search, "no such thing");
+    EXPECT_TRUE(sees("No products found"));
+    screenshot("catalogue-empty");
+
+    tap("Clear filter");
+    EXPECT_EQ(textOf(search), "");
+    EXPECT_EQ(cards().first(), "Dry-Aged Rib-Eye") << "The chosen order holds for every new list";
+}
+
+TEST_F(CatalogueJourney, PickingCategories) {
+    start();
+    tap("All Categories");
+    EXPECT_TRUE(isChecked("All Categories"));
+    tap("Honey");
+    tap("Ice Cream");
+    EXPECT_FALSE(isChecked("All Categories"));
+    EXPECT_THAT(cards(), testing::IsSupersetOf({"Lime Blossom Honey", "Strawberry Ice Cream"}));
+    EXPECT_THAT(cards(), Not(Contains("Strawberries")));
+    screenshot("category-sheet");
+
+    tap("Remove Honey");
+    EXPECT_THAT(cards(), Not(Contains("Lime Blossom Honey")));
+
+    type("Search categories", "BAKERY");
+    EXPECT_TRUE(sees("Bakery Products (frozen)"));
+    EXPECT_FALSE(sees("Beverages"));
+
+    tap("Clear All");
+    EXPECT_THAT(cards(), Contains("Strawberries"));
+}
+
+TEST_F(CatalogueJourney, PickingIncoterms) {
+    start();
+    tap("Incoterms");
+    tap("DDP");
+    EXPECT_TRUE(sees("Incoterm (1)"));
+    EXPECT_THAT(cards(), Contains("Strawberry Ice Cream"));
+    EXPECT_FALSE(sees("Incoterm: EXW"));
+    tap("EXW");
+    EXPECT_TRUE(sees("Incoterms (2)"));
+    EXPECT_TRUE(sees("Incoterm: EXW"));
+    screenshot("incoterm-sheet");
+
+    tap("Clear filter");
+    EXPECT_FALSE(isChecked("DDP"));
+    EXPECT_TRUE(sees("Incoterm: FCA"));
+}
+
+TEST_F(CatalogueJourney, WideningTheRadius) {
+    start();
+    type(search, "trout");
+    EXPECT_THAT(cards(), IsEmpty()) << "The fishery is more than 50 km from Berlin";
+
+    tap("31 mi");
+    screenshot("radius-sheet");
+    EXPECT_EQ(find("3mi").y(), find("All").y());
+    tap("All");
+    EXPECT_TRUE(sees("Everywhere"));
+    EXPECT_TRUE(sees("All Locations"));
+    EXPECT_THAT(cards(), Contains("Rainbow Trout"));
+    screenshot("radius-sheet-unlimited");
+
+    tap("62mi");
+    EXPECT_THAT(cards(), IsEmpty());
+    drag(find("miles"), {255, 0});
+    EXPECT_TRUE(sees("1000 mi"));
+    EXPECT_THAT(cards(), Contains("Rainbow Trout"));
+}
+
+TEST_F(CatalogueJourney, TheRadiusIsMeasuredFromTheAddressOfWhoeverSignedIn) {
+    market.buyer().addresses[0].set("lat", "54.09").set("lng", 12.1);
+    startSignedIn();
+    type(search, "r");
+    EXPECT_THAT(cards(), Contains("Rainbow Trout"));
+    EXPECT_THAT(cards(), Not(Contains("Strawberries")));
+}
+
+TEST_F(CatalogueJourney, ThePickersInGreekWithLargeText) {
+    start();
+    DisplaySettings& display = *home().display;
+    display.language = "el";
+    display.textSize = "large";
+    display.distanceUnit = "km";
+    display.apply();
+    settle();
+
+    tap(texts().allCategories());
+    tap("Γαλακτοκομικά & Αυγά");
+    EXPECT_THAT(cards(), Contains("Fresh Whole Milk"));
+    screenshot("category-sheet-greek");
+
+    type(texts().searchCategories(), "ΜΈΛΙ");
+    EXPECT_TRUE(sees("Μέλι"));
+    EXPECT_FALSE(sees("Τυρί"));
+
+    tap("50 km");
+    screenshot("radius-sheet-greek");
+}

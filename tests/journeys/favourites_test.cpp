@@ -1,0 +1,156 @@
+#include "journeys/journey.h"
+#include "services/localization/app_localizations.h"
+
+using testing::ElementsAre, testing::IsEmpty;
+
+namespace {
+
+constexpr char toggle[] = "POST /api/products/*/favorite";
+constexpr char following[] = "GET /api/users/following";
+constexpr char unfollow[] = "DELETE /api/users/*/follow";
+
+/// The ways in which the backend does not accept a change.
+const sandbox::Script failures[]{
+    {.reply = Reply::refusal(200, "No")},
+    {.reply = Reply::refusal(500, "Down")},
+    {.reply = Reply::ok(), .delivery = Delivery::Dropped},
+};
+
+class FavouritesJourney : public Journey {
+protected:
+    FavouritesJourney() {
+        market.buyer().favoriteIds = {};
+        market.buyer().followedUsernames = {"havelblick", "kleewiese"};
+    }
+
+    QStringList stored(const char* key) const {
+        return platform.preferences.getStringList(key).value_or(QStringList{});
+    }
+
+    void openFollowedSellers() {
+        tap("Favorites", 0);
+        tap("Following", 0);
+    }
+
+    /// The segment has the same name as the sellers' buttons.
+    void unfollowSeller(int index) { tap("Following", index + 1); }
+};
+
+} // namespace
+
+TEST_F(FavouritesJourney, AHeartPutsAProductOnThePageAndTakesItOff) {
+    startSignedIn();
+    tap("Favorites: Strawberries");
+    EXPECT_TRUE(sees("Added to favorites"));
+    EXPECT_THAT(server.requests("POST /api/products/*/view"), IsEmpty()) << "The heart does not open the product";
+    const QList<qint64> ids = market.buyer().favoriteIds;
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_THAT(stored("favorite_products"), ElementsAre(QString::number(ids[0])));
+    advance(10s);
+
+    tap("Favorites");
+    EXPECT_TRUE(sees("Strawberries, Havelblick Orchards, $5.60"));
+    server.script(toggle, {.delivery = Delivery::Held});
+    tap("Remove Strawberries");
+    EXPECT_TRUE(sees("No favorite products yet")) << "The row goes before the backend answers";
+    screenshot("favourites-empty");
+    release();
+    EXPECT_THAT(market.buyer().favoriteIds, IsEmpty());
+    EXPECT_THAT(stored("favorite_products"), IsEmpty());
+}
+
+TEST_F(FavouritesJourney, AChangeThatTheBackendDoesNotAcceptIsUndone) {
+    startSignedIn();
+    for (const sandbox::Script& failure : failures) {
+        server.script(toggle, failure);
+        tap("Favorites: Strawberries");
+        EXPECT_TRUE(sees("Error updating favorites"));
+        EXPECT_FALSE(isChecked("Favorites: Strawberries"));
+        EXPECT_THAT(stored("favorite_products"), IsEmpty());
+        advance(5s);
+    }
+}
+
+TEST_F(FavouritesJourney, ADoubleClickOnAHeartIsOneChange) {
+    startSignedIn();
+    doubleTap("Favorites: Strawberries");
+    EXPECT_EQ(server.requests(toggle).size(), 1);
+    EXPECT_TRUE(isChecked("Favorites: Strawberries"));
+}
+
+TEST_F(FavouritesJourney, ThePageListsLoadedProductsAndOutlastsTheBackend) {
+    market.buyer().favoriteIds = {5, 999, 1, 12};
+    market.product(12).set("image_url", "data:image/png;base64").remove("name");
+    startSignedIn();
+    tap("Favorites");
+    EXPECT_EQ(findAll("4").size(), 1) << "A favourite that is not in the catalogue still counts";
+    screenshot("favourites");
+    tap("Unknown Product");
+    EXPECT_EQ(server.requests("POST /api/products/12/view").size(), 1);
+
+    server.script("GET /api/users/favorites", {.reply = Reply::ok({{"favorites", Json::Array{Json{{"id", "x"}}}}})});
+    tap("Refresh", 0);
+    EXPECT_TRUE(sees("Could not sync favorites"));
+    EXPECT_THAT(home().favourites->favoriteProductIds(), ElementsAre(5, 999, 1, 12));
+}
+
+TEST_F(FavouritesJourney, ASellerGoesOnlyWhenTheBackendAcceptsTheUnfollow) {
+    platform.preferences.set("following_havelblick", true);
+    startSignedIn();
+    openFollowedSellers();
+    screenshot("following");
+    for (const sandbox::Script& failure : failures) {
+        server.script(unfollow, failure);
+        unfollowSeller(0);
+        EXPECT_TRUE(sees("Failed to unfollow user"));
+        EXPECT_TRUE(sees("havelblick"));
+        EXPECT_EQ(stored("followed_users").size(), 2);
+        advance(5s);
+    }
+
+    unfollowSeller(0);
+    EXPECT_TRUE(sees("Unfollowed Havelblick Orchards"));
+    EXPECT_THAT(market.buyer().followedUsernames, ElementsAre("kleewiese"));
+    EXPECT_EQ(stored("followed_users").size(), 1);
+    EXPECT_FALSE(platform.preferences.values.contains("following_havelblick"));
+
+    unfollowSeller(0);
+    advance(5s);
+    tap("Orders");
+    EXPECT_TRUE(sees("Not available"));
+    screenshot("orders-slot");
+    tap("Favorites");
+    EXPECT_TRUE(sees("Not following anyone yet")) << "The segment survives a change of page";
+}
+
+TEST_F(FavouritesJourney, FollowedSellersWaitOutACooldownAndARateLimit) {
+    startSignedIn();
+    advance(20s);
+    server.clearRequests();
+    market.buyer().followedUsernames = {"sandacker"};
+    server.script(following, {.reply = Reply::refusal(429, "Too many requests")});
+    openFollowedSellers();
+    advance(9s);
+    tap("Refresh");
+    EXPECT_EQ(server.requests(following).size(), 1);
+    EXPECT_TRUE(sees("havelblick"));
+
+    advance(111s);
+    EXPECT_TRUE(sees("sandacker"));
+    EXPECT_FALSE(sees("havelblick"));
+}
+
+TEST_F(FavouritesJourney, ThePageInBulgarianWithLargeTextBesideTheCatalogue) {
+    market.buyer().favoriteIds = {1, 2, 3};
+    startSignedIn();
+    home().workspace->addTab();
+    home().workspace->showPage(Page::Favourites);
+    home().workspace->startDesktopSplit(1, 0);
+    DisplaySettings& display = *home().display;
+    display.language = "bg";
+    display.textSize = "large";
+    display.apply();
+    settle();
+    EXPECT_TRUE(sees(texts().favoriteProducts()));
+    screenshot("favourites-bulgarian");
+}
