@@ -1,0 +1,127 @@
+// These count the CPU time of the interface thread, which other work on the computer disturbs least.
+#include "benchmarks/large_catalogue.h"
+#include "journeys/journey.h"
+
+#include <QKeyEvent>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+
+double threadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec / 1e9;
+}
+
+/// The journeys' window and sandbox, driven by a benchmark in place of a test.
+class Bench final : public Journey {
+public:
+    explicit Bench(benchmark::State& state) : m_state(state) {}
+
+    using Journey::find, Journey::home, Journey::market, Journey::server, Journey::settle, Journey::show,
+        Journey::window;
+
+    void browse(int productCount) {
+        growCatalogue(market, productCount);
+        startSignedIn();
+        advance(10s);
+    }
+
+    /// One iteration: from the cause to the painted frame. What follows later, such as pictures, is not counted.
+    void timeFrame(const Callback& cause) {
+        const double start = threadSeconds();
+        cause();
+        static_cast<ViewHost&>(window()).flush();
+        QCoreApplication::sendPostedEvents(&window(), QEvent::UpdateRequest);
+        const double seconds = threadSeconds() - start;
+        m_state.SetIterationTime(seconds);
+        double& slowest = m_state.counters["slowest_ms"];
+        slowest = std::max(slowest, seconds * 1000);
+        settle();
+    }
+
+    /// Starts anew, up to the moment at which the backend has the first catalogue ready to send.
+    void startUntilTheReplyIsDue() {
+        server.script("GET /api/products", {.delivery = Delivery::Held});
+        start();
+        malloc_trim(0); // A first load has to get its memory from the system.
+    }
+
+private:
+    void TestBody() override {}
+
+    benchmark::State& m_state;
+};
+
+void ReapplyScreenOf200Widgets(benchmark::State& state) {
+    Bench bench{state};
+    Notifier changes;
+    int counter = 0;
+    bench.show(Builder{[&] {
+        watch(changes);
+        return Column{each(std::views::iota(0, 40), [&](int row) {
+            const Text value{QString::number(row == 20 ? counter : row)};
+            return Box{{.color = Colors::white, .radius = 8}, Row{IconView{Icon::Tag}, Expanded{Text{"Label"}}, value}};
+        })};
+    }});
+    for (auto _ : state) {
+        ++counter;
+        bench.timeFrame([&] { changes.changed(); });
+    }
+    state.counters["widgets"] = bench.window().findChildren<QWidget*>().size();
+}
+
+void ReplyOf10000ProductsToFirstCards(benchmark::State& state) {
+    Bench bench{state};
+    growCatalogue(bench.market, 10'000);
+    for (auto _ : state) {
+        bench.startUntilTheReplyIsDue();
+        bench.timeFrame([&] {
+            bench.server.release();
+            while (bench.home().catalogue->isLoadingProducts())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        });
+    }
+}
+
+void KeystrokeAmong10000Products(benchmark::State& state) {
+    // Nearly every one of these keys replaces all cards.
+    const QString keys = "chee\b\b\b\bora\b\b\bwi\b\bju\b\b";
+    Bench bench{state};
+    bench.browse(10'000);
+    QWidget& field = bench.find("Search products...");
+    field.setFocus();
+    for (int index = 0; auto _ : state) {
+        const QChar character = keys[index++ % keys.size()];
+        QKeyEvent key{QEvent::KeyPress, character == '\b' ? Qt::Key_Backspace : Qt::Key_unknown, {}, character};
+        bench.timeFrame([&] { QCoreApplication::sendEvent(&field, &key); });
+    }
+}
+
+void ScrollFrameWith1000Cards(benchmark::State& state) {
+    Bench bench{state};
+    bench.browse(10'000);
+    while (bench.home().catalogue->visibleProductCount() < 1000)
+        bench.home().catalogue->showMore();
+    bench.settle();
+    const QPoint overTheGrid{600, 600};
+    for (auto _ : state) {
+        QWheelEvent notch{overTheGrid, overTheGrid, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false};
+        QWidget* target = bench.window().childAt(overTheGrid);
+        bench.timeFrame([&] {
+            // Qt hands only the system's own wheel events on to a parent.
+            while (target && !(QCoreApplication::sendEvent(target, &notch) && notch.isAccepted()))
+                target = target->parentWidget();
+        });
+    }
+    if (!bench.find("Welcome back, @demo!").visibleRegion().isEmpty())
+        state.SkipWithError("The page did not scroll");
+}
+
+} // namespace
+
+BENCHMARK(ReapplyScreenOf200Widgets)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplyOf10000ProductsToFirstCards)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(KeystrokeAmong10000Products)->Iterations(88)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollFrameWith1000Cards)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
