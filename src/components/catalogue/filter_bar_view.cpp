@@ -4,11 +4,19 @@
 #include "components/shell/header_button_view.h"
 #include "services/design/orvanta.h"
 
+#include <QFontMetrics>
+
 using namespace OrvantaTheme;
 
 namespace {
 
 constexpr double chipSpacing = 12;
+
+/// What makes the field 62 high under every text size.
+double searchBarPadding() {
+    constexpr double heightInsideOutline = 56;
+    return std::floor((heightInsideOutline - QFontMetrics{inputStyle().resolved().font()}.height()) / 2);
+}
 
 View buildSearchBar(Catalogue& catalogue) {
     const Pressable clear{{.onTap = catalogue.action(&Catalogue::clearSearch), .name = texts().clearFilter()},
@@ -17,7 +25,7 @@ View buildSearchBar(Catalogue& catalogue) {
         .controller = catalogue.searchController,
         .hintText = texts().searchProducts(),
         .suffix = when(catalogue.isSearchActive(), clear),
-        .contentPadding = Insets{20, 21},
+        .contentPadding = Insets{20, searchBarPadding()},
         .onChanged = catalogue.action(&Catalogue::onSearchChanged),
     });
 }
