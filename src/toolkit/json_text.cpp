@@ -5,16 +5,36 @@
 #include <QLocale>
 #include <nlohmann/json.hpp>
 
-#include <unordered_map>
-
 namespace {
 
 /// Copying, comparing and destroying a value recurse, so a hostile reply must not choose their depth.
 constexpr size_t maximumDepth = 128;
-constexpr size_t longestSharedValue = 15;
+
+/// The records of a list repeat their keys and many of their values; those share one string.
+class RecentStrings {
+public:
+    explicit RecentStrings(size_t inputSize) : m_slots(std::clamp<size_t>(inputSize / 64, 1, 4093)) {}
+
+    QString decode(const std::string& text) {
+        constexpr size_t longestKept = 256;
+        if (text.empty() || text.size() > longestKept)
+            return QString::fromStdString(text);
+        auto& [utf8, decoded] = m_slots[std::hash<std::string>{}(text) % m_slots.size()];
+        if (utf8 != text) {
+            utf8 = text;
+            decoded = QString::fromStdString(text);
+        }
+        return decoded;
+    }
+
+private:
+    std::vector<std::pair<std::string, QString>> m_slots;
+};
 
 class Reader final : public nlohmann::json::json_sax_t {
 public:
+    explicit Reader(size_t inputSize) : m_strings(inputSize) {}
+
     Json result;
 
     bool null() override { return add(nullptr); }
@@ -24,9 +44,7 @@ public:
         return std::in_range<qint64>(value) ? add(value) : add(static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) override { return add(value); }
-    bool string(std::string& value) override {
-        return add(value.size() <= longestSharedValue ? shared(value) : QString::fromStdString(value));
-    }
+    bool string(std::string& value) override { return add(m_strings.decode(value)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return open(Json::object()); }
     bool start_array(size_t) override { return open(Json::array()); }
@@ -35,19 +53,11 @@ public:
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
     bool key(std::string& name) override {
-        m_open.back().key = shared(name);
+        m_open.back().key = m_strings.decode(name);
         return true;
     }
 
 private:
-    /// The records of a list repeat their keys and most of their short values; they share one string for each.
-    const QString& shared(const std::string& text) {
-        const auto [known, isNew] = m_shared.try_emplace(text);
-        if (isNew)
-            known->second = QString::fromStdString(text);
-        return known->second;
-    }
-
     bool open(Json container) {
         m_open.push_back({.value = std::move(container)});
         return m_open.size() <= maximumDepth;
@@ -72,7 +82,7 @@ private:
 
     /// The unfinished containers, each with the key that its next value gets.
     std::vector<Json::Member> m_open;
-    std::unordered_map<std::string, QString> m_shared;
+    RecentStrings m_strings;
 };
 
 void writeString(QByteArray& out, const QString& text) {
@@ -110,7 +120,7 @@ void write(QByteArray& out, const Json& value) {
 } // namespace
 
 Json Json::parse(QByteArrayView utf8) {
-    Reader reader;
+    Reader reader(utf8.size());
     if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &reader))
         throw Failure{"The reply is not valid JSON", Failure::Kind::Format};
     return reader.result;
