@@ -36,8 +36,9 @@ public:
         QCoreApplication::sendPostedEvents(&window(), QEvent::UpdateRequest);
         const double seconds = threadSeconds() - start;
         m_state.SetIterationTime(seconds);
-        double& slowest = m_state.counters["slowest_ms"];
-        slowest = std::max(slowest, seconds * 1000);
+        m_frames.insert(seconds * 1000);
+        m_state.counters["fastest_ms"] = *m_frames.begin();
+        m_state.counters["slowest_ms"] = *m_frames.rbegin();
         settle();
     }
 
@@ -52,6 +53,7 @@ private:
     void TestBody() override {}
 
     benchmark::State& m_state;
+    std::set<double> m_frames;
 };
 
 void ReapplyScreenOf200Widgets(benchmark::State& state) {
@@ -122,6 +124,6 @@ void ScrollFrameWith1000Cards(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(ReapplyScreenOf200Widgets)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReplyOf10000ProductsToFirstCards)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplyOf10000ProductsToFirstCards)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(KeystrokeAmong10000Products)->Iterations(88)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollFrameWith1000Cards)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
