@@ -65,9 +65,9 @@ Task<Json> updateCartQuantity(qint64 productId, qint64 quantity, qint64 variantI
     return raising({Put, "/cart/update", bearerIfSignedIn(), body}, {"Error updating quantity"});
 }
 
-Task<Json> removeFromCart(qint64 productId, qint64 variantIdx) {
+Task<Json> removeFromCart(qint64 productId, qint64 variantIdx, OptionalText token) {
     const Path path{"/cart/remove/{}?variantIdx={}", productId, variantIdx};
-    return raising({Delete, path, bearerIfSignedIn()}, {"Error removing from cart"});
+    return raising({Delete, path, token ? bearerGiven(*token) : bearerIfSignedIn()}, {"Error removing from cart"});
 }
 
 Task<Json> clearCart() {

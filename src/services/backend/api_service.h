@@ -47,7 +47,8 @@ Task<Json> getCart();
 Task<Json> getCartSummary();
 Task<Json> addToCart(qint64 productId, qint64 variantIdx, double quantity);
 Task<Json> updateCartQuantity(qint64 productId, qint64 quantity, qint64 variantIdx);
-Task<Json> removeFromCart(qint64 productId, qint64 variantIdx);
+/// From the cart of the given token, or else of the held one.
+Task<Json> removeFromCart(qint64 productId, qint64 variantIdx, OptionalText token = {});
 Task<Json> clearCart();
 
 // ---- Sign-in, registration and passwords. An accepted reply with an "accessToken" starts a new session.

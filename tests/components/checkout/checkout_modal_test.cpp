@@ -1,5 +1,7 @@
 #include "checkout_fixture.h"
 
+#include "services/backend/api_service.h"
+
 #include <QClipboard>
 
 namespace {
@@ -142,6 +144,61 @@ TEST_F(CheckoutTest, ANewCheckoutOfAPaidCartPlacesTheMissingOrder) {
 
     openCheckout();
     EXPECT_TRUE(offers("Continue to Payment"));
+}
+
+TEST_F(CheckoutTest, APaidCartIsNotChargedAgainAfterANewSignIn) {
+    server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_1"}})});
+    server.script("GET /api/addresses", {Reply::ok({{"addresses", buyer->addresses}})});
+    buyer->paymentDefaults.set("default_payment_product", "card");
+    ApiService::setAccessToken(parameters.accessToken = "expired");
+    openCheckout();
+    walk(Walks::newCard.taps);
+    EXPECT_TRUE(sees("Your payment was received"));
+    OrvantaBottomSheet::closeAll();
+
+    ApiService::setAccessToken(parameters.accessToken = buyer->token());
+    openCheckout();
+    walk({"Try Again", "Done"});
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->orders[1]["paymentIntentId"], "pi_1");
+    EXPECT_EQ(bodiesOf(createIntent).size(), 1u);
+    EXPECT_TRUE(buyer->cart.empty());
+}
+
+TEST_F(CheckoutTest, ARunningPurchaseLeavesTheNextUserAlone) {
+    struct Case {
+        const Walk& road;
+        const char* request;
+        sandbox::Script wait;
+        size_t orderCount, cartSize;
+    };
+    const Case cases[] = {
+        {Walks::wallet, "GET /api/groups", held, 0, 2},
+        {Walks::wallet, createOrder, held, 2, 0},
+        {Walks::wallet, createOrder, {Reply::refusal(500, "Out of order"), Delivery::Held}, 0, 2},
+        {Walks::approval, createOrder, held, 2, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        signIn(test.road.buyer);
+        const bool isMember = &test.road == &Walks::approval;
+        sandbox::Account& next = market.account(isMember ? sandbox::demoBuyer.username : sandbox::groupMember.username);
+        next.cart = buyer->cart;
+        openCheckout();
+        tap("Continue to Payment");
+        server.script(test.request, test.wait);
+        walk(test.road.taps);
+        OrvantaBottomSheet::closeAll();
+        ApiService::setAccessToken(next.token());
+        server.clearRequests();
+        release();
+
+        for (const sandbox::Request& request : server.requests())
+            EXPECT_EQ(request.headers.value("authorization"), "Bearer " + buyer->token()) << request.path;
+        EXPECT_FALSE(sees("Checkout") || offers("Done"));
+        EXPECT_EQ(buyer->orders.size(), test.orderCount);
+        EXPECT_EQ(buyer->cart.size(), test.cartSize);
+    }
 }
 
 TEST_F(CheckoutTest, ASheetThatOutlivesItsCheckoutOrdersNothing) {

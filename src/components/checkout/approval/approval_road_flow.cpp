@@ -79,6 +79,9 @@ Json ApprovalRoad::nextOrderRecord(const Receipt& receipt) {
 
 Task<> ApprovalRoad::conclude(Quote quote) {
     m_areOrdersFiled = true;
+    // The request goes out in the name of whoever is signed in.
+    if (ApiService::getToken() != m_accessToken)
+        throw Failure{texts().errorSendingRequest()};
     const Json reply = co_await ApiService::requestPurchaseApproval(*m_groupId.integer(), approvalRequest(quote));
     if (!reply["success"].isTrue())
         throw Failure{reply["message"].textOr(texts().errorSendingRequest())};

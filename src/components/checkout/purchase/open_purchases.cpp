@@ -7,11 +7,20 @@ std::vector<std::shared_ptr<Purchase>>& purchases() {
     return known;
 }
 
+/// Each sign-in brings another token.
+bool isSameBuyer(const CheckoutParameters& first, const CheckoutParameters& second) {
+    const auto agreeIn = [&](const char* key) {
+        const QString value = first.user[key].textOr();
+        return !value.isEmpty() && value == second.user[key].textOr();
+    };
+    return first.accessToken == second.accessToken || agreeIn("id") || agreeIn("email");
+}
+
 bool sharesLine(const CheckoutParameters& first, const CheckoutParameters& second) {
     const auto keyOf = [](const Json& item) {
         return std::pair{parseProductId(item.first({"productId", "id"})), item["variantIdx"].toInteger().value_or(0)};
     };
-    return first.accessToken == second.accessToken
+    return isSameBuyer(first, second)
         && std::ranges::find_first_of(first.items, second.items, {}, keyOf, keyOf) != first.items.end();
 }
 
@@ -19,8 +28,10 @@ bool sharesLine(const CheckoutParameters& first, const CheckoutParameters& secon
 
 std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& checkout) {
     for (const auto& earlier : purchases()) {
-        if (earlier->isUnderWay() && sharesLine(earlier->parameters, checkout))
+        if (earlier->isUnderWay() && sharesLine(earlier->parameters, checkout)) {
+            earlier->renewAccessToken(checkout.accessToken);
             return earlier;
+        }
     }
     for (const auto& earlier : purchases()) {
         if (sharesLine(earlier->parameters, checkout))

@@ -12,7 +12,9 @@ using enum Purchase::Stage;
 
 namespace {
 
-Task<> removePurchasedItemsFromCart(Json::Array items) {
+constexpr char checkoutClosedText[] = "The checkout has been closed. No order was placed.";
+
+Task<> removePurchasedItemsFromCart(Json::Array items, QString accessToken) {
     std::set<std::pair<qint64, qint64>> removed;
     for (const Json& item : items) {
         const auto productId = parseProductId(item.first({"productId", "id"}));
@@ -20,7 +22,7 @@ Task<> removePurchasedItemsFromCart(Json::Array items) {
         if (!productId || !removed.emplace(*productId, variantIdx).second)
             continue;
         try {
-            co_await ApiService::removeFromCart(*productId, variantIdx);
+            co_await ApiService::removeFromCart(*productId, variantIdx, accessToken);
         } catch (const Failure& failure) {
             Log::warning(QString("Failed to remove cart item %1:%2: ").arg(*productId).arg(variantIdx)
                 + failure.message());
@@ -50,7 +52,7 @@ bool Purchase::isUnderWay() const {
 bool Purchase::admitsRoad(PurchasePresenter& presenter) const {
     const bool isAbandoned = m_stage == Cancelled || (m_stage == Open && !hasCheckout());
     if (isAbandoned)
-        presenter.showObjection("The checkout has been closed. No order was placed.");
+        presenter.showObjection(checkoutClosedText);
     return m_stage == Open && !isAbandoned;
 }
 
@@ -88,6 +90,12 @@ void Purchase::cancel() {
     closeCheckout();
 }
 
+void Purchase::renewAccessToken(const QString& accessToken) {
+    parameters.accessToken = accessToken;
+    if (m_road)
+        m_road->renewAccessToken(accessToken);
+}
+
 Subscription Purchase::attachCheckout(Callback close) {
     closeCheckout();
     auto attachment = std::make_shared<Callback>(std::move(close));
@@ -106,6 +114,10 @@ void Purchase::setStage(Stage stage) {
     setState(m_stage, stage);
 }
 
+bool Purchase::isBuyerSignedIn() const {
+    return ApiService::getToken() == parameters.accessToken;
+}
+
 Task<bool> Purchase::checkGroupApprovalRequired(Presenter presenter) {
     const Json group = co_await findGroupRequiringApproval();
     if (group.isNull())
@@ -121,6 +133,11 @@ Task<bool> Purchase::checkGroupApprovalRequired(Presenter presenter) {
 }
 
 Task<bool> Purchase::prepare(Presenter presenter) {
+    if (!isBuyerSignedIn()) {
+        cancel();
+        presenter->showObjection(checkoutClosedText);
+        co_return false;
+    }
     const Quote quote = basket->quote();
     if (const auto objection = quote.hasAllAddresses() ? m_road->objection() : texts().selectDeliveryAddress()) {
         setStage(Open);
@@ -145,7 +162,7 @@ Task<> Purchase::placeOrders(Presenter presenter) {
         co_await m_road->conclude(basket->quote());
     } catch (const Failure& failure) {
         reportFailure(*presenter, failure, Interrupted);
-        if (isUnderWay() && !hasCheckout())
+        if (isUnderWay() && !hasCheckout() && isBuyerSignedIn())
             presenter->reopenCheckout(parameters);
         co_return;
     }
@@ -167,10 +184,13 @@ Task<> Purchase::finish(Presenter presenter) {
     setStage(Finishing);
     const Receipt receipt{basket->quote(), m_createdOrderIds};
     // The cart does not wait for the buyer, who may leave the result open or quit.
-    Task<> acknowledged = m_road->showResult(presenter, receipt);
-    co_await removePurchasedItemsFromCart(parameters.items);
+    std::optional<Task<>> acknowledged;
+    if (isBuyerSignedIn())
+        acknowledged = m_road->showResult(presenter, receipt);
+    co_await removePurchasedItemsFromCart(parameters.items, parameters.accessToken);
     setStage(Finished);
-    co_await acknowledged;
+    if (acknowledged)
+        co_await *acknowledged;
 
     closeCheckout();
     if (parameters.onComplete)

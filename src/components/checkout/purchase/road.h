@@ -10,6 +10,8 @@ public:
     explicit Road(const CheckoutParameters& checkout) : m_accessToken(checkout.accessToken), m_user(checkout.user) {}
     virtual ~Road() = default;
 
+    void renewAccessToken(const QString& accessToken) { m_accessToken = accessToken; }
+
     /// What pays for the orders; nothing when they only wait for approval.
     virtual std::optional<PaymentSelection> selection() const = 0;
     /// Whether prepare() takes the buyer's money.
