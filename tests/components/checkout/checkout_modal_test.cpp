@@ -201,6 +201,20 @@ TEST_F(CheckoutTest, ARunningPurchaseLeavesTheNextUserAlone) {
     }
 }
 
+TEST_F(CheckoutTest, APaymentInDoubtIsNotRepeatedUnawares) {
+    server.script(createIntent, {.delivery = Delivery::Dropped});
+    openCheckout();
+    walk(Walks::newCard.taps);
+    tap("Try Again");
+    advance(150ms);
+    tap("Pay Now");
+    EXPECT_EQ(buyer->charges.size(), 1);
+
+    closeSheets();
+    openCheckout();
+    EXPECT_TRUE(sees("Your payment may have gone through"));
+}
+
 TEST_F(CheckoutTest, ASheetThatOutlivesItsCheckoutOrdersNothing) {
     openCheckout();
     walk({"Continue to Payment", "Wire Transfer", "Validate Account"});
@@ -227,6 +241,7 @@ TEST_F(CheckoutTest, ADeclinedCardCanBeCorrectedAndAnyCloseAfterSuccessFinishes)
     hover(find("**** **** **** 0002"));
     screenshot("checkout-card-preview");
     walk({"Sheet 2", "Try Again"});
+    advance(500ms);
     paste("1234 5678 9012 3456", cardNumber);
     server.script(createOrder, secondRefused);
     tap("Pay Now");

@@ -97,6 +97,7 @@ View CardPaymentSheet::buildForm() {
         .text = texts().yourDataIsSslEncryptedAndSecure(),
         .tone = Tones::green,
     }};
+    const bool canPay = !purchase().isProcessing() && !m_isFormSettling;
     return Column{
         {.spacing = 20, .padding = {6, 4, 6, 0}},
         SheetHeader{{
@@ -106,7 +107,7 @@ View CardPaymentSheet::buildForm() {
         }},
         Expanded{Scroll{Column{{.spacing = 20}, cardFields(m_parts.payment->card), assurance}}},
         PurchaseNotice{purchase()},
-        cardButton(texts().payNow(), enabledIf(!purchase().isProcessing(), action(&CardPaymentSheet::payNow))),
+        cardButton(texts().payNow(), enabledIf(canPay, action(&CardPaymentSheet::payNow))),
     };
 }
 
@@ -140,9 +141,13 @@ Task<> CardPaymentSheet::payNow() {
 Task<> CardPaymentSheet::tryAgain() {
     // The form would suggest that there is something to pay again.
     if (purchase().isInterrupted())
-        co_await process();
-    else if (m_page == Page::Failure)
-        setState(m_page, Page::Form);
+        co_return co_await process();
+    if (m_page != Page::Failure)
+        co_return;
+    // "Pay Now" takes this button's place, and must not get the second half of a double click.
+    const Busy settling{*this, m_isFormSettling};
+    setState(m_page, Page::Form);
+    co_await Clock::delay(500ms);
 }
 
 Task<> CardPaymentSheet::process() {

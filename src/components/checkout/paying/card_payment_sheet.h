@@ -22,6 +22,7 @@ private:
     Task<> process();
 
     Page m_page = Page::Form;
+    bool m_isFormSettling = false;
     QString m_error;
     Receipt m_receipt;
     QString m_last4;

@@ -33,13 +33,18 @@ std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& c
             return earlier;
         }
     }
+    bool isPaymentInDoubt = false;
     for (const auto& earlier : purchases()) {
-        if (sharesLine(earlier->parameters, checkout))
+        if (sharesLine(earlier->parameters, checkout)) {
+            isPaymentInDoubt |= earlier->isPaymentInDoubt();
             earlier->cancel();
+        }
     }
-    std::erase_if(purchases(), [](const auto& earlier) { return earlier.use_count() == 1 && !earlier->isUnderWay(); });
+    std::erase_if(purchases(), [](const auto& earlier) {
+        return earlier.use_count() == 1 && !earlier->isUnderWay() && !earlier->isPaymentInDoubt();
+    });
 
-    const auto purchase = purchases().emplace_back(std::make_shared<Purchase>(checkout));
+    const auto purchase = purchases().emplace_back(std::make_shared<Purchase>(checkout, isPaymentInDoubt));
     purchase->basket->load();
     return purchase;
 }

@@ -38,8 +38,10 @@ bool leavesOutcomeOpen(const Failure& failure) {
 
 } // namespace
 
-Purchase::Purchase(CheckoutParameters checkout)
-    : parameters(std::move(checkout)), basket(std::make_shared<Basket>(parameters)) {}
+Purchase::Purchase(CheckoutParameters checkout, bool isPaymentInDoubt)
+    : parameters(std::move(checkout)),
+      basket(std::make_shared<Basket>(parameters)),
+      m_isPaymentInDoubt(isPaymentInDoubt) {}
 
 bool Purchase::isProcessing() const {
     return m_stage == Checking || m_stage == Preparing || m_stage == Ordering || m_stage == Finishing;

@@ -31,7 +31,7 @@ public:
         Purchase& m_purchase;
     };
 
-    explicit Purchase(CheckoutParameters checkout);
+    Purchase(CheckoutParameters checkout, bool isPaymentInDoubt);
 
     Stage stage() const { return m_stage; }
     bool isOpen() const { return m_stage == Stage::Open; }
@@ -79,6 +79,6 @@ private:
     Stage m_stage = Stage::Open;
     std::shared_ptr<Road> m_road;
     QStringList m_createdOrderIds;
-    bool m_isPaymentInDoubt = false;
+    bool m_isPaymentInDoubt;
     std::weak_ptr<Callback> m_checkout;
 };
