@@ -52,7 +52,12 @@ View CheckoutModal::build() {
             {ItemsPage{m_parts.purchase->basket}, Screen{m_paymentPage}},
         }},
         OrvantaDivider{Insets{0}},
-        Column{{.spacing = 12, .padding = {6, 12, 6, 0}}, PurchaseNotice{*m_parts.purchase}, buildButtons()},
+        Column{
+            {.spacing = 12, .padding = {6, 12, 6, 0}},
+            PurchaseNotice{*m_parts.purchase},
+            when(m_currentStep == Payment, TotalRow{m_parts.purchase->basket}),
+            buildButtons(),
+        },
     };
 }
 

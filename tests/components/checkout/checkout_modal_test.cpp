@@ -97,6 +97,22 @@ TEST_F(CheckoutTest, OrdersKeepTheFiguresThatWereCharged) {
     EXPECT_EQ(buyer->orders[0]["totalAmount"], 18.0);
 }
 
+TEST_F(CheckoutTest, TheTotalAtTheButtonIsChargedToTheCent) {
+    for (const Walk* road : {&Walks::savedCard, &Walks::wallet, &Walks::newCard}) {
+        SCOPED_TRACE(road->name);
+        signIn(road->buyer);
+        parameters.items[1].set("quantity", 2.123);
+        parameters.subtotal = 1.8 * 10 + 21 * 2.123;
+        server.script("GET /api/products/1", held);
+        openCheckout();
+        walk(road->taps.first(road->taps.size() - 1));
+        release();
+        EXPECT_TRUE(sees("$67.58"));
+        tap(road->taps.last());
+        EXPECT_EQ(buyer->charges, QList{67.58});
+    }
+}
+
 TEST_F(CheckoutTest, NoRoadStartsWhileOneRunsOrAfterOneHasSucceeded) {
     openCheckout();
     walk({"Continue to Payment", "SEPA Direct Debit", "Validate Account", "Checkout"});

@@ -10,6 +10,10 @@ using namespace OrvantaTheme;
 
 namespace {
 
+View totalRow(const Quote& quote) {
+    return DetailRow{texts().total(), quote.formatCurrency(quote.total()), {.isEmphasized = true}};
+}
+
 View buildOrderSummary(const Quote& quote) {
     const auto lineRow = [&](const PricedLine& line) {
         return DetailRow{formatFixed(line.quantity) + "x " + line.name(), quote.formatCurrency(line.subtotal())};
@@ -21,7 +25,7 @@ View buildOrderSummary(const Quote& quote) {
         DetailRow{texts().subtotal(), quote.formatCurrency(quote.subtotal)},
         when(quote.shippingCost() > 0, DetailRow{texts().shippingMethod(), quote.formatCurrency(quote.shippingCost())}),
         OrvantaDivider{Insets{0, 2}},
-        DetailRow{texts().total(), quote.formatCurrency(quote.total()), {.isEmphasized = true}},
+        totalRow(quote),
     }};
 }
 
@@ -75,3 +79,9 @@ View describe(const std::shared_ptr<Basket>& basket) {
 } // namespace
 
 ItemsPage::ItemsPage(std::shared_ptr<Basket> basket) : View(Builder{[basket] { return describe(basket); }}) {}
+
+TotalRow::TotalRow(std::shared_ptr<Basket> basket)
+    : View(Builder{[basket] {
+          watch(*basket);
+          return totalRow(basket->quote());
+      }}) {}

@@ -15,6 +15,10 @@ double Quote::shippingCost() const {
     return sum;
 }
 
+double Quote::total() const {
+    return formatFixed(subtotal + shippingCost()).toDouble();
+}
+
 bool Quote::hasAllAddresses() const {
     return std::ranges::none_of(lines, &Json::isNull, &PricedLine::address);
 }

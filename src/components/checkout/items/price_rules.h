@@ -35,7 +35,8 @@ struct Quote {
     QString numberFormat;
 
     double shippingCost() const;
-    double total() const { return subtotal + shippingCost(); }
+    /// In whole cents, so that what is charged is what is shown.
+    double total() const;
     bool hasAllAddresses() const;
     QString formatCurrency(double amount) const;
 };

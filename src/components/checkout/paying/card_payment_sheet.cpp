@@ -1,5 +1,6 @@
 #include "components/checkout/paying/card_payment_sheet.h"
 
+#include "components/checkout/items/items_page.h"
 #include "components/checkout/paying/paid_result_view.h"
 #include "components/checkout/paying/paid_road_flow.h"
 #include "components/checkout/purchase/purchase_notice_view.h"
@@ -107,6 +108,7 @@ View CardPaymentSheet::buildForm() {
         }},
         Expanded{Scroll{Column{{.spacing = 20}, cardFields(m_parts.payment->card), assurance}}},
         PurchaseNotice{purchase()},
+        TotalRow{purchase().basket},
         cardButton(texts().payNow(), enabledIf(canPay, action(&CardPaymentSheet::payNow))),
     };
 }
