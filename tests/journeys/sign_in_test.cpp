@@ -36,7 +36,7 @@ TEST_F(SignInJourney, ARefusedSignInSaysWhyAndKeepsWhatWasTyped) {
     doubleTap("Sign In");
     EXPECT_THAT(server.requests("POST /api/auth/login"), SizeIs(1));
     EXPECT_EQ(home().session->businessName, "Tafelgrün Catering GmbH");
-    EXPECT_THAT(home().session->paymentMethods, SizeIs(1));
+    EXPECT_THAT(home().session->paymentMethods, SizeIs(2));
 }
 
 TEST_F(SignInJourney, TheSecondStepTakesTheTwoFactorCodeOrAMailedOne) {
