@@ -18,13 +18,28 @@ View TransferSheet::build() {
         {.spacing = 20, .padding = {6, 4, 6, 0}},
         SheetHeader{{.icon = transfer.icon, .title = transfer.title, .subtitle = transfer.subtitle}},
         Expanded{Scroll{body}},
-        OrvantaButton{{
-            .label = m_account ? transfer.confirmLabel : texts().validateAccount(),
-            .onPressed = enabledIf(!purchase().isProcessing(),
-                action(m_account ? &TransferSheet::confirm : &TransferSheet::validateAccount)),
-            .isLoading = m_isValidating,
-            .width = fill,
-        }},
+        m_account ? buildConfirmButton() : buildValidateButton(),
+    };
+}
+
+View TransferSheet::buildValidateButton() {
+    return OrvantaButton{{
+        .label = texts().validateAccount(),
+        .onPressed = enabledIf(!purchase().isProcessing(), action(&TransferSheet::validateAccount)),
+        .isLoading = m_isValidating,
+        .width = fill,
+    }};
+}
+
+View TransferSheet::buildConfirmButton() {
+    const QString label = transferTexts(m_method).confirmLabel;
+    const Callback onPressed = enabledIf(!purchase().isProcessing(), action(&TransferSheet::confirm));
+    // It takes the place of "Validate Account", so the second half of a double click on that must not order.
+    return Animated{
+        {.from = 0, .to = 1, .transition = {500ms}},
+        [=](double readiness) {
+            return OrvantaButton{{.label = label, .onPressed = enabledIf(readiness == 1, onPressed), .width = fill}};
+        },
     };
 }
 

@@ -12,6 +12,8 @@ public:
 
 private:
     View buildForm() const;
+    View buildValidateButton();
+    View buildConfirmButton();
     Task<> validateAccount();
     Task<> confirm();
 
