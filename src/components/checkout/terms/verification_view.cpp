@@ -23,8 +23,9 @@ Look lookOf(RegistryCheckResult::Match match) {
     case SmallPrivate: return {"📋", 0xFFFD7E14, 0xFFFFF8F0, 0xFF2A1800};
     case Low: return {"⚠️", 0xFFFD7E14, 0xFFFFF8F0, 0xFF2A1800};
     case NotFound: return {"❌", 0xFFDC3545, 0xFFFFF5F5, 0xFF2A0A0A};
-    case Unavailable:
-    case Unknown: break;
+    // This card has a button, which would look disabled in the lighter grey.
+    case Unknown: return {"⚠️", 0xFF6C757D, 0xFFF8F9FA, 0xFF1A1A1A};
+    case Unavailable: break;
     }
     return {"⚠️", 0xFFAAAAAA, 0xFFF8F9FA, 0xFF1A1A1A};
 }
@@ -34,8 +35,14 @@ View actionRow(const QString& confirmLabel, QColor accent, const VerifyActions& 
         return Center{TilvanaLoadingIndicator{44}};
     return Row{
         {.spacing = 10},
-        OrvantaButton{
-            {.label = "Edit details", .onPressed = actions.onEdit, .isSecondary = true, .width = fill, .height = 44}},
+        OrvantaButton{{
+            .label = "Edit details",
+            .onPressed = actions.onEdit,
+            .isSecondary = true,
+            .width = fill,
+            .height = 44,
+            .backgroundColor = fillColor(0.08),
+        }},
         OrvantaButton{{
             .label = confirmLabel,
             .onPressed = actions.onConfirm,

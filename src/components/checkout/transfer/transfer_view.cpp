@@ -139,7 +139,12 @@ View transferInstructionsView(const Receipt& receipt, const VirtualAccount& acco
         }},
         Column{
             {.spacing = 12},
-            OrvantaNotice{{.icon = Icon::Info, .title = transfer.instructionsTitle, .text = transfer.instructions}},
+            OrvantaNotice{{
+                .icon = Icon::Info,
+                .title = transfer.instructionsTitle,
+                .text = transfer.instructions,
+                .tone = account.method == Ach ? Tones::green : QColor{},
+            }},
             accountPanel(withAmount(numbers, texts().amountToTransfer1(),
                 receipt.quote.formatCurrency(receipt.quote.total()))),
             orderIdList(texts().orderIdsCount(receipt.orderIds.size()), receipt.orderIds),
