@@ -118,30 +118,30 @@ TEST_F(OrderRecords, Transfers) {
 }
 
 TEST_F(OrderRecords, PaymentTermsOverTheLimit) {
-    // A total of 100 and 2,400 beyond the limit already make a fee of 25.
-    parameters.subtotal = 95;
-    server.script("GET /api/stripe/monthly-payment-terms-usage", {Reply::ok({{"total_usage", 77'400}})});
+    // 3,775 beyond the limit make a fee of 37.75, which is half of the total.
+    server.script("GET /api/stripe/monthly-payment-terms-usage", {Reply::ok({{"total_usage", 78'699.5}})});
     openCheckout();
     walk(Walks::net30.taps);
     expectSent(sent(openAccount), R"({"payment_type": "sepa", "business_name": "Tafelgrün",
         "business_email": "books@example.org", "country": "DE"})");
-    expectSent(order(0), R"({"totalAmount": 28.75, @apples, "status": "confirmed",
+    expectSent(order(0), R"({"totalAmount": 34.5, @apples, "status": "confirmed",
         "payment_method_type": "payment_30_days", "shipping_cost": 5.0, "subtotal": 18.0, "commission_rate": 0.0,
-        "platform_commission": 0.0, "seller_amount": 28.75, "shipping_type": "kordano", "payment_terms_details": {
+        "platform_commission": 0.0, "seller_amount": 34.5, "shipping_type": "kordano", "payment_terms_details": {
         "term_days": 30, "due_date": "@30", "reminder_date": "@25", "first_late_fee_date": "@30",
         "second_late_fee_date": "@32", "legal_action_date": "@34", "business_info": {"business_name": "Tafelgrün",
         "tax_id": "123/4567/8901", "email": "books@example.org", "phone": "+49 (301) 2345-67", "street": "Marktgasse",
         "house_number": "12", "postal_code": "10115", "city": "Berlin", "country": "Germany", "duns_number": "",
-        "verification_status": "approved"}, "over_limit_fee": 5.75, "is_over_limit": true, "payment_system": "sepa",
+        "verification_status": "approved"}, "over_limit_fee": 11.5, "is_over_limit": true, "payment_system": "sepa",
         "account_holder": "Tafelgrün", "virtual_iban": "DE00000000007000000001", "virtual_bic": "TILVDEB0XXX",
         "late_fee_schedule": {"first_reminder": {"day": 30, "fee_percent": 5, "action": "First Reminder"},
         "account_suspended": {"day": 32, "fee_percent": 15, "action": "Account Suspended"},
         "legal_action": {"day": 34, "fee_percent": 0, "action": "Legal Action - Lawsuit"}}}})");
     expectSent(sent("POST /api/stripe/schedule-payment-reminder"), R"({"order_id": "1001",
-        "customer_email": "demo@tilvana.example", "business_name": "Tafelgrün", "total_amount": 28.75,
+        "customer_email": "demo@tilvana.example", "business_name": "Tafelgrün", "total_amount": 34.5,
         "due_date": "@30", "reminder_date": "@25"})");
-    EXPECT_TRUE(sees("10 × $1.80"));
-    EXPECT_TRUE(sees("$-2,525.00 remaining"));
+    EXPECT_EQ(order(1)["totalAmount"], 78.75);
+    EXPECT_TRUE(sees("$113.25") && sees("10 × $1.80"));
+    EXPECT_TRUE(sees("$-3,812.75 remaining"));
     screenshot("checkout-invoice");
     tap("Done");
     EXPECT_TRUE(sees("2 orders created and marked as paid."));

@@ -31,11 +31,15 @@ Task<> showVerificationRejectedDialog(BusinessDecision rejection) {
 
 } // namespace
 
+TermsOffer NetPaymentSheetContent::currentOffer() const {
+    return {m_method, purchase().basket->quote(), m_parts.terms->weeklyNetUsage};
+}
+
 View NetPaymentSheetContent::build() {
     // The figures follow the loads, so that the fee that is shown is the fee that is charged.
     watch(*purchase().basket);
     watch(*m_parts.terms);
-    const TermsOffer offer{m_method, purchase().basket->quote(), m_parts.terms->weeklyNetUsage};
+    const TermsOffer offer = currentOffer();
     return Column{
         {.spacing = 16},
         Padding{{6, 4}, StepIndicator{{.labels = QStringList(3), .current = m_currentPage}}},
@@ -79,12 +83,15 @@ View NetPaymentSheetContent::buildReviewPage(const TermsOffer& offer) {
 
 View NetPaymentSheetContent::buildSettlementChoice() {
     const auto option = [this](SettlementType type, const QString& label) {
+        const bool isChosen = m_settlementType == type;
         return OrvantaButton{{
             .label = label,
             .onPressed = action(&NetPaymentSheetContent::chooseSettlement, type),
-            .isSecondary = m_settlementType != type,
+            .isSecondary = !isChosen,
             .width = fill,
             .height = 44,
+            // A secondary button has no fill in the dark theme, and at first neither of these is chosen.
+            .backgroundColor = isChosen ? QColor{} : fillColor(0.08),
         }};
     };
     return Row{
@@ -155,21 +162,22 @@ Task<> NetPaymentSheetContent::runVerification() {
         co_return;
     if (!m_settlementType)
         co_return TopNotification::error(context(), "Please choose ACH or SEPA for Net invoice settlement.");
+    const double agreedTotal = currentOffer().invoiceTotal();
     setState(m_verifyState, Loading);
     m_verifyResult = co_await m_parts.terms->checkRegistries();
     setState(m_verifyState, m_verifyResult->isAutoApproved() ? AutoApproved : NeedsConfirm);
     if (m_verifyState == AutoApproved && isOpen())
-        co_await submitBusinessInfo();
+        co_await submitBusinessInfo(agreedTotal);
 }
 
 Task<> NetPaymentSheetContent::confirmMatch() {
     if (m_verifyState != BizVerifyUIState::NeedsConfirm)
         co_return;
     setState(m_verifyState, BizVerifyUIState::Confirmed);
-    co_await submitBusinessInfo();
+    co_await submitBusinessInfo(currentOffer().invoiceTotal());
 }
 
-Task<> NetPaymentSheetContent::submitBusinessInfo() {
+Task<> NetPaymentSheetContent::submitBusinessInfo(double agreedTotal) {
     using enum BusinessDecision::Status;
     if (!validateBusinessInfo() || !purchase().admitsRoad(*m_parts.presenter))
         co_return resetVerification();
@@ -180,18 +188,27 @@ Task<> NetPaymentSheetContent::submitBusinessInfo() {
         TopNotification::error(context(), decision.message);
         co_return resetVerification();
     }
-
-    close();
     if (decision.status == Rejected) {
+        close();
         co_await Clock::delay(240ms);
         co_return co_await showVerificationRejectedDialog(decision);
     }
+    // Shipping costs or the week's usage may have loaded during the checks.
+    if (currentOffer().invoiceTotal() != agreedTotal) {
+        TopNotification::error(context(), "The total has changed, so no order was placed. Please review it.");
+        co_return resetVerification();
+    }
+    close();
+    co_await placeOrders(decision.status == Approved);
+}
+
+Task<> NetPaymentSheetContent::placeOrders(bool isApproved) {
     const TermsRoad::Terms terms{
         .method = m_method,
         .settlementType = m_settlementType.value(),
         .businessInfo = m_parts.terms->businessInfo,
-        .isApproved = decision.status == Approved,
+        .isApproved = isApproved,
         .weeklyUsage = m_parts.terms->weeklyNetUsage,
     };
-    co_await purchase().buy(std::make_shared<TermsRoad>(purchase().parameters, terms), m_parts.presenter);
+    return purchase().buy(std::make_shared<TermsRoad>(purchase().parameters, terms), m_parts.presenter);
 }

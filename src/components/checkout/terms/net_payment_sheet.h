@@ -14,6 +14,8 @@ private:
     enum Page { Overview, Form, Review };
     enum class BizVerifyUIState { Idle, Loading, AutoApproved, NeedsConfirm, Confirmed };
 
+    TermsOffer currentOffer() const;
+
     View buildOverviewPage(const TermsOffer& offer);
     View buildBusinessFormPage(int termDays);
     View buildReviewPage(const TermsOffer& offer);
@@ -28,7 +30,9 @@ private:
     bool validateBusinessInfo();
     Task<> runVerification();
     Task<> confirmMatch();
-    Task<> submitBusinessInfo();
+    /// Orders only if the invoice still comes to what the buyer saw when asking for it.
+    Task<> submitBusinessInfo(double agreedTotal);
+    Task<> placeOrders(bool isApproved);
 
     PaymentMethod m_method;
     Page m_currentPage = Overview;

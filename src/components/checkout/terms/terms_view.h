@@ -11,6 +11,7 @@ struct TermsOffer {
 
     int termDays() const { return termDaysOf(method).value(); }
     TermsLimit limit() const { return {quote.total(), weeklyUsage}; }
+    double invoiceTotal() const { return limit().totalWithFee(); }
 };
 
 View termsOverview(const TermsOffer& offer);
