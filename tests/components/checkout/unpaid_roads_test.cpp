@@ -1,5 +1,7 @@
 #include "checkout_fixture.h"
 
+#include "services/backend/api_service.h"
+
 // The sheets of transfers and payment terms, where something comes between the buyer and the orders.
 
 namespace {
@@ -108,6 +110,19 @@ TEST_F(NetSheet, ATotalThatChangesDuringTheChecksIsShownBeforeItIsOrdered) {
         EXPECT_DOUBLE_EQ(orderedTotal(), total);
         tap("Done");
     }
+}
+
+TEST_F(NetSheet, ARejectionIsNotShownToTheNextUser) {
+    businessName = sandbox::rejectedBusinessName;
+    server.script(verifyBusiness, {.delivery = Delivery::Held});
+    openCheckout();
+    walk(Walks::net30.taps);
+    OrvantaBottomSheet::closeAll();
+    ApiService::setAccessToken(market.account(sandbox::groupMember.username).token());
+    release();
+    advance(240ms);
+    EXPECT_EQ(bodiesOf(verifyBusiness).size(), 1u);
+    EXPECT_FALSE(sees("Business Rejected"));
 }
 
 TEST_F(TransferSheets, ADoubleClickOnValidateDoesNotOrder) {

@@ -60,14 +60,14 @@ public:
     /// A checkout shows this purchase for as long as it holds the subscription, and closes when it is called.
     [[nodiscard]] Subscription attachCheckout(Callback close);
     bool hasCheckout() const { return !m_checkout.expired(); }
+    /// A purchase runs on after a sign-out, when the screen and the held token may be those of another user.
+    bool isBuyerSignedIn() const;
 
     CheckoutParameters parameters;
     const std::shared_ptr<Basket> basket;
 
 private:
     void setStage(Stage stage);
-    /// A purchase runs on after a sign-out, when the screen and the held token may be those of another user.
-    bool isBuyerSignedIn() const;
     Task<bool> checkGroupApprovalRequired(Presenter presenter);
     Task<bool> prepare(Presenter presenter);
     Task<> placeOrders(Presenter presenter);

@@ -184,6 +184,8 @@ Task<> NetPaymentSheetContent::submitBusinessInfo(double agreedTotal) {
     std::optional<Purchase::Check> check{purchase()};
     const BusinessDecision decision = co_await m_parts.terms->submitBusinessInfo();
     check.reset();
+    if (!purchase().isBuyerSignedIn())
+        co_return;
     if (decision.status == Failed) {
         TopNotification::error(context(), decision.message);
         co_return resetVerification();
