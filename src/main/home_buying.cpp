@@ -1,16 +1,100 @@
 #include "main/my_home_page.h"
 
+#include "components/cart/cart_modal.h"
+#include "components/checkout/checkout_modal.h"
+#include "components/product/product_details_modal.h"
+#include "components/product/seller_profile_modal.h"
 #include "services/localization/app_localizations.h"
 
+namespace {
+constexpr char cartKey[] = "cart";
+} // namespace
+
+bool MyHomePageState::claimSheet(const QString& key, std::shared_ptr<Sheet> sheet) {
+    const auto [claim, isNew] = m_claimedSheets.try_emplace(key, std::move(sheet));
+    if (!isNew)
+        claim->second->bringToFront();
+    return isNew;
+}
+
 Task<> MyHomePageState::showProductDetails(Json product) {
-    if (const auto id = product["id"].toInteger()) {
+    const auto id = product["id"].toInteger();
+    const QString key = "product " + (id ? QString::number(*id) : product.textOr());
+    const auto sheet = std::make_shared<ProductDetailsModal>(ProductDetailsModal::Options{
+        .product = product,
+        .session = session,
+        .display = display,
+        .favourites = favourites,
+        .onCartChanged = action(&MyHomePageState::onAddedToCart),
+        .onOpenSeller = action(&MyHomePageState::showSellerProfile),
+    });
+    if (!claimSheet(key, sheet))
+        co_return;
+    if (id) {
         co_await catalogue->incrementProductViews(*id);
         spawn(catalogue->loadProducts());
     }
+    co_await OrvantaBottomSheet::show(sheet, {.maxHeight = shell->heightShare(0.95)});
+    m_claimedSheets.erase(key);
+}
+
+Task<> MyHomePageState::showSellerProfile(Json product) {
+    const QString key = "seller " + sellerUsernameOf(product);
+    const auto sheet = std::make_shared<SellerProfileModal>(SellerProfileModal::Options{
+        .product = product,
+        .session = session,
+        .display = display,
+        .catalogue = catalogue,
+        .followedSellers = followedSellers,
+        .onOpenProduct = action(&MyHomePageState::showProductDetails),
+    });
+    if (!claimSheet(key, sheet))
+        co_return;
+    co_await OrvantaBottomSheet::show(sheet,
+        {.sheetTitle = texts().sellerProfile(), .maxHeight = shell->heightShare(0.95)});
+    m_claimedSheets.erase(key);
 }
 
 Task<> MyHomePageState::showCartModal() {
     if (!session->isLoggedIn)
         co_return showBottomMessage(texts().pleaseLoginToViewCart(), MessageKind::Error);
-    co_await cartBadge->loadCartCount();
+    const auto sheet = std::make_shared<CartModal>(CartModal::Options{
+        .session = session,
+        .display = display,
+        .changesElsewhere = m_cartChanges,
+        .onCartChanged = cartBadge->action(&CartBadge::onCartChanged),
+        .onCheckout = action(&MyHomePageState::showCheckoutModal),
+    });
+    if (!claimSheet(cartKey, sheet))
+        co_return;
+    co_await shell->showSheet(sheet, {.sheetTitle = "Cart", .maxHeight = shell->heightShare(0.9)});
+    m_claimedSheets.erase(cartKey);
+    if (session->isLoggedIn)
+        co_await cartBadge->loadCartCount();
+}
+
+Task<> MyHomePageState::showCheckoutModal(Json::Array items, double subtotal) {
+    const auto sheet = std::make_shared<CheckoutModal>(CheckoutParameters{
+        .items = std::move(items),
+        .subtotal = subtotal,
+        .accessToken = session->accessToken,
+        .user = session->currentUser,
+        .onComplete = action(&MyHomePageState::onOrderPlaced),
+        .numberFormat = display->resolveNumberFormat(),
+    });
+    // One checkout at a time. A payment outlives its sheet, and the new one shows it in place of starting another.
+    if (const auto earlier = std::exchange(m_checkout, sheet).lock())
+        earlier->close();
+    co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Checkout", .maxHeight = shell->heightShare(0.9)});
+}
+
+void MyHomePageState::onAddedToCart() {
+    cartBadge->onCartChanged();
+    m_cartChanges->changed();
+}
+
+void MyHomePageState::onOrderPlaced() {
+    spawn(cartBadge->loadCartCount());
+    m_cartChanges->changed();
+    showBottomMessage(texts().orderPlacedSuccess());
 }

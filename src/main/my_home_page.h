@@ -45,9 +45,19 @@ private:
 
     // home_buying.cpp: the sheets from a product to its order.
     Task<> showProductDetails(Json product);
+    Task<> showSellerProfile(Json product);
     Task<> showCartModal();
+    Task<> showCheckoutModal(Json::Array items, double subtotal);
+    void onAddedToCart();
+    void onOrderPlaced();
+    /// False when a sheet of that key is open or about to open; that one then comes to the front.
+    bool claimSheet(const QString& key, std::shared_ptr<Sheet> sheet);
 
     std::vector<Subscription> m_subscriptions;
+    std::map<QString, std::shared_ptr<Sheet>> m_claimedSheets;
+    std::weak_ptr<Sheet> m_checkout;
+    /// Tells an open cart of what other sheets do to it.
+    const std::shared_ptr<Notifier> m_cartChanges = std::make_shared<Notifier>();
     bool m_showSplash = true;
     double m_rightPanelWidth = 520;
 };

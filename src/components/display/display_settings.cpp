@@ -63,10 +63,22 @@ bool DisplaySettings::resolvesToDark() const {
     return theme == "dark" || (theme != "light" && Appearance::isSystemDark());
 }
 
-QString DisplaySettings::formatCurrency(double amount) const {
+QString DisplaySettings::formatNumber(double value, int fractionDigits) const {
     // A sheet that was opened under another setting may have changed the separators.
     setNumberFormatStyleIndex(resolveNumberFormat() == "de" ? 1 : 0);
-    return withCurrencySymbol(formatNumberUS(amount), resolveCurrency());
+    return formatNumberUS(value, fractionDigits);
+}
+
+QString DisplaySettings::formatDollars(double dollars) const {
+    return '$' + formatNumber(dollars);
+}
+
+QString DisplaySettings::formatPrice(double dollars) const {
+    return convertsPrices() ? formatCurrency(dollars * exchangeRate) : formatDollars(dollars);
+}
+
+QString DisplaySettings::formatCurrency(double amount) const {
+    return withCurrencySymbol(formatNumber(amount), resolveCurrency());
 }
 
 QString DisplaySettings::formatDate(const std::optional<QDateTime>& time) const {

@@ -28,6 +28,13 @@ public:
     QString resolveDateFormat() const;
     bool resolvesToDark() const;
 
+    /// Whether prices can also be shown in another currency than the dollars that are charged.
+    bool convertsPrices() const { return exchangeRate != 1; }
+
+    QString formatNumber(double value, int fractionDigits = 2) const;
+    QString formatDollars(double dollars) const;
+    /// In the display currency where there is a rate for it, else in dollars.
+    QString formatPrice(double dollars) const;
     /// With the display currency's symbol; no exchange rate is applied.
     QString formatCurrency(double amount) const;
     QString formatDate(const std::optional<QDateTime>& time) const;

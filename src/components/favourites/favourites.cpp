@@ -89,15 +89,6 @@ Task<> Favourites::toggleFavorite(qint64 id) {
     m_changing.remove(id);
 }
 
-void Favourites::onFavoriteToggleFromModal(qint64 id) {
-    setFavorite(id, !contains(id));
-    try {
-        saveFavoritesToPrefs();
-    } catch (const Failure&) {
-        // The backend has the change, and the next load brings it back.
-    }
-}
-
 void Favourites::setFavorite(qint64 id, bool isFavorite) {
     if (isFavorite == contains(id))
         return;

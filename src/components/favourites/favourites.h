@@ -18,8 +18,6 @@ public:
     Task<> loadFavoritesFromServer();
     /// Shows at once, and is undone when the backend refuses.
     Task<> toggleFavorite(qint64 id);
-    /// Mirrors a change that the backend has already accepted.
-    void onFavoriteToggleFromModal(qint64 id);
 
 private:
     void setFavorite(qint64 id, bool isFavorite);

@@ -23,6 +23,13 @@ void Sheet::closeIfSideRoute() {
         close();
 }
 
+void Sheet::bringToFront() {
+    const auto& tabs = stack().entries();
+    const auto tab = std::ranges::find(tabs, this, [](const SheetEntry& entry) { return entry.sheet.get(); });
+    if (tab != tabs.end())
+        stack().select(static_cast<int>(tab - tabs.begin()));
+}
+
 bool Sheet::isOpen() const {
     return stack().isTab(*this) || stack().isSideRoute(*this);
 }

@@ -19,6 +19,8 @@ public:
     void close();
     /// Ends a side route and leaves a tab of the panel open.
     void closeIfSideRoute();
+    /// Selects its tab, if it has one.
+    void bringToFront();
     bool isOpen() const;
 };
 
