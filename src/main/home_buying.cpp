@@ -25,7 +25,7 @@ Task<> MyHomePageState::showProductDetails(Json product) {
         .session = session,
         .display = display,
         .favourites = favourites,
-        .onCartChanged = action(&MyHomePageState::onAddedToCart),
+        .onCartChanged = action(&MyHomePageState::onCartChanged),
         .onOpenSeller = action(&MyHomePageState::showSellerProfile),
     });
     if (!claimSheet(key, sheet))
@@ -74,6 +74,12 @@ Task<> MyHomePageState::showCartModal() {
 }
 
 Task<> MyHomePageState::showCheckoutModal(Json::Array items, double subtotal) {
+    // Two checkouts side by side would be a way to pay twice.
+    if (const auto earlier = m_checkout.lock(); earlier && earlier->isOpen()) {
+        if (earlier->isPaying())
+            co_return earlier->bringToFront();
+        earlier->close();
+    }
     const auto sheet = std::make_shared<CheckoutModal>(CheckoutParameters{
         .items = std::move(items),
         .subtotal = subtotal,
@@ -81,20 +87,18 @@ Task<> MyHomePageState::showCheckoutModal(Json::Array items, double subtotal) {
         .user = session->currentUser,
         .onComplete = action(&MyHomePageState::onOrderPlaced),
         .numberFormat = display->resolveNumberFormat(),
+        .onCartChanged = action(&MyHomePageState::onCartChanged),
     });
-    // One checkout at a time. A payment outlives its sheet, and the new one shows it in place of starting another.
-    if (const auto earlier = std::exchange(m_checkout, sheet).lock())
-        earlier->close();
+    m_checkout = sheet;
     co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Checkout", .maxHeight = shell->heightShare(0.9)});
 }
 
-void MyHomePageState::onAddedToCart() {
+void MyHomePageState::onCartChanged() {
     cartBadge->onCartChanged();
     m_cartChanges->changed();
 }
 
 void MyHomePageState::onOrderPlaced() {
     spawn(cartBadge->loadCartCount());
-    m_cartChanges->changed();
     showBottomMessage(texts().orderPlacedSuccess());
 }

@@ -10,6 +10,8 @@
 #include "components/shell/workspace.h"
 #include "components/sign_in/session_flow.h"
 
+class CheckoutModal;
+
 /// The home screen. It owns the long-lived parts of the features and is the only place that knows them all.
 class MyHomePageState : public State {
 public:
@@ -48,14 +50,14 @@ private:
     Task<> showSellerProfile(Json product);
     Task<> showCartModal();
     Task<> showCheckoutModal(Json::Array items, double subtotal);
-    void onAddedToCart();
+    void onCartChanged();
     void onOrderPlaced();
     /// False when a sheet of that key is open or about to open; that one then comes to the front.
     bool claimSheet(const QString& key, std::shared_ptr<Sheet> sheet);
 
     std::vector<Subscription> m_subscriptions;
     std::map<QString, std::shared_ptr<Sheet>> m_claimedSheets;
-    std::weak_ptr<Sheet> m_checkout;
+    std::weak_ptr<CheckoutModal> m_checkout;
     /// Tells an open cart of what other sheets do to it.
     const std::shared_ptr<Notifier> m_cartChanges = std::make_shared<Notifier>();
     bool m_showSplash = true;

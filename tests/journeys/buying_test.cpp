@@ -72,27 +72,34 @@ TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
     EXPECT_TRUE(sees("$48.30"));
 }
 
-TEST_F(Buying, ASecondCheckoutReplacesTheFirstAndItsOrderEmptiesTheOpenCart) {
+TEST_F(Buying, OnlyOneCheckoutIsOpenAndItsOrderEmptiesTheOpenCart) {
+    const auto checkOutAgain = [this] {
+        tap("Shopping Cart");
+        tap(proceed);
+        advance(1s);
+    };
     openCartWith({{cheese, 0, 2}});
     tap(proceed);
     advance(1s);
     cart() = {{apples, 0, 10}};
-    tap("Shopping Cart");
-    tap(proceed);
-    advance(1s);
+    checkOutAgain();
     EXPECT_EQ(tabs(), QStringList{"Checkout"});
 
-    tap("Shopping Cart");
-    tap("Checkout");
+    server.script("POST /api/orders/create", {.delivery = Delivery::Held});
     tap("Continue to Payment");
     advance(1s);
     tap("Complete Order");
+    checkOutAgain();
+    EXPECT_EQ(tabs().count("Checkout"), 1);
+
+    tap("Shopping Cart");
+    release();
     advance(1s);
-    screenshot("tmp-paid");
-    EXPECT_FALSE(tabs().contains("Checkout"));
     EXPECT_EQ(home().cartBadge->cartItemCount(), 0);
-    tap("Cart");
+    tap("Done");
+    EXPECT_EQ(tabs(), QStringList{"Cart"});
     EXPECT_TRUE(sees("Your cart is empty"));
+    EXPECT_EQ(count("POST /api/orders/create"), 1);
 }
 
 TEST_F(Buying, KeepsAQuantityThatCannotBeAddedAndSaysWhy) {

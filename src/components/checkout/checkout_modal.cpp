@@ -10,6 +10,10 @@
 #include "services/design/sheet_header.h"
 #include "services/design/step_indicator.h"
 
+bool CheckoutModal::isPaying() const {
+    return m_parts.purchase && m_parts.purchase->isProcessing();
+}
+
 void CheckoutModal::initState() {
     m_parts = {
         .purchase = OpenPurchases::purchaseFor(m_parameters),

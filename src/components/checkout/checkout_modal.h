@@ -12,6 +12,8 @@ class CheckoutModal : public Sheet {
 public:
     explicit CheckoutModal(CheckoutParameters parameters) : m_parameters(std::move(parameters)) {}
 
+    bool isPaying() const;
+
     void initState() override;
     void dispose() override;
     View build() override;

@@ -16,4 +16,6 @@ struct CheckoutParameters {
     Callback onComplete;
     /// "de" gives German separators.
     QString numberFormat;
+    /// Called as soon as the bought lines have left the cart, which can be long before onComplete.
+    Callback onCartChanged;
 };

@@ -191,6 +191,8 @@ Task<> Purchase::finish(Presenter presenter) {
         acknowledged = m_road->showResult(presenter, receipt);
     co_await removePurchasedItemsFromCart(parameters.items, parameters.accessToken);
     setStage(Finished);
+    if (parameters.onCartChanged)
+        parameters.onCartChanged();
     if (acknowledged)
         co_await *acknowledged;
 
