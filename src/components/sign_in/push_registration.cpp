@@ -32,6 +32,8 @@ void showMessage(const PushMessaging::Message& message) {
 } // namespace
 
 Task<> PushRegistration::initializePushNotifications() {
+    if (std::exchange(m_isInitialized, true))
+        co_return;
     try {
         PushMessaging& messaging = component<PushMessaging>();
         co_await messaging.requestPermission();

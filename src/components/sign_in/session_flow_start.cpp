@@ -28,6 +28,7 @@ Task<> SessionFlow::loadStoredCredentials() {
     const Biometrics& biometrics = component<Biometrics>();
     m_session->biometricAvailable = biometrics.isAvailable() && !biometrics.enrolledKinds().isEmpty();
     m_session->setState(m_session->biometricEnabled, StoredSignIn::isLockedByBiometrics());
+    m_session->setState(m_session->isGoogleConnected, StoredSignIn::wasSocialSignIn());
     usernameController.setText(co_await StoredSignIn::username());
 }
 

@@ -94,6 +94,10 @@ bool isLockedByBiometrics() {
     return DeviceStorage::getBool("biometric_enabled");
 }
 
+bool wasSocialSignIn() {
+    return DeviceStorage::getBool("is_google_login") || DeviceStorage::getBool("is_apple_login");
+}
+
 Task<> saveSecondFactor(bool isEnabled, std::optional<QString> code) {
     return tolerating(writeSecondFactor(isEnabled, std::move(code)));
 }

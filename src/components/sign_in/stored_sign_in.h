@@ -22,6 +22,8 @@ Task<> save(SignIn signIn);
 Task<std::optional<SignIn>> load();
 Task<QString> username();
 bool isLockedByBiometrics();
+/// The last sign-in on this device went through Google or Apple.
+bool wasSocialSignIn();
 
 Task<> saveSecondFactor(bool isEnabled, std::optional<QString> code);
 Task<std::optional<QString>> secondFactorCode();
