@@ -157,7 +157,8 @@ TEST_F(SignInJourney, ThePushTokenFollowsTheSession) {
 
 TEST_F(SignInJourney, GoogleSignInGoesThroughTheBrowserAndBack) {
     startAtForm();
-    tap("Continue with Google");
+    doubleTap("Continue with Google");
+    ASSERT_EQ(platform.urlOpener.opened.size(), 1);
     const QString page = await(Http::send({.url = platform.urlOpener.opened.value(0)})).text();
     platform.links.laterLinks.send(QUrl{page.section('"', 1, 1)});
     settle();

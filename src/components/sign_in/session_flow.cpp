@@ -22,6 +22,8 @@ void showOnce(std::weak_ptr<Sheet>& handle, std::shared_ptr<Sheet> sheet, const 
     OrvantaBottomSheet::open(std::move(sheet), {.sheetTitle = title});
 }
 
+constexpr Duration browserStartTime = 1s;
+
 void close(const std::weak_ptr<Sheet>& handle) {
     if (const auto sheet = handle.lock())
         sheet->close();
@@ -108,10 +110,14 @@ void SessionFlow::suggestUsername(const QString& identifier) {
 }
 
 void SessionFlow::signInWithGoogle() {
+    if (isLoading())
+        return;
     const QUrl page{AppConfig::apiUrl() + "/auth/google-login"};
     UrlOpener& browser = component<UrlOpener>();
     if (!browser.canOpen(page) || !browser.open(page))
-        TopNotification::error({}, texts().signInFailed());
+        return TopNotification::error({}, texts().signInFailed());
+    m_openingBrowser.start(browserStartTime, action(&SessionFlow::endBrowserWait));
+    changed();
 }
 
 Task<> SessionFlow::logout() {

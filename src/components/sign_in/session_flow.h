@@ -15,7 +15,7 @@ public:
     const std::shared_ptr<PushRegistration> push;
     const TextController usernameController;
     const TextController passwordController;
-    bool isLoading() const { return m_isLoading; }
+    bool isLoading() const { return m_isLoading || m_openingBrowser.isActive(); }
 
     // ---- session_flow.cpp: what the user asks for.
 
@@ -52,6 +52,7 @@ private:
     void beginSession(const SignIn& signIn);
     void showEmailVerification(const QString& email);
     void suggestUsername(const QString& identifier);
+    void endBrowserWait() { changed(); }
 
     Task<> signInWithStoredToken();
     Task<bool> passesBiometricCheck();
@@ -68,4 +69,6 @@ private:
     bool m_isLoading = false;
     bool m_isHandlingLink = false;
     bool m_isSigningOut = false;
+    /// The browser takes a moment to come up, and a second click meanwhile would open a second page.
+    Timer m_openingBrowser;
 };
