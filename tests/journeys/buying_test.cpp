@@ -142,9 +142,12 @@ TEST_F(Buying, MarksAProductAndFollowsItsSeller) {
     advance(4s);
     screenshot("seller");
     doubleTap("Follow");
+    tap("Following"); // The second half of a double click that came after the reply.
     EXPECT_EQ(market.buyer().followedUsernames, QStringList{"havelblick"});
+    EXPECT_EQ(count("POST /api/users/*/follow"), 2);
     EXPECT_EQ(component<Preferences>().getBool("following_havelblick"), true);
 
+    advance(1s);
     tap("Following");
     EXPECT_TRUE(market.buyer().followedUsernames.isEmpty());
     EXPECT_EQ(component<Preferences>().getStringList("followed_users"), QStringList{});

@@ -37,12 +37,13 @@ Task<> Seller::loadProfile() {
 Task<> Seller::toggleFollow() {
     if (!m_session->isLoggedIn)
         co_return showBottomMessage(texts().pleaseLoginToFollow(), MessageKind::Error);
-    if (m_isChangingFollow)
+    if (m_isChangingFollow || m_justChangedFollow.isActive())
         co_return;
     const Busy busy{*this, m_isChangingFollow};
     const bool wasFollowed = isFollowed();
     try {
         co_await (wasFollowed ? m_followed->unfollow(username()) : m_followed->follow(followedUserRecord()));
+        m_justChangedFollow.start(1s, [] {});
     } catch (const Failure& failure) {
         const QString fallback = wasFollowed ? texts().failedToUnfollowUser() : "Error following user";
         showBottomMessage(failure.message().isEmpty() ? fallback : failure.message(), MessageKind::Error);

@@ -28,4 +28,6 @@ private:
     std::shared_ptr<FollowedSellers> m_followed;
     bool m_hasLoadFailed = false;
     bool m_isChangingFollow = false;
+    /// For a moment after a change, so that the second half of a double click does not undo it.
+    Timer m_justChangedFollow;
 };
