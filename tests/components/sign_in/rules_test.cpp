@@ -1,3 +1,4 @@
+#include "components/session/session.h"
 #include "components/sign_in/link_rules.h"
 #include "components/sign_in/registration_rules.h"
 #include "support/printers.h"
@@ -38,6 +39,13 @@ TEST(SignInLink, AMalformedOrForeignLinkGivesNothing) {
          }) {
         EXPECT_FALSE(readSignInLink(QUrl{link})) << link;
     }
+}
+
+TEST(Session, AFlagIsOnlyTrueOneOrAYes) {
+    for (const char* on : {"true", "1", "1.0", R"("1")", R"(" Yes ")", R"("TRUE")"})
+        EXPECT_TRUE(flagIsEnabled(Json::parse(on))) << on;
+    for (const char* off : {"false", "0", "2", "null", R"("")", R"("on")", R"("1.0")", R"(["yes"])", R"({"a": 1})"})
+        EXPECT_FALSE(flagIsEnabled(Json::parse(off))) << off;
 }
 
 TEST(Registration, PhoneNumbersBecomeInternational) {
