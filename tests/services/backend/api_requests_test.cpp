@@ -46,8 +46,12 @@ TEST_F(ApiRequests, AValueFromOutsideStaysOnePathSegment) {
         "POST /orders/..%2Fwallet%2Ftopup%3F/pay-buyer-waiting-charges Bearer held {}");
     EXPECT_EQ(wire(chargeShippingPayment("7/../8", "card", "")),
         R"(POST /kordano/orders/7%2F..%2F8/pay-shipping Bearer held {"payment_type":"card"})");
-    EXPECT_EQ(outcome(chargeShippingPayment("..", "card", {})), "Exception: The address is not valid");
-    EXPECT_EQ(sent(), "");
+    for (const Json& id : Json::Array{"..", ".", ""}) {
+        EXPECT_EQ(outcome(chargeShippingPayment(id, "card", {})), "Exception: The address is not valid");
+        EXPECT_EQ(outcome(payBuyerWaitingCharges(id)), "Exception: The address is not valid");
+        EXPECT_EQ(outcome(followUser(id.textOr())), "Exception: The address is not valid");
+        EXPECT_EQ(sent(), "");
+    }
 }
 
 TEST_F(ApiRequests, CartAndOrders) {
