@@ -11,8 +11,9 @@ QUrl urlOf(const Path& path) {
     QString url = AppConfig::apiUrl() + pieces.front();
     for (qsizetype i = 1; i < pieces.size(); ++i) {
         const QString value = path.values.at(i - 1).textOr("null");
-        // No encoding keeps a server from resolving these two against the segments around them.
-        if (value == "." || value == "..")
+        // An empty value names nothing, and a server may fold its empty segment away; no encoding keeps a server from
+        // resolving the dots against the segments around them. Any of them would reach another endpoint.
+        if (value.isEmpty() || value == "." || value == "..")
             throw Failure{"The address is not valid", Failure::Kind::Format};
         url += Http::encodeComponent(value) + pieces[i];
     }

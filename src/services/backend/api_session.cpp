@@ -9,6 +9,12 @@ OptionalText token;
 /// Counts sign-ins and sign-outs. Unlike the time of day, a count tells any two of them apart.
 int sessionId = 0;
 
+void startSession(const QString& newToken, const char* operation) {
+    token = newToken;
+    ++sessionId;
+    Log::line("🔑", QString("%1: token set for the new session %2").arg(operation).arg(sessionId));
+}
+
 } // namespace
 
 OptionalText getToken() {
@@ -20,24 +26,22 @@ int currentSessionId() {
 }
 
 void saveTokenForLogin(const QString& newToken) {
-    token = newToken;
-    ++sessionId;
-    Log::line("🔑", QString("Token set for the new session %1").arg(sessionId));
+    startSession(newToken, "saveTokenForLogin");
 }
 
 void setAccessToken(const QString& newToken) {
-    saveTokenForLogin(newToken);
+    startSession(newToken, "setAccessToken");
 }
 
 void saveToken(const QString& newToken) {
     token = newToken;
-    Log::line("🔑", "Token set");
+    Log::line("🔑", QString("saveToken: token set in session %1").arg(sessionId));
 }
 
 void clearToken() {
     token.reset();
     ++sessionId;
-    Log::line("🔑", "Token cleared");
+    Log::line("🔑", "clearToken: token cleared");
 }
 
 Task<bool> isLoggedInAsync() {

@@ -21,6 +21,7 @@ QString failureReply(const QString& message) {
 TEST_F(ApiReplies, ARefusalRaisesTheBackendsTextOrElseTheOperationsOwn) {
     EXPECT_EQ(outcome(getCart(), answer(200, R"({"success":false})")), R"({"success":false})");
     EXPECT_EQ(outcome(getCart(), bothTexts), "Exception: M");
+    EXPECT_EQ(outcome(getCart(), errorPage), "Exception: The reply is not valid JSON");
     EXPECT_EQ(outcome(getCart(), answer(500, R"({"message":null,"error":"E"})")), "Exception: Error loading cart");
     EXPECT_EQ(outcome(markOrderAsReceived(7), bothTexts), "Exception: E");
     EXPECT_EQ(outcome(registerUser({}), answer(400, R"({"error":"E"})")), "Exception: E");
@@ -32,17 +33,30 @@ TEST_F(ApiReplies, ARefusalRaisesTheBackendsTextOrElseTheOperationsOwn) {
     EXPECT_EQ(outcome(downloadInvoicePdf(7), errorPage), "Exception: Error downloading invoice");
 }
 
-TEST_F(ApiReplies, WithoutATokenEachFailsInItsOwnStyle) {
+TEST_F(ApiReplies, WithoutATokenEachFailsInItsOwnStyleAndSendsNothing) {
+    const auto unsent = [this](auto operation) {
+        const QString result = outcome(std::move(operation));
+        return sent().isEmpty() ? result : "sent, then " + result;
+    };
+    saveToken("");
+    EXPECT_EQ(unsent(getDriverLocation(7)), "Exception: User is not logged in");
+    EXPECT_EQ(unsent(getUserOrders()), "Exception: User is not logged in");
+
     clearToken();
-    EXPECT_EQ(outcome(addToFavorites(1)), "Exception: Not logged in");
-    EXPECT_EQ(outcome(getUserAddresses()), "Exception: Not logged in");
-    EXPECT_EQ(outcome(syncOrderStatusesWithStripe()), "Exception: User is not logged in");
-    EXPECT_EQ(outcome(getWallet()), "Exception: Not authenticated");
-    EXPECT_EQ(outcome(getPaymentDefaults()), "Exception: Not authenticated");
-    EXPECT_EQ(outcome(deleteAccount("pw")), failureReply("Not authenticated"));
-    EXPECT_EQ(outcome(acceptDriverBid(0, 0)), failureReply("Not authenticated"));
-    EXPECT_EQ(outcome(sendInvoiceEmail(7)), failureReply("User is not logged in"));
-    EXPECT_EQ(outcome(unregisterDevicePushToken("p")), "false");
+    EXPECT_EQ(unsent(addToFavorites(1)), "Exception: Not logged in");
+    EXPECT_EQ(unsent(getUserAddresses()), "Exception: Not logged in");
+    EXPECT_EQ(unsent(getUserProfile()), "Exception: Not authenticated");
+    EXPECT_EQ(unsent(syncOrderStatusesWithStripe()), "Exception: User is not logged in");
+    EXPECT_EQ(unsent(chargeShippingPayment(7, "card", {})), "Exception: Not authenticated");
+    EXPECT_EQ(unsent(getTransactions()), "Exception: Not authenticated");
+    EXPECT_EQ(unsent(getWallet()), "Exception: Not authenticated");
+    EXPECT_EQ(unsent(getPaymentDefaults()), "Exception: Not authenticated");
+    EXPECT_EQ(unsent(getPaymentTermsStatus()), "Exception: Not authenticated");
+    EXPECT_EQ(unsent(deleteAccount("pw")), failureReply("Not authenticated"));
+    EXPECT_EQ(unsent(acceptDriverBid(0, 0)), failureReply("Not authenticated"));
+    EXPECT_EQ(unsent(sendInvoiceEmail(7)), failureReply("User is not logged in"));
+    EXPECT_EQ(unsent(getGroups()), failureReply("Not authenticated"));
+    EXPECT_EQ(unsent(unregisterDevicePushToken("p")), "false");
 }
 
 TEST_F(ApiReplies, ABrokenReplyEndsInTheOperationsOwnFailure) {

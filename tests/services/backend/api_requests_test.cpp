@@ -38,6 +38,20 @@ TEST_F(ApiRequests, OnlyTheInvoiceLacksTheContentTypeAndOnlyGroupReadsForbidCach
     EXPECT_FALSE(server.requests().at(0).headers.contains("content-type"));
 }
 
+TEST_F(ApiRequests, ACookieIsNeverSentBack) {
+    const Reply redirect{.status = 302,
+        .headers = {{"Set-Cookie", "session=tracked; Path=/"}, {"Location", (server.url() + "/api/cart").toUtf8()}}};
+    const auto cookiesSent = [this] {
+        return std::ranges::count_if(server.requests(),
+            [](const auto& request) { return request.headers.contains("cookie"); });
+    };
+    EXPECT_EQ(outcome(getCart(), {{redirect}, {answer(200)}}), "{}");
+    EXPECT_EQ(sent(), "GET /cart Bearer held\nGET /cart Bearer held");
+    EXPECT_EQ(cookiesSent(), 0);
+    outcome(getCartSummary(), answer(200));
+    EXPECT_EQ(cookiesSent(), 0);
+}
+
 TEST_F(ApiRequests, AValueFromOutsideStaysOnePathSegment) {
     EXPECT_EQ(wire(checkUsernameAvailability("  Jörg B/x ")), "GET /auth/check-username/j%C3%B6rg%20b%2Fx");
     EXPECT_EQ(wire(followUser("a?b#c%2F{}")), "POST /users/a%3Fb%23c%252F%7B%7D/follow Bearer held");
@@ -46,8 +60,12 @@ TEST_F(ApiRequests, AValueFromOutsideStaysOnePathSegment) {
         "POST /orders/..%2Fwallet%2Ftopup%3F/pay-buyer-waiting-charges Bearer held {}");
     EXPECT_EQ(wire(chargeShippingPayment("7/../8", "card", "")),
         R"(POST /kordano/orders/7%2F..%2F8/pay-shipping Bearer held {"payment_type":"card"})");
-    EXPECT_EQ(outcome(chargeShippingPayment("..", "card", {})), "Exception: The address is not valid");
-    EXPECT_EQ(sent(), "");
+    for (const Json& id : Json::Array{"..", ".", ""}) {
+        EXPECT_EQ(outcome(chargeShippingPayment(id, "card", {})), "Exception: The address is not valid");
+        EXPECT_EQ(outcome(payBuyerWaitingCharges(id)), "Exception: The address is not valid");
+        EXPECT_EQ(outcome(followUser(id.textOr())), "Exception: The address is not valid");
+        EXPECT_EQ(sent(), "");
+    }
 }
 
 TEST_F(ApiRequests, CartAndOrders) {
