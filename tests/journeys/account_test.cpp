@@ -163,6 +163,22 @@ TEST_F(AccountJourney, ARefusedCodeStaysAsTyped) {
     EXPECT_FALSE(sees("Save Code"));
 }
 
+TEST_F(AccountJourney, TheTwoFactorStateIsTheServersWhenItsSheetOpens) {
+    market.buyer().profile.set("has_2fa_enabled", true).set("twofa", "");
+    tap("Two-Factor Authentication");
+    EXPECT_TRUE(sees("2FA aktiviert"));
+    EXPECT_TRUE(sees("Dein 2FA Code"));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(sees("Code: No Code"));
+    EXPECT_FALSE(platform.secureStore.values.contains("user_2fa_code"));
+
+    market.buyer().profile.set("has_2fa_enabled", "0").set("twofa", "12345678");
+    tap("Two-Factor Authentication");
+    EXPECT_TRUE(sees("2FA deaktiviert"));
+    EXPECT_FALSE(sees("Dein 2FA Code"));
+    EXPECT_FALSE(platform.secureStore.values.contains("user_2fa_code"));
+}
+
 TEST_F(AccountJourney, ACodeThatTheBackendTookIsInForceWithoutAKeyring) {
     platform.secureStore.hasKeyring = false;
     setUpTwoFactor("12345678");
@@ -177,9 +193,14 @@ TEST_F(AccountJourney, BiometricsNeedAProofToBeTurnedOnAndNoneToBeTurnedOff) {
 
     platform.biometrics.accepts = true;
     for (const bool isEnabled : {true, false}) {
+        server.script("PUT /api/users/settings", {.delivery = Delivery::Held});
         tap("Biometric Authentication");
+        EXPECT_TRUE(sees(isEnabled ? "Biometric authentication enabled" : "Biometric authentication disabled"))
+            << "It does not wait for the backend";
         EXPECT_EQ(DeviceStorage::getBool("biometric_enabled"), isEnabled);
+        release();
         EXPECT_EQ(profile()["biometric_enabled"], isEnabled);
+        advance(4s);
     }
     EXPECT_EQ(platform.biometrics.prompts.size(), 2);
 }

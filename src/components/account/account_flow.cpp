@@ -125,8 +125,9 @@ Task<> AccountFlow::toggleBiometricSetting(bool isEnabled) {
         co_return TopNotification::error({}, texts().failedToVerifyBiometricAuthentication());
     }
     m_session->setState(m_session->biometricEnabled, isEnabled);
+    // The switch is in force on this device already; the backend has no deadline to answer in.
     if (m_session->isLoggedIn)
-        co_await mirrorBiometricSetting(isEnabled);
+        spawn(mirrorBiometricSetting(isEnabled));
     TopNotification::success({},
         isEnabled ? texts().biometricAuthenticationEnabled() : texts().biometricAuthenticationDisabled());
 }
