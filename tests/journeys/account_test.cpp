@@ -64,6 +64,17 @@ TEST_F(AccountJourney, AnEditedProfileShowsOnThePage) {
     EXPECT_EQ(profile()["business_size"], "51-200");
 }
 
+TEST_F(AccountJourney, AProfileSavedAsItsSheetClosesStillShows) {
+    tap("Edit Profile");
+    type("Last Name", "Vogel");
+    server.script("PUT /api/users/profile", {.delivery = Delivery::Held});
+    tap("Save Changes");
+    press(Qt::Key_Escape);
+    release();
+    EXPECT_TRUE(sees("Profile updated successfully"));
+    EXPECT_TRUE(sees("Lena Vogel"));
+}
+
 TEST_F(AccountJourney, ARefusedProfileStaysAsTyped) {
     tap("Edit Profile");
     type("Username", " ");
