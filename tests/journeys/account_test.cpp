@@ -122,8 +122,11 @@ TEST_F(AccountJourney, ThePasswordChangesOnlyWithTheCurrentOne) {
     EXPECT_TRUE(sees("Network error"));
 
     type("Current Password", sandbox::demoBuyer.password);
+    server.script("POST /api/auth/change-password", {.delivery = Delivery::Held});
     tap("Change Password");
-    EXPECT_TRUE(sees("Password changed successfully"));
+    press(Qt::Key_Escape);
+    release();
+    EXPECT_TRUE(sees("Password changed successfully")) << "The next sign-in needs it";
     EXPECT_EQ(market.buyer().password, "orchard9");
 }
 
