@@ -60,7 +60,10 @@ TEST_F(AddressesJourney, AnEditIsGeocodedAgainOnlyWhenThePlaceChanged) {
 
     choose("Edit Address", 1);
     type("e.g. Austin", "Rostock");
+    server.script("PUT /api/addresses/*", {.delivery = Delivery::Held});
     tap("Update Address");
+    press(Qt::Key_Escape);
+    release();
     EXPECT_EQ(stored()[1]["lat"], 54.092);
     EXPECT_TRUE(sees("Am Speicherhof 4, 14482 Rostock, Germany"));
 }

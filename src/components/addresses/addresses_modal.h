@@ -19,9 +19,12 @@ private:
     Task<> loadAddresses();
     Task<> showAddressActions(AddressRecord address);
     Task<> selectAddress(AddressRecord address);
-    Task<> editAddress(AddressRecord address);
+    /// The book is read again even when the form was closed during the save.
+    void editAddress(AddressRecord address);
     Task<> deleteAddress(AddressRecord address);
     Task<> showAddAddressDialog();
+    /// Tells the owner and reads the book again, which the backend may have changed in more than one place.
+    void changeAccepted();
     void finishChange(const QString& message);
     void showError(const QString& message);
 
