@@ -68,6 +68,20 @@ TEST_F(AddressesJourney, AnEditIsGeocodedAgainOnlyWhenThePlaceChanged) {
     EXPECT_TRUE(sees("Am Speicherhof 4, 14482 Rostock, Germany"));
 }
 
+TEST_F(AddressesJourney, AnEditSavedAfterTheBookClosedStillReachesTheCatalogue) {
+    choose("Edit Address", 0);
+    type("e.g. Austin", "Rostock");
+    server.script("PUT /api/addresses/*", {.delivery = Delivery::Held});
+    tap("Update Address");
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(findAll("Add New Address").isEmpty());
+    server.clearRequests();
+    release();
+    EXPECT_EQ(server.requests("GET /api/addresses").size(), 1)
+        << "The catalogue's, which measures from the main address";
+}
+
 TEST_F(AddressesJourney, AnUnknownPlaceAndARefusalKeepTheForm) {
     fillIn("Xyzzy");
     tap("Add Address");

@@ -130,12 +130,15 @@ Task<> AddressesModal::selectAddress(AddressRecord address) {
 }
 
 void AddressesModal::editAddress(AddressRecord address) {
-    OrvantaBottomSheet::open(std::make_shared<AddressFormBottomSheet>(address, m_accessToken,
-        action(&AddressesModal::changeAccepted)));
+    // The owner hears of the change also when the book has been closed in the meantime.
+    const Callback onSaved = [onChanged = m_onChanged, reload = action(&AddressesModal::reloadIfOpen)] {
+        onChanged();
+        reload();
+    };
+    OrvantaBottomSheet::open(std::make_shared<AddressFormBottomSheet>(address, m_accessToken, onSaved));
 }
 
-void AddressesModal::changeAccepted() {
-    m_onChanged();
+void AddressesModal::reloadIfOpen() {
     if (mounted())
         spawn(loadAddresses());
 }
@@ -161,7 +164,8 @@ Task<> AddressesModal::showAddAddressDialog() {
 }
 
 void AddressesModal::finishChange(const QString& message) {
-    changeAccepted();
+    m_onChanged();
+    reloadIfOpen();
     if (mounted())
         TopNotification::success(context(), message);
 }

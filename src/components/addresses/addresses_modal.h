@@ -23,8 +23,8 @@ private:
     void editAddress(AddressRecord address);
     Task<> deleteAddress(AddressRecord address);
     Task<> showAddAddressDialog();
-    /// Tells the owner and reads the book again, which the backend may have changed in more than one place.
-    void changeAccepted();
+    /// The backend may have changed the book in more than one place.
+    void reloadIfOpen();
     void finishChange(const QString& message);
     void showError(const QString& message);
 
