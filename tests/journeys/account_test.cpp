@@ -64,6 +64,17 @@ TEST_F(AccountJourney, AnEditedProfileShowsOnThePage) {
     EXPECT_EQ(profile()["business_size"], "51-200");
 }
 
+TEST_F(AccountJourney, AProfileSavedAsItsSheetClosesStillShows) {
+    tap("Edit Profile");
+    type("Last Name", "Vogel");
+    server.script("PUT /api/users/profile", {.delivery = Delivery::Held});
+    tap("Save Changes");
+    press(Qt::Key_Escape);
+    release();
+    EXPECT_TRUE(sees("Profile updated successfully"));
+    EXPECT_TRUE(sees("Lena Vogel"));
+}
+
 TEST_F(AccountJourney, ARefusedProfileStaysAsTyped) {
     tap("Edit Profile");
     type("Username", " ");
@@ -111,8 +122,11 @@ TEST_F(AccountJourney, ThePasswordChangesOnlyWithTheCurrentOne) {
     EXPECT_TRUE(sees("Network error"));
 
     type("Current Password", sandbox::demoBuyer.password);
+    server.script("POST /api/auth/change-password", {.delivery = Delivery::Held});
     tap("Change Password");
-    EXPECT_TRUE(sees("Password changed successfully"));
+    press(Qt::Key_Escape);
+    release();
+    EXPECT_TRUE(sees("Password changed successfully")) << "The next sign-in needs it";
     EXPECT_EQ(market.buyer().password, "orchard9");
 }
 
@@ -163,6 +177,22 @@ TEST_F(AccountJourney, ARefusedCodeStaysAsTyped) {
     EXPECT_FALSE(sees("Save Code"));
 }
 
+TEST_F(AccountJourney, TheTwoFactorStateIsTheServersWhenItsSheetOpens) {
+    market.buyer().profile.set("has_2fa_enabled", true).set("twofa", "");
+    tap("Two-Factor Authentication");
+    EXPECT_TRUE(sees("2FA aktiviert"));
+    EXPECT_TRUE(sees("Dein 2FA Code"));
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(sees("Code: No Code"));
+    EXPECT_FALSE(platform.secureStore.values.contains("user_2fa_code"));
+
+    market.buyer().profile.set("has_2fa_enabled", "0").set("twofa", "12345678");
+    tap("Two-Factor Authentication");
+    EXPECT_TRUE(sees("2FA deaktiviert"));
+    EXPECT_FALSE(sees("Dein 2FA Code"));
+    EXPECT_FALSE(platform.secureStore.values.contains("user_2fa_code"));
+}
+
 TEST_F(AccountJourney, ACodeThatTheBackendTookIsInForceWithoutAKeyring) {
     platform.secureStore.hasKeyring = false;
     setUpTwoFactor("12345678");
@@ -177,9 +207,14 @@ TEST_F(AccountJourney, BiometricsNeedAProofToBeTurnedOnAndNoneToBeTurnedOff) {
 
     platform.biometrics.accepts = true;
     for (const bool isEnabled : {true, false}) {
+        server.script("PUT /api/users/settings", {.delivery = Delivery::Held});
         tap("Biometric Authentication");
+        EXPECT_TRUE(sees(isEnabled ? "Biometric authentication enabled" : "Biometric authentication disabled"))
+            << "It does not wait for the backend";
         EXPECT_EQ(DeviceStorage::getBool("biometric_enabled"), isEnabled);
+        release();
         EXPECT_EQ(profile()["biometric_enabled"], isEnabled);
+        advance(4s);
     }
     EXPECT_EQ(platform.biometrics.prompts.size(), 2);
 }

@@ -60,9 +60,26 @@ TEST_F(AddressesJourney, AnEditIsGeocodedAgainOnlyWhenThePlaceChanged) {
 
     choose("Edit Address", 1);
     type("e.g. Austin", "Rostock");
+    server.script("PUT /api/addresses/*", {.delivery = Delivery::Held});
     tap("Update Address");
+    press(Qt::Key_Escape);
+    release();
     EXPECT_EQ(stored()[1]["lat"], 54.092);
     EXPECT_TRUE(sees("Am Speicherhof 4, 14482 Rostock, Germany"));
+}
+
+TEST_F(AddressesJourney, AnEditSavedAfterTheBookClosedStillReachesTheCatalogue) {
+    choose("Edit Address", 0);
+    type("e.g. Austin", "Rostock");
+    server.script("PUT /api/addresses/*", {.delivery = Delivery::Held});
+    tap("Update Address");
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(findAll("Add New Address").isEmpty());
+    server.clearRequests();
+    release();
+    EXPECT_EQ(server.requests("GET /api/addresses").size(), 1)
+        << "The catalogue's, which measures from the main address";
 }
 
 TEST_F(AddressesJourney, AnUnknownPlaceAndARefusalKeepTheForm) {
@@ -93,6 +110,12 @@ TEST_F(AddressesJourney, TheCountryIsSentInEnglishWhateverTheLanguage) {
 
 TEST_F(AddressesJourney, TheCatalogueFollowsTheMainAddress) {
     stored()[1].set("lat", sandbox::sellers::grove.latitude).set("lng", sandbox::sellers::grove.longitude);
+    server.script("PUT /api/addresses/*/select", {.reply = Reply::refusal(503, "Down for a moment")});
+    choose("Set as Main Address", 1);
+    EXPECT_TRUE(sees("Error selecting address: Exception: Down for a moment"));
+    EXPECT_EQ(stored()[1]["isSelected"], 0);
+    advance(4s);
+
     tap("Address Actions", 1);
     screenshot("address-actions");
     tap("Set as Main Address");
@@ -108,6 +131,13 @@ TEST_F(AddressesJourney, DeletingAsksFirst) {
     screenshot("address-deletion");
     tap("Cancel");
     EXPECT_EQ(stored().size(), 2);
+
+    server.script("DELETE /api/addresses/*", {.reply = Reply::refusal(409, "An open order goes there")});
+    choose("Delete Address", 0);
+    tap("Delete");
+    EXPECT_TRUE(sees("Error deleting address: Exception: An open order goes there"));
+    EXPECT_EQ(stored().size(), 2);
+    advance(4s);
 
     for (int count = 0; count < 2; ++count) {
         choose("Delete Address", 0);

@@ -32,12 +32,16 @@ AccountFlow::AccountFlow(std::shared_ptr<Session> session, std::shared_ptr<Sessi
       m_display(std::move(display)),
       m_shell(std::move(shell)) {}
 
-Task<> AccountFlow::showProfileEdit() {
-    const auto sheet = std::make_shared<ProfileEditModal>(m_session->currentUser, m_display);
-    if (const auto result = co_await OrvantaBottomSheet::show(sheet, upTo(0.8))) {
-        mergeProfile(*result);
-        co_await m_sessionFlow->loadRealData();
-    }
+void AccountFlow::showProfileEdit() {
+    const auto onSaved = action(&AccountFlow::adoptProfileEdit, m_session->accessToken);
+    OrvantaBottomSheet::open(std::make_shared<ProfileEditModal>(m_session->currentUser, m_display, onSaved), upTo(0.8));
+}
+
+Task<> AccountFlow::adoptProfileEdit(QString accessToken, ProfileEditResult result) {
+    if (m_session->accessToken != accessToken)
+        co_return;
+    mergeProfile(result);
+    co_await m_sessionFlow->loadRealData();
 }
 
 void AccountFlow::mergeProfile(const ProfileEditResult& result) {
@@ -125,8 +129,9 @@ Task<> AccountFlow::toggleBiometricSetting(bool isEnabled) {
         co_return TopNotification::error({}, texts().failedToVerifyBiometricAuthentication());
     }
     m_session->setState(m_session->biometricEnabled, isEnabled);
+    // The switch is in force on this device already; the backend has no deadline to answer in.
     if (m_session->isLoggedIn)
-        co_await mirrorBiometricSetting(isEnabled);
+        spawn(mirrorBiometricSetting(isEnabled));
     TopNotification::success({},
         isEnabled ? texts().biometricAuthenticationEnabled() : texts().biometricAuthenticationDisabled());
 }

@@ -12,7 +12,7 @@ public:
     AccountFlow(std::shared_ptr<Session> session, std::shared_ptr<SessionFlow> sessionFlow,
         std::shared_ptr<DisplaySettings> display, std::shared_ptr<Shell> shell);
 
-    Task<> showProfileEdit();
+    void showProfileEdit();
     void showAddresses();
     void showSettings();
     Task<> show2FACode();
@@ -28,6 +28,8 @@ public:
 private:
     SheetOptions upTo(double heightShare) const { return {.maxHeight = m_shell->heightShare(heightShare)}; }
     bool requireAccessToken() const;
+    /// A profile saved for a user who has left since is not merged into the next one's.
+    Task<> adoptProfileEdit(QString accessToken, ProfileEditResult result);
     void mergeProfile(const ProfileEditResult& result);
     void reportAddressChange() { addressesChanged.send(); }
     Task<> forgetDeletedAccount();

@@ -123,7 +123,8 @@ View informationRows(const Session& session, const DisplaySettings& display) {
 QString twoFactorSubtitle(const Session& session) {
     if (!session.has2FAEnabled)
         return texts().disabled();
-    return "Code: " + (session.user2FACode ? QString{"•"}.repeated(session.user2FACode->size()) : texts().noCode());
+    const QString code = session.user2FACode.value_or("");
+    return "Code: " + (code.isEmpty() ? texts().noCode() : QString{"•"}.repeated(code.size()));
 }
 
 View buildBiometricListItem(const Session& session, AccountFlow& account) {

@@ -62,9 +62,9 @@ Task<> ChangePasswordModal::changePassword() {
         const Json reply = co_await ApiService::changePassword(m_accessToken, change.current, change.wanted);
         if (!reply["success"].isTrue())
             co_return showError(reply["message"].textOr(texts().errorChangingPassword()));
-        if (mounted())
-            TopNotification::success(context(), texts().passwordChangedSuccessfully());
         close();
+        // Also when the sheet was closed during the request: the next sign-in needs the new password.
+        TopNotification::success({}, texts().passwordChangedSuccessfully());
     } catch (const Failure& failure) {
         showError(passwordFailureText(failure));
     }

@@ -37,8 +37,8 @@ Views staggered(std::initializer_list<Views> sections) {
 
 } // namespace
 
-ProfileEditModal::ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display)
-    : m_display(std::move(display)), m_form(ProfileForm::fromRecord(user)) {
+ProfileEditModal::ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display, OnSaved onSaved)
+    : m_display(std::move(display)), m_onSaved(std::move(onSaved)), m_form(ProfileForm::fromRecord(user)) {
     using Form = ProfileForm;
     for (const Field field :
         {&Form::username, &Form::firstName, &Form::lastName, &Form::email, &Form::street, &Form::houseNumber,
@@ -175,9 +175,9 @@ Task<> ProfileEditModal::saveProfile() {
     const ApiService::ProfileUpdate update = m_form.toUpdate();
     try {
         co_await ApiService::updateUserProfile(update);
-        if (mounted())
-            TopNotification::success(context(), texts().profileUpdatedSuccess());
-        closeWith(resultOf(update));
+        close();
+        m_onSaved(resultOf(update));
+        TopNotification::success({}, texts().profileUpdatedSuccess());
     } catch (const Failure& failure) {
         if (mounted())
             TopNotification::error(context(), texts().failedToUpdateProfile(failure.text()));

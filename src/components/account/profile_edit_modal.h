@@ -6,10 +6,13 @@
 #include "toolkit/view/text_input.h"
 
 /// Edits the personal data, the address, the business and the photo, and sends them in one update.
-class ProfileEditModal final : public SheetWithResult<ProfileEditResult> {
+class ProfileEditModal final : public Sheet {
 public:
-    /// The record is read once; later changes of it do not reach the sheet.
-    ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display);
+    using OnSaved = std::function<void(const ProfileEditResult& result)>;
+
+    /// The record is read once; later changes of it do not reach the sheet. `onSaved` is called even when the user has
+    /// closed the sheet during the request.
+    ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display, OnSaved onSaved);
 
     View build() override;
 
@@ -30,6 +33,7 @@ private:
     Task<> saveProfile();
 
     const std::shared_ptr<const DisplaySettings> m_display;
+    const OnSaved m_onSaved;
     /// What is typed enters it when the user saves.
     ProfileForm m_form;
     std::vector<std::pair<Field, TextController>> m_typedFields;

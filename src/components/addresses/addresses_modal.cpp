@@ -113,7 +113,7 @@ Task<> AddressesModal::showAddressActions(AddressRecord address) {
     if (choice == AddressAction::SetAsMain)
         co_await selectAddress(address);
     else if (choice == AddressAction::Edit)
-        co_await editAddress(address);
+        editAddress(address);
     else if (choice == AddressAction::Delete)
         co_await deleteAddress(address);
 }
@@ -129,10 +129,18 @@ Task<> AddressesModal::selectAddress(AddressRecord address) {
     }
 }
 
-Task<> AddressesModal::editAddress(AddressRecord address) {
-    if (co_await OrvantaBottomSheet::show(std::make_shared<AddressFormBottomSheet>(address, m_accessToken,
-            m_onChanged)))
-        co_await loadAddresses();
+void AddressesModal::editAddress(AddressRecord address) {
+    // The owner hears of the change also when the book has been closed in the meantime.
+    const Callback onSaved = [onChanged = m_onChanged, reload = action(&AddressesModal::reloadIfOpen)] {
+        onChanged();
+        reload();
+    };
+    OrvantaBottomSheet::open(std::make_shared<AddressFormBottomSheet>(address, m_accessToken, onSaved));
+}
+
+void AddressesModal::reloadIfOpen() {
+    if (mounted())
+        spawn(loadAddresses());
 }
 
 Task<> AddressesModal::deleteAddress(AddressRecord address) {
@@ -157,10 +165,9 @@ Task<> AddressesModal::showAddAddressDialog() {
 
 void AddressesModal::finishChange(const QString& message) {
     m_onChanged();
-    if (!mounted())
-        return;
-    spawn(loadAddresses());
-    TopNotification::success(context(), message);
+    reloadIfOpen();
+    if (mounted())
+        TopNotification::success(context(), message);
 }
 
 void AddressesModal::showError(const QString& message) {

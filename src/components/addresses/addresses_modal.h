@@ -19,9 +19,12 @@ private:
     Task<> loadAddresses();
     Task<> showAddressActions(AddressRecord address);
     Task<> selectAddress(AddressRecord address);
-    Task<> editAddress(AddressRecord address);
+    /// The book is read again even when the form was closed during the save.
+    void editAddress(AddressRecord address);
     Task<> deleteAddress(AddressRecord address);
     Task<> showAddAddressDialog();
+    /// The backend may have changed the book in more than one place.
+    void reloadIfOpen();
     void finishChange(const QString& message);
     void showError(const QString& message);
 
