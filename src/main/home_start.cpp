@@ -75,5 +75,6 @@ Task<> MyHomePageState::onSignedIn() {
 void MyHomePageState::onSignedOut() {
     OrvantaBottomSheet::closeAll(); // They carry the token and the data of the user who has left.
     followedSellers->resetCooldown();
+    spawn(catalogue->loadUserLocation()); // Whoever comes next is not measured from that user's address.
     workspace->showPage(Page::Home);
 }

@@ -89,6 +89,24 @@ TEST_F(CatalogueJourney, TheRadiusIsMeasuredFromTheAddressOfWhoeverSignedIn) {
     type(search, "r");
     EXPECT_THAT(cards(), Contains("Rainbow Trout"));
     EXPECT_THAT(cards(), Not(Contains("Strawberries")));
+
+    home().session->reset();
+    settle();
+    type(search, "ra");
+    EXPECT_THAT(cards(), Contains("Strawberries")) << "Signed out, the radius is Berlin's again";
+    EXPECT_THAT(cards(), Not(Contains("Rainbow Trout")));
+}
+
+TEST_F(CatalogueJourney, TheAddressesOfAUserWhoHasLeftDoNotMoveTheRadius) {
+    market.buyer().addresses[0].set("lat", "54.09").set("lng", 12.1);
+    server.script("GET /api/addresses", {.delivery = Delivery::Held});
+    startSignedIn();
+    home().session->reset();
+    settle();
+    release();
+    type(search, "ra");
+    EXPECT_THAT(cards(), Contains("Strawberries"));
+    EXPECT_THAT(cards(), Not(Contains("Rainbow Trout")));
 }
 
 TEST_F(CatalogueJourney, ThePickersInGreekWithLargeText) {

@@ -72,6 +72,7 @@ void Catalogue::setProducts(const Json& records) {
 }
 
 Task<> Catalogue::loadUserLocation() {
+    const auto token = ApiService::getToken();
     std::optional<Position> position;
     try {
         if (m_session->isLoggedIn)
@@ -79,6 +80,8 @@ Task<> Catalogue::loadUserLocation() {
     } catch (const Failure& failure) {
         Log::warning("The user's location is unknown: " + failure.message());
     }
+    if (ApiService::getToken() != token)
+        co_return; // The addresses of someone who has left since; the load for whoever came next decides.
     m_userPosition = position.value_or(berlin);
     rebuildFilteredList();
 }
