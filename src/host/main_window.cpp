@@ -51,8 +51,21 @@ void MainWindow::resizeEvent(QResizeEvent*) {
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     // A press gets here only when nothing in the view wanted it: it is on the background.
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Without a window manager that moves windows, we follow the pointer ourselves.
+    if (!windowHandle()->startSystemMove())
+        m_grip = event->globalPosition().toPoint() - pos();
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_grip && event->buttons() & Qt::LeftButton)
+        move(event->globalPosition().toPoint() - *m_grip);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
-        windowHandle()->startSystemMove();
+        m_grip.reset();
 }
 
 void MainWindow::bringToFront() {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 /// The one window. It owns the native components and the application's view, which fills it.
 class MainWindow : public QWidget {
 public:
@@ -20,6 +22,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void bringToFront();
@@ -27,4 +31,6 @@ private:
     ComponentRegistry m_registry;
     Subscription m_laterLinks;
     std::unique_ptr<QWidget> m_view;
+    /// Where the pointer took hold of the window, while we move it ourselves.
+    std::optional<QPoint> m_grip;
 };

@@ -43,6 +43,8 @@ public:
     }
 
     double cpuMilliseconds() const { return read("schedstat").section(' ', 0, 0).toDouble() / 1e6; }
+    /// How often the interface thread has been woken up to run; it paints only when it runs.
+    qint64 wakeups() const { return read("schedstat").section(' ', 2, 2).toLongLong(); }
 
     double secondsToWindow = 0;
 
@@ -76,7 +78,7 @@ void StartToPaintedWindow(benchmark::State& state, const char* name) {
     state.counters["fastest_ms"] = fastest * 1000;
 }
 
-/// Its time is the CPU that the program uses in five seconds at rest.
+/// Its time is the CPU that the program's interface thread uses in five seconds at rest.
 void AtRestWith1000Products(benchmark::State& state) {
     sandbox::Server server;
     if (const QUrl backend{builtBackendUrl}; backend.host() != "127.0.0.1" || !server.start(backend.port()))
@@ -89,8 +91,10 @@ void AtRestWith1000Products(benchmark::State& state) {
         const RunningProgram program{display, "Tilvana"};
         std::this_thread::sleep_for(8s); // The splash, the pictures and the delayed loads of the start.
         const double before = program.cpuMilliseconds();
+        const qint64 wakeupsBefore = program.wakeups();
         std::this_thread::sleep_for(5s);
         state.SetIterationTime((program.cpuMilliseconds() - before) / 1000);
+        state.counters["wakeups"] = static_cast<double>(program.wakeups() - wakeupsBefore);
         state.counters["pss_MB"] = program.megabytes("Pss");
         state.counters["rss_MB"] = program.megabytes("Rss");
     }

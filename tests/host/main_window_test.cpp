@@ -6,6 +6,9 @@
 #include "support/printers.h"
 #include "support/waiting.h"
 
+#include <QPushButton>
+#include <QTest>
+
 namespace {
 
 TEST(RegisterGeneratedPlugins, RegistersTheComponentsInTheirOrder) {
@@ -38,6 +41,29 @@ TEST(MainWindow, IsCentredAndFitsTheScreen) {
         processEvents();
         EXPECT_EQ(window.findChild<QWidget*>()->size(), expected.minimum);
     }
+}
+
+TEST(MainWindow, MovesWhenDraggedByItsBackgroundOnly) {
+    MainWindow window;
+    window.awakeFromNib([](ComponentRegistry&) {
+        auto* view = new QWidget;
+        (new QPushButton{"Pay", view})->setGeometry(100, 100, 80, 30);
+        return view;
+    });
+    window.show();
+    processEvents();
+    const auto dragFrom = [&](QPoint start) {
+        const QPoint before = window.pos();
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(window.windowHandle(), start + QPoint{30, 20});
+        // A window that followed the pointer has it over the same spot again.
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, start);
+        processEvents();
+        return window.pos() - before;
+    };
+
+    EXPECT_EQ(dragFrom({20, 20}), QPoint(30, 20));
+    EXPECT_EQ(dragFrom({120, 110}), QPoint(0, 0));
 }
 
 TEST(MainWindow, ALoadedAppCatchesTheHostsFailuresAndKeepsItsComponentsWhileItStops) {
