@@ -5,6 +5,7 @@
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "utils/countries.h"
+#include "utils/letter_case.h"
 
 using namespace OrvantaTheme;
 
@@ -41,7 +42,7 @@ View section(Glyph icon, const QString& label, const Views& fields) {
         Row{
             {.spacing = 6, .padding = {4, 0}},
             IconView{icon, 14, hintColor(0.5)},
-            Text{label.toUpper(), {.size = 11, .weight = 700, .color = hintColor(0.5), .letterSpacing = 1}},
+            Text{allCaps(label), {.size = 11, .weight = 700, .color = hintColor(0.5), .letterSpacing = 1}},
         },
         Panel{Column{{.spacing = 14}, fields}},
     };

@@ -1,5 +1,7 @@
 #include "services/design/orvanta_card.h"
 
+#include "utils/letter_case.h"
+
 using namespace OrvantaTheme;
 
 namespace {
@@ -57,7 +59,7 @@ OrvantaSectionHeader::OrvantaSectionHeader(const Options& options)
           when(bool{options.leading}, Gap{8}),
           Expanded{Column{
               {.spacing = 2},
-              Text{options.title.toUpper(), titleMedium()},
+              Text{allCaps(options.title), titleMedium()},
               when(!options.subtitle.isEmpty(), Text{options.subtitle, bodySmall()}),
           }},
           options.trailing,

@@ -2,7 +2,9 @@
 #include "support/printers.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,5 +29,36 @@ TEST(Translations, EachLanguageHoldsItsKeysAndNoEnglishSentence) {
             const bool isSentence = text.textOr().count(word) >= 2;
             EXPECT_FALSE(isSentence && text == english[key]) << code << ": " << key;
         }
+    }
+}
+
+namespace {
+
+QSet<QString> keysOf(const Json& texts) {
+    QSet<QString> keys;
+    for (const auto& member : texts.members())
+        keys.insert(member.key);
+    return keys;
+}
+
+} // namespace
+
+TEST(Translations, LanguagesHoldNestedKeySetsAndKeepTheTrailingBlanks) {
+    // English holds every key, German all but the English-only ones, Spanish to Swedish fewer still, and Norwegian to
+    // Lithuanian the fewest: a language of one group holding another key than its neighbours is a slip.
+    const Json english = textsOf("en");
+    QHash<QString, bool> endsInBlank;
+    for (const auto& [key, text] : english.members())
+        endsInBlank.insert(key, text.textOr().endsWith(' '));
+    const QSet<QString> german = keysOf(textsOf("de"));
+    const QSet<QString> firstTen = keysOf(textsOf("es"));
+    const QSet<QString> others = keysOf(textsOf("nb"));
+    EXPECT_TRUE(keysOf(english).contains(german) && german.contains(firstTen) && firstTen.contains(others));
+    for (size_t index = 1; index < std::size(languageCodes); ++index) {
+        const QString code = QString::fromUtf8(languageCodes[index]);
+        const Json texts = textsOf(code);
+        EXPECT_EQ(keysOf(texts), index == 1 ? german : index < 10 ? firstTen : others) << code;
+        for (const auto& [key, text] : texts.members())
+            EXPECT_EQ(text.textOr().endsWith(' '), endsInBlank.value(key)) << code << ": " << key;
     }
 }

@@ -6,6 +6,7 @@
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "services/design/orvanta_switch.h"
+#include "utils/letter_case.h"
 #include "utils/number_formatters.h"
 
 using namespace OrvantaTheme;
@@ -127,7 +128,7 @@ View priceHeading(const Quote& quote, const PricedLine& line) {
 }
 
 View subheading(const QString& title) {
-    return Text{title.toUpper(), {.size = 12, .weight = 700, .color = hintColor(0.6), .letterSpacing = 0.4}};
+    return Text{allCaps(title), {.size = 12, .weight = 700, .color = hintColor(0.6), .letterSpacing = 0.4}};
 }
 
 } // namespace

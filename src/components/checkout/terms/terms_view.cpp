@@ -5,6 +5,7 @@
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "services/design/sheet_header.h"
+#include "utils/letter_case.h"
 
 #include <QPainter>
 
@@ -93,7 +94,7 @@ View lateConsequences(int termDays) {
 View reviewSection(const QString& title, View content) {
     return Column{
         {.spacing = 8},
-        Text{title.toUpper(), {.size = 11, .weight = 700, .color = hintColor(), .letterSpacing = 1}},
+        Text{allCaps(title), {.size = 11, .weight = 700, .color = hintColor(), .letterSpacing = 1}},
         Panel{std::move(content)},
     };
 }
