@@ -70,6 +70,7 @@ TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
     advance(1s);
     EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Checkout"}));
     EXPECT_TRUE(sees("$48.30"));
+    screenshot("checkout-window");
 }
 
 TEST_F(Buying, OnlyOneCheckoutIsOpenAndItsOrderEmptiesTheOpenCart) {

@@ -21,6 +21,11 @@ const Walk wire{"Wire", {"Continue to Payment", "Wire Transfer", "Validate Accou
 const Walk net30{"Net30",
     {"Continue to Payment", "Net 30", "Continue", "Continue", "SEPA", "Verify & Place Order",
         "Proceed (manual review)"}};
+// A business that the registries know only vaguely, and whose verification stays open.
+const Walk net60{"Net60",
+    {"Continue to Payment", "Net 60", "Continue", "Continue", "ACH", "Verify & Place Order", "Yes, place order",
+        "Proceed (manual review)"},
+    false, sandbox::demoBuyer.username, sandbox::pendingBusinessName};
 // A member whose groups could not be read on the first page is asked on the second.
 const Walk approval{"Approval", {"Continue to Payment", "Zelmoro Wallet", "Complete Order", "Send Request"}, false,
     sandbox::groupMember.username};

@@ -22,10 +22,12 @@ struct Walk {
     QStringList taps;
     bool isCharged = false;
     const char* buyer = sandbox::demoBuyer.username;
+    /// What the buyer types as the business's name, where a form asks for one.
+    const char* business = "Tafelgrün";
 };
 
 namespace Walks {
-extern const Walk savedCard, savedBank, wallet, googlePay, newCard, sepa, ach, wire, net30, approval;
+extern const Walk savedCard, savedBank, wallet, googlePay, newCard, sepa, ach, wire, net30, net60, approval;
 }
 
 inline constexpr char createOrder[] = "POST /api/orders/create";

@@ -32,6 +32,7 @@ protected:
 private:
     void begin() {
         signIn(road.buyer);
+        businessName = road.business;
         openCheckout();
         server.clearRequests();
     }
@@ -84,9 +85,10 @@ private:
     static void expectPaidTogether(const Json& first, const Json& last) {
         EXPECT_NE(first["items"], last["items"]);
         for (const char* key :
-            {"paymentIntentId", "payment_method_type", "sepa_details", "ach_details", "wire_details"})
+            {"paymentIntentId", "status", "payment_method_type", "sepa_details", "ach_details", "wire_details"})
             EXPECT_EQ(first[key], last[key]);
-        EXPECT_EQ(first["payment_terms_details"]["virtual_iban"], last["payment_terms_details"]["virtual_iban"]);
+        for (const char* key : {"virtual_iban", "virtual_account_number", "business_info"})
+            EXPECT_EQ(first["payment_terms_details"][key], last["payment_terms_details"][key]);
     }
 
     qsizetype chargeCount() const { return buyer->charges.size() + paymentSheet.paidCount; }
@@ -106,5 +108,5 @@ TEST_P(NeverTwice, WhenTheSheetsCloseDuringAWait) {
 
 INSTANTIATE_TEST_SUITE_P(Checkout, NeverTwice,
     testing::Values(&Walks::savedCard, &Walks::savedBank, &Walks::wallet, &Walks::googlePay, &Walks::newCard,
-        &Walks::sepa, &Walks::ach, &Walks::wire, &Walks::net30, &Walks::approval),
+        &Walks::sepa, &Walks::ach, &Walks::wire, &Walks::net30, &Walks::net60, &Walks::approval),
     [](const auto& test) { return test.param->name; });
