@@ -55,3 +55,8 @@ void SandboxTest::release() {
     server.release();
     settle();
 }
+
+void SandboxTest::releaseOldest() {
+    server.releaseOldest();
+    settle();
+}

@@ -24,6 +24,7 @@ protected:
     void advance(Duration duration);
     /// Sends the held replies and settles.
     void release();
+    void releaseOldest();
     /// What buildSettings() gives in this test.
     static BuildSettings& settings();
 

@@ -3,7 +3,9 @@
 #include <QUrl>
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -106,8 +108,9 @@ struct Server::Private {
         const Script script = takeScript(request);
         const Reply reply = script.reply ? *script.reply : answer(request);
         if (script.delivery == Script::Delivery::Held) {
-            ++heldCount;
-            released.wait(lock, [this, before = releases] { return releases != before; });
+            const int ticket = nextTicket++;
+            held.push_back(ticket);
+            released.wait(lock, [this, ticket] { return std::ranges::find(held, ticket) == held.end(); });
         }
         lock.unlock();
 
@@ -132,8 +135,9 @@ struct Server::Private {
 
     mutable std::mutex mutex;
     std::condition_variable released;
-    int releases = 0;
-    int heldCount = 0;
+    /// The held requests, oldest first.
+    std::deque<int> held;
+    int nextTicket = 0;
     bool isRecording = true;
     std::vector<std::pair<QString, Handler>> routes;
     std::vector<std::pair<QString, Script>> scripts;
@@ -196,14 +200,20 @@ void Server::clearScripts() {
 
 void Server::release() {
     const std::scoped_lock lock{d->mutex};
-    ++d->releases;
-    d->heldCount = 0;
+    d->held.clear();
+    d->released.notify_all();
+}
+
+void Server::releaseOldest() {
+    const std::scoped_lock lock{d->mutex};
+    if (!d->held.empty())
+        d->held.pop_front();
     d->released.notify_all();
 }
 
 int Server::heldCount() const {
     const std::scoped_lock lock{d->mutex};
-    return d->heldCount;
+    return int(d->held.size());
 }
 
 std::vector<Request> Server::requests(const QString& pattern) const {

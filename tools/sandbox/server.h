@@ -73,6 +73,8 @@ public:
     void script(const QString& pattern, Script script);
     void clearScripts();
     void release();
+    /// Lets the reply go that has waited longest, so that a test can choose the order in which replies arrive.
+    void releaseOldest();
     int heldCount() const;
 
     /// What was received, oldest first.

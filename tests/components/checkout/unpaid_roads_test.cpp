@@ -101,6 +101,7 @@ TEST_F(NetSheet, ATotalThatChangesDuringTheChecksIsShownBeforeItIsOrdered) {
         openReview();
         tap(placeOrder);
         screenshot("checkout-net-placing");
+        releaseOldest(); // The load ends during the check, not after it.
         release();
         EXPECT_TRUE(sees("The total has changed") && sees(shown));
         ASSERT_TRUE(buyer->orders.empty());
