@@ -47,7 +47,8 @@ KeyHandler dismissOnEscape(const SheetEntry& entry) {
 }
 
 Callback dismissalOf(const SheetEntry& entry) {
-    return enabledIf(entry.options.isDismissible, entry.sheet->action(&Sheet::close));
+    // A route that slides out passes Escape on to the one below it.
+    return enabledIf(entry.options.isDismissible && !entry.isLeaving, entry.sheet->action(&Sheet::close));
 }
 
 SheetKeys::SheetKeys(const SheetEntry& entry, View content)
