@@ -110,3 +110,76 @@ TEST_F(SheetTest, ABannerReplacesTheLastOneAndOutlivesTheSheetThatRaisedIt) {
     advance(1s);
     EXPECT_FALSE(sees("Declined"));
 }
+
+TEST_F(SheetTest, EscapeClosesTheTopSideRouteAndThenTheOneBelow) {
+    showWindow(false);
+    auto firstResult = open(first);
+    auto secondResult = open(second);
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(second->isOpen());
+    EXPECT_TRUE(first->isOpen());
+
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(first->isOpen());
+    EXPECT_EQ(await(std::move(firstResult)), std::nullopt);
+}
+
+TEST_F(SheetTest, AnUndismissableSideRouteClosesOnlyByItsRedButton) {
+    showWindow(false);
+    auto result = open(first, {.isDismissible = false});
+    press(Qt::Key_Escape);
+    tap("Dismiss");
+    EXPECT_TRUE(first->isOpen());
+
+    tap("Close");
+    EXPECT_EQ(await(std::move(result)), std::nullopt);
+}
+
+TEST_F(SheetTest, ASheetOpenedFromATabIsTheNextTabAndNumbersFollowTheTabsOpen) {
+    showWindow(true);
+    auto firstResult = open(first, {.sheetTitle = " Cart "});
+    auto secondResult = open(second);
+    EXPECT_TRUE(isChecked("Sheet 2"));
+    EXPECT_TRUE(sees("Cart"));
+
+    first->close();
+    auto third = std::make_shared<NameSheet>();
+    auto thirdResult = open(third);
+    EXPECT_EQ(findAll("Sheet 2").size(), 2) << "Named by the count of open tabs, as the strip has always done";
+    EXPECT_TRUE(third->isOpen());
+    EXPECT_TRUE(second->isOpen());
+}
+
+TEST_F(SheetTest, ABannerForAHiddenTabShowsOnTheWindowAndOneThatLeavesIsFollowed) {
+    Animation::setEnabled(true);
+    showWindow(true);
+    auto firstResult = open(first);
+    auto secondResult = open(second);
+    const auto leftOf = [this](const QString& text) { return find(text).mapTo(&window(), QPoint{}).x(); };
+
+    TopNotification::info(first->context(), "<b>Price</b> updated");
+    advance(1s);
+    EXPECT_TRUE(sees("Information"));
+    EXPECT_EQ(leftOf("<b>Price</b> updated"), 0) << "Its tab is behind another";
+
+    advance(2200ms); // Sliding out.
+    TopNotification::error(second->context(), "Declined");
+    advance(100ms);
+    EXPECT_FALSE(sees("Declined"));
+    advance(300ms);
+    EXPECT_TRUE(sees("Declined"));
+    EXPECT_FALSE(sees("<b>Price</b> updated"));
+    EXPECT_EQ(leftOf("Declined"), 480);
+
+    advance(3200ms); // This one slides out in its tab, which then goes.
+    TopNotification::success({}, "Saved");
+    second->close();
+    advance(100ms);
+    EXPECT_TRUE(sees("Saved"));
+    EXPECT_FALSE(sees("Declined"));
+    advance(3500ms);
+    EXPECT_FALSE(sees("Saved"));
+    TopNotification::success({}, "Saved again");
+    advance(100ms);
+    EXPECT_TRUE(sees("Saved again"));
+}
