@@ -123,7 +123,9 @@ private:
     void report(double progress) { props.onChanged(std::lerp(props.min, props.max, std::clamp(progress, 0.0, 1.0))); }
 
     void updateValue(const Drag& drag) {
-        report((drag.position.x() - horizontalInset) / (drag.size.width() - 2 * horizontalInset));
+        // Squeezed to its insets, the track has no length to divide by.
+        const double length = drag.size.width() - 2 * horizontalInset;
+        report(length > 0 ? (drag.position.x() - horizontalInset) / length : 0);
     }
 
     void continueDrag(const Drag& drag) {
