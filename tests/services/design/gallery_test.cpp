@@ -179,16 +179,18 @@ protected:
     void letGo() { QTest::mouseRelease(window().windowHandle(), Qt::LeftButton); }
 };
 
+// CTest runs this once more at twice the pixels, where edges and icons have to stay sharp.
 TEST_F(GalleryTest, EveryControlInItsStates) {
+    const QString suffix = qApp->devicePixelRatio() > 1 ? "@2x" : "";
     show(Builder{gallery}, {1560, 820});
     EXPECT_TRUE(sees(awkward));
     hold("Radius", {40, 0});
     find("Following").setFocus(Qt::TabFocusReason);
-    screenshot("gallery");
+    screenshot("gallery" + suffix);
     letGo();
 
     hold("Swipe me", {-130, 0});
-    screenshot("gallery-swipe");
+    screenshot("gallery-swipe" + suffix);
     letGo();
 }
 
