@@ -51,8 +51,15 @@ Callback dismissalOf(const SheetEntry& entry) {
     return enabledIf(entry.options.isDismissible && !entry.isLeaving, entry.sheet->action(&Sheet::close));
 }
 
-SheetKeys::SheetKeys(const SheetEntry& entry, View content)
-    : View(FocusScope{{.onKey = dismissOnEscape(entry), .autofocus = true}, std::move(content)}) {}
+SheetKeys::SheetKeys(const SheetEntry& entry, Layer layer, View content)
+    : View(FocusScope{
+          {
+              .onKey = dismissOnEscape(entry),
+              .autofocus = true,
+              .isModal = layer == Layer::SideRoute && !entry.isLeaving,
+          },
+          std::move(content),
+      }) {}
 
 MacOSCloseButton::MacOSCloseButton(Callback onPressed)
     : View(windowButton(texts().close(), std::move(onPressed), argb(0xFFFF5F57), Icon::X, argb(0xFF4A0002))) {}

@@ -64,6 +64,7 @@ private:
         };
         return SheetKeys{
             entry,
+            SheetKeys::Layer::SideRoute,
             Animated{
                 motion,
                 [barrier, card = card(entry, window)](double shown) {

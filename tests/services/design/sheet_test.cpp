@@ -183,3 +183,24 @@ TEST_F(SheetTest, ABannerForAHiddenTabShowsOnTheWindowAndOneThatLeavesIsFollowed
     advance(100ms);
     EXPECT_TRUE(sees("Saved again"));
 }
+
+TEST_F(SheetTest, TabStaysInsideASideRouteUntilItHasGone) {
+    int pressedBehind = 0;
+    show(Builder{[&] {
+        return OrvantaWindow{Column{OrvantaButton{{.label = "Behind", .onPressed = [&] { ++pressedBehind; }}}}};
+    }},
+        {1000, 600});
+    auto result = open(first);
+    for (int step = 0; step < 5; ++step) {
+        press(Qt::Key_Tab);
+        EXPECT_FALSE(find("Behind").hasFocus()) << "After " << step + 1 << " steps";
+    }
+    press(Qt::Key_Backtab);
+    EXPECT_FALSE(find("Behind").hasFocus());
+
+    first->close();
+    settle();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_EQ(pressedBehind, 1);
+}
