@@ -2,6 +2,8 @@
 
 #include "services/design/orvanta.h"
 
+using testing::DoubleNear;
+
 namespace {
 
 struct NameSheet : SheetWithResult<QString> {
@@ -203,4 +205,23 @@ TEST_F(SheetTest, TabStaysInsideASideRouteUntilItHasGone) {
     press(Qt::Key_Tab);
     press(Qt::Key_Space);
     EXPECT_EQ(pressedBehind, 1);
+}
+
+TEST_F(SheetTest, OpenSheetsFollowTheLanguageThemeAndTextSizeAtOnce) {
+    const auto restore = qScopeGuard([] { setTextLocale("en"); });
+    showWindow(true);
+    auto result = open(first);
+    type("Name", "Ελένη");
+    const int titleHeight = find("WHO RECEIVES IT?").height();
+    const double typedSize = find("Name").font().pointSizeF();
+
+    setTextLocale("de");
+    Appearance::apply({.isDark = true, .textScale = 1.32});
+    settle();
+    EXPECT_NE(texts().close(), "Close");
+    EXPECT_TRUE(sees(texts().close()));
+    EXPECT_GT(find("WHO RECEIVES IT?").height(), titleHeight);
+    EXPECT_THAT(find("Name").font().pointSizeF(), DoubleNear(typedSize * 1.32, 0.01));
+    EXPECT_EQ(find("Name").palette().color(QPalette::Text), Colors::white);
+    EXPECT_EQ(textOf("Name"), "Ελένη");
 }
