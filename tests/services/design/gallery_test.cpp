@@ -233,3 +233,20 @@ TEST_F(GalleryTest, EffectsInsideEffectsPaintWhileTheyRun) {
     screenshot("animations");
     letGo();
 }
+
+TEST_F(GalleryTest, EveryKindOfBanner) {
+    show(Builder{[] { return OrvantaWindow{Column{Text{"Underneath"}}}; }}, {420, 200});
+    const QString message = awkward + ", " + awkward;
+    TopNotification::show({}, message, NotificationType::Warning, awkward);
+    advance(1s);
+    screenshot("banner-warning");
+    EXPECT_EQ(find(message).height(), find(awkward).height() * 3) << "Three lines at most, under a title of one";
+
+    TopNotification::info({}, "");
+    advance(1s);
+    EXPECT_TRUE(sees("Information"));
+    TopNotification::error({}, "Declined", "");
+    advance(1s);
+    EXPECT_FALSE(sees("Error")) << "An empty title stays empty";
+    screenshot("banner-error");
+}
