@@ -82,6 +82,7 @@ View selectors() {
     return Column{
         {.spacing = 8},
         OrvantaSlider{{{"Products", "Following"}, 0, nothing}},
+        OrvantaSlider{{{"Out of range", awkward}, 5, nothing}},
         OrvantaSliderExpanded{{{"Card", "SEPA", awkward, "Wire"}, 1, nothing}, 16},
         OrvantaValueSlider{{"Radius", 807.5, 5, 1610, nothing}},
         OrvantaValueSlider{{"Nearest", 5, 5, 1610, nothing}},
@@ -101,6 +102,7 @@ View faces() {
         CreditCardWidget{{"Visa", "4242", "3", "2027", true, awkward}},
         BankAccountWidget{{"wire", "3000", "Hof Berger", "COBADEFF", true}},
         CreditCardWidget{{.expMonth = "**", .expYear = "**", .hasShadow = true}},
+        BankAccountWidget{{.type = "wise", .routingOrSwift = "021000021"}},
     };
 }
 
@@ -182,7 +184,7 @@ protected:
 // CTest runs this once more at twice the pixels, where edges and icons have to stay sharp.
 TEST_F(GalleryTest, EveryControlInItsStates) {
     const QString suffix = qApp->devicePixelRatio() > 1 ? "@2x" : "";
-    show(Builder{gallery}, {1560, 820});
+    show(Builder{gallery}, {1560, 1040});
     EXPECT_TRUE(sees(awkward));
     hold("Radius", {40, 0});
     find("Following").setFocus(Qt::TabFocusReason);

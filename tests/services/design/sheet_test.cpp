@@ -139,10 +139,12 @@ TEST_F(SheetTest, AnUndismissableSideRouteClosesOnlyByItsRedButton) {
 
 TEST_F(SheetTest, ASheetOpenedFromATabIsTheNextTabAndNumbersFollowTheTabsOpen) {
     showWindow(true);
-    auto firstResult = open(first, {.sheetTitle = " Cart "});
-    auto secondResult = open(second);
+    const QString title = "<i>Προϊόντα</i> & продукты " + QString{"very "}.repeated(6) + "long";
+    auto firstResult = open(first, {.sheetTitle = " " + title + " "});
+    auto secondResult = open(second, {.isDismissible = false});
     EXPECT_TRUE(isChecked("Sheet 2"));
-    EXPECT_TRUE(sees("Cart"));
+    EXPECT_TRUE(sees(title));
+    screenshot("sheet-tabs-long");
 
     first->close();
     auto third = std::make_shared<NameSheet>();
