@@ -53,7 +53,7 @@ struct PremiumSliderPainter {
     }
 
     void drawLabel(QPainter& painter, QPointF thumb, double width) const {
-        const QFont font = TextStyle{.size = 11, .weight = 700, .letterSpacing = -0.2}.font();
+        const QFont font = TextStyle{.size = 11, .weight = 700, .letterSpacing = -0.2}.resolved().font();
         QRectF bubble{{}, QFontMetricsF{font}.size(Qt::TextSingleLine, label) + QSizeF{16, 6}};
         const double reach = bubble.width() / 2 + 4;
         bubble.moveCenter({std::max(reach, std::min(thumb.x(), width - reach)), 0});
