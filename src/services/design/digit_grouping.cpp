@@ -26,6 +26,19 @@ QString digitsOf(const QString& text) {
 
 InputFormatter InputFormatters::rewrite(std::function<QString(const QString&)> format) {
     return [format = std::move(format)](const TextValue&, const TextValue& edited) {
-        return TextValue::withCursorAtEnd(format(edited.text));
+        // The caret stays behind the same letters and digits, whatever separators come or go around them, and
+        // behind the separators that follow them when it was, so that Delete gets past one.
+        const auto isKept = [](QChar character) { return character.isLetterOrNumber(); };
+        const QString typedBefore = edited.text.left(edited.cursor);
+        const auto before = std::ranges::count_if(format(typedBefore), isKept);
+        const QString shown = format(edited.text);
+        qsizetype cursor = 0;
+        for (qsizetype passed = 0; passed < before && cursor < shown.size(); ++cursor)
+            passed += isKept(shown[cursor]);
+        if (!typedBefore.isEmpty() && !isKept(typedBefore.back())) {
+            while (cursor < shown.size() && !isKept(shown[cursor]))
+                ++cursor;
+        }
+        return TextValue{shown, cursor};
     };
 }

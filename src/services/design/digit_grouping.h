@@ -13,6 +13,6 @@ QString groupCharacters(const QString& characters, int groupSize);
 QString digitsOf(const QString& text);
 
 namespace InputFormatters {
-/// Shows what the function makes of the edited text, with the cursor at its end.
+/// Shows what the function makes of the edited text. The cursor stays behind the same letters and digits.
 InputFormatter rewrite(std::function<QString(const QString&)> format);
 } // namespace InputFormatters

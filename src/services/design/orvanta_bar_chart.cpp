@@ -88,7 +88,8 @@ private:
         const double top = std::ranges::max(bars);
         Views columns;
         for (int index = 0; index < std::ssize(bars); ++index) {
-            const double ratio = bars[index] / top;
+            // Below zero, or where nothing rises above it, a bar keeps its least height.
+            const double ratio = top > 0 ? bars[index] / top : 0;
             const double share = std::clamp(std::isfinite(ratio) ? ratio : 0, lowestShare, 1.0);
             columns.push_back(Expanded{Pressable{
                 {

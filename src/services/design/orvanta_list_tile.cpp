@@ -26,7 +26,7 @@ View leadingBox(View leading, QColor ink) {
     };
 }
 
-View describe(const Options& tile, const TextStyle& titleStyle) {
+View describe(const Options& tile, const TextStyle& titleStyle, double trailingGap = 8) {
     const bool isFilled = tile.backgroundColor.isValid();
     const QColor ink = isFilled ? OrvantaListTile::contrastColor(tile.backgroundColor) : textColor();
     const View row = Box{
@@ -44,7 +44,7 @@ View describe(const Options& tile, const TextStyle& titleStyle) {
                 when(!tile.subtitle.isEmpty(),
                     Text{tile.subtitle, bodySmall().withColor(withAlpha(ink, 0.6)), oneLine}),
             }},
-            tile.trailing ? Padding{{8, 0, 0, 0}, tile.trailing} : View{},
+            tile.trailing ? Padding{{trailingGap, 0, 0, 0}, tile.trailing} : View{},
         },
     };
     if (!tile.onTap)
@@ -66,7 +66,7 @@ OrvantaListTile::OrvantaListTile(const Options& options) : View(describe(options
 
 View OrvantaListTile::navigation(Options options) {
     options.trailing = IconView{Icon::CaretRight, 14, fillColor(0.3)};
-    return describe(options, lighterTitle);
+    return describe(options, lighterTitle, 0);
 }
 
 View OrvantaListTile::toggle(Options options, bool value, std::function<void(bool)> onChanged) {

@@ -53,7 +53,7 @@ struct PremiumSliderPainter {
     }
 
     void drawLabel(QPainter& painter, QPointF thumb, double width) const {
-        const QFont font = TextStyle{.size = 11, .weight = 700, .letterSpacing = -0.2}.font();
+        const QFont font = TextStyle{.size = 11, .weight = 700, .letterSpacing = -0.2}.resolved().font();
         QRectF bubble{{}, QFontMetricsF{font}.size(Qt::TextSingleLine, label) + QSizeF{16, 6}};
         const double reach = bubble.width() / 2 + 4;
         bubble.moveCenter({std::max(reach, std::min(thumb.x(), width - reach)), 0});
@@ -123,7 +123,9 @@ private:
     void report(double progress) { props.onChanged(std::lerp(props.min, props.max, std::clamp(progress, 0.0, 1.0))); }
 
     void updateValue(const Drag& drag) {
-        report((drag.position.x() - horizontalInset) / (drag.size.width() - 2 * horizontalInset));
+        // Squeezed to its insets, the track has no length to divide by.
+        const double length = drag.size.width() - 2 * horizontalInset;
+        report(length > 0 ? (drag.position.x() - horizontalInset) / length : 0);
     }
 
     void continueDrag(const Drag& drag) {

@@ -47,11 +47,19 @@ KeyHandler dismissOnEscape(const SheetEntry& entry) {
 }
 
 Callback dismissalOf(const SheetEntry& entry) {
-    return enabledIf(entry.options.isDismissible, entry.sheet->action(&Sheet::close));
+    // A route that slides out passes Escape on to the one below it.
+    return enabledIf(entry.options.isDismissible && !entry.isLeaving, entry.sheet->action(&Sheet::close));
 }
 
-SheetKeys::SheetKeys(const SheetEntry& entry, View content)
-    : View(FocusScope{{.onKey = dismissOnEscape(entry), .autofocus = true}, std::move(content)}) {}
+SheetKeys::SheetKeys(const SheetEntry& entry, Layer layer, View content)
+    : View(FocusScope{
+          {
+              .onKey = dismissOnEscape(entry),
+              .autofocus = true,
+              .isModal = layer == Layer::SideRoute && !entry.isLeaving,
+          },
+          std::move(content),
+      }) {}
 
 MacOSCloseButton::MacOSCloseButton(Callback onPressed)
     : View(windowButton(texts().close(), std::move(onPressed), argb(0xFFFF5F57), Icon::X, argb(0xFF4A0002))) {}

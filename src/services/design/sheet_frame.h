@@ -6,7 +6,10 @@
 
 /// Takes the focus when it is shown, and closes a dismissible sheet on Escape.
 struct SheetKeys : View {
-    SheetKeys(const SheetEntry& entry, View content);
+    /// A side route covers the window, so Tab stays inside it until it leaves; a tab stands beside the rest.
+    enum class Layer { Tab, SideRoute };
+
+    SheetKeys(const SheetEntry& entry, Layer layer, View content);
 };
 
 struct MacOSCloseButton : View {

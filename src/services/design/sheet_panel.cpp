@@ -20,6 +20,7 @@ void paintPlaceholder(QPainter& painter, QSizeF size) {
 View page(const SheetEntry& entry) {
     return BannerArea{SheetKeys{
                           entry,
+                          SheetKeys::Layer::Tab,
                           Column{
                               Row{{.padding = {2, 4, 4, 0}}, MacOSCloseButton{dismissalOf(entry)}},
                               Expanded{Padding{{14, 4, 14, 14}, Screen{entry.sheet}}},

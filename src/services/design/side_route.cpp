@@ -28,11 +28,20 @@ public:
 
     View build() override {
         watch(m_stack);
+        const auto& routes = m_stack.sideRoutes();
+        const auto top = std::ranges::find_if(routes.rbegin(), routes.rend(), std::not_fn(&SheetEntry::isLeaving));
+        // When the route on top goes, the focus falls back to here, and Escape goes on to the one below.
         return Stack{
             props,
-            each(m_stack.sideRoutes(),
-                [this](const SheetEntry& entry) {
-                    return Responsive{[this, entry](QSize window) { return route(entry, window); }}.keyed(entry.id);
+            when(!routes.empty(),
+                FocusScope{
+                    {.onKey = top != routes.rend() ? dismissOnEscape(*top) : KeyHandler{}},
+                    Stack{each(routes,
+                        [this](const SheetEntry& entry) {
+                            return Responsive{[this, entry](QSize window) {
+                                return route(entry, window);
+                            }}.keyed(entry.id);
+                        })},
                 }),
         };
     }
@@ -55,6 +64,7 @@ private:
         };
         return SheetKeys{
             entry,
+            SheetKeys::Layer::SideRoute,
             Animated{
                 motion,
                 [barrier, card = card(entry, window)](double shown) {

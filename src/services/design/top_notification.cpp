@@ -9,6 +9,8 @@ namespace {
 
 constexpr Duration timeShown = 3s;
 constexpr double flingVelocity = -200;
+constexpr double shadowBlur = 20;
+constexpr double shadowDrop = 4;
 
 struct Notice {
     Context context;
@@ -103,14 +105,19 @@ private:
             }},
             Padding{4, IconView{Icon::X, 18, Colors::white}},
         };
-        const Gradient shadow{{withAlpha(Colors::black, 0.12), Colors::transparent}, {0, 0}, {0, 1}};
+        const Shadow shadow{withAlpha(Colors::black, 0.2), shadowBlur, {0, shadowDrop}};
         return Draggable{
             {.axis = Axis::Vertical, .onEnd = action(&Banner::onDragEnd)},
             Pressable{
                 {.onTap = action(&Banner::dismiss), .role = QAccessible::AlertMessage, .isTabStop = false},
-                Column{
-                    Box{{.padding = {16, 25, 14, 14}, .color = look.color}, content},
-                    Box{{.height = 12, .gradient = shadow}},
+                Box{
+                    {
+                        .margin = {0, 0, 0, shadowBlur + shadowDrop},
+                        .padding = {16, 25, 14, 14},
+                        .color = look.color,
+                        .shadow = shadow,
+                    },
+                    content,
                 },
             },
         };

@@ -68,6 +68,8 @@ public:
     virtual Semantics semantics() const { return {}; }
     /// The widget on which Tab stops for this element, if any.
     virtual QWidget* tabStop() { return nullptr; }
+    /// While it is shown, Tab moves only among the controls inside it, as it covers everything before it.
+    virtual bool isModal() const { return false; }
 
 protected:
     virtual Demand measure() const;

@@ -234,6 +234,7 @@ private:
     }
 
     void keyPressEvent(QKeyEvent* event) override { event->setAccepted(offerKey(m_options.onKey, *event)); }
+    bool isModal() const override { return m_options.isModal; }
 
     FocusScope::Options m_options;
 };

@@ -81,6 +81,8 @@ struct FocusScope : View {
         KeyHandler onKey;
         /// Takes the focus whenever it becomes visible, unless something inside it has it.
         bool autofocus = false;
+        /// Keeps Tab inside it while it is shown, as a dialog does.
+        bool isModal = false;
     };
 
     FocusScope(Options options, View child);

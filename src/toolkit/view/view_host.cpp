@@ -27,6 +27,18 @@ void collectTabStops(Element& element, QWidget* focused, QWidgetList& stops) {
         collectTabStops(*child, focused, stops);
 }
 
+/// The last modal layer on screen, which lies above all the others.
+Element* topModalLayer(Element& element) {
+    if (!element.isVisible())
+        return nullptr;
+    Element* top = element.isModal() ? &element : nullptr;
+    for (Element* child : element.elements()) {
+        if (Element* inner = topModalLayer(*child))
+            top = inner;
+    }
+    return top;
+}
+
 } // namespace
 
 ViewHost::ViewHost(const View& view) {
@@ -81,7 +93,8 @@ void ViewHost::resizeEvent(QResizeEvent*) {
 bool ViewHost::focusNextPrevChild(bool next) {
     QWidget* const focused = window()->focusWidget();
     QWidgetList stops;
-    collectTabStops(*this, focused, stops);
+    Element* const modal = topModalLayer(*this);
+    collectTabStops(modal ? *modal : *this, focused, stops);
     if (stops.isEmpty())
         return false;
     const qsizetype current = std::max<qsizetype>(stops.indexOf(focused), next ? -1 : 0);

@@ -82,6 +82,7 @@ View selectors() {
     return Column{
         {.spacing = 8},
         OrvantaSlider{{{"Products", "Following"}, 0, nothing}},
+        OrvantaSlider{{{"Out of range", awkward}, 5, nothing}},
         OrvantaSliderExpanded{{{"Card", "SEPA", awkward, "Wire"}, 1, nothing}, 16},
         OrvantaValueSlider{{"Radius", 807.5, 5, 1610, nothing}},
         OrvantaValueSlider{{"Nearest", 5, 5, 1610, nothing}},
@@ -101,6 +102,7 @@ View faces() {
         CreditCardWidget{{"Visa", "4242", "3", "2027", true, awkward}},
         BankAccountWidget{{"wire", "3000", "Hof Berger", "COBADEFF", true}},
         CreditCardWidget{{.expMonth = "**", .expYear = "**", .hasShadow = true}},
+        BankAccountWidget{{.type = "wise", .routingOrSwift = "021000021"}},
     };
 }
 
@@ -179,16 +181,18 @@ protected:
     void letGo() { QTest::mouseRelease(window().windowHandle(), Qt::LeftButton); }
 };
 
+// CTest runs this once more at twice the pixels, where edges and icons have to stay sharp.
 TEST_F(GalleryTest, EveryControlInItsStates) {
-    show(Builder{gallery}, {1560, 820});
+    const QString suffix = qApp->devicePixelRatio() > 1 ? "@2x" : "";
+    show(Builder{gallery}, {1560, 1040});
     EXPECT_TRUE(sees(awkward));
     hold("Radius", {40, 0});
     find("Following").setFocus(Qt::TabFocusReason);
-    screenshot("gallery");
+    screenshot("gallery" + suffix);
     letGo();
 
     hold("Swipe me", {-130, 0});
-    screenshot("gallery-swipe");
+    screenshot("gallery-swipe" + suffix);
     letGo();
 }
 
@@ -230,4 +234,21 @@ TEST_F(GalleryTest, EffectsInsideEffectsPaintWhileTheyRun) {
     EXPECT_THAT(lightness, testing::AllOf(testing::Gt(100), testing::Lt(245)));
     screenshot("animations");
     letGo();
+}
+
+TEST_F(GalleryTest, EveryKindOfBanner) {
+    show(Builder{[] { return OrvantaWindow{Column{Text{"Underneath"}}}; }}, {420, 200});
+    const QString message = awkward + ", " + awkward;
+    TopNotification::show({}, message, NotificationType::Warning, awkward);
+    advance(1s);
+    screenshot("banner-warning");
+    EXPECT_EQ(find(message).height(), find(awkward).height() * 3) << "Three lines at most, under a title of one";
+
+    TopNotification::info({}, "");
+    advance(1s);
+    EXPECT_TRUE(sees("Information"));
+    TopNotification::error({}, "Declined", "");
+    advance(1s);
+    EXPECT_FALSE(sees("Error")) << "An empty title stays empty";
+    screenshot("banner-error");
 }

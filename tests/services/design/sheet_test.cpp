@@ -2,6 +2,8 @@
 
 #include "services/design/orvanta.h"
 
+using testing::DoubleNear;
+
 namespace {
 
 struct NameSheet : SheetWithResult<QString> {
@@ -109,4 +111,119 @@ TEST_F(SheetTest, ABannerReplacesTheLastOneAndOutlivesTheSheetThatRaisedIt) {
     EXPECT_TRUE(sees("Declined"));
     advance(1s);
     EXPECT_FALSE(sees("Declined"));
+}
+
+TEST_F(SheetTest, EscapeClosesTheTopSideRouteAndThenTheOneBelow) {
+    showWindow(false);
+    auto firstResult = open(first);
+    auto secondResult = open(second);
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(second->isOpen());
+    EXPECT_TRUE(first->isOpen());
+
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(first->isOpen());
+    EXPECT_EQ(await(std::move(firstResult)), std::nullopt);
+}
+
+TEST_F(SheetTest, AnUndismissableSideRouteClosesOnlyByItsRedButton) {
+    showWindow(false);
+    auto result = open(first, {.isDismissible = false});
+    press(Qt::Key_Escape);
+    tap("Dismiss");
+    EXPECT_TRUE(first->isOpen());
+
+    tap("Close");
+    EXPECT_EQ(await(std::move(result)), std::nullopt);
+}
+
+TEST_F(SheetTest, ASheetOpenedFromATabIsTheNextTabAndNumbersFollowTheTabsOpen) {
+    showWindow(true);
+    const QString title = "<i>Προϊόντα</i> & продукты " + QString{"very "}.repeated(6) + "long";
+    auto firstResult = open(first, {.sheetTitle = " " + title + " "});
+    auto secondResult = open(second, {.isDismissible = false});
+    EXPECT_TRUE(isChecked("Sheet 2"));
+    EXPECT_TRUE(sees(title));
+    screenshot("sheet-tabs-long");
+
+    first->close();
+    auto third = std::make_shared<NameSheet>();
+    auto thirdResult = open(third);
+    EXPECT_EQ(findAll("Sheet 2").size(), 2) << "Named by the count of open tabs, as the strip has always done";
+    EXPECT_TRUE(third->isOpen());
+    EXPECT_TRUE(second->isOpen());
+}
+
+TEST_F(SheetTest, ABannerForAHiddenTabShowsOnTheWindowAndOneThatLeavesIsFollowed) {
+    Animation::setEnabled(true);
+    showWindow(true);
+    auto firstResult = open(first);
+    auto secondResult = open(second);
+    const auto leftOf = [this](const QString& text) { return find(text).mapTo(&window(), QPoint{}).x(); };
+
+    TopNotification::info(first->context(), "<b>Price</b> updated");
+    advance(1s);
+    EXPECT_TRUE(sees("Information"));
+    EXPECT_EQ(leftOf("<b>Price</b> updated"), 0) << "Its tab is behind another";
+
+    advance(2200ms); // Sliding out.
+    TopNotification::error(second->context(), "Declined");
+    advance(100ms);
+    EXPECT_FALSE(sees("Declined"));
+    advance(300ms);
+    EXPECT_TRUE(sees("Declined"));
+    EXPECT_FALSE(sees("<b>Price</b> updated"));
+    EXPECT_EQ(leftOf("Declined"), 480);
+
+    advance(3200ms); // This one slides out in its tab, which then goes.
+    TopNotification::success({}, "Saved");
+    second->close();
+    advance(100ms);
+    EXPECT_TRUE(sees("Saved"));
+    EXPECT_FALSE(sees("Declined"));
+    advance(3500ms);
+    EXPECT_FALSE(sees("Saved"));
+    TopNotification::success({}, "Saved again");
+    advance(100ms);
+    EXPECT_TRUE(sees("Saved again"));
+}
+
+TEST_F(SheetTest, TabStaysInsideASideRouteUntilItHasGone) {
+    int pressedBehind = 0;
+    show(Builder{[&] {
+        return OrvantaWindow{Column{OrvantaButton{{.label = "Behind", .onPressed = [&] { ++pressedBehind; }}}}};
+    }},
+        {1000, 600});
+    auto result = open(first);
+    for (int step = 0; step < 5; ++step) {
+        press(Qt::Key_Tab);
+        EXPECT_FALSE(find("Behind").hasFocus()) << "After " << step + 1 << " steps";
+    }
+    press(Qt::Key_Backtab);
+    EXPECT_FALSE(find("Behind").hasFocus());
+
+    first->close();
+    settle();
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    EXPECT_EQ(pressedBehind, 1);
+}
+
+TEST_F(SheetTest, OpenSheetsFollowTheLanguageThemeAndTextSizeAtOnce) {
+    const auto restore = qScopeGuard([] { setTextLocale("en"); });
+    showWindow(true);
+    auto result = open(first);
+    type("Name", "Ελένη");
+    const int titleHeight = find("WHO RECEIVES IT?").height();
+    const double typedSize = find("Name").font().pointSizeF();
+
+    setTextLocale("de");
+    Appearance::apply({.isDark = true, .textScale = 1.32});
+    settle();
+    EXPECT_NE(texts().close(), "Close");
+    EXPECT_TRUE(sees(texts().close()));
+    EXPECT_GT(find("WHO RECEIVES IT?").height(), titleHeight);
+    EXPECT_THAT(find("Name").font().pointSizeF(), DoubleNear(typedSize * 1.32, 0.01));
+    EXPECT_EQ(find("Name").palette().color(QPalette::Text), Colors::white);
+    EXPECT_EQ(textOf("Name"), "Ελένη");
 }
