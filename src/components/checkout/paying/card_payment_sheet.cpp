@@ -119,7 +119,7 @@ View CardPaymentSheet::buildFailure() {
             .icon = filled(Icon::WarningCircle),
             .tone = Tones::red,
             .title = texts().paymentFailed(),
-            .text = m_error,
+            .text = m_error.isEmpty() ? texts().anErrorOccurredWhileProcessingYourPayment() : m_error,
         }},
         PurchaseNotice{purchase()},
         OrvantaButton{{

@@ -96,11 +96,12 @@ QString accountValue(const Json& reply, const QString& key) {
 
 QString accountHolderName(const QString& typed, const Json& user) {
     const QString fullName = user["firstname"].textOr().trimmed() + ' ' + user["lastname"].textOr().trimmed();
-    for (const QString& name : {typed.trimmed(), fullName.trimmed()}) {
+    // The backend opens the account in this name, so it is never blank.
+    for (const QString& name : {typed.trimmed(), fullName.trimmed(), user["username"].textOr().trimmed()}) {
         if (!name.isEmpty())
             return name;
     }
-    return user["username"].textOr("Tilvana Customer");
+    return "Tilvana Customer";
 }
 
 Task<VirtualAccount> openVirtualAccount(CheckoutParameters checkout, PaymentMethod method, QString holder,
