@@ -60,3 +60,23 @@ TEST_F(CheckoutTest, TheCardPreviewMirrorsTheNumberAndNamesWhatIsMissing) {
     screenshot("checkout-card-preview-visa");
     EXPECT_TRUE(sees("**** **** **** 4242") && sees("12/30"));
 }
+
+TEST_F(CheckoutTest, AnUnansweredApprovalRequestKeepsItsOrdersAndIsSentAgainAlone) {
+    signIn(sandbox::groupMember.username);
+    openCheckout();
+    server.script("POST /api/groups/*/approvals", {Reply::json({{"success", false}})});
+    walk({"Continue to Payment", "Send Request"});
+    EXPECT_TRUE(sees("Error sending request"));
+    EXPECT_TRUE(sees("Checkout"));
+    EXPECT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(completedCount, 0);
+
+    advance(4s);
+    EXPECT_TRUE(sees("The request for approval was not sent. Trying again sends only that."));
+    screenshot("checkout-approval-unsent");
+    tap("Try Again");
+    EXPECT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->approvalRequests.size(), 1u);
+    EXPECT_TRUE(sees("Orders saved & approval request sent!"));
+    EXPECT_EQ(completedCount, 1);
+}
