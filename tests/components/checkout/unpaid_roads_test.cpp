@@ -115,15 +115,22 @@ TEST_F(NetSheet, ATotalThatChangesDuringTheChecksIsShownBeforeItIsOrdered) {
 
 TEST_F(NetSheet, ARejectionIsNotShownToTheNextUser) {
     businessName = sandbox::rejectedBusinessName;
-    server.script(verifyBusiness, {.delivery = Delivery::Held});
-    openCheckout();
-    walk(Walks::net30.taps);
-    OrvantaBottomSheet::closeAll();
-    ApiService::setAccessToken(market.account(sandbox::groupMember.username).token());
-    release();
-    advance(240ms);
-    EXPECT_EQ(bodiesOf(verifyBusiness).size(), 1u);
-    EXPECT_FALSE(sees("Business Rejected"));
+    // The buyer leaves while the verification runs, or in the pause after the sheet has closed.
+    for (const bool leavesBeforeTheReply : {true, false}) {
+        signIn(sandbox::demoBuyer.username);
+        server.script(verifyBusiness, {.delivery = Delivery::Held});
+        openCheckout();
+        walk(Walks::net30.taps);
+        if (!leavesBeforeTheReply)
+            release();
+        OrvantaBottomSheet::closeAll();
+        ApiService::setAccessToken(market.account(sandbox::groupMember.username).token());
+        if (leavesBeforeTheReply)
+            release();
+        advance(240ms);
+        EXPECT_EQ(bodiesOf(verifyBusiness).size(), 1u);
+        EXPECT_FALSE(sees("Business Rejected")) << leavesBeforeTheReply;
+    }
 }
 
 TEST_F(TransferSheets, ADoubleClickOnValidateDoesNotOrder) {
