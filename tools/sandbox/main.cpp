@@ -35,6 +35,8 @@ void printWelcome(const QString& url) {
     std::printf("  At checkout:     any card is charged except %s, which is declined\n", declinedCardNumber);
     std::printf("                   any business gets Net 30 and 60 except \"%s\" and \"%s\"\n", rejectedBusinessName,
         pendingBusinessName);
+    std::printf("                   the registries know \"%s\" and \"%s\" vaguely and cannot look up \"%s\"\n",
+        smallBusinessName, vagueBusinessName, unlistedBusinessName);
     std::fflush(stdout);
 }
 

@@ -25,6 +25,10 @@ inline constexpr char declinedCardNumber[] = "4000 0000 0000 0002";
 /// Every other business gets payment terms at once.
 inline constexpr char rejectedBusinessName[] = "Rejected Ltd";
 inline constexpr char pendingBusinessName[] = "Pending Ltd";
+/// The registries know these two only in part, and cannot be reached for the third. All three are approved after.
+inline constexpr char smallBusinessName[] = "Small Farm";
+inline constexpr char vagueBusinessName[] = "Vague Ltd";
+inline constexpr char unlistedBusinessName[] = "Offline Ltd";
 
 struct CartLine {
     qint64 productId = 0;

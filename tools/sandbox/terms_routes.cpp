@@ -7,13 +7,21 @@ bool isNamed(const Request& request, const QString& name) {
     return request.json["businessName"].textOr().trimmed().compare(name, Qt::CaseInsensitive) == 0;
 }
 
-Json registryEntry(const Request& request) {
+Reply registryEntry(const Request& request) {
     if (isNamed(request, rejectedBusinessName))
-        return {{"confidence", "not_found"}, {"einValid", true}, {"zipValid", true}};
+        return Reply::ok({{"confidence", "not_found"}, {"einValid", true}, {"zipValid", true}});
     if (isNamed(request, pendingBusinessName))
-        return {{"confidence", "medium"}, {"foundName", "Pending Holdings Ltd"}};
-    return {
-        {"confidence", "high"}, {"foundName", request.json["businessName"]}, {"jurisdiction", request.json["country"]}};
+        return Reply::ok({{"confidence", "medium"}, {"foundName", "Pending Holdings Ltd"}});
+    if (isNamed(request, smallBusinessName)) {
+        return Reply::ok({{"confidence", "low"}, {"checks", {{"smallPrivateFallback", true}}}, {"einValid", true},
+            {"zipValid", true}});
+    }
+    if (isNamed(request, vagueBusinessName))
+        return Reply::ok({{"confidence", "low"}, {"foundName", "Vaguely Related Holdings"}});
+    if (isNamed(request, unlistedBusinessName))
+        return {.status = 200, .body = "The registry is offline", .contentType = "text/plain"};
+    return Reply::ok({{"confidence", "high"}, {"foundName", request.json["businessName"]},
+        {"jurisdiction", request.json["country"]}});
 }
 
 Json verify(Account& account, const Request& request) {
@@ -42,8 +50,7 @@ void addTermsRoutes(Server& server, Marketplace& market) {
         return Reply::ok({{"total_usage", termsUsage(market.signedIn(request))}, {"limit", 75000.0}});
     });
 
-    server.route("POST /api/stripe/verify-business-realtime",
-        [](const Request& request) { return Reply::ok(registryEntry(request)); });
+    server.route("POST /api/stripe/verify-business-realtime", registryEntry);
 
     server.route("POST /api/stripe/check-business-eligibility", [&market](const Request& request) {
         const Json business = market.signedIn(request).verifiedBusiness;

@@ -29,7 +29,7 @@ Task<> showCountrySelector(BusinessForm form) {
 }
 
 View captioned(const QString& label, View control) {
-    return Column{{.spacing = 8}, Text{label, bodyMedium().withSize(15).withWeight(600), oneLine}, std::move(control)};
+    return Column{{.spacing = 12}, Text{label, bodyMedium().withSize(18).withWeight(600), oneLine}, std::move(control)};
 }
 
 View field(const QString& label, const OrvantaTextField::Options& options) {

@@ -60,6 +60,29 @@ TEST_F(NetSheet, AFailedSubmissionCanBeRepeatedWithWhatWasTyped) {
             .dump());
 }
 
+TEST_F(NetSheet, OnlyAnUncertainMatchAsksTheBuyer) {
+    const std::tuple<const char*, const char*, bool> businesses[] = {
+        {sandbox::smallBusinessName, "Small private business", false},
+        {sandbox::vagueBusinessName, "Name doesn't match closely", true},
+        {sandbox::unlistedBusinessName, "Verification service unavailable", false},
+    };
+    for (const auto& [name, title, asks] : businesses) {
+        signIn(sandbox::demoBuyer.username);
+        businessName = name;
+        server.script(checkEligibility, {.delivery = Delivery::Held});
+        openReview();
+        tap(placeOrder);
+        EXPECT_TRUE(sees(title)) << name;
+        EXPECT_EQ(bodiesOf(checkEligibility).empty(), asks) << name;
+        screenshot("checkout-net-registry-" + QString{name}.split(' ').first().toLower());
+        if (asks)
+            tap("Proceed (manual review)");
+        release();
+        EXPECT_EQ(buyer->orders.size(), 2u) << name;
+        tap("Done");
+    }
+}
+
 TEST_F(NetSheet, AnUnknownConfidenceLetsTheBuyerEditOrProceed) {
     const sandbox::Script unknown{Reply::ok({{"confidence", "other"}})};
     openReview();
@@ -115,15 +138,22 @@ TEST_F(NetSheet, ATotalThatChangesDuringTheChecksIsShownBeforeItIsOrdered) {
 
 TEST_F(NetSheet, ARejectionIsNotShownToTheNextUser) {
     businessName = sandbox::rejectedBusinessName;
-    server.script(verifyBusiness, {.delivery = Delivery::Held});
-    openCheckout();
-    walk(Walks::net30.taps);
-    OrvantaBottomSheet::closeAll();
-    ApiService::setAccessToken(market.account(sandbox::groupMember.username).token());
-    release();
-    advance(240ms);
-    EXPECT_EQ(bodiesOf(verifyBusiness).size(), 1u);
-    EXPECT_FALSE(sees("Business Rejected"));
+    // The buyer leaves while the verification runs, or in the pause after the sheet has closed.
+    for (const bool leavesBeforeTheReply : {true, false}) {
+        signIn(sandbox::demoBuyer.username);
+        server.script(verifyBusiness, {.delivery = Delivery::Held});
+        openCheckout();
+        walk(Walks::net30.taps);
+        if (!leavesBeforeTheReply)
+            release();
+        OrvantaBottomSheet::closeAll();
+        ApiService::setAccessToken(market.account(sandbox::groupMember.username).token());
+        if (leavesBeforeTheReply)
+            release();
+        advance(240ms);
+        EXPECT_EQ(bodiesOf(verifyBusiness).size(), 1u);
+        EXPECT_FALSE(sees("Business Rejected")) << leavesBeforeTheReply;
+    }
 }
 
 TEST_F(TransferSheets, ADoubleClickOnValidateDoesNotOrder) {

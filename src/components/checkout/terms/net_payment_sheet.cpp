@@ -193,7 +193,10 @@ Task<> NetPaymentSheetContent::submitBusinessInfo(double agreedTotal) {
     if (decision.status == Rejected) {
         close();
         co_await Clock::delay(240ms);
-        co_return co_await showVerificationRejectedDialog(decision);
+        // The buyer may have signed out during the pause as well.
+        if (purchase().isBuyerSignedIn())
+            co_await showVerificationRejectedDialog(decision);
+        co_return;
     }
     // Shipping costs or the week's usage may have loaded during the checks.
     if (currentOffer().invoiceTotal() != agreedTotal) {
