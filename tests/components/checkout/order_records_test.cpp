@@ -88,6 +88,12 @@ TEST_F(OrderRecords, NewCard) {
         "requires_cleaning_certificate": 1, "cleaning_certificate_fee": 25.0, "split_order": 1, "split_order_part": 2,
         "parent_order_id": 1001})");
     screenshot("checkout-card-paid");
+
+    signIn(Walks::newCard.buyer);
+    parameters.user.set("email", " ");
+    openCheckout();
+    walk(Walks::newCard.taps);
+    EXPECT_EQ(sent(createIntent)["customer_email"], "customer@customers.tilvana.example");
 }
 
 TEST_F(OrderRecords, Transfers) {
