@@ -42,6 +42,7 @@ TEST(AddressText, EndsWithTheCountryAndKeepsItsStreet) {
         {"Rome, Italy", "Italy", "Rome, Italy"},
         {"Rome", "Italy", "Rome, Italy"},
         {"Bundesstr. 5, Berlin", "DE", "Bundesstr. 5, Berlin, DE"},
+        {"Deutschlandstraße 1, Bonn", "Deutschland", "Deutschlandstraße 1, Bonn, Deutschland"},
         {"Büro DE, Bundesstr. 5", "DE", "Bundesstr. 5, DE"},
         {"", "France", ", France"},
         {"", "", "No address provided"},
