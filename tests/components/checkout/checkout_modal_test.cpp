@@ -329,7 +329,7 @@ TEST_F(CheckoutTest, PreselectedTermsGoThroughTheBusinessCheck) {
     businessName = sandbox::pendingBusinessName;
     openCheckout();
     walk({"Continue to Payment", "Complete Order"});
-    EXPECT_TRUE(bodiesOf(createIntent).empty());
+    EXPECT_TRUE(bodiesOf(createIntent).empty() && sees("Order today"));
     screenshot("checkout-net-overview");
     tap("Continue");
     tap("Continue");
@@ -349,6 +349,15 @@ TEST_F(CheckoutTest, PreselectedTermsGoThroughTheBusinessCheck) {
     EXPECT_TRUE(details.contains("virtual_routing_number") && !details.contains("virtual_iban"));
     tap("Done");
     EXPECT_TRUE(sees("2 orders created! Invoice due in 60 days."));
+
+    // A member whose groups could not be read at Continue is asked before the terms open.
+    signIn(sandbox::groupMember.username);
+    buyer->paymentDefaults.set("default_payment_product", "payment_30_days");
+    server.script("GET /api/groups", {Reply::refusal(500, "Out of order"), Delivery::Normal, 1});
+    openCheckout();
+    walk({"Continue to Payment", "Complete Order"});
+    EXPECT_TRUE(offers("Send Request"));
+    EXPECT_FALSE(sees("Order today"));
 }
 
 TEST_F(CheckoutTest, ARejectedBusinessGetsNoOrdersAndAKnownOneNoSecondVerification) {

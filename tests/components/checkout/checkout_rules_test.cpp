@@ -41,10 +41,27 @@ TEST(AddressText, EndsWithTheCountryAndKeepsItsStreet) {
         {"Hamburger Str. 5, Berlin", "Germany", "Hamburger Str. 5, Berlin, Germany"},
         {"Rome, Italy", "Italy", "Rome, Italy"},
         {"Rome", "Italy", "Rome, Italy"},
+        {"Bundesstr. 5, Berlin", "DE", "Bundesstr. 5, Berlin, DE"},
+        {"Deutschlandstraße 1, Bonn", "Deutschland", "Deutschlandstraße 1, Bonn, Deutschland"},
+        {"Büro DE, Bundesstr. 5", "DE", "Bundesstr. 5, DE"},
+        {"", "France", ", France"},
         {"", "", "No address provided"},
     };
     for (const auto& [address, country, text] : cases)
         EXPECT_EQ(formatAddressDisplay({{"address", address}, {"country", country}}), text);
+}
+
+TEST(ShippingTerms, AreTheSellersOrExWorks) {
+    const std::array<QString, 3> cases[] = {
+        {" fob ", "FOB", "Free on Board - Seller delivers goods on board vessel"},
+        {"XYZ", "XYZ", "Standard delivery terms"},
+        {"", "EXW", "Ex Works - Seller makes goods available at their premises"},
+    };
+    for (const auto& [incoterm, code, description] : cases) {
+        EXPECT_EQ(incotermOf({{"incoterm", incoterm}}), code);
+        EXPECT_EQ(describeIncoterm(code), description);
+    }
+    EXPECT_EQ(incotermOf(nullptr), "EXW");
 }
 
 TEST(OrderReply, CountsAsCreatedWheneverItSaysSo) {

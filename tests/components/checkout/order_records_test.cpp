@@ -77,6 +77,18 @@ TEST_F(OrderRecords, SavedBankAccountAndWallet) {
     EXPECT_TRUE(bodiesOf(createIntent).empty());
     EXPECT_EQ(buyer->walletBalance, 2500 - 75.5);
     EXPECT_EQ(order(1)["paymentIntentId"].textOr(), QString("wallet_%1").arg(Clock::now().toMSecsSinceEpoch()));
+
+    signIn(Walks::savedBank.buyer);
+    buyer->paymentMethods.push_back({{"id", "pm_wire"}, {"type", "wire"}, {"account_number_last4", "6789"},
+        {"account_holder_name", "Tafelgrün"}, {"routing_number", "021000021"}, {"swift_bic", "COBADEFF"}});
+    openCheckout();
+    walk({"Continue to Payment", "Use Saved Payment Method", "Wire •••• 6789"});
+    EXPECT_TRUE(isChecked("Wire Transfer") && sees("COBADEFF"));
+    tap("Complete Order");
+    expectSent(sent(createIntent)["payment_data"], R"({"type": "wire", "payment_method_id": "pm_wire",
+        "account_number_last4": "6789", "account_holder_name": "Tafelgrün"})");
+    EXPECT_EQ(order(1)["payment_method_type"], "wire");
+    EXPECT_EQ(order(1)["status"], "confirmed");
 }
 
 TEST_F(OrderRecords, NewCard) {
@@ -88,6 +100,12 @@ TEST_F(OrderRecords, NewCard) {
         "requires_cleaning_certificate": 1, "cleaning_certificate_fee": 25.0, "split_order": 1, "split_order_part": 2,
         "parent_order_id": 1001})");
     screenshot("checkout-card-paid");
+
+    signIn(Walks::newCard.buyer);
+    parameters.user.set("email", " ");
+    openCheckout();
+    walk(Walks::newCard.taps);
+    EXPECT_EQ(sent(createIntent)["customer_email"], "customer@customers.tilvana.example");
 }
 
 TEST_F(OrderRecords, Transfers) {

@@ -2,6 +2,21 @@
 
 #include "services/localization/app_localizations.h"
 
+namespace {
+
+/// As a word of its own, so that "DE" is not found in "Bundesstr." nor "Oman" in "Romanoweg".
+bool containsWord(const QString& text, const QString& word) {
+    const auto isBoundary = [&](qsizetype at) { return at < 0 || at >= text.size() || !text[at].isLetterOrNumber(); };
+    for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+        at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
+        if (isBoundary(at - 1) && isBoundary(at + word.size()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString titleOf(const PricedLine& line) {
     const auto variantTitle = line.variant["title"].text();
     return variantTitle ? line.product["name"].textOr(line.name()) + " - " + *variantTitle : line.name();
@@ -16,13 +31,14 @@ QString formatAddressDisplay(const Json& address) {
     QStringList parts = text.split(',');
     for (QString& part : parts)
         part = part.trimmed();
-    if (parts.size() > 1 && parts.first().size() > 2 && parts.first().contains(country, Qt::CaseInsensitive))
+    if (parts.size() > 1 && parts.first().size() > 2 && containsWord(parts.first(), country))
         return parts.mid(1).join(", ") + ", " + country;
-    return text.contains(country, Qt::CaseInsensitive) ? text : text + ", " + country;
+    return containsWord(text, country) ? text : text + ", " + country;
 }
 
 QString incotermOf(const Json& product) {
-    return product["incoterm"].textOr("EXW").toUpper();
+    const QString code = product["incoterm"].textOr().trimmed().toUpper();
+    return code.isEmpty() ? "EXW" : code;
 }
 
 QString describeIncoterm(const QString& code) {

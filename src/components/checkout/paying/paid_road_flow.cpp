@@ -116,10 +116,15 @@ Json PaidRoad::paymentIntentRequest(const Quote& quote, const Json& paymentData)
         {"currency", "usd"},
         {"payment_method", idOf(m_selection.method)},
         {"payment_data", paymentData},
-        {"customer_email", m_user["email"].textOr(QString("customer@") + placeholderMailDomain)},
+        {"customer_email", customerEmail()},
         {"description", QString("Tilvana Order - %1 items").arg(count)},
         {"metadata", metadata},
     };
+}
+
+QString PaidRoad::customerEmail() const {
+    const QString email = m_user["email"].textOr().trimmed();
+    return email.isEmpty() ? QString("customer@") + placeholderMailDomain : email;
 }
 
 Json PaidRoad::nextOrderRecord(const Receipt& receipt) {

@@ -28,6 +28,8 @@ public:
 
 private:
     Json paymentIntentRequest(const Quote& quote, const Json& paymentData) const;
+    /// Also where the user's is blank.
+    QString customerEmail() const;
 
     PaymentSelection m_selection;
     std::optional<QString> m_objection;

@@ -178,8 +178,12 @@ Task<> PaymentPage::processPayment() {
     if (!canChoose())
         co_return;
     const PaymentSelection selection = m_parts.payment->confirm();
-    if (termDaysOf(selection.method))
-        co_return onMethodTapped(selection.method);
+    if (termDaysOf(selection.method)) {
+        // Terms are applied for in their own sheet, but only by a buyer who needs no approval.
+        if (co_await m_parts.purchase->clearForPayment(m_parts.presenter) && mounted())
+            onMethodTapped(selection.method);
+        co_return;
+    }
     const PaidRoad::Payment payment{selection, m_parts.payment->card, m_parts.terms->businessInfo};
     co_await m_parts.purchase->buy(std::make_shared<PaidRoad>(m_parts.purchase->parameters, payment),
         m_parts.presenter);
