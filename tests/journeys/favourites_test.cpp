@@ -1,4 +1,5 @@
 #include "journeys/journey.h"
+#include "services/backend/device_storage.h"
 #include "services/localization/app_localizations.h"
 
 using testing::ElementsAre, testing::IsEmpty;
@@ -137,6 +138,27 @@ TEST_F(FavouritesJourney, FollowedSellersWaitOutACooldownAndARateLimit) {
 
     advance(111s);
     EXPECT_TRUE(sees("sandacker"));
+    EXPECT_FALSE(sees("havelblick"));
+}
+
+TEST_F(FavouritesJourney, TheFollowedListLeavesOutTheUserAndOutlastsABackendWithoutIt) {
+    await(DeviceStorage::setString("stored_username", "demo"));
+    market.buyer().followedUsernames = {"havelblick", "demo", "kleewiese"};
+    startSignedIn();
+    openFollowedSellers();
+    EXPECT_THAT(findAll("demo"), IsEmpty());
+    EXPECT_TRUE(sees("kleewiese"));
+    EXPECT_EQ(stored("followed_users").size(), 2);
+
+    platform.preferences.set("followed_users", QStringList{R"({"username": "sandacker"})"});
+    // The backend that lacks the feature leaves the list; one that fails brings back the stored one.
+    const std::pair<int, QString> outcomes[]{{404, "havelblick"}, {500, "sandacker"}};
+    for (const auto& [status, seller] : outcomes) {
+        advance(10s);
+        server.script(following, {.reply = Reply::refusal(status, "No")});
+        tap("Refresh");
+        EXPECT_TRUE(sees(seller)) << status;
+    }
     EXPECT_FALSE(sees("havelblick"));
 }
 

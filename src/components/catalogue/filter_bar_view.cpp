@@ -21,13 +21,17 @@ double searchBarPadding() {
 View buildSearchBar(Catalogue& catalogue) {
     const Pressable clear{{.onTap = catalogue.action(&Catalogue::clearSearch), .name = texts().clearFilter()},
         Padding{6, IconView{filled(Icon::XCircle), 18, hintColor(0.35)}}};
-    return OrvantaTextField::search({
+    // A shade fainter than the magnifier of the kit's search field.
+    const Box magnifier{
+        {.minWidth = 40, .align = Qt::AlignCenter}, IconView{Icon::MagnifyingGlass, 20, hintColor(0.4)}};
+    return OrvantaTextField{{
         .controller = catalogue.searchController,
         .hintText = texts().searchProducts(),
+        .prefix = magnifier,
         .suffix = when(catalogue.isSearchActive(), clear),
         .contentPadding = Insets{20, searchBarPadding()},
         .onChanged = catalogue.action(&Catalogue::onSearchChanged),
-    });
+    }};
 }
 
 View buildCategoriesButton(const CataloguePage& page) {

@@ -12,6 +12,7 @@ namespace {
 using Segment = Favourites::Segment;
 
 constexpr double listSpacing = 12;
+constexpr Curve easeInOutQuart{0.77, 0, 0.175, 1};
 
 View title() {
     const TextStyle style{.size = 32, .weight = 700, .letterSpacing = -0.5, .family = FontFamily::Poppins};
@@ -100,10 +101,13 @@ View buildFavouritesPage(FavouritesPage page) {
             {.padding = TilvanaDesktopLayout::pageContentPadding},
             Column{
                 {.spacing = 24, .padding = {0, 8, 0, 120}},
-                Entrance{{.offset = {-30, 0}}, title()},
-                Entrance{{.duration = 500ms, .offset = {0, -30}}, countCards(page)},
-                Entrance{{.duration = 500ms, .offset = {0, 20}}, segments(page)},
-                Entrance{{.offset = {20, 0}}, showsProducts ? productList(page) : sellerList(*page.followedSellers)},
+                Entrance{{.offset = {-30, 0}, .curve = Curves::easeOutCubic}, title()},
+                Entrance{{.duration = 500ms, .offset = {0, -30}, .curve = Curves::easeOutCubic}, countCards(page)},
+                Entrance{{.duration = 500ms, .offset = {0, 20}, .curve = Curves::easeOutCubic}, segments(page)},
+                Entrance{
+                    {.offset = {20, 0}, .curve = easeInOutQuart},
+                    showsProducts ? productList(page) : sellerList(*page.followedSellers),
+                },
             },
         };
     }};

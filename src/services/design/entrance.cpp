@@ -4,9 +4,10 @@ Entrance::Entrance(const Options& options, View child)
     : View(Animated{
           {.from = 0, .to = 1, .transition = {options.duration, Curves::linear, options.delay}},
           [options, child](double t) {
-              const double away = 1 - Curves::easeOutCubic(t);
+              const double away = 1 - options.curve.value_or(Curves::easeOutCubic)(t);
+              const double opacity = options.curve.value_or(Curves::easeOut)(t);
               return Transform{
-                  {.opacity = Curves::easeOut(t), .offset = options.offset * away, .slide = options.slide * away},
+                  {.opacity = opacity, .offset = options.offset * away, .slide = options.slide * away},
                   child,
               };
           },

@@ -11,6 +11,8 @@ struct Entrance : View {
         QPointF offset;
         /// The same in multiples of its own size.
         QPointF slide;
+        /// Of the fade and the move alike. Without one the fade eases out, and the move more sharply.
+        std::optional<Curve> curve;
     };
 
     Entrance(const Options& options, View child);
