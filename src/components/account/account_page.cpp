@@ -147,10 +147,11 @@ View securityRows(const Session& session, AccountFlow& account) {
         buildBiometricListItem(session, account),
         buildListItem(Icon::Lock, texts().changePassword(), texts().updateYourPassword(),
             account.action(&AccountFlow::showChangePasswordModal)),
+        // A destructive row has no colour of its own: the deletion sheet carries the warning.
         OrvantaListTile{{
             .title = texts().deleteAccount(),
             .subtitle = texts().permanentlyDelete(),
-            .leading = IconView{Icon::Trash, 20, Tones::red},
+            .leading = IconView{Icon::Trash},
             .onTap = account.action(&AccountFlow::showDeleteAccountModal),
         }},
     };
