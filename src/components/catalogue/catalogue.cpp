@@ -54,12 +54,12 @@ Task<> Catalogue::loadProducts(Load load) {
             QString{"Loaded %1 products and %2 categories"}.arg(m_products.size()).arg(fallbackCategories().size()));
     } catch (const Failure& failure) {
         Log::failure("Error loading products: " + failure.message());
-        if (!isRateLimit(failure))
-            showBottomMessage(texts().couldNotLoadProductsFromServerCategoriesAva(), MessageKind::Error);
-        else {
+        if (isRateLimit(failure)) {
             Log::failure("Products API call failed due to rate limiting (429)");
             if (load == Load::Normal)
                 m_cooldown.retryLater(action(&Catalogue::retryLoadProducts));
+        } else {
+            showBottomMessage(texts().couldNotLoadProductsFromServerCategoriesAva(), MessageKind::Error);
         }
         co_return;
     }
