@@ -1,5 +1,6 @@
 #include "components/catalogue/catalogue.h"
 
+#include "components/catalogue/category_rules.h"
 #include "components/shell/shell.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
@@ -49,16 +50,25 @@ Task<> Catalogue::loadProducts(Load load) {
     try {
         const Busy busy{*this, m_isLoadingProducts};
         setProducts(productsOf(co_await ApiService::getProducts()));
-        Log::success(QString{"Loaded %1 products"}.arg(m_products.size()));
+        Log::success(
+            QString{"Loaded %1 products and %2 categories"}.arg(m_products.size()).arg(fallbackCategories().size()));
     } catch (const Failure& failure) {
         Log::failure("Error loading products: " + failure.message());
-        if (!isRateLimit(failure))
+        if (isRateLimit(failure)) {
+            Log::failure("Products API call failed due to rate limiting (429)");
+            if (load == Load::Normal)
+                m_cooldown.retryLater(action(&Catalogue::retryLoadProducts));
+        } else {
             showBottomMessage(texts().couldNotLoadProductsFromServerCategoriesAva(), MessageKind::Error);
-        else if (load == Load::Normal)
-            m_cooldown.retryLater(action(&Catalogue::loadProducts, Load::Normal));
+        }
         co_return;
     }
     co_await calculateUserProductCount();
+}
+
+Task<> Catalogue::retryLoadProducts() {
+    Log::line("🔄", "Retrying products load after rate limit cooldown");
+    co_await loadProducts();
 }
 
 void Catalogue::setProducts(const Json& records) {
@@ -83,6 +93,11 @@ Task<> Catalogue::loadUserLocation() {
     if (ApiService::getToken() != token)
         co_return; // The addresses of someone who has left since; the load for whoever came next decides.
     m_userPosition = position.value_or(berlin);
+    Log::line("📍",
+        QString{
+            position ? "User location loaded from selected address: %1, %2" : "Using default location (Berlin): %1, %2"}
+            .arg(m_userPosition->latitude)
+            .arg(m_userPosition->longitude));
     rebuildFilteredList();
 }
 

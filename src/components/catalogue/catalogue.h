@@ -45,6 +45,7 @@ public:
     void applySorting(SortOption option);
 
 private:
+    Task<> retryLoadProducts();
     void setProducts(const Json& records);
     void rebuildOrder();
     void rebuildFilteredList();
