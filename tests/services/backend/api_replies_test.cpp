@@ -102,6 +102,8 @@ TEST_F(ApiReplies, AReplyThatNeverComesEndsAtTheOperationsDeadline) {
     EXPECT_EQ(outcomeAfter(10s, getOrderAuction(7)), failureReply("Network error: The request timed out"));
     EXPECT_EQ(outcomeAfter(20s, verifyBusinessRealtime({})), R"({"success":false,"confidence":"unavailable"})");
     EXPECT_EQ(outcomeAfter(30s, downloadInvoicePdf(7)), "Exception: The request timed out");
+    EXPECT_EQ(outcomeAfter(30s, createGroup("Co", {})), failureReply("Network error: The request timed out"));
+    EXPECT_EQ(outcomeAfter(10s, sendOrderNotification("t", "7", "Kale", 1)), "done");
 }
 
 TEST_F(ApiReplies, APaymentIsWaitedForHoweverLongItTakes) {
@@ -171,6 +173,7 @@ TEST_F(ApiReplies, CheckoutFailuresAreWrappedAndKeepTheirKind) {
     EXPECT_EQ(generate(Reply::ok()), R"({"success":true})");
     EXPECT_EQ(generate(bothTexts), noAccount + "E");
     EXPECT_EQ(generate(answer(201)), noAccount + "Virtual account generation failed");
+    EXPECT_EQ(generate(answer(500)), noAccount + "Virtual account error: 500");
 
     server.script("*", dropped);
     EXPECT_EQ(failureOf(createOrder(request, "t")).value().kind(), Failure::Kind::Transport);
@@ -179,6 +182,9 @@ TEST_F(ApiReplies, CheckoutFailuresAreWrappedAndKeepTheirKind) {
 TEST_F(ApiReplies, TransportHandsRefusalsOnAndChecksItsIds) {
     EXPECT_EQ(outcome(cancelDriverAuction(7), bothTexts), bothTexts.body);
     EXPECT_EQ(outcome(cancelDriverAuction(7), answer(404, "")), R"({"success":true,"message":"Auction cancelled"})");
+    EXPECT_EQ(outcome(resetDriverAuction(7), answer(404, R"({"success":false})")),
+        R"({"success":true,"message":"Auction reset"})");
+    EXPECT_EQ(outcome(getDriverLocation(7), answer(404)), "Exception: Error loading driver location");
     EXPECT_EQ(outcome(splitAuctionOrder(4, {}), answer(200, "[]")),
         failureReply("Invalid response format from server"));
     for (const Json& id : Json::Array{0, nullptr, "abc", 5.0, "5/6"}) {
@@ -216,6 +222,8 @@ TEST_F(ApiReplies, SomeRefusalsBecomeFixedReplies) {
     EXPECT_EQ(outcome(getPaymentDefaults(), answer(200)), "{}");
     EXPECT_EQ(outcome(getPaymentDefaults(), bothTexts),
         R"({"success":false,"default_payment_product":"card","default_payment_shipping":"card"})");
+    EXPECT_EQ(outcome(getPaymentTermsStatus(), bothTexts), R"({"success":false,"enabled":false})");
+    EXPECT_EQ(outcome(getWallet(), bothTexts), bothTexts.body);
     EXPECT_EQ(outcome(getMonthlyPaymentTermsUsage("t"), errorPage),
         R"({"success":true,"total_usage":0.0,"limit":75000.0})");
     EXPECT_EQ(outcome(verifyBusinessRealtime({}), errorPage), R"({"success":false,"confidence":"not_found"})");

@@ -146,7 +146,10 @@ TEST_F(ApiRequests, PaymentMethodsAndWallet) {
     EXPECT_EQ(wire(saveAchAccount({.accountHolderName = "Ann", .accountNumber = "1", .routingNumber = "2"})),
         R"(POST /payment-methods/ach Bearer held {"routingNumber":"2","accountNumber":"1","accountHolderName":"Ann",)"
         R"("bankName":null,"setAsDefault":false,"paymentType":"ach"})");
+    EXPECT_EQ(wire(saveWiseAccount("Ann", "a@b")),
+        R"(POST /payment-methods/wise Bearer held {"email":"a@b","accountHolderName":"Ann","setAsDefault":false})");
     EXPECT_EQ(wire(topUpWallet(25, {})), R"(POST /wallet/topup Bearer held {"amount":25.0})");
+    EXPECT_EQ(wire(topUpWallet(1.5, "12")), R"(POST /wallet/topup Bearer held {"amount":1.5,"paymentMethodId":"12"})");
     EXPECT_EQ(wire(payFromWallet(19.99)),
         R"(POST /wallet/pay Bearer held {"amount":19.99,"description":"Tilvana checkout payment",)"
         R"("reference_type":"order_checkout","reference_id":null})");
