@@ -34,7 +34,8 @@ AccountFlow::AccountFlow(std::shared_ptr<Session> session, std::shared_ptr<Sessi
 
 void AccountFlow::showProfileEdit() {
     const auto onSaved = action(&AccountFlow::adoptProfileEdit, m_session->accessToken);
-    OrvantaBottomSheet::open(std::make_shared<ProfileEditModal>(m_session->currentUser, m_display, onSaved), upTo(0.8));
+    OrvantaBottomSheet::open(std::make_shared<ProfileEditModal>(m_session->currentUser, m_display, m_shell, onSaved),
+        upTo(0.8));
 }
 
 Task<> AccountFlow::adoptProfileEdit(QString accessToken, ProfileEditResult result) {
@@ -73,7 +74,8 @@ Task<> AccountFlow::show2FACode() {
     const Busy busy{*this, m_isOpening2FA};
     co_await m_twoFactor->refresh2FAStateFromServer();
     if (m_session->isLoggedIn)
-        OrvantaBottomSheet::open(std::make_shared<TwoFactorManagementSheet>(m_session, m_twoFactor), upTo(0.82));
+        OrvantaBottomSheet::open(std::make_shared<TwoFactorManagementSheet>(m_session, m_twoFactor, m_shell),
+            upTo(0.82));
 }
 
 bool AccountFlow::requireAccessToken() const {

@@ -26,19 +26,28 @@ View sectionTitle(const QString& title) {
     return Padding{{4, 12, 0, 0}, Text{title, {.size = 18, .weight = 700}}};
 }
 
+/// Up to the business description; what follows is below the fold when the sheet opens.
+constexpr int enteringItems = 15;
+
 Views staggered(std::initializer_list<Views> sections) {
     Views items;
     for (const Views& section : sections) {
-        for (const View& item : section)
-            items.push_back(Entrance::staggered(static_cast<int>(items.size()), item));
+        for (const View& item : section) {
+            const int index = static_cast<int>(items.size());
+            items.push_back(index < enteringItems ? Entrance::staggered(index, item) : item);
+        }
     }
     return items;
 }
 
 } // namespace
 
-ProfileEditModal::ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display, OnSaved onSaved)
-    : m_display(std::move(display)), m_onSaved(std::move(onSaved)), m_form(ProfileForm::fromRecord(user)) {
+ProfileEditModal::ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display,
+    std::shared_ptr<const Shell> shell, OnSaved onSaved)
+    : m_display(std::move(display)),
+      m_shell(std::move(shell)),
+      m_onSaved(std::move(onSaved)),
+      m_form(ProfileForm::fromRecord(user)) {
     using Form = ProfileForm;
     for (const Field field :
         {&Form::username, &Form::firstName, &Form::lastName, &Form::email, &Form::street, &Form::houseNumber,
@@ -95,7 +104,7 @@ Views ProfileEditModal::buildAddressFields() {
             .icon = Icon::Globe,
             .value = m_form.country,
             .onTap = action(&ProfileEditModal::showSelector, &ProfileForm::country, "Select Country",
-                Countries::namesForAddress()),
+                Countries::namesForAddress(), m_shell->heightShare(0.6)),
         }),
     };
 }
@@ -111,7 +120,7 @@ Views ProfileEditModal::buildBusinessFields() {
             .icon = Icon::UsersThree,
             .value = m_form.businessSize,
             .onTap = action(&ProfileEditModal::showSelector, &ProfileForm::businessSize, "Select Business Size",
-                businessSizes()),
+                businessSizes(), 400),
         }),
         buildTextField(&ProfileForm::businessCountry, texts().businessCountry(), Icon::Flag),
     };
@@ -150,15 +159,16 @@ Task<> ProfileEditModal::selectBirthdate() {
 }
 
 Task<> ProfileEditModal::showCountryCodeSelector() {
-    if (const auto code = co_await askChoice([selected = m_form.phone.dialCode] { return dialCodeChoices(selected); }))
+    const auto describe = [selected = m_form.phone.dialCode] { return dialCodeChoices(selected); };
+    if (const auto code = co_await askChoice(describe, {.maxHeight = m_shell->heightShare(0.6)}))
         setState(m_form.phone.dialCode, *code);
 }
 
-Task<> ProfileEditModal::showSelector(Field field, QString title, QStringList values) {
+Task<> ProfileEditModal::showSelector(Field field, QString title, QStringList values, double maxHeight) {
     Choices list{.title = title, .selectedValue = m_form.*field};
     for (const QString& value : values)
         list.choices.push_back({value});
-    if (const auto chosen = co_await askChoice([list] { return list; }))
+    if (const auto chosen = co_await askChoice([list] { return list; }, {.maxHeight = maxHeight}))
         setState(m_form.*field, *chosen);
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/account/profile_rules.h"
 #include "components/display/display_settings.h"
+#include "components/shell/shell.h"
 #include "services/design/choice_sheet.h"
 #include "toolkit/view/text_input.h"
 
@@ -12,7 +13,8 @@ public:
 
     /// The record is read once; later changes of it do not reach the sheet. `onSaved` is called even when the user has
     /// closed the sheet during the request.
-    ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display, OnSaved onSaved);
+    ProfileEditModal(const Json& user, std::shared_ptr<const DisplaySettings> display,
+        std::shared_ptr<const Shell> shell, OnSaved onSaved);
 
     View build() override;
 
@@ -29,10 +31,11 @@ private:
     Task<> selectPhoto();
     Task<> selectBirthdate();
     Task<> showCountryCodeSelector();
-    Task<> showSelector(Field field, QString title, QStringList values);
+    Task<> showSelector(Field field, QString title, QStringList values, double maxHeight);
     Task<> saveProfile();
 
     const std::shared_ptr<const DisplaySettings> m_display;
+    const std::shared_ptr<const Shell> m_shell;
     const OnSaved m_onSaved;
     /// What is typed enters it when the user saves.
     ProfileForm m_form;

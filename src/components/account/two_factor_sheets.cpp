@@ -53,8 +53,8 @@ Confirmation disableConfirmation() {
 } // namespace
 
 TwoFactorManagementSheet::TwoFactorManagementSheet(std::shared_ptr<const Session> session,
-    std::shared_ptr<TwoFactorFlow> flow)
-    : m_session(std::move(session)), m_flow(std::move(flow)) {}
+    std::shared_ptr<TwoFactorFlow> flow, std::shared_ptr<const Shell> shell)
+    : m_session(std::move(session)), m_flow(std::move(flow)), m_shell(std::move(shell)) {}
 
 View TwoFactorManagementSheet::build() {
     watch(*m_session);
@@ -90,7 +90,8 @@ void TwoFactorManagementSheet::showSetup2FAModal(bool isUpdate) {
     if (!isOpen())
         return;
     close();
-    OrvantaBottomSheet::open(std::make_shared<TwoFactorSetupSheet>(m_flow, isUpdate));
+    OrvantaBottomSheet::open(std::make_shared<TwoFactorSetupSheet>(m_flow, isUpdate),
+        {.maxHeight = m_shell->heightShare(0.78)});
 }
 
 Task<> TwoFactorManagementSheet::showDisable2FAConfirmation() {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "components/account/two_factor_flow.h"
+#include "components/shell/shell.h"
 #include "services/design/orvanta_bottom_sheet.h"
 #include "toolkit/view/text_input.h"
 
 /// Whether the second factor is on, its code, and the ways to change both.
 class TwoFactorManagementSheet final : public Sheet {
 public:
-    TwoFactorManagementSheet(std::shared_ptr<const Session> session, std::shared_ptr<TwoFactorFlow> flow);
+    TwoFactorManagementSheet(std::shared_ptr<const Session> session, std::shared_ptr<TwoFactorFlow> flow,
+        std::shared_ptr<const Shell> shell);
 
     View build() override;
 
@@ -20,6 +22,7 @@ private:
 
     const std::shared_ptr<const Session> m_session;
     const std::shared_ptr<TwoFactorFlow> m_flow;
+    const std::shared_ptr<const Shell> m_shell;
     bool m_isRevealed = false;
 };
 
