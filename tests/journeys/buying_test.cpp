@@ -125,6 +125,10 @@ TEST_F(Buying, KeepsAQuantityThatCannotBeAddedAndSaysWhy) {
     type(quantity, "1250");
     tap("Add to Cart");
     EXPECT_TRUE(sees("Closed for the holidays"));
+    server.script("POST /api/cart/add", {.reply = Reply::ok(), .delivery = Delivery::Dropped});
+    tap("Add to Cart");
+    EXPECT_TRUE(sees("Network error. Please check your internet connection."));
+    EXPECT_EQ(textOf(quantity), "12.50");
     tap("Add to Cart");
     EXPECT_EQ(cart().at(0).quantity, 12.5);
 }
@@ -201,7 +205,10 @@ TEST_F(Buying, AQuantityThatTheBackendDoesNotHoldBarsCheckout) {
         EXPECT_TRUE(sees("$18.00"));
         EXPECT_FALSE(isEnabled(proceed));
     }
-    EXPECT_EQ(count("PUT /api/cart/update"), 2);
+    server.script("PUT /api/cart/update", {.reply = Reply::ok(), .delivery = Delivery::Dropped});
+    tap("Try Again", 0);
+    EXPECT_TRUE(sees("Network error. Please check your internet connection."));
+    EXPECT_EQ(count("PUT /api/cart/update"), 3);
     screenshot("cart-refused");
     tap("Cancel");
     EXPECT_EQ(textOf(quantity), "10.00");

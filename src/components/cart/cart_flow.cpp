@@ -70,7 +70,7 @@ Task<> Cart::readBack() {
     } catch (const Failure& failure) {
         if (read != m_latestRead)
             co_return;
-        m_loadFailure = failure.message();
+        m_loadFailure = failureText(failure, "");
     }
     setState(m_isLoading, false);
 }
@@ -115,8 +115,7 @@ Task<> Cart::sendQuantity(CartLine::Key key, Hundredths quantity) {
     try {
         requireAccepted(co_await requestQuantity(key, quantity), refusal);
     } catch (const Failure& failure) {
-        if (!failure.message().isEmpty())
-            refusal = failure.message();
+        refusal = failureText(failure, refusal);
         showBottomMessage(refusal, MessageKind::Error);
     }
     co_await readBack();
@@ -144,7 +143,7 @@ Task<> Cart::change(Task<Json> request, QString success, QString fallback) {
         requireAccepted(co_await request, fallback);
         showBottomMessage(success);
     } catch (const Failure& failure) {
-        showBottomMessage(failure.message(), MessageKind::Error);
+        showBottomMessage(failureText(failure, fallback), MessageKind::Error);
     }
     co_await readBack();
     co_await finishChange();

@@ -30,13 +30,14 @@ Task<> ProductChoice::addToCart() {
     if (m_isAdding || wasJustAdded() || !id)
         co_return;
     const Busy busy{*this, m_isAdding};
+    const QString addingFailed = "Error adding to cart";
     try {
         const Json reply = co_await ApiService::addToCart(*id, variant().variantIdx, toUnits(quantity()));
-        requireAccepted(reply, "Error adding to cart");
+        requireAccepted(reply, addingFailed);
         m_justAdded.start(1s, action(&ProductChoice::endConfirmation));
         showBottomMessage(texts().addedToCart());
     } catch (const Failure& failure) {
-        showBottomMessage(failure.message(), MessageKind::Error);
+        showBottomMessage(failureText(failure, addingFailed), MessageKind::Error);
     }
     // Also after a failure: a request whose reply was lost may have changed the cart.
     m_onCartChanged();

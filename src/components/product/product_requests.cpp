@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "services/backend/api_service.h"
+#include "services/localization/app_localizations.h"
 
 Task<Json> fetchProduct(qint64 id) {
     try {
@@ -17,4 +18,11 @@ Task<Json> fetchProduct(qint64 id) {
 void requireAccepted(const Json& reply, const QString& fallback) {
     if (!reply["success"].isTrue())
         throw Failure{reply["message"].textOr(fallback)};
+}
+
+QString failureText(const Failure& failure, const QString& fallback) {
+    if (failure.isNetwork())
+        return texts().networkErrorPleaseCheckYourInternetConnectio();
+    const bool isForUser = failure.kind() == Failure::Kind::Refused && !failure.message().isEmpty();
+    return isForUser ? failure.message() : fallback;
 }

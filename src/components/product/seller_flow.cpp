@@ -1,6 +1,7 @@
 #include "components/product/seller_flow.h"
 
 #include "components/catalogue/product_rules.h"
+#include "components/product/product_requests.h"
 #include "components/product/variant_rules.h"
 #include "components/shell/shell.h"
 #include "services/backend/api_service.h"
@@ -46,7 +47,7 @@ Task<> Seller::toggleFollow() {
         m_justChangedFollow.start(1s, [] {});
     } catch (const Failure& failure) {
         const QString fallback = wasFollowed ? texts().failedToUnfollowUser() : "Error following user";
-        showBottomMessage(failure.message().isEmpty() ? fallback : failure.message(), MessageKind::Error);
+        showBottomMessage(failureText(failure, fallback), MessageKind::Error);
     }
 }
 
