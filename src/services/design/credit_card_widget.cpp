@@ -70,13 +70,31 @@ View cardBadge(const QString& label, bool isFilled) {
     };
 }
 
+TextStyle shrunk(const TextStyle& style, double factor) {
+    return style.withSize(style.size * factor).withLetterSpacing(style.letterSpacing * factor);
+}
+
+double widthOf(const QString& text, const TextStyle& style) {
+    return QFontMetricsF{style.resolved().font()}.horizontalAdvance(text);
+}
+
+/// On one line also where large text or a narrow card leaves too little room: then it is drawn smaller.
 View cardNumber(const QString& last4) {
-    constexpr auto family = FontFamily::Monospace;
-    return Row{
-        {.spacing = 20, .cross = Cross::Baseline},
-        Text{"••••  ••••  ••••", lettering(15, 300, 0.55, 3.5).withFamily(family), oneLine},
-        Text{last4.isEmpty() ? "••••" : last4, lettering(17, 600, 1, 3.5).withFamily(family), oneLine},
-    };
+    return Responsive{[last4](QSize area) {
+        constexpr double gap = 20;
+        const QString mask = "••••  ••••  ••••";
+        const QString end = last4.isEmpty() ? "••••" : last4;
+        const TextStyle maskStyle = lettering(15, 300, 0.55, 3.5).withFamily(FontFamily::Monospace);
+        const TextStyle endStyle = lettering(17, 600, 1, 3.5).withFamily(FontFamily::Monospace);
+        // With a pixel to spare for rounding.
+        const double wanted = widthOf(mask, maskStyle) + gap + widthOf(end, endStyle) + 1;
+        const double factor = std::min(1.0, area.width() / wanted);
+        return Row{
+            {.spacing = gap * factor, .cross = Cross::Baseline},
+            Text{mask, shrunk(maskStyle, factor), oneLine},
+            Text{end, shrunk(endStyle, factor), oneLine},
+        };
+    }};
 }
 
 View labeledValue(const QString& label, const QString& value, Qt::Alignment align = Qt::AlignLeft) {
@@ -139,13 +157,28 @@ View describe(const CreditCardWidget::Options& card) {
     return cardShell({texture, top, card.last4, bottom, card.hasShadow});
 }
 
+bool isWire(const QString& type) {
+    return type.toLower() == "wire";
+}
+
+View accountIcon(const QString& type) {
+    const Glyph glyph = BankAccountWidget::icon(type);
+    if (!isWire(type))
+        return IconView{glyph, 16, white(0.55)};
+    // The arrows are cut out of a round badge, in the shade of the box they sit in.
+    return Stack{
+        IconView{filled(Icon::Circle), 16, white(0.55)},
+        IconView{glyph, 8, mix(argb(0xFF0A0A0A), Colors::white, 0.08)},
+    };
+}
+
 View describe(const BankAccountWidget::Options& account) {
     const QString holder = account.accountHolderName.isEmpty() ? "–" : account.accountHolderName.toUpper();
     const View top = Row{
         {.spacing = 6, .cross = Cross::Start},
         Box{
             {.width = 36, .height = 36, .color = white(0.08), .radius = 9, .border = {white(0.12), 0.5}},
-            IconView{BankAccountWidget::icon(account.type), 16, white(0.55)},
+            accountIcon(account.type),
         },
         Spacer{},
         when(account.isDefault, cardBadge("DEFAULT", false)),
@@ -158,10 +191,6 @@ View describe(const BankAccountWidget::Options& account) {
             labeledValue(BankAccountWidget::routingLabel(account.type), account.routingOrSwift, Qt::AlignRight)),
     };
     return cardShell({paintDotGrid, top, account.last4, bottom, account.hasShadow});
-}
-
-bool isWire(const QString& type) {
-    return type.toLower() == "wire";
 }
 
 } // namespace

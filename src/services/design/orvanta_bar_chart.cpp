@@ -51,7 +51,8 @@ public:
             return Center{Text{"No data", {.size = 13, .color = withAlpha(color(), 0.4)}}};
 
         const int last = static_cast<int>(bars.size()) - 1;
-        const int shown = std::min(m_selectedIndex.value_or(last), last);
+        const bool hasSelection = m_selectedIndex && *m_selectedIndex <= last;
+        const int shown = hasSelection ? *m_selectedIndex : last;
         const QString value = props.valueFormatter(bars[shown]);
         const auto onKey = [=, select = action(&Self::select)](const QKeyEvent& event) {
             const int step = (event.key() == Qt::Key_Right) - (event.key() == Qt::Key_Left);
@@ -61,7 +62,7 @@ public:
         };
         return Column{
             {.spacing = 16},
-            buildHeader(value),
+            buildHeader(value, hasSelection),
             Expanded{Pressable{
                 {.name = value, .role = QAccessible::Chart, .radius = 4, .onKey = onKey},
                 Stack{baseline(color()), Row{{.cross = Cross::Stretch}, buildBars(bars)}},
@@ -73,10 +74,10 @@ private:
     QColor color() const { return props.color.isValid() ? props.color : OrvantaTheme::textColor(); }
     void select(std::optional<int> index) { setState(m_selectedIndex, index); }
 
-    View buildHeader(const QString& value) {
+    View buildHeader(const QString& value, bool hasSelection) {
         return Row{
             Expanded{Text{value, {.size = 22, .weight = 800, .color = color(), .letterSpacing = -0.6}, oneLine}},
-            when(m_selectedIndex.has_value(),
+            when(hasSelection,
                 Pressable{
                     {.onTap = action(&Self::select, std::nullopt), .name = texts().reset()},
                     IconView{filled(Icon::XCircle), 16, withAlpha(color(), mutedAlpha)},

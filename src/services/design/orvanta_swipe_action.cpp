@@ -34,9 +34,8 @@ struct Reveal {
         const QString label = spec.isActive && !spec.activeLabel.isEmpty() ? spec.activeLabel : spec.label;
         const QFont font = TextStyle{.size = 13, .weight = 700, .letterSpacing = -0.1}.resolved().font();
         const double labelWidth = QFontMetricsF{font}.horizontalAdvance(label);
-        // A strip that is too narrow cuts the end of the label, never the icon.
-        const double rightAligned = strip.right() - padding - labelWidth - gap - iconSize;
-        const double left = offset > 0 ? padding : std::max(rightAligned, strip.left() + padding);
+        // Held to the outer edge at its full width, so a narrow strip cuts the side that faces the row.
+        const double left = offset > 0 ? padding : strip.right() - padding - labelWidth - gap - iconSize;
 
         painter.setFont(font);
         painter.setPen(backgroundColor());

@@ -14,6 +14,11 @@ constexpr double thumbRadius = 9;
 constexpr double horizontalInset = thumbRadius * 1.8;
 constexpr double bubbleBand = 20;
 
+/// How far a shadow reaches whose blur is normal with this sigma.
+constexpr double reachOfBlur(double sigma) {
+    return sigma * 5 / 3;
+}
+
 struct PremiumSliderPainter {
     double progress;
     double press;
@@ -36,7 +41,7 @@ struct PremiumSliderPainter {
         gradient.setStops({{0, fillColor(0.55)}, {1, textColor()}});
         painter.fillPath(Radius{fill}.path(bar), gradient);
         if (press > 0.01)
-            Shadow{fillColor(press * 0.18), 10}.paint(painter, bar, fill);
+            Shadow{fillColor(press * 0.18), reachOfBlur(6)}.paint(painter, bar, fill);
     }
 
     void drawThumb(QPainter& painter, QPointF center) const {
@@ -56,9 +61,10 @@ struct PremiumSliderPainter {
         const QFont font = TextStyle{.size = 11, .weight = 700, .letterSpacing = -0.2}.resolved().font();
         QRectF bubble{{}, QFontMetricsF{font}.size(Qt::TextSingleLine, label) + QSizeF{16, 6}};
         const double reach = bubble.width() / 2 + 4;
-        bubble.moveCenter({std::max(reach, std::min(thumb.x(), width - reach)), 0});
-        bubble.moveBottom(thumb.y() - thumbRadius - 6);
-        Shadow{fillColor(press / 2), 3 * press}.paint(painter, bubble, 6);
+        // Large text lifts it no further than to have its middle on the top edge.
+        const double above = std::max(0.0, thumb.y() - thumbRadius - 6 - bubble.height() / 2);
+        bubble.moveCenter({std::max(reach, std::min(thumb.x(), width - reach)), above});
+        Shadow{fillColor(press), reachOfBlur(4 * press)}.paint(painter, bubble, 6);
         painter.fillPath(Radius{6}.path(bubble), fillColor(press));
         painter.setFont(font);
         painter.setPen(backgroundColor());

@@ -9,8 +9,11 @@ using namespace OrvantaTheme;
 namespace {
 
 constexpr char maximizedKey[] = "ov_sheet_maximized";
-constexpr Transition entering{300ms, Curves::easeOutCubic};
-constexpr Transition leaving{200ms, Curves::easeInCubic};
+/// Around each window button, for its glow.
+constexpr double buttonGlow = 4;
+// The route runs evenly; the card and the barrier each follow it through a curve of their own.
+constexpr Transition entering{300ms};
+constexpr Transition leaving{200ms};
 constexpr Transition resizing{350ms, Curves::easeOutCubic};
 
 double normalMaxWidth(QSize window) {
@@ -48,14 +51,22 @@ public:
 
 private:
     View route(const SheetEntry& entry, QSize window) {
-        const auto remove = [this, id = entry.id] { m_stack.removeSideRoute(id); };
+        const auto remove = [this, id = entry.id] {
+            m_settled.erase(id);
+            m_stack.removeSideRoute(id);
+        };
+        const auto settle = [this, id = entry.id] { m_settled.insert(id); };
         // One that closes before it was ever shown still has to run out, hence the start just above zero.
         const Animated::Options motion{
             .from = 0.001,
             .to = entry.isLeaving ? 0.0 : 1.0,
             .transition = entry.isLeaving ? leaving : entering,
-            .onEnd = enabledIf(entry.isLeaving, remove),
+            .onEnd = entry.isLeaving ? Callback{remove} : Callback{settle},
         };
+        // Running back, the curve is taken backwards, so the card starts off fast; one that closes while it still
+        // comes in goes back along its way in.
+        const Curve curve =
+            entry.isLeaving && m_settled.contains(entry.id) ? Curves::easeInCubic : Curves::easeOutCubic;
         const Pressable::Options barrier{
             .onTap = dismissalOf(entry),
             .name = "Dismiss",
@@ -67,10 +78,13 @@ private:
             SheetKeys::Layer::SideRoute,
             Animated{
                 motion,
-                [barrier, card = card(entry, window)](double shown) {
+                [barrier, curve, width = window.width(), card = card(entry, window)](double progress) {
+                    const double shown = curve(progress);
+                    // It comes from one width of the window to the right.
+                    const Transform::Options motion{.opacity = shown, .offset = {(1 - shown) * width, 0}};
                     return Stack{
-                        Pressable{barrier, Box{{.color = withAlpha(Colors::black, 0.38 * shown)}}},
-                        Positioned{{.right = 0}, Transform{{.opacity = shown, .slide = {1 - shown, 0}}, card}},
+                        Pressable{barrier, Box{{.color = withAlpha(Colors::black, 0.38 * Curves::ease(progress))}}},
+                        Positioned{{.right = 0}, Transform{motion, card}},
                     };
                 },
             },
@@ -84,7 +98,7 @@ private:
                 MacOSCloseButton{entry.sheet->action(&Sheet::close)},
                 MacOSMaximizeButton{m_isMaximized, action(&SideRoutesState::toggleMaximize)},
             },
-            Expanded{Screen{entry.sheet}},
+            Expanded{Padding{{buttonGlow, 0, 0, 0}, Screen{entry.sheet}}},
         };
         const double normalHeight = std::min(entry.options.maxHeight, 0.85 * window.height());
         const double maximizedHeight = window.height() - 24;
@@ -97,10 +111,11 @@ private:
                         .minHeight = maximizedHeight * grown,
                         .maxHeight = std::lerp(normalHeight, maximizedHeight, grown),
                         .margin = {30, 12, 12, 12},
-                        .padding = {20, 6, 20, 20},
+                        // The buttons' glow reaches into the left padding, so they line up with the content.
+                        .padding = {20 - buttonGlow, 6, 20, 20},
                         .color = pick(Colors::white, argb(0xFF080808)),
                         .radius = {20, 0, 0, 20},
-                        .shadow = {withAlpha(Colors::black, 0.12), 12, {-6, 0}},
+                        .shadow = {withAlpha(Colors::black, 0.12), 24, {-6, 0}},
                     },
                     content,
                 };
@@ -119,6 +134,8 @@ private:
 
     TilvanaDesktopSheetStackController& m_stack = TilvanaDesktopSheetStackController::instance();
     bool m_isMaximized = false;
+    /// The routes that have come in all the way.
+    std::set<QString> m_settled;
 };
 
 } // namespace

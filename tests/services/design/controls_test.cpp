@@ -170,3 +170,21 @@ TEST_F(ControlsTest, ACardFaceKeepsItsProportionsAndSpellsOutItsRecord) {
     EXPECT_FALSE(sees("CARDHOLDER"));
     EXPECT_EQ(CreditCardWidget::expiry("11", "7"), "11/07");
 }
+
+TEST_F(ControlsTest, ANarrowCardOrLargeTextShrinksTheCardNumberAsAWhole) {
+    const QString mask = "••••  ••••  ••••";
+    showLive([] { return CreditCardWidget{{.brand = "visa", .last4 = "4242"}}; });
+    std::vector<double> proportions;
+    for (const double textScale : {1.0, 1.4}) {
+        Appearance::apply({.textScale = textScale});
+        settle();
+        const QWidget& masked = find(mask);
+        const QWidget& last4 = find("4242");
+        EXPECT_LE(masked.mapTo(&window(), QPoint{masked.width(), 0}).x(), last4.mapTo(&window(), QPoint{}).x());
+        proportions.push_back(double(masked.width()) / last4.width());
+    }
+    // Three groups of bullets and their gaps take more than three times the room of the last four; a mask cut short
+    // loses a group, and with it its share of the line.
+    EXPECT_GT(proportions[0], 3.3);
+    EXPECT_THAT(proportions[1], DoubleNear(proportions[0], proportions[0] * 0.06));
+}
