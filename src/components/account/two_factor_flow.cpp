@@ -21,7 +21,7 @@ Task<bool> TwoFactorFlow::save2FACodeToDatabase(QString code, bool isUpdate) {
     const Busy busy{*this, m_isLoading};
     const QString token = m_session->accessToken;
     try {
-        requireSuccess(co_await ApiService::save2FACode(code), texts().errorSaving2FACode());
+        requireAccepted(co_await ApiService::save2FACode(code), texts().errorSaving2FACode());
         if (m_session->accessToken == token)
             co_await adopt(true, code);
         TopNotification::success({}, isUpdate ? texts().tfaCodeUpdatedSuccess() : texts().tfaCodeSavedSuccess());
@@ -36,7 +36,7 @@ Task<> TwoFactorFlow::disable2FA() {
     const Busy busy{*this, m_isLoading};
     const QString token = m_session->accessToken;
     try {
-        requireSuccess(co_await ApiService::disable2FA(), texts().errorDisabling2FA());
+        requireAccepted(co_await ApiService::disable2FA(), texts().errorDisabling2FA());
         if (m_session->accessToken == token)
             co_await adopt(false, std::nullopt);
         TopNotification::success({}, texts().t("2fa_disabled"));

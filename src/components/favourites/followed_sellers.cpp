@@ -1,5 +1,6 @@
 #include "components/favourites/followed_sellers.h"
 
+#include "components/session/reply_rules.h"
 #include "components/shell/shell.h"
 #include "platform/log.h"
 #include "platform/storage.h"
@@ -17,11 +18,6 @@ QString usernameOf(const Json& user) {
 
 bool areRecords(const Json::Array& users) {
     return std::ranges::all_of(users, &Json::isObject);
-}
-
-void requireSuccess(const Json& reply) {
-    if (!reply["success"].isTrue())
-        throw Failure{reply["message"].textOr()};
 }
 
 } // namespace
@@ -89,12 +85,12 @@ void FollowedSellers::retry() {
 }
 
 Task<> FollowedSellers::follow(Json user) {
-    requireSuccess(co_await ApiService::followUser(usernameOf(user)));
+    requireAccepted(co_await ApiService::followUser(usernameOf(user)), {});
     record(usernameOf(user), user);
 }
 
 Task<> FollowedSellers::unfollow(QString username) {
-    requireSuccess(co_await ApiService::unfollowUser(username));
+    requireAccepted(co_await ApiService::unfollowUser(username), {});
     record(username, std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 #include "components/product/product_choice_flow.h"
 
 #include "components/product/product_requests.h"
+#include "components/session/reply_rules.h"
 #include "components/shell/shell.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"

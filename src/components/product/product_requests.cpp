@@ -2,7 +2,6 @@
 
 #include "platform/log.h"
 #include "services/backend/api_service.h"
-#include "services/localization/app_localizations.h"
 
 Task<Json> fetchProduct(qint64 id) {
     try {
@@ -13,16 +12,4 @@ Task<Json> fetchProduct(qint64 id) {
         Log::warning(QString{"Product %1 could not be loaded"}.arg(id));
     }
     co_return Json{};
-}
-
-void requireAccepted(const Json& reply, const QString& fallback) {
-    if (!reply["success"].isTrue())
-        throw Failure{reply["message"].textOr(fallback)};
-}
-
-QString failureText(const Failure& failure, const QString& fallback) {
-    if (failure.isNetwork())
-        return texts().networkErrorPleaseCheckYourInternetConnectio();
-    const bool isForUser = failure.kind() == Failure::Kind::Refused && !failure.message().isEmpty();
-    return isForUser ? failure.message() : fallback;
 }

@@ -1,8 +1,8 @@
 #include "components/product/seller_flow.h"
 
 #include "components/catalogue/product_rules.h"
-#include "components/product/product_requests.h"
 #include "components/product/variant_rules.h"
+#include "components/session/reply_rules.h"
 #include "components/shell/shell.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"

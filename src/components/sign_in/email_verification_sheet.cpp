@@ -28,13 +28,13 @@ Task<> EmailVerificationSheet::verify() {
         throw Failure{texts().enterEightDigitCode()};
     const Json reply = co_await ApiService::verifyEmail(m_code.text(), m_email);
     m_session->restoreToken();
-    requireSuccess(reply, texts().verificationFailed());
+    requireAccepted(reply, texts().verificationFailed());
     close();
     TopNotification::success({}, texts().accountCreatedCanSignIn());
     m_onVerified();
 }
 
 Task<> EmailVerificationSheet::resend() {
-    requireSuccess(co_await ApiService::resendVerificationCode(m_email), texts().anErrorOccurredPleaseTryAgain());
+    requireAccepted(co_await ApiService::resendVerificationCode(m_email), texts().anErrorOccurredPleaseTryAgain());
     TopNotification::success(context(), texts().verificationCodeResent());
 }

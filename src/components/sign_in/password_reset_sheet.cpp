@@ -72,7 +72,8 @@ Task<> PasswordResetSheet::resetPassword() {
     reject(repeatedPasswordProblem(password, m_repeatedPassword.trimmed()));
 
     const QString email = m_codeSentTo.value_or("");
-    requireSuccess(co_await ApiService::resetPassword(m_code.text(), email, password), texts().failedToResetPassword());
+    requireAccepted(co_await ApiService::resetPassword(m_code.text(), email, password),
+        texts().failedToResetPassword());
     close();
     TopNotification::success({}, texts().passwordResetSuccess());
     m_onReset(email);

@@ -86,7 +86,7 @@ Task<> RegistrationSheet::requireFreeUsername() {
 
 Task<> RegistrationSheet::submit() {
     const ApiService::Registration registration = m_form.toRegistration();
-    requireSuccess(co_await ApiService::registerUser(registration), texts().registrationFailed());
+    requireAccepted(co_await ApiService::registerUser(registration), texts().registrationFailed());
     close();
     m_onRegistered(registration.email);
 }

@@ -2,16 +2,8 @@
 
 #include "services/localization/app_localizations.h"
 
-void requireSuccess(const Json& reply, const QString& fallback) {
-    if (!reply["success"].isTrue())
-        throw Failure{reply["message"].textOr(fallback)};
-}
-
 QString signInFailureText(const Failure& failure) {
-    if (failure.isNetwork())
-        return texts().networkErrorPleaseCheckYourInternetConnectio();
-    const bool isForUser = failure.kind() == Failure::Kind::Refused && !failure.message().isEmpty();
-    return isForUser ? failure.message() : texts().anErrorOccurredPleaseTryAgain();
+    return failureText(failure, texts().anErrorOccurredPleaseTryAgain());
 }
 
 bool isSameUser(const Json& one, const Json& other) {

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "platform/failure.h"
-#include "toolkit/json.h"
+#include "components/session/reply_rules.h"
 
-/// Fails with the backend's message, or else the fallback, unless the reply has "success" true.
-void requireSuccess(const Json& reply, const QString& fallback);
 QString signInFailureText(const Failure& failure);
 /// Of two profile records.
 bool isSameUser(const Json& one, const Json& other);

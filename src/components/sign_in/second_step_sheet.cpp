@@ -80,7 +80,7 @@ Task<> SecondStepSheet::verifyEmailCode() {
 
 void SecondStepSheet::finish(const Json& reply) {
     m_session->restoreToken();
-    requireSuccess(reply, texts().invalid2FACode());
+    requireAccepted(reply, texts().invalid2FACode());
     if (isOpen())
         m_onPassed(m_pendingLoginResult.merged(reply));
 }

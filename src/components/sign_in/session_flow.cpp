@@ -42,7 +42,7 @@ Task<> SessionFlow::login() {
     const Busy busy{*this, m_isLoading};
     try {
         const Json result = co_await ApiService::login(usernameController.trimmed(), passwordController.trimmed());
-        requireSuccess(result, texts().loginFailed());
+        requireAccepted(result, texts().loginFailed());
         if (result["requiresTwoFactor"].isTrue()) {
             close(m_secondStep); // It may ask for another account's code.
             showOnce(m_secondStep,
