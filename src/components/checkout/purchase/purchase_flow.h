@@ -45,6 +45,10 @@ public:
     qsizetype createdCount() const { return m_createdOrderIds.size(); }
     /// That of the road which has started.
     std::optional<PaymentSelection> selection() const { return m_road ? m_road->selection() : std::nullopt; }
+    /// A member's orders all exist, and only the request for the owner's approval is missing.
+    bool lacksOnlyTheApprovalRequest() const {
+        return isInterrupted() && !selection() && createdCount() == std::ssize(parameters.items);
+    }
 
     /// Whether a new road can start. When none can because the checkout has closed, the buyer is told.
     bool admitsRoad(PurchasePresenter& presenter) const;

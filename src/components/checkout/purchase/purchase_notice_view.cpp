@@ -18,9 +18,7 @@ View describe(const Purchase& purchase) {
     if (purchase.isPaidButIncomplete())
         return warning("Your payment was received",
             progress + "Trying again places the rest without charging you again.");
-    // Only the request to the group's owner is missing.
-    if (purchase.isInterrupted() && !purchase.selection()
-        && purchase.createdCount() == std::ssize(purchase.parameters.items))
+    if (purchase.lacksOnlyTheApprovalRequest())
         return warning("Your orders are saved", "The request for approval was not sent. Trying again sends only that.");
     if (purchase.isInterrupted())
         return warning("Your purchase is not complete", progress + "Trying again sends only what is missing.");
