@@ -2,6 +2,7 @@
 
 #include "components/cart/cart_modal.h"
 #include "components/checkout/checkout_modal.h"
+#include "components/messaging/chat_modal.h"
 #include "components/product/product_details_modal.h"
 #include "components/product/seller_profile_modal.h"
 #include "services/localization/app_localizations.h"
@@ -47,6 +48,7 @@ Task<> MyHomePageState::showSellerProfile(Json product) {
         .catalogue = catalogue,
         .followedSellers = followedSellers,
         .onOpenProduct = action(&MyHomePageState::showProductDetails),
+        .onMessage = action(&MyHomePageState::showChatWith),
     });
     if (!claimSheet(key, sheet))
         co_return;
@@ -101,4 +103,15 @@ void MyHomePageState::onCartChanged() {
 void MyHomePageState::onOrderPlaced() {
     spawn(cartBadge->loadCartCount());
     showBottomMessage(texts().orderPlacedSuccess());
+}
+
+Task<> MyHomePageState::showChatWith(QString username, QString displayName) {
+    if (!session->isLoggedIn || username.isEmpty())
+        co_return;
+    const QString key = "chat " + username;
+    const auto sheet = std::make_shared<ChatModal>(ChatThread{username, displayName, {}});
+    if (!claimSheet(key, sheet))
+        co_return;
+    co_await openChatThread(sheet, shell->heightShare(0.94));
+    m_claimedSheets.erase(key);
 }

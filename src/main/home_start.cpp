@@ -65,6 +65,8 @@ Task<> MyHomePageState::onSignedIn() {
     workspace->showPage(Page::Home);
     spawn(catalogue->loadUserLocation());
     spawn(cartBadge->loadCartCount());
+    spawn(conversations->loadPinnedAndHiddenConversations());
+    spawn(conversations->loadConversations());
     co_await sessionFlow->loadUserData();
     co_await favourites->loadFavoritesFromServer();
     co_await followedSellers->loadFollowedUsersFromServer();
@@ -75,6 +77,7 @@ Task<> MyHomePageState::onSignedIn() {
 void MyHomePageState::onSignedOut() {
     OrvantaBottomSheet::closeAll(); // They carry the token and the data of the user who has left.
     followedSellers->resetCooldown();
+    conversations->clear();
     spawn(catalogue->loadUserLocation()); // Whoever comes next is not measured from that user's address.
     workspace->showPage(Page::Home);
 }

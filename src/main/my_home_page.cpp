@@ -4,6 +4,7 @@
 #include "components/cart/cart_button_view.h"
 #include "components/catalogue/catalogue_page.h"
 #include "components/favourites/favourites_page.h"
+#include "components/messaging/conversations_page.h"
 #include "components/shell/sidebar_view.h"
 #include "components/shell/splash_view.h"
 #include "components/shell/workspace_view.h"
@@ -39,11 +40,24 @@ View MyHomePageState::buildDesktopPage(Page page) {
         return buildFavouritesPage({favourites, followedSellers, catalogue, display,
             action(&MyHomePageState::showProductDetails)});
     case Page::Account: return buildAccountPage({account, session, sessionFlow, display, shell});
-    case Page::Orders:
-    case Page::Messages: break;
+    case Page::Messages: return buildMessagesPage();
+    case Page::Orders: break;
     }
     return EmptyState{
         {.icon = Workspace::iconOf(page), .title = workspace->labelOf(page), .hint = texts().notAvailable1()}};
+}
+
+View MyHomePageState::buildMessagesPage() {
+    return Builder{[this] {
+        watch(*session);
+        if (session->isLoggedIn)
+            return buildConversationsPage({conversations, display});
+        return View{EmptyState{{
+            .icon = Workspace::iconOf(Page::Messages),
+            .title = workspace->labelOf(Page::Messages),
+            .hint = texts().pleaseLoginToChat(),
+        }}};
+    }};
 }
 
 View MyHomePageState::buildCataloguePage() {
@@ -75,8 +89,8 @@ Task<> MyHomePageState::refreshCurrentDesktopPage() {
         co_await followedSellers->loadFollowedUsersFromServer();
         break;
     case Page::Account: co_await sessionFlow->loadRealData(); break;
-    case Page::Orders:
-    case Page::Messages: break;
+    case Page::Messages: co_await conversations->loadConversations(); break;
+    case Page::Orders: break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "components/display/display_settings.h"
 #include "components/favourites/favourites.h"
 #include "components/favourites/followed_sellers.h"
+#include "components/messaging/conversation_list.h"
 #include "components/shell/shell.h"
 #include "components/shell/workspace.h"
 #include "components/sign_in/session_flow.h"
@@ -25,6 +26,7 @@ public:
     const std::shared_ptr<FollowedSellers> followedSellers = std::make_shared<FollowedSellers>();
     const std::shared_ptr<CartBadge> cartBadge = std::make_shared<CartBadge>();
     const std::shared_ptr<AccountFlow> account = std::make_shared<AccountFlow>(session, sessionFlow, display, shell);
+    const std::shared_ptr<ConversationList> conversations = std::make_shared<ConversationList>(shell, display);
 
     void initState() override;
     View build() override;
@@ -33,6 +35,7 @@ private:
     // my_home_page.cpp: the frame and its pages.
     View buildDesktopPage(Page page);
     View buildCataloguePage();
+    View buildMessagesPage();
     Task<> refreshCurrentDesktopPage();
     Task<> refreshHomePage();
 
@@ -48,6 +51,7 @@ private:
     // home_buying.cpp: the sheets from a product to its order.
     Task<> showProductDetails(Json product);
     Task<> showSellerProfile(Json product);
+    Task<> showChatWith(QString username, QString displayName);
     Task<> showCartModal();
     Task<> showCheckoutModal(Json::Array items, double subtotal);
     void onCartChanged();

@@ -32,6 +32,7 @@ Marketplace::Marketplace(Server& server)
     addAddressRoutes(server, *this);
     addAuthRoutes(server, *this);
     addCartRoutes(server, *this);
+    addChatRoutes(server, *this);
     addFirebaseRoutes(server);
     addGeocoderRoutes(server);
     addGroupRoutes(server, *this);

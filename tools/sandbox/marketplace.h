@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/chat_store.h"
 #include "sandbox/server.h"
 
 #include <list>
@@ -95,6 +96,8 @@ public:
     /// Those whose code has not been used, oldest first.
     std::vector<Mail> mails;
     std::function<void(const Mail&)> onMail;
+    /// Conversations between the accounts, with drivers and in groups; seeded by the chat routes.
+    ChatStore chats;
 
 private:
     Server& m_server;

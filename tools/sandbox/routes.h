@@ -9,6 +9,7 @@ void addAccountRoutes(Server& server, Marketplace& market);
 void addAddressRoutes(Server& server, Marketplace& market);
 void addAuthRoutes(Server& server, Marketplace& market);
 void addCartRoutes(Server& server, Marketplace& market);
+void addChatRoutes(Server& server, Marketplace& market);
 void addGeocoderRoutes(Server& server);
 void addGroupRoutes(Server& server, Marketplace& market);
 void addOrderRoutes(Server& server, Marketplace& market);

@@ -43,6 +43,10 @@ Request toRequest(const httplib::Request& incoming) {
     request.json = Json::tryParse(QString::fromUtf8(request.body));
     for (const auto& [name, value] : incoming.headers)
         request.headers[QString::fromStdString(name).toLower()] = QString::fromStdString(value);
+    for (const auto& [name, file] : incoming.files) {
+        request.parts.push_back({QString::fromStdString(name), QString::fromStdString(file.filename),
+            QString::fromStdString(file.content_type), QByteArray::fromStdString(file.content)});
+    }
     return request;
 }
 

@@ -19,6 +19,15 @@ struct Request {
     QByteArray body;
     Json json;              ///< The body, or null when it is no JSON.
     QStringList parameters; ///< The decoded segments that stand at the "*" of the route.
+
+    /// One field of a multipart form, which then has no body of its own.
+    struct Part {
+        QString name;
+        QString fileName;
+        QString contentType;
+        QByteArray content;
+    };
+    std::vector<Part> parts;
 };
 
 struct Reply {

@@ -66,6 +66,8 @@ View SellerProfileModal::build() {
             {.spacing = 20},
             identity(*m_seller),
             when(!m_seller->isOwnProfile(), buildFollowButton()),
+            when(!m_seller->isOwnProfile() && m_options.session->isLoggedIn && m_options.onMessage,
+                buildMessageButton()),
             when(m_seller->hasLoadFailed(), buildLoadFailure()),
             facts(*m_seller, Product{m_options.product}.city, *m_options.display),
             buildProducts(),
@@ -84,6 +86,17 @@ View SellerProfileModal::buildFollowButton() const {
         .height = 40,
         .borderRadius = borderRadiusMedium,
         .backgroundColor = isFollowed ? mix(backgroundColor(), textColor(), pick(0.05, 0.09)) : QColor{},
+    }};
+}
+
+View SellerProfileModal::buildMessageButton() const {
+    return OrvantaButton{{
+        .label = texts().message(),
+        .onPressed = std::bind_front(m_options.onMessage, m_seller->username(), m_seller->displayName()),
+        .icon = filled(Icon::ChatCircle),
+        .isSecondary = true,
+        .height = 40,
+        .borderRadius = borderRadiusMedium,
     }};
 }
 

@@ -16,6 +16,8 @@ public:
         std::shared_ptr<Catalogue> catalogue;
         std::shared_ptr<FollowedSellers> followedSellers;
         std::function<void(Json)> onOpenProduct;
+        /// Opens the thread with the seller, given the user name and the name to show; only for a signed-in user.
+        std::function<void(QString, QString)> onMessage;
     };
 
     explicit SellerProfileModal(Options options);
@@ -25,6 +27,7 @@ public:
 
 private:
     View buildFollowButton() const;
+    View buildMessageButton() const;
     View buildLoadFailure() const;
     View buildProducts() const;
     View buildProduct(const Product& product) const;

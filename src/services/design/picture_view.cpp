@@ -40,7 +40,7 @@ View describe(const Avatar::Options& avatar) {
     const QString initial = initialOf(avatar.name.trimmed());
     const TextStyle style{.size = avatar.size * 0.4, .weight = 700, .color = avatar.foregroundColor};
     const View placeholder = initial.isEmpty() ? icon : Center{Text{initial, style}};
-    const QString url = profileImageUrl(avatar.source);
+    const QString url = profileImageUrl(avatar.source, avatar.path);
     return Box{
         {
             .width = avatar.size,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/design/profile_photo.h"
 #include "toolkit/views.h"
 
 /// A picture that covers the area that it is given. It asks for no size of its own.
@@ -24,6 +25,7 @@ struct Avatar : View {
     struct Options {
         /// In any form that profileImageUrl() takes.
         QString source;
+        PicturePath path = PicturePath::Uploads;
         QString name;
         double size = 40;
         Radius radius = fill;

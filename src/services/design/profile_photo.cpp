@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -70,12 +71,17 @@ std::optional<QString> normalizeProfileImageSource(const Json& value) {
     return isBareBase64(text) ? dataUrlOf(text) : text;
 }
 
-QString profileImageUrl(const QString& source) {
+QString profileImageUrl(const QString& source, PicturePath path) {
     const QString text = source.trimmed();
     if (text.isEmpty() || isUrl(text))
         return text;
     if (isBareBase64(text))
         return dataUrlOf(text);
+    // Glued on without a "/", a path such as "@elsewhere/x" would name another host.
+    if (path == PicturePath::BackendRoot) {
+        const qsizetype start = text.indexOf(QRegularExpression{"[^/]"});
+        return start < 0 ? QString{} : buildSettings().backendUrl + '/' + text.sliced(start);
+    }
     const char* folder = text.startsWith('/') ? "" : text.startsWith("uploads/") ? "/" : "/uploads/";
     return buildSettings().backendUrl + folder + text;
 }

@@ -1,6 +1,7 @@
 #include "services/design/sheet_header.h"
 
 #include "services/design/orvanta_theme.h"
+#include "services/design/tilvana_spinner.h"
 
 SheetHeader::SheetHeader(const Options& options)
     : View(Row{
@@ -12,4 +13,23 @@ SheetHeader::SheetHeader(const Options& options)
               when(!options.subtitle.isEmpty(), Text{options.subtitle, OrvantaTheme::bodySmall().withSize(14)}),
           }},
           options.trailing,
+      }) {}
+
+namespace {
+
+View bodyOf(const ListSheetContent::Options& options) {
+    if (options.isLoading)
+        return Center{TilvanaLoadingIndicator{}};
+    if (options.rows.empty())
+        return Center{EmptyState{options.empty}};
+    return Scroll{{.padding = options.listPadding}, Column{{.spacing = options.rowSpacing}, options.rows}};
+}
+
+} // namespace
+
+ListSheetContent::ListSheetContent(Options options)
+    : View(Column{
+          {.spacing = 20, .padding = 8},
+          SheetHeader{options.header},
+          Expanded{bodyOf(options)},
       }) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/design/empty_state.h"
 #include "toolkit/views.h"
 
 /// The heading of a sheet.
@@ -15,4 +16,19 @@ struct SheetHeader : View {
     };
 
     explicit SheetHeader(const Options& options);
+};
+
+/// A sheet that lists something: its heading, and below it, filling the rest, a spinner while it loads, the empty
+/// state when there is nothing, or else the rows in a scrolling list.
+struct ListSheetContent : View {
+    struct Options {
+        SheetHeader::Options header;
+        bool isLoading = false;
+        EmptyState::Options empty{.icon = Icon::Info};
+        Views rows;
+        double rowSpacing = 12;
+        Insets listPadding;
+    };
+
+    explicit ListSheetContent(Options options);
 };

@@ -1,5 +1,6 @@
 #include "toolkit/view/scroll.h"
 
+#include "toolkit/view/animation.h"
 #include "toolkit/view/appearance.h"
 #include "toolkit/view/drag.h"
 #include "toolkit/view/state.h"
@@ -88,8 +89,14 @@ public:
     void apply(const Props& props) {
         if (props.options.axis != m_options.axis || props.options.padding != m_options.padding)
             relayout();
+        const bool isNewController = props.options.controller.has_value()
+            && (!m_options.controller || &m_options.controller->shared() != &props.options.controller->shared());
         m_options = props.options;
+        if (isNewController)
+            m_controllerRequests = m_options.controller->shared().requested.listen([this] { startFollowingEnd(); });
         setChild(props.child);
+        if (isNewController && m_options.controller->shared().followsEnd)
+            startFollowingEnd();
     }
 
     void reveal(const QWidget& widget) {
@@ -140,19 +147,55 @@ private:
                                        : QRect{0, height() - barThickness, width(), barThickness});
         m_bar.setVisible(m_options.showsBar && m_bar.maximum() > 0);
         m_bar.raise();
+        if (followsEnd() && !m_toEnd.isRunning())
+            m_bar.setValue(m_bar.maximum());
         placeContent();
+        reportPosition();
         moved.send();
+    }
+
+    bool followsEnd() const { return m_options.controller && m_options.controller->shared().followsEnd; }
+
+    void startFollowingEnd() {
+        const auto& shared = m_options.controller->shared();
+        m_toEndStart = m_bar.value();
+        m_toEnd.jumpTo(0);
+        if (shared.duration > 0ms && isVisible())
+            m_toEnd.animateTo(1, {shared.duration, Curves::easeOut});
+        else
+            m_bar.setValue(m_bar.maximum());
+    }
+
+    void stepToEnd() {
+        const double t = m_toEnd.value();
+        m_bar.setValue(qRound(m_toEndStart + (m_bar.maximum() - m_toEndStart) * t));
+    }
+
+    /// The user has taken over.
+    void stopFollowingEnd() {
+        m_toEnd.jumpTo(0);
+        if (m_options.controller)
+            m_options.controller->shared().followsEnd = false;
+    }
+
+    void reportPosition() const {
+        if (m_options.controller)
+            m_options.controller->shared().isAtEnd = m_bar.value() >= m_bar.maximum();
     }
 
     void enterEvent(QEnterEvent*) override { m_bar.update(); }
     void leaveEvent(QEvent*) override { m_bar.update(); }
-    void keyPressEvent(QKeyEvent* event) override { forwardToBar(*event); }
+    void keyPressEvent(QKeyEvent* event) override {
+        stopFollowingEnd();
+        forwardToBar(*event);
+    }
 
     void wheelEvent(QWheelEvent* event) override {
         const bool isWheelVertical = std::abs(event->angleDelta().y()) >= std::abs(event->angleDelta().x());
         // A mouse has only the one wheel, so a row follows it too, unless that would stop the page under the pointer.
         if (isVertical() ? !isWheelVertical : isWheelVertical && liesInScrollingPage())
             return event->ignore();
+        stopFollowingEnd();
         forwardToBar(*event);
         if (event->isAccepted())
             refreshHover(*event);
@@ -182,7 +225,10 @@ private:
         return m_bar.maximum() > 0 || m_options.onPull ? std::optional{m_options.axis} : std::nullopt;
     }
 
-    void onDragStart(QPointF) override { m_draggedOffset = m_bar.value(); }
+    void onDragStart(QPointF) override {
+        stopFollowingEnd();
+        m_draggedOffset = m_bar.value();
+    }
 
     void onDragUpdate(QPointF, double delta) override {
         const bool wasPulled = m_draggedOffset < 0;
@@ -202,6 +248,9 @@ private:
     Scroll::Options m_options;
     QScrollBar m_bar{this};
     double m_draggedOffset = 0;
+    Subscription m_controllerRequests;
+    Animation m_toEnd{[this] { stepToEnd(); }};
+    int m_toEndStart = 0;
 };
 
 /// Calls back whenever the Scroll around the element moves.
@@ -320,7 +369,121 @@ private:
     int m_capacity = 0;
 };
 
+class LazyListElement final : public BuildingElement {
+public:
+    void apply(const LazyList::Options& options) {
+        if (!m_following)
+            m_following = followScroll(*this, [this] { arrange(); });
+        // Items keep their keys and measured heights; only the count tells that the estimates have to be made again.
+        if (options.count != m_options.count)
+            m_width = -1;
+        if (options.count < m_options.count)
+            m_first = m_end = 0;
+        m_options = options;
+        buildNow();
+        relayout();
+    }
+
+private:
+    /// Items are built this far before they come into view.
+    static constexpr int lead = 240;
+
+    QString keyOf(int index) const { return m_options.keyOf ? m_options.keyOf(index) : QString::number(index); }
+    int spacing() const { return qRound(m_options.spacing); }
+
+    /// The heights of this width: measured where an item has been built, else estimated.
+    void settleHeights(int width) const {
+        if (width == m_width)
+            return;
+        m_width = width;
+        m_heights.resize(m_options.count);
+        for (int index = 0; index < m_options.count; ++index) {
+            const auto measured = m_measured.constFind(keyOf(index));
+            m_heights[index] = measured != m_measured.cend() && measured->first == width
+                ? measured->second
+                : std::max(1, qRound(m_options.estimate ? m_options.estimate(index, width) : 40));
+        }
+        settleOffsets();
+    }
+
+    void settleOffsets() const {
+        m_offsets.resize(m_options.count + 1);
+        qint64 offset = 0;
+        for (int index = 0; index < m_options.count; ++index) {
+            m_offsets[index] = static_cast<int>(std::min<qint64>(offset, QWIDGETSIZE_MAX / 2));
+            offset += m_heights[index] + spacing();
+        }
+        m_offsets[m_options.count] = static_cast<int>(std::min<qint64>(offset, QWIDGETSIZE_MAX / 2));
+    }
+
+    Demand measure() const override { return {.fillsWidth = true}; }
+
+    int measureHeight(int width) const override {
+        settleHeights(width);
+        return m_options.count == 0 ? 0 : std::max(0, m_offsets[m_options.count] - spacing());
+    }
+
+    void build() override {
+        Views items;
+        for (int index = m_first; index < std::min(m_end, m_options.count); ++index)
+            items.push_back(Builder{[describe = m_options.item, index] {
+                return describe(index);
+            }}.keyed(keyOf(index)));
+        setChildren(items);
+    }
+
+    void arrange() override {
+        settleHeights(width());
+        const QRect viewport = viewportOf(*this);
+        const auto firstBelow = [&](int y) {
+            return static_cast<int>(std::ranges::upper_bound(m_offsets.begin(), m_offsets.end() - 1, y)
+                - m_offsets.begin());
+        };
+        const int first = std::max(0, firstBelow(viewport.top() - lead) - 1);
+        const int end = std::min(m_options.count, firstBelow(viewport.bottom() + lead));
+        if (assign(m_first, first) + assign(m_end, std::max(first, end)))
+            buildNow();
+        bool hasChanged = false;
+        for (int index = m_first; Element * item : elements()) {
+            const int height = item->heightFor(width());
+            m_measured.insert(keyOf(index), {width(), height});
+            hasChanged |= assign(m_heights[index], height);
+            ++index;
+        }
+        if (hasChanged) {
+            settleOffsets();
+            relayout();
+        }
+        for (int index = m_first; Element * item : elements()) {
+            item->place({0, m_offsets[index], width(), m_heights[index]});
+            ++index;
+        }
+    }
+
+    void onRetired() override { m_following.reset(); }
+
+    LazyList::Options m_options;
+    Subscription m_following;
+    /// By key: the width at which it was measured, and its height.
+    QHash<QString, std::pair<int, int>> m_measured;
+    mutable int m_width = -1;
+    mutable std::vector<int> m_heights;
+    mutable std::vector<int> m_offsets;
+    int m_first = 0;
+    int m_end = 0;
+};
+
 } // namespace
+
+void ScrollController::toEnd(Duration duration) const {
+    m_shared->followsEnd = true;
+    m_shared->duration = duration;
+    m_shared->requested.send();
+}
+
+bool ScrollController::isAtEnd() const {
+    return m_shared->isAtEnd;
+}
 
 Scroll::Scroll(View child) : Scroll({}, std::move(child)) {}
 
@@ -330,6 +493,8 @@ Scroll::Scroll(Options options, View child)
 Pinned::Pinned(View child) : View(of<PinnedElement>(std::move(child))) {}
 
 LazyGrid::LazyGrid(Options options) : View(of<LazyGridElement>(std::move(options))) {}
+
+LazyList::LazyList(Options options) : View(of<LazyListElement>(std::move(options))) {}
 
 void scrollIntoView(QWidget& widget) {
     for (QWidget* above = widget.parentWidget(); above; above = above->parentWidget()) {

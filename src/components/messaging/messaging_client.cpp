@@ -1,0 +1,202 @@
+#include "components/messaging/messaging_client.h"
+
+#include "config/app_config.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/backend/device_storage.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace MessagingClient {
+namespace {
+
+using enum Http::Method;
+
+constexpr qint64 maximumUploadSize = 64 * 1024 * 1024;
+
+struct Call {
+    Http::Method method = Get;
+    /// For the console: the path with its values left out.
+    QString label;
+    QString path;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+};
+
+Task<std::optional<QString>> stored(QString key) {
+    try {
+        const auto value = co_await DeviceStorage::getString(key);
+        co_return value && !value->isEmpty() ? value : std::nullopt;
+    } catch (const Failure& failure) {
+        Log::warning(QString("The stored %1 could not be read: %2").arg(key, failure.message()));
+        co_return std::nullopt;
+    }
+}
+
+Task<Http::Response> send(Caller caller, Call call) {
+    Http::Request request{call.method, QUrl{AppConfig::apiUrl() + call.path}, {}, std::move(call.body), caller.timeout};
+    request.headers.push_back({"Authorization", "Bearer " + caller.token.toUtf8()});
+    if (!call.contentType.isEmpty())
+        request.headers.push_back({"Content-Type", call.contentType});
+    if (!caller.username.isEmpty())
+        request.headers.push_back({"X-Username", caller.username.toUtf8()});
+    const QString label = QString("%1 %2: ").arg(Http::name(call.method), call.label);
+    try {
+        Http::Response response = co_await Http::send(std::move(request));
+        Log::line("📡", label + QString::number(response.status));
+        co_return response;
+    } catch (const Failure& failure) {
+        Log::failure(label + failure.message());
+        throw;
+    }
+}
+
+QString threadPath(const QString& conversationId, const char* rest = "") {
+    return "/messages/conversations/" + conversationSegment(conversationId) + "/messages" + rest;
+}
+
+QByteArray jsonOf(const Json& body) {
+    return body.dump();
+}
+
+/// A name as it may stand in a quoted header parameter.
+QByteArray quotedFileName(const QString& name) {
+    QByteArray quoted = name.toUtf8();
+    quoted.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', ' ').replace('\n', ' ');
+    return quoted;
+}
+
+} // namespace
+
+Task<std::optional<QString>> findToken(TokenSource source) {
+    const auto held = ApiService::getToken();
+    const bool hasHeld = held && !held->isEmpty();
+    switch (source) {
+    case TokenSource::Held: co_return hasHeld ? held : std::nullopt;
+    case TokenSource::HeldOrStored:
+        if (hasHeld)
+            co_return held;
+        if (auto access = co_await stored("access_token"))
+            co_return access;
+        co_return co_await stored("auth_token");
+    case TokenSource::StoredAccess: co_return co_await stored("access_token");
+    case TokenSource::StoredAuth: co_return co_await stored("auth_token");
+    }
+    co_return std::nullopt;
+}
+
+std::optional<QString> usernameFromJwt(const QString& token) {
+    const QStringList parts = token.split('.');
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto payload = QByteArray::fromBase64Encoding(parts[1].toLatin1(),
+        QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!payload)
+        return std::nullopt;
+    const auto claims = Json::tryParse(QString::fromUtf8(*payload));
+    const QString name = claims ? (*claims)["username"].textOr().trimmed() : QString{};
+    return name.isEmpty() ? std::nullopt : std::optional{name};
+}
+
+QString conversationSegment(const QString& conversationId) {
+    if (conversationId.isEmpty() || conversationId == "." || conversationId == "..")
+        throw Failure{"The address is not valid", Failure::Kind::Format};
+    return Http::encodeComponent(conversationId).replace("%3A", ":");
+}
+
+Task<Http::Response> getConversations(Caller caller) {
+    return send(std::move(caller), {.label = "/messages/conversations", .path = "/messages/conversations"});
+}
+
+Task<Http::Response> getMessages(Caller caller, QString conversationId) {
+    return send(std::move(caller),
+        {.label = "/messages/conversations/{}/messages", .path = threadPath(conversationId)});
+}
+
+Task<Http::Response> sendText(Caller caller, QString conversationId, QString text) {
+    return send(std::move(caller),
+        {
+            .method = Post,
+            .label = "/messages/conversations/{}/messages",
+            .path = threadPath(conversationId),
+            .body = jsonOf({{"message_text", text}, {"message_type", "text"}}),
+        });
+}
+
+Task<Http::Response> uploadFile(Caller caller, QString conversationId, FileUpload file) {
+    const QString path = threadPath(conversationId, "/file");
+    QFile source{file.path};
+    if (source.size() > maximumUploadSize || !source.open(QIODevice::ReadOnly))
+        throw Failure{"The file could not be read", Failure::Kind::Format};
+    const QByteArray boundary = "tilvana-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+    QByteArray body;
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"message_type\"\r\n\r\n";
+    body += file.type.toUtf8() + "\r\n";
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\""
+        + quotedFileName(file.name) + "\"\r\nContent-Type: application/octet-stream\r\n\r\n";
+    body += source.readAll();
+    body += "\r\n--" + boundary + "--\r\n";
+    co_return co_await send(std::move(caller),
+        {
+            .method = Post,
+            .label = "/messages/conversations/{}/messages/file",
+            .path = path,
+            .body = body,
+            .contentType = "multipart/form-data; boundary=" + boundary,
+        });
+}
+
+Task<Http::Response> sendFileAddress(Caller caller, QString conversationId, FileUpload file, QString url) {
+    return send(std::move(caller),
+        {
+            .method = Post,
+            .label = "/messages/conversations/{}/messages/url",
+            .path = threadPath(conversationId, "/url"),
+            .body = jsonOf({{"message_type", file.type}, {"file_url", url}, {"file_name", file.name}}),
+        });
+}
+
+Task<Http::Response> getBlockState(Caller caller, QString username) {
+    return send(std::move(caller),
+        {.label = "/users/blocked/{}", .path = "/users/blocked/" + conversationSegment(username)});
+}
+
+Task<Http::Response> block(Caller caller, QString username) {
+    return send(std::move(caller),
+        {
+            .method = Post,
+            .label = "/users/block",
+            .path = "/users/block",
+            .body = jsonOf({{"blocked_user_id", username}}),
+        });
+}
+
+Task<Http::Response> unblock(Caller caller, QString username) {
+    return send(std::move(caller),
+        {
+            .method = Delete,
+            .label = "/users/unblock/{}",
+            .path = "/users/unblock/" + conversationSegment(username),
+        });
+}
+
+Task<Http::Response> getBlockedUsers(Caller caller) {
+    return send(std::move(caller), {.label = "/users/blocked", .path = "/users/blocked"});
+}
+
+Task<Http::Response> searchUsers(Caller caller, QString query) {
+    return send(std::move(caller),
+        {.label = "/users/search?q={}", .path = "/users/search?q=" + Http::encodeComponent(query)});
+}
+
+Json objectOf(const Http::Response& response) {
+    try {
+        const Json reply = response.json();
+        return reply.isObject() ? reply : Json{};
+    } catch (const Failure&) {
+        return {};
+    }
+}
+
+} // namespace MessagingClient

@@ -1,0 +1,214 @@
+#include "components/messaging/chat_modal.h"
+#include "host/components/firebase.h"
+#include "sandbox/marketplace.h"
+#include "services/backend/api_service.h"
+#include "services/backend/device_storage.h"
+#include "services/design/orvanta_bottom_sheet.h"
+#include "support/window_test.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr char threadPattern[] = "POST /api/messages/conversations/*/messages";
+
+class ChatTest : public WindowTest {
+protected:
+    ChatTest() {
+        show(Builder{[] { return OrvantaWindow{Row{Spacer{}, OrvantaBottomSheet::buildDesktopPanelHost(520)}}; }},
+            {520, 1000});
+        ApiService::setAccessToken(market.buyer().token());
+    }
+
+    ~ChatTest() override {
+        closeWindow();
+        ApiService::clearToken();
+    }
+
+    std::shared_ptr<ChatModal> open(const QString& conversationId, const QString& name = "Mira Sommer") {
+        auto sheet = std::make_shared<ChatModal>(ChatThread{conversationId, name, {}});
+        spawn(openChatThread(sheet, 1000));
+        settle();
+        return sheet;
+    }
+
+    QString offerPicture(const QString& name) {
+        QImage image{40, 30, QImage::Format_RGB32};
+        image.fill(Qt::darkGreen);
+        const QString path = m_folder.filePath(name);
+        image.save(path);
+        platform.imagePicker.chosenPath = path;
+        return path;
+    }
+
+    void attachPicture(const QString& name) {
+        offerPicture(name);
+        tap("Photo, PDF");
+        tap("Photo");
+    }
+
+    static int pendingCount(const ChatModal& chat) {
+        return static_cast<int>(std::ranges::count_if(chat.messages(), &isPending));
+    }
+
+    QStringList pathsOf(const QString& pattern = "*") const {
+        QStringList paths;
+        for (const sandbox::Request& request : server.requests(pattern))
+            paths.append(request.method + ' ' + request.path);
+        return paths;
+    }
+
+    sandbox::Marketplace market{server};
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ChatTest, AnotherUsersNameStaysOneSegmentOfEveryPath) {
+    open("mal/../../users/account?x=1#y");
+    tap("Message Options");
+    tap("BLOCK USER");
+    tap("Block");
+    const QString segment = "mal%2F..%2F..%2Fusers%2Faccount%3Fx%3D1%23y";
+    EXPECT_EQ(pathsOf(),
+        (QStringList{
+            "GET /api/messages/conversations/" + segment + "/messages",
+            "GET /api/users/blocked/" + segment,
+            "GET /api/messages/conversations",
+            "POST /api/users/block",
+        }));
+    EXPECT_EQ(server.requests("POST /api/users/block").front().json["blocked_user_id"],
+        "mal/../../users/account?x=1#y");
+}
+
+TEST_F(ChatTest, AGroupChatNeverAsksAboutBlocking) {
+    open("Group:7", "Berlin Buyers' Circle");
+    EXPECT_EQ(pathsOf(), QStringList{"GET /api/messages/conversations/Group:7/messages"});
+    EXPECT_TRUE(sees("Who takes the Friday order?"));
+    tap("Message Options");
+    EXPECT_TRUE(sees("SEND PDF"));
+    EXPECT_FALSE(sees("BLOCK USER"));
+}
+
+TEST_F(ChatTest, ATextThatIsNotAcceptedLeavesTheInputAndNoEntryWaiting) {
+    const sandbox::Script refusals[] = {
+        {.delivery = Delivery::Dropped},
+        {.reply = Reply::json({{"success", false}}, 201)},
+        {.reply = Reply::ok({{"messageId", 5}})},
+        {.reply = Reply::refusal(403, "Blocked")},
+    };
+    const auto chat = open("member");
+    const size_t shown = chat->messages().size();
+    for (const sandbox::Script& refusal : refusals) {
+        type("Type a message...", "  See you at six  ");
+        server.script(threadPattern, refusal);
+        tap("Send Message");
+        EXPECT_TRUE(sees("Error sending message"));
+        EXPECT_EQ(chat->messages().size(), shown);
+        EXPECT_EQ(textOf("Type a message..."), "  See you at six  ");
+        advance(4s);
+    }
+    EXPECT_EQ(server.requests(threadPattern).size(), std::size(refusals));
+}
+
+TEST_F(ChatTest, WhatIsTypedAndPickedDuringASendStaysForTheNextOne) {
+    const auto chat = open("member");
+    type("Type a message...", "First line");
+    server.script(threadPattern, {.delivery = Delivery::Held});
+    tap("Send Message");
+    EXPECT_EQ(pendingCount(*chat), 1);
+    EXPECT_TRUE(sees("Sending..."));
+
+    type("Type a message...", "First line and a second thought");
+    attachPicture("later.png");
+    release();
+    EXPECT_EQ(textOf("Type a message..."), "and a second thought");
+    EXPECT_TRUE(sees("Selected files (1/2):")) << "The picture was picked after the send began";
+    EXPECT_EQ(pendingCount(*chat), 0);
+    EXPECT_EQ(server.requests(threadPattern).front().json,
+        (Json{{"message_text", "First line"}, {"message_type", "text"}}));
+}
+
+TEST_F(ChatTest, TheTokenIsTakenFromTheDeviceWhenNoneIsHeld) {
+    ApiService::clearToken();
+    await(DeviceStorage::setString("auth_token", market.buyer().token()));
+    open("member");
+    const auto requests = server.requests("GET /api/messages/conversations/*/messages");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].headers.value("authorization"), "Bearer " + market.buyer().token());
+    EXPECT_EQ(requests[0].headers.value("x-username"), "demo") << "The name comes from the token's claim";
+}
+
+TEST_F(ChatTest, WithoutAnyTokenNothingIsAsked) {
+    ApiService::clearToken();
+    open("member");
+    EXPECT_TRUE(sees("Please login again"));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ChatTest, ATokenWithoutThreePartsNamesNobody) {
+    ApiService::setAccessToken("only.two");
+    open("member");
+    const auto requests = server.requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_FALSE(requests[0].headers.contains("x-username"));
+}
+
+TEST_F(ChatTest, AFileThatTheBackendRefusesGoesThroughTheCloud) {
+    const auto app = std::make_shared<FirebaseApp>();
+    app->initializeApp(settings().firebase);
+    const auto auth = std::make_shared<RestFirebaseAuth>(app);
+    platform.registry.add(app);
+    platform.registry.add(auth);
+    platform.registry.add(std::make_shared<RestFirebaseStorage>(app, auth));
+
+    const auto chat = open("member");
+    attachPicture("crates.png");
+    server.script("POST /api/messages/conversations/*/messages/file", {.reply = Reply::ok()});
+    tap("Send Message");
+    // The cloud's client does not speak through ours, so settling does not wait for it.
+    waitUntil([&] { return !server.requests("POST /api/messages/conversations/*/messages/url").empty(); });
+    settle();
+
+    const auto posted = server.requests("POST /api/messages/conversations/*/messages/url");
+    ASSERT_EQ(posted.size(), 1);
+    const QString url = posted[0].json["file_url"].textOr();
+    EXPECT_TRUE(url.contains("chat%2Fdemo_member%2F")) << url.toStdString();
+    EXPECT_EQ(posted[0].json["file_name"], "crates.png");
+    EXPECT_EQ(chat->messages().back()["file_url"], url);
+    EXPECT_FALSE(sees("Selected files (1/2):"));
+}
+
+TEST_F(ChatTest, AFileThatReachesNeitherPlaceStaysInTheStrip) {
+    const auto chat = open("member");
+    const size_t shown = chat->messages().size();
+    attachPicture("crates.png");
+    server.script("POST /api/messages/conversations/*/messages/file", {.delivery = Delivery::Dropped});
+    tap("Send Message");
+    EXPECT_TRUE(sees("Error sending message"));
+    EXPECT_TRUE(sees("Selected files (1/2):"));
+    EXPECT_EQ(chat->messages().size(), shown);
+}
+
+TEST_F(ChatTest, AThirdAttachmentIsRefused) {
+    open("member");
+    attachPicture("a.png");
+    attachPicture("b.png");
+    tap("Photo, PDF");
+    tap("Photo");
+    EXPECT_TRUE(sees("Maximum 2 files allowed"));
+    EXPECT_TRUE(sees("Selected files (2/2):"));
+}
+
+TEST_F(ChatTest, AnUnblockThatTheBackendDoesNotConfirmKeepsTheBlock) {
+    market.chats.blocks.push_back({"demo", "member", "2026-01-01T00:00:00Z"});
+    open("member");
+    EXPECT_TRUE(sees("You have blocked this user"));
+    server.script("DELETE /api/users/unblock/*", {.reply = Reply::json({{"success", false}})});
+    tap("Message Options");
+    tap("UNBLOCK USER");
+    EXPECT_TRUE(sees("Error unblocking user: Exception: Failed to unblock user"));
+    EXPECT_TRUE(sees("You have blocked this user"));
+}
+
+} // namespace

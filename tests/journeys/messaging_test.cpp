@@ -1,0 +1,142 @@
+#include "journeys/journey.h"
+#include "services/backend/device_storage.h"
+#include "services/localization/app_localizations.h"
+
+#include <QTemporaryDir>
+
+class MessagingJourney : public Journey {
+protected:
+    void SetUp() override {
+        // As a sign-in with the password leaves them.
+        await(DeviceStorage::setString("auth_token", market.buyer().token()));
+        await(DeviceStorage::setString("username", "demo"));
+        startSignedIn();
+        tap("Messages");
+    }
+
+    void openThreadWithMira() {
+        tap("Mira Sommer");
+        EXPECT_TRUE(sees("Please do, and the delivery note as a PDF if you can."));
+    }
+
+    QString offerPicture() {
+        QImage image{400, 300, QImage::Format_RGB32};
+        image.fill(Qt::darkGreen);
+        const QString path = m_folder.filePath("crates.png");
+        image.save(path);
+        platform.imagePicker.chosenPath = path;
+        return path;
+    }
+
+    const sandbox::ChatStore::Thread& threadWith(const QString& username) {
+        for (const auto& thread : market.chats.threads) {
+            if (thread.groupKey.isEmpty() && thread.members.contains(username) && thread.members.contains("demo"))
+                return thread;
+        }
+        throw std::runtime_error("no such thread");
+    }
+
+    void chooseOption(const QString& option) {
+        tap("Message Options");
+        tap(option);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(MessagingJourney, ATextThatFailsFirstIsSentAgainAndAPictureFollowsIt) {
+    screenshot("messages");
+    openThreadWithMira();
+    screenshot("thread");
+
+    type("Type a message...", "Two crates of Elstar it is");
+    server.script("POST /api/messages/conversations/*/messages", {.delivery = Delivery::Dropped});
+    tap("Send Message");
+    EXPECT_TRUE(sees("Error sending message"));
+    EXPECT_FALSE(sees("Sending...")) << "A lost connection leaves no entry waiting for ever";
+    EXPECT_EQ(textOf("Type a message..."), "Two crates of Elstar it is");
+
+    tap("Send Message");
+    EXPECT_EQ(textOf("Type a message..."), "");
+    EXPECT_TRUE(sees("Two crates of Elstar it is"));
+    EXPECT_EQ(threadWith("member").messages.back()["content"], "Two crates of Elstar it is");
+
+    offerPicture();
+    tap("Photo, PDF");
+    tap("Photo");
+    EXPECT_TRUE(sees("Selected files (1/2):"));
+    tap("Send Message");
+    EXPECT_FALSE(sees("Selected files (1/2):"));
+    const Json sent = threadWith("member").messages.back();
+    EXPECT_EQ(sent["message_type"], "image");
+    EXPECT_EQ(sent["content"], "crates.png");
+    const auto upload = server.requests("POST /api/messages/conversations/*/messages/file");
+    ASSERT_EQ(upload.size(), 1);
+    EXPECT_EQ(upload[0].headers.value("x-username"), "demo");
+    screenshot("thread-with-picture");
+}
+
+TEST_F(MessagingJourney, APinnedConversationRisesAndAHiddenOneIsRestored) {
+    QWidget& dairy = find("Kleewiese Dairy");
+    drag(dairy, {160, 0});
+    const QWidgetList rows = findAll("@quibo") + findAll("Kleewiese Dairy") + findAll("Mira Sommer");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_LT(rows[0]->mapToGlobal(QPoint{}).y(), rows[1]->mapToGlobal(QPoint{}).y());
+    EXPECT_LT(rows[1]->mapToGlobal(QPoint{}).y(), rows[2]->mapToGlobal(QPoint{}).y())
+        << "The pinned conversation comes after the assistant and before the newer one";
+    EXPECT_EQ(platform.preferences.getStringList("pinned_conversations"), QStringList{"kleewiese"});
+
+    drag(find("Havelblick Orchards"), {-160, 0});
+    EXPECT_TRUE(sees("Chat deleted locally"));
+    EXPECT_TRUE(findAll("Havelblick Orchards").isEmpty());
+    advance(4s);
+
+    tap("Message Options");
+    tap("Deleted Chats");
+    EXPECT_TRUE(sees("1 deleted chat"));
+    screenshot("deleted-chats");
+    tap("Restore chat Havelblick Orchards");
+    EXPECT_TRUE(sees("0 deleted chats"));
+    EXPECT_TRUE(sees("No deleted chats"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(findAll("Havelblick Orchards").isEmpty());
+    EXPECT_TRUE(server.requests("POST *").empty()) << "Pins and hidden chats stay on this computer";
+}
+
+TEST_F(MessagingJourney, AUserFoundByNameGetsANewThread) {
+    tap("Message Options");
+    tap("Find Users");
+    screenshot("find-users");
+    type("Search users...", "Jon");
+    advance(300ms);
+    EXPECT_TRUE(sees("@secure"));
+    tap("Jonas Albrecht");
+    advance(150ms);
+    EXPECT_TRUE(sees("No messages yet"));
+    type("Type a message...", "Hello Jonas");
+    tap("Send Message");
+    EXPECT_EQ(threadWith("secure").messages.back()["content"], "Hello Jonas");
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(sees("Hello Jonas")) << "Closing the thread reloads the list";
+}
+
+TEST_F(MessagingJourney, ABlockedUserIsUnblockedFromTheListOfBlockedUsers) {
+    openThreadWithMira();
+    chooseOption("BLOCK USER");
+    tap("Block");
+    EXPECT_TRUE(sees("You have blocked this user"));
+    EXPECT_TRUE(findAll("Type a message...").isEmpty());
+    press(Qt::Key_Escape);
+    advance(4s);
+
+    tap("Message Options");
+    tap("Blocked Users");
+    EXPECT_TRUE(sees("@member"));
+    EXPECT_TRUE(sees("Blocked Just now"));
+    screenshot("blocked-users");
+    tap("Unblock");
+    EXPECT_TRUE(sees("Mira Sommer unblocked"));
+    EXPECT_TRUE(sees("No blocked users"));
+    EXPECT_TRUE(market.chats.blocks.empty());
+}
