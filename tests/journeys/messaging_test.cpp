@@ -74,6 +74,7 @@ TEST_F(MessagingJourney, ATextThatFailsFirstIsSentAgainAndAPictureFollowsIt) {
     const auto upload = server.requests("POST /api/messages/conversations/*/messages/file");
     ASSERT_EQ(upload.size(), 1);
     EXPECT_EQ(upload[0].headers.value("x-username"), "demo");
+    advance(4s);
     screenshot("thread-with-picture");
 }
 
