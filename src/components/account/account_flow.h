@@ -18,6 +18,9 @@ public:
     Task<> show2FACode();
     void showChangePasswordModal();
     void showDeleteAccountModal();
+    void showPaymentMethods();
+    void showAddPaymentMethodSheet();
+    void showTransactionHistory();
 
     Task<> changeProfilePhoto();
     Task<> toggleBiometricSetting(bool isEnabled);
