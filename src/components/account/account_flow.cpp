@@ -101,17 +101,17 @@ void AccountFlow::showDeleteAccountModal() {
 void AccountFlow::showPaymentMethods() {
     m_shell->openSheet(std::make_shared<PaymentMethodsModal>(m_display,
                            action(&AccountFlow::showAddPaymentMethodSheet)),
-        upTo(0.8));
+        upTo(0.8, texts().paymentMethods()));
 }
 
 void AccountFlow::showAddPaymentMethodSheet() {
     // The account page counts the methods; checkout and the shipping payment read them afresh.
     const Callback onSaved = [flow = m_sessionFlow] { flow->spawn(flow->loadRealData()); };
-    m_shell->openSheet(std::make_shared<AddPaymentMethodSheet>(onSaved), upTo(0.75));
+    m_shell->openSheet(std::make_shared<AddPaymentMethodSheet>(onSaved), upTo(0.75, texts().addPaymentMethod()));
 }
 
 void AccountFlow::showTransactionHistory() {
-    OrvantaBottomSheet::open(std::make_shared<TransactionHistoryModal>(m_display), upTo(0.75));
+    OrvantaBottomSheet::open(std::make_shared<TransactionHistoryModal>(m_display), upTo(0.75, texts().orderHistory()));
 }
 
 Task<> AccountFlow::forgetDeletedAccount() {

@@ -74,13 +74,14 @@ Task<> PaymentMethodsModal::fetchWalletBalance() {
 Task<> PaymentMethodsModal::chooseDefault(DefaultRow row) {
     const QString current = defaultOf(row);
     const std::vector<MethodOption> options = methodOptions(m_methods);
-    const auto describe = [options, current] {
-        Choices choices{.selectedValue = current};
+    const QString title = row == DefaultRow::Products ? texts().defaultForProducts() : texts().defaultForShipping();
+    const auto describe = [options, current, title] {
+        Choices choices{.title = title, .selectedValue = current};
         for (const MethodOption& option : options)
             choices.choices.push_back({.value = option.value, .label = option.label});
         return choices;
     };
-    if (const auto chosen = co_await askChoice(describe); chosen && mounted())
+    if (const auto chosen = co_await askChoice(describe, {.sheetTitle = title}); chosen && mounted())
         co_await saveDefault(row, *chosen);
 }
 
@@ -123,7 +124,7 @@ Task<> PaymentMethodsModal::offerReceiptAfterTopUp(QString transactionId, double
     if (!mounted())
         co_return;
     const auto receipt = std::make_shared<ReceiptAvailableSheet>(money(amount));
-    if (co_await OrvantaBottomSheet::show(receipt) && mounted())
+    if (co_await OrvantaBottomSheet::show(receipt, {.sheetTitle = texts().receiptVoucher()}) && mounted())
         co_await downloadReceipt(transactionId);
 }
 
@@ -170,7 +171,8 @@ void PaymentMethodsModal::addPaymentMethod() {
 
 void PaymentMethodsModal::showTopUpSheet() {
     const auto self = std::static_pointer_cast<PaymentMethodsModal>(shared_from_this());
-    OrvantaBottomSheet::open(std::make_shared<TopUpSheet>(self, topUpCards(m_methods)));
+    OrvantaBottomSheet::open(std::make_shared<TopUpSheet>(self, topUpCards(m_methods)),
+        {.sheetTitle = texts().topUpWallet()});
 }
 
 // Neither has an endpoint: the buttons say so rather than pretend.

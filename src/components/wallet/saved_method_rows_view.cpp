@@ -32,6 +32,7 @@ View PaymentMethodsModal::buildVisualCardTile(const SavedMethod& method) {
                 .isSecondary = true,
                 .width = 40,
                 .height = 40,
+                .padding = Insets{0},
                 .tooltip = texts().t("delete"),
             }},
         },

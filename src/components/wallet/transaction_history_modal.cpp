@@ -47,7 +47,8 @@ void TransactionHistoryModal::initState() {
 }
 
 double TransactionHistoryModal::cardHeight() {
-    return 2 * (pictureSide + 8) + 16 * 2 + 66 * Appearance::current().textScale;
+    // Padding, border and spacing, two pictures, and three lines of text.
+    return 2 + 2 * 16 + 4 * 8 + 2 * pictureSide + 72 * Appearance::current().textScale;
 }
 
 Task<> TransactionHistoryModal::loadOrders() {

@@ -135,5 +135,6 @@ View PaymentMethodsModal::buildRecentRow(const WalletMovement& movement) {
 
 void PaymentMethodsModal::showAllTransactionsSheet() {
     OrvantaBottomSheet::open(std::make_shared<AllTransactionsSheet>(m_movements, m_display,
-        action(&PaymentMethodsModal::downloadReceipt)));
+                                 action(&PaymentMethodsModal::downloadReceipt)),
+        {.sheetTitle = texts().transactionHistory()});
 }
