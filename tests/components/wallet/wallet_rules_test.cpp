@@ -65,9 +65,9 @@ TEST(PaymentDefaults, OfferTheWalletAndTheSavedMethodsAndNameEveryValue) {
     EXPECT_EQ(options[1].value + '|' + options[1].label, "pm_1|Wire ••1111") << "Keeps its place, takes the label";
     EXPECT_EQ(options[2].value + '|' + options[2].label, "42|ACH ••6789");
 
-    for (const auto& [value, label] : std::initializer_list<std::pair<QString, QString>>{{"wallet", "Zelmoro Wallet"},
-             {"42", "ACH ••6789"}, {"card", "Card"}, {"sepa", "SEPA"}, {"ach", "ACH"}, {"wire", "Wire"},
-             {"pm_gone", "pm_gone"}})
+    for (const auto& [value, label] :
+        std::initializer_list<std::pair<QString, QString>>{{"wallet", "Zelmoro Wallet"}, {"42", "ACH ••6789"},
+            {"card", "Card"}, {"sepa", "SEPA"}, {"ach", "ACH"}, {"wire", "Wire"}, {"pm_gone", "pm_gone"}})
         EXPECT_EQ(resolveDefaultLabel(value, methods), label) << value;
 }
 
