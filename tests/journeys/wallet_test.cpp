@@ -177,10 +177,13 @@ TEST_F(Wallet, ChangesBothDefaultsWithARefusalInBetween) {
     EXPECT_TRUE(sees("Error"));
     EXPECT_TRUE(sees("Default for Kordano, Card")) << "The saved value is shown again";
 
+    advance(4s);
     server.script("PUT /api/wallet/defaults", {.delivery = Delivery::Dropped});
     tap("Default for Kordano");
     tap("VISA ••4242");
-    EXPECT_FALSE(sees("Default updated"));
+    EXPECT_TRUE(sees("Error"));
+    EXPECT_TRUE(sees("Default for Kordano, Card"));
+    advance(4s);
 
     tap("Default for Kordano");
     screenshot("default-picker");

@@ -37,6 +37,8 @@ void printWelcome(const QString& url) {
         pendingBusinessName);
     std::printf("                   the registries know \"%s\" and \"%s\" vaguely and cannot look up \"%s\"\n",
         smallBusinessName, vagueBusinessName, unlistedBusinessName);
+    std::printf("  Saving methods:  IBANs, US routing numbers and SWIFT codes are checked as a bank would,\n"
+                "                   e.g. DE89 3704 0044 0532 0130 00, 021000021, DEUTDEFF\n");
     std::fflush(stdout);
 }
 
