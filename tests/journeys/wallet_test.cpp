@@ -72,6 +72,10 @@ TEST_F(Wallet, TheSheetShowsTheWalletTheDefaultsTheCreditAndEverySavedMethod) {
     scrollIntoView(find("Payment Method"));
     settle();
     screenshot("payment-methods-saved");
+    tap("View All");
+    EXPECT_TRUE(sees("3 Entries"));
+    screenshot("wallet-movements");
+    tap("Payment Methods");
 
     tap("Set as Default");
     EXPECT_TRUE(sees("Set default not yet implemented"));

@@ -24,7 +24,7 @@ View bankFace(const SavedMethod& account, const QString& type, const SavedMethod
         .last4 = account.last4.textOr(style.bankLast4),
         .accountHolderName = account.accountHolderName.textOr(),
         .routingOrSwift = account.routingOrSwift.textOr(),
-        .isDefault = account.isDefault,
+        .isDefault = style.marksDefaultAccount && account.isDefault,
     }};
 }
 
@@ -35,6 +35,7 @@ SavedMethodStyle SavedMethodStyle::ofPaymentMethods() {
         .expMonth = "**",
         .expYear = "**",
         .showsCardholder = true,
+        .marksDefaultAccount = true,
         .otherIcon = Icon::CurrencyCircleDollar};
     style.knownTypes.push_back(Wise);
     return style;

@@ -12,6 +12,8 @@ struct SavedMethodStyle {
     QString expYear;
     QString bankLast4 = "????";
     bool showsCardholder = false;
+    /// Cards always show theirs.
+    bool marksDefaultAccount = false;
     Glyph otherIcon = Icon::CreditCard;
     std::vector<SavedMethod::Type> knownTypes{
         SavedMethod::Type::Card, SavedMethod::Type::Sepa, SavedMethod::Type::Ach, SavedMethod::Type::Wire};
