@@ -29,10 +29,11 @@ protected:
         tap("Save Payment Method");
     }
 
-    void addAch() {
-        openAddSheet("ACH");
-        type("123456789", "021000021");
-        type("000123456789", "000123456789");
+    /// The holder's field is the same on every tab.
+    void addBankAccount(const QString& tab, std::initializer_list<std::pair<QString, QString>> fields) {
+        openAddSheet(tab);
+        for (const auto& [hint, text] : fields)
+            type(hint, text);
         type("Alex Sample", "Hafenwerk AG");
         tap("Save Payment Method");
     }
@@ -151,20 +152,28 @@ TEST_F(Wallet, AddsEachKindOfMethodAndRefusesWhatTheBackendWouldRefuse) {
 
 TEST_F(Wallet, MethodsAddedHereArePaidWithInCheckout) {
     openPaymentMethods();
-    addAch();
-    tap("Payment Methods");
     addCard("5555555555554444");
-    ASSERT_EQ(buyer().paymentMethods.size(), 4);
+    tap("Payment Methods");
+    addBankAccount("SEPA", {{"DE00 1234 5678 9012 3456 78", "GB82WEST12345698765432"}});
+    tap("Payment Methods");
+    addBankAccount("ACH", {{"123456789", "021000021"}, {"000123456789", "000123456789"}});
+    tap("Payment Methods");
+    addBankAccount("Wire", {{"AAAADEBBXXX", "DEUTDEFF"}, {"000123456789", "12345678"}});
+    ASSERT_EQ(buyer().paymentMethods.size(), 6);
 
-    checkOutWith("ACH •••• 6789");
-    ASSERT_EQ(buyer().orders.size(), 1);
-    EXPECT_EQ(buyer().orders[0]["payment_method_type"], "ach");
-    tap("Done");
-
-    checkOutWith("MASTERCARD •••• 4444");
-    ASSERT_EQ(buyer().orders.size(), 2);
-    EXPECT_EQ(buyer().orders[1]["payment_method_type"], "saved_card");
-    EXPECT_EQ(buyer().charges.size(), 2);
+    const std::pair<QString, QString> roads[] = {
+        {"MASTERCARD •••• 4444", "saved_card"},
+        {"SEPA •••• 5432", "sepa"},
+        {"ACH •••• 6789", "ach"},
+        {"Wire •••• 5678", "wire"},
+    };
+    for (const auto& [method, type] : roads) {
+        checkOutWith(method);
+        ASSERT_FALSE(buyer().orders.empty()) << method;
+        EXPECT_EQ(buyer().orders.back()["payment_method_type"], type);
+        tap("Done");
+    }
+    EXPECT_EQ(buyer().orders.size(), 4);
 }
 
 TEST_F(Wallet, ChangesBothDefaultsWithARefusalInBetween) {

@@ -37,8 +37,13 @@ Task<> PaymentMethodsModal::loadData() {
         Log::warning("The saved payment methods could not be loaded: " + failure.message());
         isComplete = false;
     }
+    // Each is awaited, so that none is left running when another fails.
     try {
         terms = co_await std::move(termsReply);
+    } catch (const Failure&) {
+        isComplete = false;
+    }
+    try {
         defaults = co_await std::move(defaultsReply);
     } catch (const Failure&) {
         isComplete = false;

@@ -124,3 +124,14 @@ TEST_F(PaymentMethodsSheet, NoCardNumberReachesTheConsoleWhenASaveFails) {
     EXPECT_TRUE(isEnabled("Save Payment Method"));
     EXPECT_FALSE(console.contains("5555") || console.contains("987")) << console;
 }
+
+TEST_F(PaymentMethodsSheet, ATopUpNeedsASavedCard) {
+    std::erase_if(buyer().paymentMethods, [](const Json& method) { return method["type"] == "card"; });
+    open();
+    tap("Top Up");
+    EXPECT_TRUE(sees("Please add a card first to top up your wallet."));
+    EXPECT_FALSE(isEnabled("Top Up"));
+    tap("$500");
+    EXPECT_EQ(textOf("0.00"), "500.00");
+    EXPECT_TRUE(server.requests("POST /api/wallet/topup").empty());
+}
