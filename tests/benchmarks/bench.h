@@ -20,8 +20,8 @@ class Bench final : public Journey {
 public:
     explicit Bench(benchmark::State& state) : m_state(state) {}
 
-    using Journey::find, Journey::home, Journey::market, Journey::release, Journey::server, Journey::settle,
-        Journey::show, Journey::startSignedIn, Journey::tap, Journey::window;
+    using Journey::find, Journey::findAll, Journey::home, Journey::market, Journey::release, Journey::server,
+        Journey::settle, Journey::show, Journey::startSignedIn, Journey::tap, Journey::window;
 
     void browse(int productCount) {
         growCatalogue(market, productCount);

@@ -32,7 +32,7 @@ void wheelAt(Bench& bench, QPoint point) {
     });
 }
 
-/// Over the middle of the sheet panel, where the lists are.
+/// Over the middle of the sheet panel, where the lists are. Both begin with the newest entry.
 constexpr QPoint overTheSheet{1500, 700};
 
 void WalletReplyToPaintedSheet(benchmark::State& state) {
@@ -70,6 +70,8 @@ void ScrollFrameInAllWalletMovements(benchmark::State& state) {
     bench.tap("View All");
     for (auto _ : state)
         wheelAt(bench, overTheSheet);
+    if (state.range(0) > 1 && !bench.findAll("Movement 1").isEmpty())
+        state.SkipWithError("The list did not scroll");
 }
 
 void HistoryReplyToPaintedList(benchmark::State& state) {
@@ -94,6 +96,8 @@ void ScrollFrameInHistory(benchmark::State& state) {
     bench.settle();
     for (auto _ : state)
         wheelAt(bench, overTheSheet);
+    if (state.range(0) > 0 && !bench.findAll("#" + QString::number(state.range(0))).isEmpty())
+        state.SkipWithError("The list did not scroll");
 }
 
 } // namespace
