@@ -25,6 +25,7 @@ TopUpSheet::TopUpSheet(std::shared_ptr<PaymentMethodsModal> owner, std::vector<S
 
 View TopUpSheet::build() {
     watch(*m_owner);
+    watch(m_owner->display());
     const bool hasCard = !m_selectedId.isNull();
     return Scroll{Column{
         {.spacing = 16, .padding = {8, 8, 8, 20}},

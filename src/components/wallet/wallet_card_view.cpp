@@ -21,6 +21,7 @@ public:
         : m_movements(std::move(movements)), m_display(std::move(display)), m_onReceipt(std::move(onReceipt)) {}
 
     View build() override {
+        watch(*m_display);
         const int count = static_cast<int>(m_movements.size());
         return Column{
             {.spacing = 12, .padding = 8},
