@@ -1,12 +1,13 @@
 #pragma once
 
-// The journeys' window and sandbox, driven by a benchmark in place of a test. These count the CPU time of the interface
-// thread, which other work on the computer disturbs least.
+// These count the CPU time of the interface thread, which other work on the computer disturbs least.
 #include "benchmarks/large_catalogue.h"
 #include "journeys/journey.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include <set>
 
 inline double threadSeconds() {
     timespec time{};
@@ -19,8 +20,8 @@ class Bench final : public Journey {
 public:
     explicit Bench(benchmark::State& state) : m_state(state) {}
 
-    using Journey::advance, Journey::find, Journey::home, Journey::market, Journey::server, Journey::settle,
-        Journey::show, Journey::startSignedIn, Journey::tap, Journey::window;
+    using Journey::advance, Journey::find, Journey::findAll, Journey::home, Journey::market, Journey::release,
+        Journey::server, Journey::settle, Journey::show, Journey::startSignedIn, Journey::tap, Journey::window;
 
     void browse(int productCount) {
         growCatalogue(market, productCount);

@@ -54,6 +54,11 @@ bool FakeUrlOpener::open(const QUrl& url) {
     return works;
 }
 
+Task<FileOpener::Result> FakeFileOpener::open(QString path) {
+    opened << path;
+    co_return result;
+}
+
 Task<bool> FakeBiometrics::authenticate(QString reason) {
     require(available, "Biometrics are unavailable", Failure::Kind::Unavailable);
     prompts << reason;

@@ -61,6 +61,13 @@ struct FakeUrlOpener : UrlOpener {
     bool open(const QUrl& url) override;
 };
 
+struct FakeFileOpener : FileOpener {
+    QStringList opened;
+    Result result = Result::Opened;
+
+    Task<Result> open(QString path) override;
+};
+
 struct FakeBiometrics : Biometrics {
     bool available = false;
     bool accepts = true;
@@ -100,6 +107,7 @@ public:
     FakeImagePicker& imagePicker = add<FakeImagePicker>();
     FakeFilePicker& filePicker = add<FakeFilePicker>();
     FakeUrlOpener& urlOpener = add<FakeUrlOpener>();
+    FakeFileOpener& fileOpener = add<FakeFileOpener>();
     FakeBiometrics& biometrics = add<FakeBiometrics>();
     FakePushMessaging& messaging = add<FakePushMessaging>();
 };

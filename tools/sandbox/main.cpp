@@ -40,6 +40,8 @@ void printWelcome(const QString& url) {
     std::printf("  Messages:        %s and %s write to each other; sellers and drivers answer by themselves,\n"
                 "                   and their answer shows when the thread is opened again\n",
         demoBuyer.username, groupMember.username);
+    std::printf("  Saving methods:  IBANs, US routing numbers and SWIFT codes are checked as a bank would,\n"
+                "                   e.g. DE89 3704 0044 0532 0130 00, 021000021, DEUTDEFF\n");
     std::fflush(stdout);
 }
 

@@ -41,6 +41,7 @@ Marketplace::Marketplace(Server& server)
     addProductRoutes(server, *this);
     addTermsRoutes(server, *this);
     addUserRoutes(server, *this);
+    addWalletRoutes(server, *this);
 }
 
 Marketplace::~Marketplace() {

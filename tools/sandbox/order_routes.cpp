@@ -17,6 +17,21 @@ void addOrderRoutes(Server& server, Marketplace& market) {
         market.signedIn(request);
         return Reply::ok();
     });
+
+    // Newest first, as the history lists them.
+    server.route("GET /api/orders", [&market](const Request& request) {
+        Json::Array orders = market.signedIn(request).orders;
+        std::ranges::reverse(orders);
+        return Reply::ok({{"orders", orders}});
+    });
+
+    server.route("GET /api/orders/*/invoice", [&market](const Request& request) {
+        const QString id = request.parameters.value(0);
+        const Json::Array& orders = market.signedIn(request).orders;
+        if (std::ranges::none_of(orders, [&](const Json& order) { return order["id"].textOr() == id; }))
+            return Reply::json({{"success", false}, {"error", "Invoice not found"}}, 404);
+        return pdfReply("Tilvana invoice for order " + id);
+    });
 }
 
 } // namespace sandbox

@@ -17,5 +17,9 @@ void addPaymentRoutes(Server& server, Marketplace& market);
 void addProductRoutes(Server& server, Marketplace& market);
 void addTermsRoutes(Server& server, Marketplace& market);
 void addUserRoutes(Server& server, Marketplace& market);
+void addWalletRoutes(Server& server, Marketplace& market);
+
+/// A one-page PDF that reads the line.
+Reply pdfReply(const QString& line);
 
 } // namespace sandbox

@@ -46,6 +46,15 @@ double termsUsage(const Account& account) {
 } // namespace
 
 void addTermsRoutes(Server& server, Marketplace& market) {
+    server.route("GET /api/payment-methods/terms/status", [&market](const Request& request) {
+        const Account& account = market.signedIn(request);
+        if (account.verifiedBusiness.isNull())
+            return Reply::ok({{"enabled", false}});
+        const double limit = 75000, used = termsUsage(account);
+        return Reply::ok({{"enabled", true}, {"used", used}, {"limit", limit},
+            {"available", std::max(0.0, limit - used)}, {"daysUntilDue", 30}});
+    });
+
     server.route("GET /api/stripe/monthly-payment-terms-usage", [&market](const Request& request) {
         return Reply::ok({{"total_usage", termsUsage(market.signedIn(request))}, {"limit", 75000.0}});
     });

@@ -6,6 +6,9 @@
 #include "components/account/two_factor_sheets.h"
 #include "components/addresses/addresses_modal.h"
 #include "components/settings/settings_modal.h"
+#include "components/wallet/add_payment_method_sheet.h"
+#include "components/wallet/payment_methods_modal.h"
+#include "components/wallet/transaction_history_modal.h"
 #include "platform/desktop.h"
 #include "platform/log.h"
 #include "services/backend/device_storage.h"
@@ -93,6 +96,22 @@ void AccountFlow::showDeleteAccountModal() {
     if (requireAccessToken())
         OrvantaBottomSheet::open(std::make_shared<DeleteAccountModal>(action(&AccountFlow::forgetDeletedAccount)),
             upTo(0.7));
+}
+
+void AccountFlow::showPaymentMethods() {
+    m_shell->openSheet(std::make_shared<PaymentMethodsModal>(m_display,
+                           action(&AccountFlow::showAddPaymentMethodSheet)),
+        upTo(0.8, texts().paymentMethods()));
+}
+
+void AccountFlow::showAddPaymentMethodSheet() {
+    // The account page counts the methods; checkout and the shipping payment read them afresh.
+    const Callback onSaved = [flow = m_sessionFlow] { flow->spawn(flow->loadRealData()); };
+    m_shell->openSheet(std::make_shared<AddPaymentMethodSheet>(onSaved), upTo(0.75, texts().addPaymentMethod()));
+}
+
+void AccountFlow::showTransactionHistory() {
+    OrvantaBottomSheet::open(std::make_shared<TransactionHistoryModal>(m_display), upTo(0.75, texts().orderHistory()));
 }
 
 Task<> AccountFlow::forgetDeletedAccount() {

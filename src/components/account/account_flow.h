@@ -18,6 +18,9 @@ public:
     Task<> show2FACode();
     void showChangePasswordModal();
     void showDeleteAccountModal();
+    void showPaymentMethods();
+    void showAddPaymentMethodSheet();
+    void showTransactionHistory();
 
     Task<> changeProfilePhoto();
     Task<> toggleBiometricSetting(bool isEnabled);
@@ -26,7 +29,9 @@ public:
     Stream<> addressesChanged;
 
 private:
-    SheetOptions upTo(double heightShare) const { return {.maxHeight = m_shell->heightShare(heightShare)}; }
+    SheetOptions upTo(double heightShare, QString title = {}) const {
+        return {.sheetTitle = std::move(title), .maxHeight = m_shell->heightShare(heightShare)};
+    }
     bool requireAccessToken() const;
     /// A profile saved for a user who has left since is not merged into the next one's.
     Task<> adoptProfileEdit(QString accessToken, ProfileEditResult result);

@@ -157,6 +157,19 @@ View securityRows(const Session& session, AccountFlow& account) {
     };
 }
 
+QString methodCount(qsizetype count) {
+    return QString::number(count) + " method" + (count == 1 ? "" : "s") + " available";
+}
+
+View financeRows(const Session& session, AccountFlow& account) {
+    return Column{
+        buildListItem(Icon::CreditCard, texts().paymentMethods(), methodCount(std::ssize(session.paymentMethods)),
+            account.action(&AccountFlow::showPaymentMethods)),
+        buildListItem(Icon::Bag, texts().orderHistory(), texts().viewYourOrders(),
+            account.action(&AccountFlow::showTransactionHistory)),
+    };
+}
+
 View settingsRows(AccountFlow& account) {
     return Column{
         buildListItem(Icon::User, texts().editProfile(), texts().changeNameEmailPhone(),
@@ -172,6 +185,8 @@ View signedInContent(const AccountPage& page) {
     AccountFlow& account = *page.account;
     const Row quickActions{
         quickAction(Icon::User, texts().editProfile(), account.action(&AccountFlow::showProfileEdit)),
+        quickAction(Icon::CreditCard, texts().payment(), account.action(&AccountFlow::showPaymentMethods)),
+        quickAction(Icon::FileText, texts().history(), account.action(&AccountFlow::showTransactionHistory)),
     };
     const View googleRow = buildListItem(Icon::Link, texts().googleAccount(), texts().online(),
         page.sessionFlow->action(&SessionFlow::signInWithGoogle));
@@ -182,6 +197,7 @@ View signedInContent(const AccountPage& page) {
         enter(fromRight, 700ms, buildGlassSection(texts().myAddresses(), addressRows(account))),
         enter(fromBelow, 900ms,
             buildGlassSection(texts().accountInformation(), informationRows(session, *page.display))),
+        enter(fromLeft, 1000ms, buildGlassSection(texts().finance(), financeRows(session, account))),
         enter(fromRight, 1100ms, buildGlassSection(texts().privacySecurity(), securityRows(session, account))),
         buildGlassSection(texts().settings(), settingsRows(account)),
         when(session.isGoogleConnected, buildGlassSection(texts().connectedAccounts(), googleRow)),

@@ -3,18 +3,30 @@
 namespace {
 
 bool isDefault(const Json& record) {
-    return record["is_default"].isTrue() || record["isDefault"].isTrue();
+    return record["is_default"].isTrueOrOne() || record["isDefault"].isTrue();
 }
 
-SavedMethod readBankAccount(const Json& record, SavedMethod::Type type, Json last4, Json routingOrSwift) {
+SavedMethod readAccount(const Json& record, SavedMethod::Type type, Json last4, Json routingOrSwift) {
     return {
         .type = type,
+        .kind = record["type"].textOr(),
         .id = record["id"],
         .last4 = std::move(last4),
         .isDefault = isDefault(record),
         .accountHolderName = record["account_holder_name"],
         .routingOrSwift = std::move(routingOrSwift),
     };
+}
+
+/// A key that holds no whole number is passed over for the next.
+std::optional<qint64> firstOrderId(const Json& record) {
+    for (const char* key : {"order_id", "invoice_order_id", "latest_order_id", "related_order_id"}) {
+        const Json value = record[key];
+        if (value.isInteger() || value.isString())
+            if (const auto id = value.toInteger())
+                return id;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -25,13 +37,17 @@ SavedMethod readSavedMethod(const Json& record) {
     if (type == "card")
         return readSavedCard(record);
     if (type == "sepa")
-        return readBankAccount(record, Sepa, record["iban_last4"], nullptr);
+        return readAccount(record, Sepa, record["iban_last4"], nullptr);
     if (type == "ach")
-        return readBankAccount(record, Ach, record["account_number_last4"], record["routing_number"]);
+        return readAccount(record, Ach, record["account_number_last4"], record["routing_number"]);
     if (type == "wire")
-        return readBankAccount(record, Wire, record["account_number_last4"],
-            record.first({"swift_bic", "routing_number"}));
-    return {.id = record["id"]};
+        return readAccount(record, Wire, record["account_number_last4"], record.first({"swift_bic", "routing_number"}));
+    if (type == "wise") {
+        SavedMethod wise = readAccount(record, Wise, record["account_number_last4"], nullptr);
+        wise.invoiceOrderId = firstOrderId(record);
+        return wise;
+    }
+    return {.kind = type, .id = record["id"], .isDefault = isDefault(record)};
 }
 
 SavedMethod readSavedCard(const Json& record) {
@@ -40,11 +56,13 @@ SavedMethod readSavedCard(const Json& record) {
     };
     return {
         .type = SavedMethod::Type::Card,
+        .kind = "card",
         .id = record["id"],
         .last4 = value("last4"),
         .isDefault = isDefault(record),
         .brand = value("brand"),
         .expMonth = value("exp_month"),
         .expYear = value("exp_year"),
+        .cardholderName = record["cardholder_name"],
     };
 }

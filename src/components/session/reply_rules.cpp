@@ -13,3 +13,8 @@ QString failureText(const Failure& failure, const QString& fallback) {
     const bool isForUser = failure.kind() == Failure::Kind::Refused && !failure.message().isEmpty();
     return isForUser ? failure.message() : fallback;
 }
+
+bool leavesOutcomeOpen(const Failure& failure) {
+    using enum Failure::Kind;
+    return failure.kind() == Transport || failure.kind() == Timeout || failure.kind() == Format;
+}

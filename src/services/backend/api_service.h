@@ -283,6 +283,8 @@ Task<Json> payFromWallet(double amount);
 Task<Json> getPaymentDefaults();
 /// Any status.
 Task<Json> setPaymentDefaults(PaymentDefaults defaults);
+/// The PDF of a wallet movement. Fails with the backend's words when it sends anything else.
+Task<QByteArray> downloadWalletReceipt(QString transactionId);
 
 // ---- Payment terms and business verification
 

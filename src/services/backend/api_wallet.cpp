@@ -35,4 +35,13 @@ Task<Json> setPaymentDefaults(PaymentDefaults defaults) {
     return anyStatus({Put, "/wallet/defaults", bearerRequired(), body});
 }
 
+Task<QByteArray> downloadWalletReceipt(QString transactionId) {
+    const Response response =
+        co_await send({.path = {"/wallet/receipt/{}", transactionId}, .auth = bearerRequired(), .headers = {}});
+    if (response.status == 200 && response.contentType.contains("pdf"))
+        co_return response.body;
+    const Json reply = response.json();
+    throw Failure{reply["error"].string().value_or(reply["message"].string().value_or("Receipt not available yet"))};
+}
+
 } // namespace ApiService

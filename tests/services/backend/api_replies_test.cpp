@@ -237,3 +237,18 @@ TEST_F(ApiReplies, SomeRefusalsBecomeFixedReplies) {
     EXPECT_EQ(outcome(registerDevicePushToken("p"), answer(204, "")), "true");
     EXPECT_EQ(outcome(registerDevicePushToken("p"), answer(302)), "false");
 }
+
+TEST_F(ApiReplies, AWalletReceiptIsAPdfOrTheBackendsReasonForNone) {
+    server.script("*", {Reply{200, "%PDF-1.4", "application/pdf"}});
+    EXPECT_EQ(await(downloadWalletReceipt("7/8")), QByteArray("%PDF-1.4"));
+    EXPECT_EQ(sent(), "GET /wallet/receipt/7%2F8 Bearer held");
+    EXPECT_FALSE(server.requests().at(0).headers.contains("content-type"));
+
+    EXPECT_EQ(outcome(downloadWalletReceipt("7"), answer(404, R"({"error":"E","message":"M"})")), "Exception: E");
+    EXPECT_EQ(outcome(downloadWalletReceipt("7"), answer(200, R"({"message":"M"})")), "Exception: M");
+    EXPECT_EQ(outcome(downloadWalletReceipt("7"), answer(404)), "Exception: Receipt not available yet");
+    EXPECT_EQ(outcome(downloadWalletReceipt("7"), errorPage), "Exception: The reply is not valid JSON");
+    server.clearRequests();
+    EXPECT_TRUE(outcome(downloadWalletReceipt("..")).startsWith("Exception: "));
+    EXPECT_EQ(sent(), "") << "A path that climbs is never sent";
+}

@@ -36,6 +36,7 @@ std::optional<PaymentMethod> paymentMethodFor(const SavedMethod& saved) {
     case SavedMethod::Type::Sepa: return Sepa;
     case SavedMethod::Type::Ach: return Ach;
     case SavedMethod::Type::Wire: return Wire;
+    case SavedMethod::Type::Wise:
     case SavedMethod::Type::Other: break;
     }
     return std::nullopt;

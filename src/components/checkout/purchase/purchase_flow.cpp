@@ -2,6 +2,7 @@
 
 #include "components/checkout/approval/approval_road_flow.h"
 #include "components/checkout/purchase/order_rules.h"
+#include "components/session/reply_rules.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
@@ -28,12 +29,6 @@ Task<> removePurchasedItemsFromCart(Json::Array items, QString accessToken) {
                 + failure.message());
         }
     }
-}
-
-/// The request may have been carried out, and what became of it is not known.
-bool leavesOutcomeOpen(const Failure& failure) {
-    using enum Failure::Kind;
-    return failure.kind() == Transport || failure.kind() == Timeout || failure.kind() == Format;
 }
 
 } // namespace
