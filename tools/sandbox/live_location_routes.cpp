@@ -1,7 +1,6 @@
 #include "sandbox/routes.h"
+#include "toolkit/clock.h"
 #include "utils/geo_point.h"
-
-#include <QDateTime>
 
 #include <algorithm>
 
@@ -65,7 +64,8 @@ void addLiveLocationRoutes(Server& server, Marketplace& market) {
                 Json{
                     {"latitude", point.latitude},
                     {"longitude", point.longitude},
-                    {"updatedAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                    // The clock that tests advance, so that the position's age reads as it would.
+                    {"updatedAt", Clock::now().toUTC().toString(Qt::ISODate)},
                 }}});
         });
 

@@ -13,13 +13,13 @@ namespace {
 /// A made-up earth: hills of noise decide where water lies, and a grid of roads covers the land, denser the nearer
 /// one looks. It is the same at every zoom level, so that tiles fit together as a real map's do.
 struct Style {
-    QColor land, water, shore, minorRoad, road, majorRoad, roadCasing;
+    QColor land, park, water, shore, minorRoad, road, majorRoad, roadCasing;
 };
 
-constexpr Style lightStyle{{250, 248, 245}, {212, 222, 228}, {198, 210, 218}, {255, 255, 255}, {255, 255, 255},
-    {253, 226, 170}, {221, 216, 207}};
+constexpr Style lightStyle{{250, 248, 245}, {223, 236, 214}, {190, 214, 226}, {204, 222, 230}, {255, 255, 255},
+    {255, 255, 255}, {253, 226, 170}, {221, 216, 207}};
 constexpr Style darkStyle{
-    {38, 38, 40}, {17, 20, 24}, {28, 31, 36}, {58, 58, 62}, {70, 70, 76}, {96, 92, 86}, {30, 30, 32}};
+    {38, 38, 40}, {33, 42, 35}, {16, 22, 30}, {24, 30, 37}, {58, 58, 62}, {70, 70, 76}, {96, 92, 86}, {30, 30, 32}};
 
 double hash(int x, int y) {
     quint32 value = static_cast<quint32>(x) * 374761393u + static_cast<quint32>(y) * 668265263u;
@@ -37,14 +37,21 @@ double smoothNoise(double x, double y) {
     return std::lerp(upper, lower, sv);
 }
 
-/// Above 0 on land. Around the marketplace's home in Berlin the land is kept dry, lakes aside.
+/// Above 0 on land. Around the marketplace's home in Berlin there is more land than sea, and a river winds east.
 double elevation(double latitude, double longitude) {
     double height = 0;
     double amplitude = 1;
-    for (double scale = 0.25; scale <= 64; scale *= 2, amplitude /= 2)
+    for (double scale = 0.25; scale <= 128; scale *= 2, amplitude /= 2)
         height += amplitude * (smoothNoise(longitude * scale, latitude * scale * 1.6) - 0.5);
     const double fromBerlin = std::hypot(latitude - 52.5, (longitude - 13.4) * 0.6);
-    return height + 0.3 * std::max(0.0, 1 - fromBerlin / 3) + 0.05;
+    const double riverLatitude = 52.508 + 0.011 * std::sin(longitude * 23) + 0.005 * std::sin(longitude * 61 + 1);
+    const double river = std::max(0.0, 1 - std::abs(latitude - riverLatitude) / 0.0022);
+    return height + 0.22 * std::max(0.0, 1 - fromBerlin / 3) + 0.03 - 1.2 * std::min(1.0, 1.6 * river);
+}
+
+/// Above a threshold in parks and woods.
+double greenery(double latitude, double longitude) {
+    return smoothNoise(longitude * 60 + 7, latitude * 95) * 0.8 + smoothNoise(longitude * 220, latitude * 350) * 0.2;
 }
 
 double latitudeOf(double worldY) {
@@ -72,24 +79,39 @@ QImage drawTile(int zoom, int x, int y, int side, const Style& style) {
     // Water is found on a coarser raster and smoothed by scaling, which keeps a tile quick to draw.
     constexpr int cells = 64;
     QImage heights{cells + 1, cells + 1, QImage::Format_Grayscale8};
+    QImage greens{cells + 1, cells + 1, QImage::Format_Grayscale8};
     for (int row = 0; row <= cells; ++row) {
         const double latitude = latitudeAt(row * side / double(cells));
         for (int column = 0; column <= cells; ++column) {
-            const double height = elevation(latitude, longitudeAt(column * side / double(cells)));
+            const double longitude = longitudeAt(column * side / double(cells));
+            const double height = elevation(latitude, longitude);
             heights.scanLine(row)[column] = static_cast<uchar>(std::clamp(128 + height * 400, 0.0, 255.0));
+            greens.scanLine(row)[column] =
+                static_cast<uchar>(std::clamp(greenery(latitude, longitude) * 255, 0.0, 255.0));
         }
     }
-    const QImage smooth =
-        heights.scaled(side + side / cells, side + side / cells, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize raster{side + side / cells, side + side / cells};
+    const QImage smooth = heights.scaled(raster, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage green = greens.scaled(raster, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     QImage tile{side, side, QImage::Format_RGB32};
     tile.fill(style.land);
+    if (zoom >= 9) {
+        for (int row = 0; row < side; ++row) {
+            auto* line = reinterpret_cast<QRgb*>(tile.scanLine(row));
+            const uchar* park = green.constScanLine(row);
+            for (int column = 0; column < side; ++column) {
+                if (park[column] > 178)
+                    line[column] = style.park.rgb();
+            }
+        }
+    }
     QPainter painter{&tile};
     painter.setRenderHint(QPainter::Antialiasing);
     const double west = longitudeAt(0), east = longitudeAt(side);
     const double north = latitudeAt(0), south = latitudeAt(side);
     constexpr Grid grids[] = {
-        {0.01, 14, 2.5, &Style::minorRoad},
+        {0.01, 13, 2.5, &Style::minorRoad},
         {0.05, 12, 3, &Style::road},
         {0.25, 9, 3.5, &Style::road},
         {1.0, 5, 4, &Style::majorRoad},
