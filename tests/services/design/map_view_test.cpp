@@ -226,6 +226,42 @@ TEST_F(MapViewTest, ADragPansWithoutATapAndADoubleClickZoomsAboutThePointer) {
     EXPECT_TRUE(taps.isEmpty());
 }
 
+TEST_F(MapViewTest, AFlingCarriesOnAndADoubleClickHeldAndDraggedZooms) {
+    showMap();
+    const QPoint start{200, 200};
+    const GeoPoint grabbed = camera().toGeo(start, map().size());
+    QTest::mousePress(&map(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 5; ++step) {
+        advance(10ms);
+        QTest::mouseMove(&map(), start + QPoint{12 * step, 0});
+    }
+    QTest::mouseRelease(&map(), Qt::LeftButton, {}, start + QPoint{60, 0});
+    advance(1s);
+    // 1200 pixels a second carry the map on by about a third of that.
+    EXPECT_GT(camera().toView(grabbed, map().size()).x(), start.x() + 60 + 300);
+    EXPECT_TRUE(taps.isEmpty());
+
+    const double zoom = camera().zoom;
+    const GeoPoint held = camera().toGeo(start, map().size());
+    QTest::mouseClick(&map(), Qt::LeftButton, {}, start);
+    QTest::mouseDClick(&map(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(&map(), start + QPoint{0, 75});
+    QTest::mouseMove(&map(), start + QPoint{0, 150});
+    QTest::mouseRelease(&map(), Qt::LeftButton, {}, start + QPoint{0, 150});
+    advance(1s);
+    EXPECT_NEAR(camera().zoom, zoom + 1, 1e-9) << "A drag of 150 pixels down zooms in one step, and no more";
+    expectNear(camera().toGeo(start, map().size()), held, 1e-6);
+    EXPECT_TRUE(taps.isEmpty());
+
+    const QPointF corner{50, 50};
+    const GeoPoint pinched = camera().toGeo(corner, map().size());
+    QNativeGestureEvent pinch{Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, corner, corner,
+        map().mapToGlobal(corner), 1, {}};
+    QApplication::sendEvent(&map(), &pinch);
+    EXPECT_NEAR(camera().zoom, zoom + 2, 1e-9);
+    expectNear(camera().toGeo(corner, map().size()), pinched, 1e-6);
+}
+
 TEST_F(MapViewTest, TheWheelZoomsAboutThePointerWithinTheLimits) {
     showMap();
     const QPointF pointer{320, 80};

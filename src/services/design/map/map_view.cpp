@@ -391,12 +391,13 @@ private:
         for (const MapMarker& marker : m_props.markers | std::views::reverse) {
             if (!marker.takesTaps || !boxOf(marker, marker.size, m_camera->toView(marker.point, size())).contains(at))
                 continue;
-            if (m_props.onMarkerTap)
-                runGuarded([&] { m_props.onMarkerTap(marker.key); });
+            // A copy: what it does may describe the map anew, and replace the markers and this callback.
+            if (const auto onMarkerTap = m_props.onMarkerTap)
+                runGuarded([&onMarkerTap, key = marker.key] { onMarkerTap(key); });
             return;
         }
-        if (m_props.onBackgroundTap)
-            runGuarded(m_props.onBackgroundTap);
+        if (const Callback onBackgroundTap = m_props.onBackgroundTap)
+            runGuarded(onBackgroundTap);
     }
 
     void projectLines() {
