@@ -176,6 +176,42 @@ TEST_F(MapViewTest, WithoutTilesTheGroundShowsAndTheMapStillWorks) {
     EXPECT_EQ(taps, QStringList{"a"});
 }
 
+TEST_F(MapViewTest, AMapBehindAnotherTabAsksForItsTilesWhenItIsShown) {
+    showMap();
+    server.clearRequests();
+    QWidget& hidden = map();
+    hidden.hide(); // as the sheet panel hides the tabs that are not selected
+    controller->centerOn(potsdam, 14);
+    settle();
+    EXPECT_TRUE(server.requests().empty());
+    hidden.show();
+    settle();
+    EXPECT_FALSE(server.requests().empty());
+    for (const auto& request : server.requests())
+        EXPECT_TRUE(request.path.startsWith("/tiles/rastertiles/voyager/14/"));
+}
+
+TEST_F(MapViewTest, ABrokenTileIsAskedForAgainOnlyAfterAPause) {
+    server.route("GET /broken/*/*/*", [](const auto&) { return Reply::refusal(500, "Down"); });
+    tiles.urlTemplate = server.url() + "/broken/{z}/{x}/{y}.png";
+    showMap();
+    const auto asked = server.requests().size();
+    ASSERT_GT(asked, 0u);
+    // In and out about one point, which shows no tile that was not in view before.
+    const auto turnWheel = [&](int notches) {
+        const QPointF pointer{150, 250};
+        QWheelEvent wheel{
+            pointer, map().mapToGlobal(pointer), {}, {0, 120 * notches}, Qt::NoButton, {}, Qt::NoScrollPhase, false};
+        QApplication::sendEvent(&map(), &wheel);
+        settle();
+    };
+    turnWheel(1);
+    EXPECT_EQ(server.requests().size(), asked);
+    advance(30s);
+    turnWheel(-1);
+    EXPECT_EQ(server.requests().size(), 2 * asked);
+}
+
 TEST_F(MapViewTest, TheTopmostMarkerTakesATapAndTheGroundClears) {
     markers = {
         square("under", berlin, Qt::red),
@@ -278,6 +314,15 @@ TEST_F(MapViewTest, TheWheelZoomsAboutThePointerWithinTheLimits) {
     EXPECT_EQ(camera().zoom, 18);
     turn(-60);
     EXPECT_EQ(camera().zoom, 4);
+
+    map().setFocus(Qt::TabFocusReason);
+    const GeoPoint middle = camera().center;
+    press(Qt::Key_Plus);
+    EXPECT_EQ(camera().zoom, 5);
+    press(Qt::Key_Right);
+    EXPECT_GT(camera().center.longitude, middle.longitude);
+    press(Qt::Key_Left);
+    expectNear(camera().center, middle, 1e-9);
 }
 
 TEST_F(MapViewTest, UnderRotationMarkersStayUprightAndKeepTheirBoxes) {

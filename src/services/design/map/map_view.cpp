@@ -162,6 +162,8 @@ protected:
             askForTiles();
     }
 
+    void showEvent(QShowEvent*) override { askForTiles(); }
+
     void paintEvent(QPaintEvent*) override {
         QPainter painter{this};
         painter.fillRect(rect(), mapGroundColor);
@@ -339,7 +341,8 @@ private:
     }
 
     void askForTiles() {
-        if (!m_camera || size().isEmpty() || m_props.tiles.urlTemplate.isEmpty())
+        // A map in a tab behind another asks when it is shown: the tiles go to the map in front first.
+        if (!m_camera || size().isEmpty() || m_props.tiles.urlTemplate.isEmpty() || !isVisible())
             return;
         QStringList urls;
         for (const TileInView& tile : tilesInView(*m_camera, size(), m_props.tiles.maximumZoom))
