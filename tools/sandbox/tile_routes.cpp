@@ -37,21 +37,25 @@ double smoothNoise(double x, double y) {
     return std::lerp(upper, lower, sv);
 }
 
-/// Above 0 on land. Around the marketplace's home in Berlin there is more land than sea, and a river winds east.
+/// Above 0 on land. Around the marketplace's home in Berlin there is more land than sea.
 double elevation(double latitude, double longitude) {
     double height = 0;
     double amplitude = 1;
     for (double scale = 0.25; scale <= 128; scale *= 2, amplitude /= 2)
         height += amplitude * (smoothNoise(longitude * scale, latitude * scale * 1.6) - 0.5);
     const double fromBerlin = std::hypot(latitude - 52.5, (longitude - 13.4) * 0.6);
-    const double riverLatitude = 52.508 + 0.011 * std::sin(longitude * 23) + 0.005 * std::sin(longitude * 61 + 1);
-    const double river = std::max(0.0, 1 - std::abs(latitude - riverLatitude) / 0.0022);
-    return height + 0.22 * std::max(0.0, 1 - fromBerlin / 3) + 0.03 - 1.2 * std::min(1.0, 1.6 * river);
+    return height + 0.22 * std::max(0.0, 1 - fromBerlin / 3) + 0.03;
 }
+
+/// A river that winds east through the town, the drivers' road crossing it.
+double riverLatitude(double longitude) {
+    return 52.508 + 0.011 * std::sin(longitude * 23) + 0.005 * std::sin(longitude * 61 + 1);
+}
+constexpr double riverWidthDegrees = 0.004;
 
 /// Above a threshold in parks and woods.
 double greenery(double latitude, double longitude) {
-    return smoothNoise(longitude * 60 + 7, latitude * 95) * 0.8 + smoothNoise(longitude * 220, latitude * 350) * 0.2;
+    return smoothNoise(longitude * 40 + 7, latitude * 64) * 0.85 + smoothNoise(longitude * 160, latitude * 260) * 0.15;
 }
 
 double latitudeOf(double worldY) {
@@ -101,7 +105,7 @@ QImage drawTile(int zoom, int x, int y, int side, const Style& style) {
             auto* line = reinterpret_cast<QRgb*>(tile.scanLine(row));
             const uchar* park = green.constScanLine(row);
             for (int column = 0; column < side; ++column) {
-                if (park[column] > 178)
+                if (park[column] > 168)
                     line[column] = style.park.rgb();
             }
         }
@@ -110,16 +114,27 @@ QImage drawTile(int zoom, int x, int y, int side, const Style& style) {
     painter.setRenderHint(QPainter::Antialiasing);
     const double west = longitudeAt(0), east = longitudeAt(side);
     const double north = latitudeAt(0), south = latitudeAt(side);
+    const auto yOf = [&](double latitude) { return (worldYOf(latitude) * count - y) * side; };
+    if (zoom >= 8) {
+        QPainterPath river;
+        for (double px = -8; px <= side + 8; px += 2) {
+            const QPointF point{px, yOf(riverLatitude(longitudeAt(px)))};
+            px < -7 ? river.moveTo(point) : river.lineTo(point);
+        }
+        const double width = std::max(1.5 * scale, yOf(52.5) - yOf(52.5 + riverWidthDegrees));
+        painter.strokePath(river, {style.water, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+    }
+    // Thin from afar, as a real map draws its roads; the denser grids come in as one looks nearer.
     constexpr Grid grids[] = {
-        {0.01, 13, 2.5, &Style::minorRoad},
+        {0.01, 14, 2.5, &Style::minorRoad},
         {0.05, 12, 3, &Style::road},
-        {0.25, 9, 3.5, &Style::road},
-        {1.0, 5, 4, &Style::majorRoad},
+        {0.25, 9, 3, &Style::road},
+        {2.0, 5, 2.5, &Style::majorRoad},
     };
     for (const Grid& grid : grids) {
         if (zoom < grid.fromZoom)
             continue;
-        const double width = grid.width * scale * std::clamp(1 + (zoom - grid.fromZoom) * 0.15, 1.0, 1.8);
+        const double width = grid.width * scale * std::clamp(0.6 + (zoom - grid.fromZoom) * 0.2, 0.6, 1.6);
         QPainterPath roads;
         for (double longitude = std::ceil(west / grid.step) * grid.step; longitude <= east; longitude += grid.step) {
             const double px = ((longitude + 180) / 360 * count - x) * side;
@@ -127,7 +142,7 @@ QImage drawTile(int zoom, int x, int y, int side, const Style& style) {
             roads.lineTo(px, side);
         }
         for (double latitude = std::ceil(south / grid.step) * grid.step; latitude <= north; latitude += grid.step) {
-            const double py = (worldYOf(latitude) * count - y) * side;
+            const double py = yOf(latitude);
             roads.moveTo(0, py);
             roads.lineTo(side, py);
         }
