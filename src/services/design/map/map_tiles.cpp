@@ -4,6 +4,8 @@
 #include "toolkit/background.h"
 #include "toolkit/http.h"
 
+#include <QThreadPool>
+
 namespace {
 
 constexpr int maximumDownloads = 6;
@@ -17,6 +19,29 @@ QImage decodeTile(const QByteArray& bytes) {
     if (image.isNull() || image.width() > 1024 || image.height() > 1024)
         return {};
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+/// Tiles are public: the request carries no token, only who asks.
+QImage downloadTile(const QString& url, const QByteArray& userAgent) {
+    try {
+        const Http::Response response = Http::fetch({
+            .url = QUrl{url},
+            .headers = {{"User-Agent", userAgent}},
+            .timeout = tileTimeout,
+            .maximumReplySize = maximumTileBytes,
+        });
+        return response.isSuccess() ? decodeTile(response.body) : QImage{};
+    } catch (const Failure&) {
+        // An offline map shows its ground; it is asked again once it has rested.
+        return {};
+    }
+}
+
+/// Downloads wait on threads of their own, which leave the pool for other work free.
+QThreadPool& downloadThreads() {
+    static QThreadPool pool;
+    [[maybe_unused]] static const bool isLimited = (pool.setMaxThreadCount(maximumDownloads), true);
+    return pool;
 }
 
 } // namespace
@@ -87,19 +112,5 @@ Task<> TileStore::workOffQueue(QByteArray userAgent) {
 }
 
 Task<QImage> TileStore::fetch(QString url, QByteArray userAgent) {
-    try {
-        // Tiles are public: the request carries no token, only who asks.
-        const Http::Response response = co_await Http::send({
-            .url = QUrl{url},
-            .headers = {{"User-Agent", userAgent}},
-            .timeout = tileTimeout,
-            .maximumReplySize = maximumTileBytes,
-        });
-        if (!response.isSuccess())
-            co_return QImage{};
-        co_return co_await inBackground<QImage>([bytes = response.body] { return decodeTile(bytes); });
-    } catch (const Failure&) {
-        // An offline map shows its ground; it is asked again once it has rested.
-        co_return QImage{};
-    }
+    return inBackground<QImage>([url, userAgent] { return downloadTile(url, userAgent); }, downloadThreads());
 }

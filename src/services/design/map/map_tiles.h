@@ -34,8 +34,8 @@ struct TileLayer {
     static TileLayer themed(bool isDark, int maximumZoom = 18);
 };
 
-/// Fetches tiles and keeps the recent ones, shared by every map. Decoding happens off the interface thread; memory is
-/// bounded by the bytes of the decoded pictures.
+/// Fetches tiles and keeps the recent ones, shared by every map. Tiles are downloaded and decoded off the interface
+/// thread; memory is bounded by the bytes of the decoded pictures.
 class TileStore : public Model {
 public:
     static constexpr qsizetype maximumCacheBytes = 48 * 1024 * 1024;
