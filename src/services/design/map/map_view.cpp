@@ -98,7 +98,6 @@ public:
     MapElement() {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_AcceptTouchEvents, false);
-        setAttribute(Qt::WA_OpaquePaintEvent);
         setCursor(Qt::OpenHandCursor);
     }
 
@@ -127,7 +126,7 @@ public:
     void perform(const MapController::Move& move) {
         if (!m_camera)
             return;
-        m_motion.jumpTo(1);
+        stopMotion();
         if (move.camera) {
             MapCamera target = move.camera->centeredOn(move.camera->center);
             target.rotation = m_camera->rotation;
@@ -147,7 +146,7 @@ protected:
 
     void onRetired() override {
         m_tapTimer.cancel();
-        m_motion.jumpTo(1);
+        stopMotion();
         m_fade.jumpTo(1);
         m_tileChanges = {};
     }
@@ -185,7 +184,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() != Qt::LeftButton)
             return event->ignore();
-        m_motion.jumpTo(1);
+        stopMotion();
         const QPointF at = event->position();
         const bool isSecondPress = m_tapTimer.isActive() && QLineF{at, m_pressAt}.length() < 2 * dragThreshold;
         m_tapTimer.cancel();
@@ -247,7 +246,7 @@ protected:
                                                           : event->pixelDelta().y() * zoomPerTouchpadPixel;
         if (steps == 0)
             return;
-        m_motion.jumpTo(1);
+        stopMotion();
         setCamera(m_camera->zoomedAbout(m_props.zoomRange.clamp(m_camera->zoom + steps), event->position(), size()),
             true);
     }
@@ -274,7 +273,7 @@ protected:
             return event->ignore();
         const QPointF middle{width() / 2.0, height() / 2.0};
         const auto pan = [&](double x, double y) {
-            m_motion.jumpTo(1);
+            stopMotion();
             setCamera(m_camera->panned(middle + QPointF{x, y}, middle, size()), true);
         };
         switch (event->key()) {
@@ -379,6 +378,11 @@ private:
         m_motionPath = [=, this](double t) { return from.panned(middle, middle + reach * t, size()); };
         m_motion.jumpTo(0);
         m_motion.animateTo(1, {flingDuration, Curves::easeOutCubic});
+    }
+
+    void stopMotion() {
+        m_motion.jumpTo(1);
+        m_motionPath = nullptr;
     }
 
     void followMotion() {
