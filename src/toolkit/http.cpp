@@ -1,11 +1,14 @@
 #include "toolkit/http.h"
 
+#include "toolkit/background.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <curl/curl.h>
 
+#include <atomic>
 #include <map>
 
 namespace Http {
@@ -198,6 +201,83 @@ private:
 };
 
 QPointer<Transport> transport;
+/// Raised whenever the application stops, which ends every download that waits on another thread.
+std::atomic<int> abandonedCount = 0;
+
+void initializeCurl() {
+    // Once, for every thread.
+    [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+/// An exchange that its own thread waits for, with the same rules as the interface thread's.
+class Download {
+public:
+    Download(const Request& request, int generation)
+        : m_maximumBodySize(request.maximumReplySize), m_generation(generation) {
+        set(CURLOPT_URL, request.url.toEncoded().constData());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.scheme() == "https" ? "https" : "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, maximumRedirects);
+        set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+        set(CURLOPT_PATH_AS_IS, 1L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_ACCEPT_ENCODING, "gzip");
+        set(CURLOPT_WRITEFUNCTION, &Download::receive);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Download::isToEnd);
+        set(CURLOPT_XFERINFODATA, this);
+        if (request.timeout)
+            set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout->count()));
+        for (auto [name, value] : request.headers) {
+            value.replace('\r', ' ').replace('\n', ' ');
+            m_headers = curl_slist_append(m_headers, QByteArray(name + ": " + value).constData());
+        }
+        for (const char* unwanted : {"Accept:", "Expect:"})
+            m_headers = curl_slist_append(m_headers, unwanted);
+        set(CURLOPT_HTTPHEADER, m_headers);
+    }
+
+    ~Download() {
+        curl_easy_cleanup(m_handle);
+        curl_slist_free_all(m_headers);
+    }
+
+    Q_DISABLE_COPY_MOVE(Download)
+
+    Response perform() {
+        const CURLcode code = curl_easy_perform(m_handle);
+        if (code == CURLE_ABORTED_BY_CALLBACK)
+            throw Failure{"The application stopped", Failure::Kind::Transport};
+        if (code != CURLE_OK)
+            throw failureFor(code);
+        long status = 0;
+        const char* contentType = nullptr;
+        curl_easy_getinfo(m_handle, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(m_handle, CURLINFO_CONTENT_TYPE, &contentType);
+        return {static_cast<int>(status), contentType, std::move(m_body)};
+    }
+
+private:
+    void set(CURLoption option, auto value) { curl_easy_setopt(m_handle, option, value); }
+
+    static size_t receive(char* data, size_t, size_t size, void* self) {
+        auto& download = *static_cast<Download*>(self);
+        download.m_body.append(data, static_cast<qsizetype>(size));
+        return download.m_body.size() <= download.m_maximumBodySize ? size : 0;
+    }
+
+    static int isToEnd(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return abandonedCount != static_cast<Download*>(self)->m_generation;
+    }
+
+    CURL* const m_handle = curl_easy_init();
+    curl_slist* m_headers = nullptr;
+    QByteArray m_body;
+    qsizetype m_maximumBodySize;
+    int m_generation;
+};
 
 } // namespace
 
@@ -211,11 +291,18 @@ QString encodeComponent(const QString& text) {
 }
 
 Task<Response> send(Request request) {
-    if (!transport) {
-        [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
+    initializeCurl();
+    if (!transport)
         transport = new Transport;
-    }
     return transport->start(request);
+}
+
+Response fetch(const Request& request) {
+    initializeCurl();
+    if (request.method != Method::Get)
+        throw Failure{"Only a download can wait on its own thread", Failure::Kind::Transport};
+    Download download{request, abandonedCount.load()};
+    return download.perform();
 }
 
 int pendingCount() {
@@ -223,7 +310,9 @@ int pendingCount() {
 }
 
 void abandonAll() {
+    ++abandonedCount;
     delete transport;
+    Background::abandonAll();
 }
 
 } // namespace Http

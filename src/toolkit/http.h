@@ -48,9 +48,14 @@ struct Response {
 /// Only http and https are spoken. Only a GET follows redirects, and takes Authorization to no other host.
 Task<Response> send(Request request);
 
+/// The same exchange for a thread other than the interface's, which it blocks until the reply is in. Only a GET, as
+/// when a picture is downloaded and decoded off the interface thread. It fails as send() does.
+Response fetch(const Request& request);
+
 /// The number of exchanges under way.
 int pendingCount();
-/// Drops every exchange and abandons the tasks that wait for them: the application stops.
+/// Drops every exchange and abandons the tasks that wait for them, also for work on other threads: the application
+/// stops.
 void abandonAll();
 
 } // namespace Http

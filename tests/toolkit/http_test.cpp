@@ -97,3 +97,49 @@ TEST(HttpResponse, DecodesByItsContentType) {
     EXPECT_EQ(text("application/json; charset=iso-8859-1", "\xe9"), "é");
     EXPECT_THROW(text("application/json", "\xe9"), Failure);
 }
+
+/// What a worker thread's download gives, or the kind of its failure.
+std::variant<Http::Response, Failure::Kind> fetchOnAThread(Http::Request request) {
+    std::variant<Http::Response, Failure::Kind> outcome = Failure::Kind::Transport;
+    std::thread worker{[&] {
+        try {
+            outcome = Http::fetch(request);
+        } catch (const Failure& failure) {
+            outcome = failure.kind();
+        }
+    }};
+    worker.join();
+    return outcome;
+}
+
+TEST_F(HttpTest, ADownloadOnAnotherThreadKeepsTheRulesOfTheInterfaceThread) {
+    server.route("GET /tile",
+        [](const auto&) { return Reply{.body = QByteArray(2000, 'x'), .contentType = "image/png"}; });
+    const auto tile = fetchOnAThread({.url = server.url() + "/tile", .headers = {{"User-Agent", "Maps\r\nX: 1"}}});
+    ASSERT_TRUE(std::holds_alternative<Http::Response>(tile));
+    EXPECT_EQ(std::get<Http::Response>(tile).body.size(), 2000);
+    EXPECT_EQ(server.requests()[0].headers.value("user-agent"), "Maps  X: 1") << "One header, not two";
+
+    EXPECT_EQ(std::get<Failure::Kind>(fetchOnAThread({.url = server.url() + "/tile", .maximumReplySize = 1000})),
+        Failure::Kind::Transport);
+    EXPECT_EQ(std::get<Failure::Kind>(fetchOnAThread({.url = QUrl{"file:///etc/passwd"}})), Failure::Kind::Transport);
+    EXPECT_EQ(std::get<Failure::Kind>(fetchOnAThread({.method = Method::Post, .url = server.url() + "/tile"})),
+        Failure::Kind::Transport);
+}
+
+TEST_F(HttpTest, ADownloadOnAnotherThreadEndsWhenTheApplicationStops) {
+    server.script("*", {.delivery = Delivery::Held});
+    std::optional<Failure::Kind> failure;
+    std::thread worker{[&] {
+        try {
+            Http::fetch({.url = server.url() + "/tile", .timeout = 60s});
+        } catch (const Failure& caught) {
+            failure = caught.kind();
+        }
+    }};
+    waitUntil([&] { return server.heldCount() == 1; });
+    Http::abandonAll();
+    worker.join();
+    EXPECT_EQ(failure, Failure::Kind::Transport);
+    server.release();
+}

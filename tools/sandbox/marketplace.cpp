@@ -36,10 +36,12 @@ Marketplace::Marketplace(Server& server)
     addFirebaseRoutes(server);
     addGeocoderRoutes(server);
     addGroupRoutes(server, *this);
+    addLiveLocationRoutes(server, *this);
     addOrderRoutes(server, *this);
     addPaymentRoutes(server, *this);
     addProductRoutes(server, *this);
     addTermsRoutes(server, *this);
+    addTileRoutes(server);
     addUserRoutes(server, *this);
     addWalletRoutes(server, *this);
 }

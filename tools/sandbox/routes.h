@@ -12,10 +12,12 @@ void addCartRoutes(Server& server, Marketplace& market);
 void addChatRoutes(Server& server, Marketplace& market);
 void addGeocoderRoutes(Server& server);
 void addGroupRoutes(Server& server, Marketplace& market);
+void addLiveLocationRoutes(Server& server, Marketplace& market);
 void addOrderRoutes(Server& server, Marketplace& market);
 void addPaymentRoutes(Server& server, Marketplace& market);
 void addProductRoutes(Server& server, Marketplace& market);
 void addTermsRoutes(Server& server, Marketplace& market);
+void addTileRoutes(Server& server);
 void addUserRoutes(Server& server, Marketplace& market);
 void addWalletRoutes(Server& server, Marketplace& market);
 

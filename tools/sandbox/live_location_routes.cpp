@@ -1,0 +1,93 @@
+#include "sandbox/routes.h"
+#include "toolkit/clock.h"
+#include "utils/geo_point.h"
+
+#include <algorithm>
+
+namespace sandbox {
+namespace {
+
+/// The road that every assigned driver takes through Berlin: east along a main road, then north to the buyer.
+constexpr GeoPoint driverRoad[] = {{52.50, 13.30}, {52.50, 13.40}, {52.52, 13.40}};
+/// About 170 metres: the way a lorry in town covers between two looks at the map.
+constexpr double stepDegrees = 0.0025;
+
+GeoPoint pointAlongRoad(double travelled) {
+    for (size_t leg = 0; leg + 1 < std::size(driverRoad); ++leg) {
+        const GeoPoint from = driverRoad[leg], to = driverRoad[leg + 1];
+        const double length = std::abs(to.latitude - from.latitude) + std::abs(to.longitude - from.longitude);
+        if (travelled <= length) {
+            const double share = travelled / length;
+            return {std::lerp(from.latitude, to.latitude, share), std::lerp(from.longitude, to.longitude, share)};
+        }
+        travelled -= length;
+    }
+    return driverRoad[std::size(driverRoad) - 1];
+}
+
+const Json& orderInPath(Account& account, const Request& request) {
+    const auto found = std::ranges::find(account.orders, request.parameters[0],
+        [](const Json& order) { return order["id"].textOr(); });
+    if (found == account.orders.end())
+        throw Reply::refusal(404, "Order not found");
+    return *found;
+}
+
+struct NearbyDriver {
+    qint64 id;
+    const char* name;
+    const char* username;
+    double latitude, longitude;
+    double rating;
+    bool isOccupied;
+};
+
+constexpr NearbyDriver nearbyDrivers[] = {
+    {501, "Jonas Richter", "jonas.r", 52.531, 13.352, 4.8, false},
+    {502, "Mia Krüger", "miak", 52.488, 13.421, 4.6, true},
+    {503, "Emil Schwarz", "", 52.507, 13.455, 4.9, false},
+    {504, "", "lkw_hannah", 52.541, 13.412, 4.2, false},
+    {505, "Paul Neumann", "pauln", 52.472, 13.338, 3.9, true},
+};
+
+} // namespace
+
+void addLiveLocationRoutes(Server& server, Marketplace& market) {
+    // Each look at an order's driver finds him a step further along the road.
+    server.route("GET /api/orders/*/driver-location",
+        [&market, steps = QHash<QString, int>{}](const Request& request) mutable {
+            const Json& order = orderInPath(market.signedIn(request), request);
+            if (order["driver_id"].isNull())
+                return Reply::refusal(404, "No driver is assigned to this order");
+            const GeoPoint point = pointAlongRoad(stepDegrees * steps[request.parameters[0]]++);
+            return Reply::ok({{"location",
+                Json{
+                    {"latitude", point.latitude},
+                    {"longitude", point.longitude},
+                    // The clock that tests advance, so that the position's age reads as it would.
+                    {"updatedAt", Clock::now().toUTC().toString(Qt::ISODate)},
+                }}});
+        });
+
+    server.route("GET /api/orders/*/available-drivers", [&market](const Request& request) {
+        orderInPath(market.signedIn(request), request);
+        const bool withOccupied = request.query.queryItemValue("include_occupied") == "true";
+        Json::Array drivers;
+        for (const NearbyDriver& driver : nearbyDrivers) {
+            if (driver.isOccupied && !withOccupied)
+                continue;
+            drivers.push_back({
+                {"id", driver.id},
+                {"name", driver.name},
+                {"username", driver.username},
+                {"latitude", driver.latitude},
+                {"longitude", driver.longitude},
+                {"rating", driver.rating},
+                {"is_occupied", driver.isOccupied},
+            });
+        }
+        return Reply::ok({{"drivers", drivers}});
+    });
+}
+
+} // namespace sandbox
