@@ -3,6 +3,7 @@
 #include "platform/storage.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/localization/app_localizations.h"
+#include "toolkit/http.h"
 
 namespace {
 
@@ -71,6 +72,17 @@ TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
     EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Checkout"}));
     EXPECT_TRUE(sees("$48.30"));
     screenshot("checkout-window");
+}
+
+TEST_F(Buying, AProductOpensWhenItsViewCountIsNeverAnswered) {
+    startSignedIn();
+    server.script("POST /api/products/*/view", {.delivery = Delivery::Held});
+    doubleTap("Elstar Apples");
+    EXPECT_TRUE(tabs().empty());
+    advance(Http::exchangeLimit);
+    EXPECT_EQ(tabs().size(), 1);
+    EXPECT_TRUE(isEnabled("Add to Cart"));
+    release();
 }
 
 TEST_F(Buying, OnlyOneCheckoutIsOpenAndItsOrderEmptiesTheOpenCart) {
