@@ -94,6 +94,20 @@ TEST_F(SignInJourney, OnlyARejectedTokenEndsTheStoredSignIn) {
     EXPECT_THAT(platform.secureStore.values, IsEmpty());
 }
 
+TEST_F(SignInJourney, ATokenThatTheBackendRefusesAtOnceEndsTheSession) {
+    startAtForm();
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_TRUE(sees("Session expired"));
+    EXPECT_TRUE(isSignedOutWithoutToken());
+    EXPECT_FALSE(platform.secureStore.values.values().contains(market.buyer().token()));
+
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(500, "Down")});
+    tap("Profile", 0);
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_EQ(signedInUser(), "demo");
+}
+
 TEST_F(SignInJourney, TheStoredTokenIsUsedOnlyAfterTheBiometricPrompt) {
     storeSignIn(market.buyer().token());
     DeviceStorage::setBool("biometric_enabled", true);
