@@ -4,6 +4,8 @@
 #include "services/design/confirmation_sheet.h"
 #include "toolkit/http.h"
 
+#include <QLineEdit>
+
 using sandbox::demoBuyer, sandbox::twoFactorBuyer;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -43,7 +45,15 @@ TEST_F(SignInJourney, TheSecondStepTakesTheTwoFactorCodeOrAMailedOne) {
     startAtForm();
     signIn(twoFactorBuyer.username, twoFactorBuyer.password);
     type(codeField, "1111-1111");
+    const auto isHidden = [this] {
+        const auto* field = qobject_cast<QLineEdit*>(&find(codeField));
+        return field && field->echoMode() != QLineEdit::Normal;
+    };
+    EXPECT_TRUE(isHidden());
     screenshot("second-step");
+    tap("Show code");
+    EXPECT_FALSE(isHidden());
+    EXPECT_EQ(textOf(codeField), "11111111");
     tap("Verify");
     EXPECT_TRUE(sees("Invalid 2FA code"));
     EXPECT_TRUE(isSignedOutWithoutToken());
