@@ -54,6 +54,10 @@ bool FakeUrlOpener::open(const QUrl& url) {
     return works;
 }
 
+Task<bool> FakeUrlOpener::openAndConfirm(QUrl url) {
+    co_return open(url) && !findsNoApplication;
+}
+
 Task<bool> FakeBiometrics::authenticate(QString reason) {
     require(available, "Biometrics are unavailable", Failure::Kind::Unavailable);
     prompts << reason;

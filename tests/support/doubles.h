@@ -46,9 +46,12 @@ struct FakeImagePicker : ImagePicker {
 struct FakeUrlOpener : UrlOpener {
     QList<QUrl> opened;
     bool works = true;
+    /// The launcher starts and then finds no application.
+    bool findsNoApplication = false;
 
     bool canOpen(const QUrl&) const override { return works; }
     bool open(const QUrl& url) override;
+    Task<bool> openAndConfirm(QUrl url) override;
 };
 
 struct FakeBiometrics : Biometrics {
