@@ -97,6 +97,21 @@ TEST_F(SheetTest, WithoutAPanelASheetIsASideRoute) {
     EXPECT_FALSE(sees("Name"));
 }
 
+TEST_F(SheetTest, BothFramesCloseByTheirRedButtonFromTheKeyboard) {
+    for (const bool withPanel : {true, false}) {
+        SCOPED_TRACE(withPanel ? "tab" : "side route");
+        showWindow(withPanel);
+        auto result = open(first);
+        const QWidget& close = find("Close");
+        for (int step = 0; step < 10 && !close.hasFocus(); ++step)
+            press(Qt::Key_Tab);
+        ASSERT_TRUE(close.hasFocus());
+        press(Qt::Key_Space);
+        EXPECT_EQ(await(std::move(result)), std::nullopt);
+        closeWindow();
+    }
+}
+
 TEST_F(SheetTest, ABannerReplacesTheLastOneAndOutlivesTheSheetThatRaisedIt) {
     showWindow(true);
     auto result = open(first);
