@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta.h"
 
 using testing::DoubleNear;
@@ -110,6 +111,23 @@ TEST_F(SheetTest, BothFramesCloseByTheirRedButtonFromTheKeyboard) {
         EXPECT_EQ(await(std::move(result)), std::nullopt);
         closeWindow();
     }
+}
+
+TEST_F(SheetTest, TheStripScrollsToTheSelectedTab) {
+    showWindow(true);
+    std::vector<Task<std::optional<QString>>> results;
+    for (int count = 0; count < 9; ++count)
+        results.push_back(open(std::make_shared<NameSheet>(), {.sheetTitle = QString("Delivery %1").arg(count + 1)}));
+    const auto isInView = [this](const QString& tab) {
+        const QWidget& chip = find(tab);
+        const QRect shown{chip.mapTo(&window(), QPoint{}), chip.size()};
+        return QRect{480, 0, 520, 600}.contains(shown) && !chip.visibleRegion().isEmpty();
+    };
+    EXPECT_TRUE(isInView("Delivery 9"));
+    screenshot("sheet-tabs-many");
+    TilvanaDesktopSheetStackController::instance().select(0);
+    settle();
+    EXPECT_TRUE(isInView("Delivery 1"));
 }
 
 TEST_F(SheetTest, ABannerReplacesTheLastOneAndOutlivesTheSheetThatRaisedIt) {
