@@ -42,6 +42,7 @@ protected:
 
 TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
     startSignedIn();
+    showCardOf("Elstar Apples");
     doubleTap("Elstar Apples");
     EXPECT_EQ(tabs().size(), 1);
     EXPECT_EQ(count("POST /api/products/*/view"), 1);
@@ -77,6 +78,7 @@ TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
 TEST_F(Buying, AProductOpensWhenItsViewCountIsNeverAnswered) {
     startSignedIn();
     server.script("POST /api/products/*/view", {.delivery = Delivery::Held});
+    showCardOf("Elstar Apples");
     doubleTap("Elstar Apples");
     EXPECT_TRUE(tabs().empty());
     advance(Http::exchangeLimit);
@@ -117,6 +119,7 @@ TEST_F(Buying, OnlyOneCheckoutIsOpenAndItsOrderEmptiesTheOpenCart) {
 
 TEST_F(Buying, KeepsAQuantityThatCannotBeAddedAndSaysWhy) {
     start();
+    showCardOf("Elstar Apples");
     tap("Elstar Apples");
     tap("Add to Cart");
     EXPECT_TRUE(sees("Please login first"));
@@ -147,6 +150,7 @@ TEST_F(Buying, KeepsAQuantityThatCannotBeAddedAndSaysWhy) {
 
 TEST_F(Buying, MarksAProductAndFollowsItsSeller) {
     startSignedIn();
+    showCardOf("Elstar Apples");
     tap("Elstar Apples");
     tap("Favorites: Elstar Apples");
     EXPECT_EQ(market.buyer().favoriteIds, QList<qint64>{apples});
@@ -172,6 +176,7 @@ TEST_F(Buying, MarksAProductAndFollowsItsSeller) {
 
 TEST_F(Buying, AnOpenCartFollowsOtherSheetsAndTheSettings) {
     openCartWith({{cheese, 1, 2.5}, {4, 0, 40}});
+    showCardOf("Elstar Apples");
     tap("Elstar Apples");
     tap("Add to Cart");
     advance(4s);
