@@ -117,6 +117,26 @@ TEST_F(Buying, OnlyOneCheckoutIsOpenAndItsOrderEmptiesTheOpenCart) {
     EXPECT_EQ(count("POST /api/orders/create"), 1);
 }
 
+TEST_F(Buying, ACheckoutUnderWayIsNeverReplacedFromAnotherPage) {
+    openCartWith({{cheese, 0, 2}});
+    tap(proceed);
+    advance(1s);
+    tap("Continue to Payment");
+    advance(1s);
+    tap("Credit or Debit Card");
+    type("1234 5678 9012 3456", "4242424242424242");
+
+    tap("Favorites");
+    tap("Home");
+    tap("Shopping Cart");
+    tap(proceed);
+    advance(1s);
+    EXPECT_EQ(tabs(), (QStringList{"Checkout", "Sheet 2"})) << "The first checkout keeps its place and its card form";
+    EXPECT_TRUE(isChecked("Checkout"));
+    tap("Sheet 2");
+    EXPECT_EQ(textOf("1234 5678 9012 3456"), "4242 4242 4242 4242");
+}
+
 TEST_F(Buying, KeepsAQuantityThatCannotBeAddedAndSaysWhy) {
     start();
     showCardOf("Elstar Apples");
