@@ -4,6 +4,7 @@
 #include "components/cart/cart_button_view.h"
 #include "components/catalogue/catalogue_page.h"
 #include "components/favourites/favourites_page.h"
+#include "components/orders/orders_page.h"
 #include "components/shell/sidebar_view.h"
 #include "components/shell/splash_view.h"
 #include "components/shell/workspace_view.h"
@@ -39,7 +40,7 @@ View MyHomePageState::buildDesktopPage(Page page) {
         return buildFavouritesPage({favourites, followedSellers, catalogue, display,
             action(&MyHomePageState::showProductDetails)});
     case Page::Account: return buildAccountPage({account, session, sessionFlow, display, shell});
-    case Page::Orders:
+    case Page::Orders: return buildOrdersPage();
     case Page::Messages: break;
     }
     return EmptyState{
@@ -67,6 +68,17 @@ View MyHomePageState::buildCataloguePage() {
     });
 }
 
+View MyHomePageState::buildOrdersPage() {
+    if (!session->isLoggedIn)
+        return EmptyState{{.icon = Icon::FileText, .title = texts().signInToViewOrders()}};
+    return ::buildOrdersPage({
+        .tab = ordersTab,
+        .hiddenOrders = hiddenOrders,
+        .display = display,
+        .onOpenOrder = action(&MyHomePageState::showOrderDetails),
+    });
+}
+
 Task<> MyHomePageState::refreshCurrentDesktopPage() {
     switch (workspace->currentPage()) {
     case Page::Home: co_await refreshHomePage(); break;
@@ -75,7 +87,7 @@ Task<> MyHomePageState::refreshCurrentDesktopPage() {
         co_await followedSellers->loadFollowedUsersFromServer();
         break;
     case Page::Account: co_await sessionFlow->loadRealData(); break;
-    case Page::Orders:
+    case Page::Orders: co_await ordersTab->load(); break;
     case Page::Messages: break;
     }
 }

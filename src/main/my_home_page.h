@@ -6,6 +6,8 @@
 #include "components/display/display_settings.h"
 #include "components/favourites/favourites.h"
 #include "components/favourites/followed_sellers.h"
+#include "components/orders/hidden_orders.h"
+#include "components/orders/orders_tab.h"
 #include "components/shell/shell.h"
 #include "components/shell/workspace.h"
 #include "components/sign_in/session_flow.h"
@@ -25,6 +27,8 @@ public:
     const std::shared_ptr<FollowedSellers> followedSellers = std::make_shared<FollowedSellers>();
     const std::shared_ptr<CartBadge> cartBadge = std::make_shared<CartBadge>();
     const std::shared_ptr<AccountFlow> account = std::make_shared<AccountFlow>(session, sessionFlow, display, shell);
+    const std::shared_ptr<OrdersTab> ordersTab = std::make_shared<OrdersTab>();
+    const std::shared_ptr<HiddenOrders> hiddenOrders = std::make_shared<HiddenOrders>();
 
     void initState() override;
     View build() override;
@@ -33,6 +37,7 @@ private:
     // my_home_page.cpp: the frame and its pages.
     View buildDesktopPage(Page page);
     View buildCataloguePage();
+    View buildOrdersPage();
     Task<> refreshCurrentDesktopPage();
     Task<> refreshHomePage();
 
@@ -52,6 +57,7 @@ private:
     Task<> showCheckoutModal(Json::Array items, double subtotal);
     void onCartChanged();
     void onOrderPlaced();
+    Task<> showOrderDetails(Json order, Json::Array family);
     /// False when a sheet of that key is open or about to open; that one then comes to the front.
     bool claimSheet(const QString& key, std::shared_ptr<Sheet> sheet);
 

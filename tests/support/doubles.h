@@ -51,6 +51,16 @@ struct FakeUrlOpener : UrlOpener {
     bool open(const QUrl& url) override;
 };
 
+struct FakeFileOpener : FileOpener {
+    QStringList opened;
+    Result result = Result::Opened;
+
+    Task<Result> open(QString path) override {
+        opened << path;
+        co_return result;
+    }
+};
+
 struct FakeBiometrics : Biometrics {
     bool available = false;
     bool accepts = true;
@@ -89,6 +99,7 @@ public:
     FakeIncomingLinks& links = add<FakeIncomingLinks>();
     FakeImagePicker& imagePicker = add<FakeImagePicker>();
     FakeUrlOpener& urlOpener = add<FakeUrlOpener>();
+    FakeFileOpener& fileOpener = add<FakeFileOpener>();
     FakeBiometrics& biometrics = add<FakeBiometrics>();
     FakePushMessaging& messaging = add<FakePushMessaging>();
 };
