@@ -1,4 +1,5 @@
 #include "components/orders/orders_list_rules.h"
+#include "components/orders/remainder_order_sheet.h"
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
 
@@ -136,6 +137,10 @@ TEST_F(OrdersJourney, AReceiptCompletesTheOrderAndReloadsTheList) {
 TEST_F(OrdersJourney, ACancelledOrderIsClosedForGood) {
     openOrder(SeededOrder::awaitingTransfer);
     EXPECT_TRUE(sees("Time remaining to pay"));
+    tap("Waiting for bank transfer...");
+    EXPECT_TRUE(sees("DE89 3704 0044 0532 0130 00"));
+    screenshot("order-transfer");
+    tap("Close Payment");
     tap("Cancel Order");
     tap("Keep Order");
     EXPECT_EQ(order(SeededOrder::awaitingTransfer)["status"], "waiting");
@@ -232,4 +237,51 @@ TEST_F(OrdersJourney, AFailedLoadIsRetried) {
     EXPECT_TRUE(sees("Exception: Server error (500). Please try again later."));
     tap("Retry");
     EXPECT_TRUE(sees("Total Statistics"));
+}
+
+TEST_F(OrdersJourney, TheOrderThatASplitLeftOpensInASheetOfItsOwn) {
+    openOrdersPage();
+    Json opened;
+    const auto session = std::make_shared<OrderSession>(OrderSession::Options{
+        .order = order(SeededOrder::splitParent),
+        .numberFormat = "de",
+        .openOrder = [&opened](Json order) { opened = std::move(order); },
+    });
+    session->attach({});
+    const RemainderOrder remainder{
+        .charge = {{"paid", true}, {"amount", 12.5}, {"method", "wallet"}},
+        .order = order(SeededOrder::splitSecond),
+        .unit = "t",
+        .remainingQuantity = 6,
+    };
+    spawn(showRemainderOrderSheet(session, remainder));
+    settle();
+    EXPECT_TRUE(sees("$12,50 charged via Zelmoro Balance"));
+    EXPECT_TRUE(sees("New order #1060.2"));
+    EXPECT_TRUE(sees("6 t · Ready for auction or direct driver"));
+    screenshot("order-remainder");
+    tap("Open new order & find driver");
+    EXPECT_EQ(opened["id"], SeededOrder::splitSecond);
+
+    opened = nullptr;
+    spawn(showRemainderOrderSheet(session, {.orderId = "1062", .unit = "t", .remainingQuantity = 6}));
+    settle();
+    EXPECT_FALSE(sees("charged via"));
+    tap("Open order #1062");
+    EXPECT_EQ(opened["status"], "pending");
+}
+
+TEST_F(OrdersJourney, ADeliveredOrderShowsWhereAndWhatItBrought) {
+    openOrder(1051);
+    EXPECT_TRUE(sees("Delivered"));
+    tap("Delivery Information");
+    EXPECT_TRUE(sees("Pappelallee 78"));
+    EXPECT_TRUE(sees("10437 Berlin"));
+    screenshot("order-delivery");
+    tap("Close Delivery Information");
+    tap("Order Items (4)");
+    EXPECT_TRUE(sees("Qty: 1.20 t"));
+    EXPECT_TRUE(sees("DAP"));
+    EXPECT_TRUE(sees("Certificate Fee"));
+    screenshot("order-items");
 }

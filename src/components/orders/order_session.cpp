@@ -66,6 +66,11 @@ void OrderSession::reportUpdate() const {
         m_options.onOrderUpdated();
 }
 
+void OrderSession::openOrder(const Json& order) const {
+    if (m_options.openOrder)
+        m_options.openOrder(order);
+}
+
 void OrderSession::markReceived(const QDateTime& time) {
     Json copy = m_order;
     copy.set("status", "completed").set("received_date", time.toLocalTime().toString(Qt::ISODateWithMs));
