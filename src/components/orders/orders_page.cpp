@@ -177,7 +177,9 @@ View orderList(const OrdersPage& page) {
                     .display = page.display.get(),
                     .onViewDetails =
                         [page, order] { page.onOpenOrder(order, splitFamilyEntriesFor(order, page.tab->orders())); },
-                    .onHide = isFinished ? Callback{[hidden, order] { hidden->hide(order["id"]); }} : Callback{},
+                    .onHide = isFinished ? Callback{[hidden, order] { hidden->beginHiding(order["id"]); }} : Callback{},
+                    .isFading = hidden->isFading(order),
+                    .onHidden = [hidden, order] { hidden->hide(order["id"]); },
                 });
             },
     }};
