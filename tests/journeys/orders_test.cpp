@@ -82,6 +82,15 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     tap("1060.1");
     EXPECT_TRUE(sees("Waiting Charges"));
     EXPECT_TRUE(sees("Paid")) << "Its own payment went through meanwhile";
+
+    // Who pays the shipping is each member's own.
+    tap("1060");
+    tap("Order Items (1)");
+    EXPECT_TRUE(sees("Buyer pays shipping"));
+    tap("Close Order Items (1)");
+    tap("1060.2");
+    tap("Order Items (3)");
+    EXPECT_FALSE(sees("Buyer pays shipping"));
 }
 
 TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {
@@ -160,6 +169,18 @@ TEST_F(OrdersJourney, AHiddenOrderStaysHiddenAfterARestart) {
     tap("Orders", 0);
     EXPECT_TRUE(sees("Order #1042"));
     EXPECT_FALSE(sees("Order #1052"));
+
+    // Signing out forgets what was hidden.
+    tap("Account", 0);
+    tap("Sign Out");
+    tap("Log Out");
+    const auto signIn = home().sessionFlow;
+    signIn->usernameController.setText(sandbox::demoBuyer.username);
+    signIn->passwordController.setText(sandbox::demoBuyer.password);
+    await(signIn->login());
+    advance(4s);
+    tap("Orders", 0);
+    EXPECT_TRUE(sees("Order #1052"));
 }
 
 TEST_F(OrdersJourney, APurchaseShowsUpAmongTheOrders) {
