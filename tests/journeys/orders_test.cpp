@@ -306,3 +306,21 @@ TEST_F(OrdersJourney, ADeliveredOrderShowsWhereAndWhatItBrought) {
     EXPECT_TRUE(sees("Certificate Fee"));
     screenshot("order-items");
 }
+
+TEST_F(OrdersJourney, AnApprovedPurchaseSaysWhereToTransferAndACancelledOneOnlyThatItEnded) {
+    openOrder(SeededOrder::approved);
+    EXPECT_TRUE(sees("Payment Required"));
+    EXPECT_TRUE(sees("CHASUS33"));
+    EXPECT_TRUE(sees("Time remaining to pay"));
+    screenshot("order-approval");
+
+    press(Qt::Key_Escape);
+    makeNewest(1053);
+    tap("Refresh");
+    tap("View Details", 0);
+    EXPECT_TRUE(sees("Order Cancelled"));
+    EXPECT_FALSE(sees("Current Status"));
+    screenshot("order-cancelled");
+    tap("Close");
+    EXPECT_FALSE(sees("Order Cancelled"));
+}
