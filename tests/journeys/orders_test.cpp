@@ -127,6 +127,11 @@ TEST_F(OrdersJourney, AnInvoiceIsSavedAndOpened) {
     tap("Download Invoice");
     tap("Driver Invoice");
     EXPECT_TRUE(sees("Invoice saved. No app to open PDF files."));
+    platform.fileOpener.result = FileOpener::Result::Failed;
+    tap("Download Invoice");
+    tap("Driver Invoice");
+    EXPECT_TRUE(sees("Invoice saved to: " + platform.fileOpener.opened.back()));
+    EXPECT_TRUE(platform.fileOpener.opened.back().endsWith("/Driver_Invoice_1052.pdf"));
 }
 
 TEST_F(OrdersJourney, AReceiptCompletesTheOrderAndReloadsTheList) {
