@@ -236,6 +236,9 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     EXPECT_TRUE(listed.contains("1062"));
     EXPECT_TRUE(listed.contains("1060")) << "A family shows whole when one member awaits";
     EXPECT_FALSE(listed.contains("1051"));
+    tap("Sort Orders");
+    EXPECT_TRUE(sees("Enabled"));
+    screenshot("orders-sort");
 }
 
 TEST_F(OrdersJourney, AMessageGoesToTheSellerOfTheOrderItWasWrittenFor) {
