@@ -5,6 +5,7 @@
 #include "components/account/profile_edit_modal.h"
 #include "components/account/two_factor_sheets.h"
 #include "components/addresses/addresses_modal.h"
+#include "components/groups/groups_modal.h"
 #include "components/settings/settings_modal.h"
 #include "platform/desktop.h"
 #include "platform/log.h"
@@ -66,6 +67,10 @@ void AccountFlow::showAddresses() {
 
 void AccountFlow::showSettings() {
     OrvantaBottomSheet::open(std::make_shared<SettingsModal>(m_display), upTo(0.9));
+}
+
+Task<> AccountFlow::showGroups() {
+    co_await showGroupsModal(m_shell, m_session->userName);
 }
 
 Task<> AccountFlow::show2FACode() {

@@ -172,6 +172,7 @@ View signedInContent(const AccountPage& page) {
     AccountFlow& account = *page.account;
     const Row quickActions{
         quickAction(Icon::User, texts().editProfile(), account.action(&AccountFlow::showProfileEdit)),
+        quickAction(Icon::UsersThree, texts().groups(), account.action(&AccountFlow::showGroups)),
     };
     const View googleRow = buildListItem(Icon::Link, texts().googleAccount(), texts().online(),
         page.sessionFlow->action(&SessionFlow::signInWithGoogle));
