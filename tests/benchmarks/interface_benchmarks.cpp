@@ -1,60 +1,9 @@
-// These count the CPU time of the interface thread, which other work on the computer disturbs least.
+#include "benchmarks/bench.h"
 #include "benchmarks/large_catalogue.h"
-#include "journeys/journey.h"
 
 #include <QKeyEvent>
-#include <benchmark/benchmark.h>
-#include <malloc.h>
 
 namespace {
-
-double threadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return time.tv_sec + time.tv_nsec / 1e9;
-}
-
-/// The journeys' window and sandbox, driven by a benchmark in place of a test.
-class Bench final : public Journey {
-public:
-    explicit Bench(benchmark::State& state) : m_state(state) {}
-
-    using Journey::find, Journey::home, Journey::market, Journey::server, Journey::settle, Journey::show,
-        Journey::window;
-
-    void browse(int productCount) {
-        growCatalogue(market, productCount);
-        startSignedIn();
-        advance(10s);
-    }
-
-    /// One iteration: from the cause to the painted frame. What follows later, such as pictures, is not counted.
-    void timeFrame(const Callback& cause) {
-        const double start = threadSeconds();
-        cause();
-        static_cast<ViewHost&>(window()).flush();
-        QCoreApplication::sendPostedEvents(&window(), QEvent::UpdateRequest);
-        const double seconds = threadSeconds() - start;
-        m_state.SetIterationTime(seconds);
-        m_frames.insert(seconds * 1000);
-        m_state.counters["fastest_ms"] = *m_frames.begin();
-        m_state.counters["slowest_ms"] = *m_frames.rbegin();
-        settle();
-    }
-
-    /// Starts anew, up to the moment at which the backend has the first catalogue ready to send.
-    void startUntilTheReplyIsDue() {
-        server.script("GET /api/products", {.delivery = Delivery::Held});
-        start();
-        malloc_trim(0); // A first load has to get its memory from the system.
-    }
-
-private:
-    void TestBody() override {}
-
-    benchmark::State& m_state;
-    std::set<double> m_frames;
-};
 
 void ReapplyScreenOf200Widgets(benchmark::State& state) {
     Bench bench{state};

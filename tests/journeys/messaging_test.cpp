@@ -74,6 +74,7 @@ TEST_F(MessagingJourney, ATextThatFailsFirstIsSentAgainAndAPictureFollowsIt) {
     const auto upload = server.requests("POST /api/messages/conversations/*/messages/file");
     ASSERT_EQ(upload.size(), 1);
     EXPECT_EQ(upload[0].headers.value("x-username"), "demo");
+    advance(4s);
     screenshot("thread-with-picture");
 }
 
@@ -107,10 +108,10 @@ TEST_F(MessagingJourney, APinnedConversationRisesAndAHiddenOneIsRestored) {
 TEST_F(MessagingJourney, AUserFoundByNameGetsANewThread) {
     tap("Message Options");
     tap("Find Users");
-    screenshot("find-users");
     type("Search users...", "Jon");
     advance(300ms);
     EXPECT_TRUE(sees("@secure"));
+    screenshot("find-users");
     tap("Jonas Albrecht");
     advance(150ms);
     EXPECT_TRUE(sees("No messages yet"));
@@ -139,4 +140,65 @@ TEST_F(MessagingJourney, ABlockedUserIsUnblockedFromTheListOfBlockedUsers) {
     EXPECT_TRUE(sees("Mira Sommer unblocked"));
     EXPECT_TRUE(sees("No blocked users"));
     EXPECT_TRUE(market.chats.blocks.empty());
+}
+
+TEST_F(MessagingJourney, AFileIsSavedUnderAFreeNameAndAPictureOpensInTheBrowser) {
+    const QTemporaryDir downloads;
+    QDir{downloads.path()}.mkpath("Download");
+    QFile settings{qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs"};
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("XDG_DOWNLOAD_DIR=\"" + downloads.filePath("Download").toUtf8() + "\"\n");
+    settings.close();
+
+    openThreadWithMira();
+    tap("delivery-note.pdf");
+    screenshot("pdf-actions");
+    tap("Download");
+    EXPECT_TRUE(sees("Downloaded to Downloads/delivery-note.pdf"));
+    QFile saved{downloads.filePath("Download/delivery-note.pdf")};
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("%PDF"));
+    advance(4s);
+    tap("delivery-note.pdf");
+    tap("Download");
+    EXPECT_TRUE(sees("Downloaded to Downloads/delivery-note_1.pdf"));
+    press(Qt::Key_Escape);
+    advance(4s);
+
+    tap("Havelblick Orchards");
+    tap("harvest.png");
+    screenshot("picture-viewer");
+    tap("Open");
+    ASSERT_EQ(platform.urlOpener.opened.size(), 1);
+    EXPECT_TRUE(platform.urlOpener.opened[0].toString().endsWith("/uploads/chat/harvest.png"));
+
+    type("Type a message...", "Do you have Elstar?");
+    tap("Send Message");
+    EXPECT_FALSE(sees("We will get back to you shortly")) << "The answer waits until the thread is opened again";
+    press(Qt::Key_Escape);
+    tap("Havelblick Orchards");
+    EXPECT_TRUE(sees("Thank you for your message. We will get back to you shortly."));
+}
+
+TEST_F(MessagingJourney, SigningOutForgetsTheConversationsOfThisComputer) {
+    drag(find("Kleewiese Dairy"), {160, 0});
+    for (const char* key : {"pinned_conversations", "cached_conversations", "conversations_cache_time"})
+        EXPECT_TRUE(platform.preferences.values.contains(key)) << key;
+    spawn(home().sessionFlow->logout());
+    settle();
+    tap("Log Out");
+    for (const char* key : {"pinned_conversations", "cached_conversations", "conversations_cache_time"})
+        EXPECT_FALSE(platform.preferences.values.contains(key)) << key;
+    EXPECT_TRUE(findAll("Messages").isEmpty()) << "The page is there only for a signed-in user";
+}
+
+TEST_F(MessagingJourney, ASellersProfileOpensTheSameThread) {
+    tap("Home");
+    tap("Elstar Apples");
+    tap("@havelblick");
+    tap("Message");
+    EXPECT_TRUE(sees("Thursday works. Here is this year's harvest."));
+    type("Type a message...", "Are the Elstar still crisp?");
+    tap("Send Message");
+    EXPECT_EQ(threadWith("havelblick").messages.at(3)["content"], "Are the Elstar still crisp?");
 }

@@ -43,6 +43,16 @@ struct FakeImagePicker : ImagePicker {
     Task<std::optional<QString>> pickImage() override { co_return std::as_const(chosenPath); }
 };
 
+struct FakeFilePicker : FilePicker {
+    std::optional<QString> chosenPath;
+    QStringList askedFor;
+
+    Task<std::optional<QString>> pickFile(QStringList extensions) override {
+        askedFor = extensions;
+        co_return std::as_const(chosenPath);
+    }
+};
+
 struct FakeUrlOpener : UrlOpener {
     QList<QUrl> opened;
     bool works = true;
@@ -88,6 +98,7 @@ public:
     FakeDeviceInfo& deviceInfo = add<FakeDeviceInfo>();
     FakeIncomingLinks& links = add<FakeIncomingLinks>();
     FakeImagePicker& imagePicker = add<FakeImagePicker>();
+    FakeFilePicker& filePicker = add<FakeFilePicker>();
     FakeUrlOpener& urlOpener = add<FakeUrlOpener>();
     FakeBiometrics& biometrics = add<FakeBiometrics>();
     FakePushMessaging& messaging = add<FakePushMessaging>();

@@ -208,6 +208,44 @@ TEST_F(ViewTest, AGridBuildsOnlyTheCellsInViewUnderAPinnedHeader) {
     EXPECT_LT(window().findChildren<QWidget*>().size(), 100);
 }
 
+TEST_F(ViewTest, AListOfAnyHeightsBuildsWhatIsInViewAndStaysAtItsEnd) {
+    // Every tenth item is far taller than guessed: once built, it is measured and nothing overlaps it.
+    const ScrollController scroll;
+    const auto item = [](int index) {
+        const Text text{QString{"Item %1"}.arg(index)};
+        return index % 10 ? View{text} : View{Box{{.height = 300}, text}};
+    };
+    int count = 10'000;
+    Notifier changes;
+    show(Builder{[&] {
+        watch(changes);
+        return Scroll{{.controller = scroll},
+            LazyList{{
+                .count = count,
+                .spacing = 4,
+                .item = item,
+                .estimate = [](int, int) { return 20.0; },
+            }}};
+    }});
+    scroll.toEnd();
+    settle();
+    EXPECT_TRUE(window().rect().contains(areaOf("Item 9999")));
+    EXPECT_LT(window().findChildren<QWidget*>().size(), 200);
+
+    ++count;
+    changes.changed();
+    settle();
+    EXPECT_TRUE(window().rect().contains(areaOf("Item 10000"))) << "A new item at the end stays in view";
+    EXPECT_GE(areaOf("Item 10000").top(), areaOf("Item 9999").bottom());
+    EXPECT_GE(areaOf("Item 9999").top(), areaOf("Item 9990").top() + 300);
+
+    drag(find("Item 9995"), {0, 400});
+    ++count;
+    changes.changed();
+    settle();
+    EXPECT_TRUE(findAll("Item 10001").isEmpty()) << "Once the user has scrolled, the list no longer follows its end";
+}
+
 TEST_F(ViewTest, NestedTransformsPaintAndAnAnimationComesToRest) {
     Animation::setEnabled(true);
     int ends = 0;

@@ -45,7 +45,9 @@ void seed(Marketplace& market) {
     withMember.messages = {
         message(chats, member, "Are you ordering the Havel apples again this week?", minutesAgo(190)),
         message(chats, demo, "Yes, two crates. Shall I add one for the canteen?", minutesAgo(180)),
-        message(chats, member, "Please do, and the delivery note as a PDF if you can.", minutesAgo(42)),
+        message(chats, member, "Please do, and the delivery note as a PDF if you can.", minutesAgo(44)),
+        message(chats, demo, "delivery-note.pdf", minutesAgo(43), "pdf", "/uploads/chat/delivery-note.pdf"),
+        message(chats, member, "Thanks, got it!", minutesAgo(42)),
     };
     withMember.unreadBy = {demo};
 
@@ -69,8 +71,10 @@ void seed(Marketplace& market) {
     group.messages = {message(chats, member, "Who takes the Friday order?", minutesAgo(5 * 60))};
 
     chats.threads = {withMember, withOrchard, withDairy, withDriver, withDelivery, group};
-    // A picture that the seeded thread refers to.
+    // The files that the seeded threads refer to.
     chats.files.insert("harvest.png", {*productPicture(1), "harvest.png"});
+    chats.files.insert("delivery-note.pdf",
+        {"%PDF-1.4\n% Delivery note 2026-0412: 3 crates of Elstar\n%%EOF\n", "delivery-note.pdf"});
 }
 
 /// The thread of the user and the key that the client names it by, if there is one.

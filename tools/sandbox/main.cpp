@@ -38,6 +38,9 @@ void printWelcome(const QString& url) {
         pendingBusinessName);
     std::printf("                   the registries know \"%s\" and \"%s\" vaguely and cannot look up \"%s\"\n",
         smallBusinessName, vagueBusinessName, unlistedBusinessName);
+    std::printf("  Messages:        %s and %s write to each other; sellers and drivers answer by themselves,\n"
+                "                   and their answer shows when the thread is opened again\n",
+        demoBuyer.username, groupMember.username);
     std::fflush(stdout);
 }
 

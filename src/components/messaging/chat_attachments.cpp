@@ -28,10 +28,19 @@ View couldNotLoad() {
 }
 
 /// The first candidate that loads; the next one stands in for each that fails.
-View pictureFrom(const QStringList& candidates, int decodeSize, View placeholder) {
+View pictureFrom(const QStringList& candidates, int decodeSize, View placeholder,
+    ImageView::Fit fit = ImageView::Fit::Cover) {
     View shown = couldNotLoad();
-    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate)
-        shown = PictureView{{*candidate, decodeSize, 25, placeholder, shown}};
+    for (auto candidate = candidates.rbegin(); candidate != candidates.rend(); ++candidate) {
+        shown = PictureView{{
+            .source = *candidate,
+            .decodeSize = decodeSize,
+            .radius = 25,
+            .fit = fit,
+            .placeholder = placeholder,
+            .fallback = shown,
+        }};
+    }
     return shown;
 }
 
@@ -74,7 +83,7 @@ public:
         return Column{
             {.spacing = 16, .padding = 8},
             sheetTitle(m_name),
-            Expanded{Box{{.minHeight = 240, .radius = 25}, pictureFrom(m_candidates, 1200, loading)}},
+            Expanded{Box{{.minHeight = 240}, pictureFrom(m_candidates, 1200, loading, ImageView::Fit::Contain)}},
             Row{
                 {.spacing = 12},
                 Expanded{OrvantaButton{{.label = texts().download(),

@@ -109,13 +109,14 @@ View ChatModal::buildBody() {
             .hint = texts().sendTheFirstMessage(),
         }}};
     }
+    // Messages only ever join at the end, so an entry keeps its place, and its widgets, when the backend's id replaces
+    // the one that it was sent with.
     return Scroll{
         {.padding = {4, 8}, .controller = m_scroll},
         LazyList{{
             .count = static_cast<int>(m_messages.size()),
             .spacing = 12,
             .item = [this](int index) { return buildMessage(index); },
-            .keyOf = [this](int index) { return m_messages[index]["id"].textOr(QString::number(index)); },
             .estimate = [this](int index, int width) { return estimatedHeight(m_messages[index], width); },
         }},
     };

@@ -31,6 +31,7 @@ public:
 
     const ChatThread& thread() const { return m_thread; }
     const Json::Array& messages() const { return m_messages; }
+    bool isLoading() const { return m_isLoading; }
 
 private:
     struct Upload {

@@ -113,25 +113,21 @@ View conversationRow(const ConversationsPage& page, const ConversationSummary& s
 
 View assistantRow(const ConversationsPage& page, const Json& record) {
     const ConversationSummary summary = ConversationSummary::of(record);
-    return OrvantaCard{
-        {
-            .padding = {14, 12},
-            .color = pick(argb(0xFFF8F9FA), Colors::black),
-            .borderRadius = 25,
-            .onTap = page.list->action(&ConversationList::openChat, record),
-            .name = "@quibo",
-        },
-        Row{
-            {.spacing = 12},
-            Box{{.width = 48, .height = 48, .align = Qt::AlignCenter, .color = fillColor(0.06), .radius = fill},
-                IconView{filled(Icon::ChatCircleDots), 26}},
-            Expanded{Column{
-                {.spacing = 3},
-                Row{{.spacing = 6}, Text{"@quibo", {.size = 15, .weight = 700}}, chip("AI", blue)},
-                Text{summary.lastMessage.value_or(texts().yourAiAssistant()), bodySmall().withSize(13), oneLine},
+    // As wide as the conversation rows below it, which their swipes keep at full width.
+    return Pressable{
+        {.onTap = page.list->action(&ConversationList::openChat, record), .name = "@quibo", .radius = 25},
+        Box{{.padding = {14, 12}, .color = pick(argb(0xFFF8F9FA), Colors::black), .radius = 25},
+            Row{
+                {.spacing = 12},
+                Box{{.width = 48, .height = 48, .align = Qt::AlignCenter, .color = fillColor(0.06), .radius = fill},
+                    IconView{filled(Icon::ChatCircleDots), 26}},
+                Expanded{Column{
+                    {.spacing = 3},
+                    Row{{.spacing = 6}, Text{"@quibo", {.size = 15, .weight = 700}}, chip("AI", blue)},
+                    Text{summary.lastMessage.value_or(texts().yourAiAssistant()), bodySmall().withSize(13), oneLine},
+                }},
+                IconView{Icon::CaretRight, 16, hintColor(0.4)},
             }},
-            IconView{Icon::CaretRight, 16, hintColor(0.4)},
-        },
     };
 }
 

@@ -19,7 +19,7 @@ public:
             m_picture = m_loader->load(props.source, side);
         watch(*m_picture);
         if (!m_picture->image.isNull())
-            return ImageView{m_picture->image, {.radius = props.radius}};
+            return ImageView{m_picture->image, {.fit = props.fit, .radius = props.radius}};
         return m_picture->failedAt && props.fallback ? props.fallback : props.placeholder;
     }
 
@@ -48,7 +48,12 @@ View describe(const Avatar::Options& avatar) {
             .color = avatar.backgroundColor.isValid() ? avatar.backgroundColor : fillColor(pick(0.05, 0.1)),
             .radius = avatar.radius,
         },
-        url.isEmpty() ? placeholder : PictureView{{url, qCeil(avatar.size), avatar.radius, placeholder, icon}},
+        url.isEmpty() ? placeholder
+                      : PictureView{{.source = url,
+                            .decodeSize = qCeil(avatar.size),
+                            .radius = avatar.radius,
+                            .placeholder = placeholder,
+                            .fallback = icon}},
     };
 }
 

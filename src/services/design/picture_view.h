@@ -3,7 +3,7 @@
 #include "services/design/profile_photo.h"
 #include "toolkit/views.h"
 
-/// A picture that covers the area that it is given. It asks for no size of its own.
+/// A picture that covers the area that it is given, or fits inside it. It asks for no size of its own.
 struct PictureView : View {
     struct Options {
         /// An http(s) or "data:image" URL; anything else counts as broken.
@@ -11,6 +11,7 @@ struct PictureView : View {
         /// About the size at which it is shown.
         int decodeSize = 240;
         Radius radius;
+        ImageView::Fit fit = ImageView::Fit::Cover;
         /// While it loads, and for a broken one. It rounds its own corners.
         View placeholder;
         /// For a broken one, in place of the placeholder.

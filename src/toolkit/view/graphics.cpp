@@ -118,7 +118,9 @@ private:
             painter.drawImage(target,
                 m_props.image.copy(visible).scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         painter.scale(ratio, ratio);
-        m_props.options.radius.eraseCorners(painter, rect());
+        // A fitted picture has corners of its own, inside the area.
+        const QRectF drawn{QPointF{target.topLeft()} / ratio, QSizeF{target.size()} / ratio};
+        m_props.options.radius.eraseCorners(painter, covers ? QRectF{rect()} : drawn);
         painter.end();
         pixmap.setDevicePixelRatio(ratio);
         return pixmap;

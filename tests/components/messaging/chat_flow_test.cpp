@@ -190,14 +190,32 @@ TEST_F(ChatTest, AFileThatReachesNeitherPlaceStaysInTheStrip) {
     EXPECT_EQ(chat->messages().size(), shown);
 }
 
-TEST_F(ChatTest, AThirdAttachmentIsRefused) {
+TEST_F(ChatTest, APictureAndAPdfGoTogetherAndAThirdFileIsRefused) {
     open("member");
     attachPicture("a.png");
-    attachPicture("b.png");
+    const QString pdf = offerPicture("b.png").replace("b.png", "b.pdf");
+    QFile file{pdf};
+    file.open(QIODevice::WriteOnly);
+    file.write("%PDF-1.4\n%%EOF\n");
+    file.close();
+    platform.filePicker.chosenPath = pdf;
+    tap("Photo, PDF");
+    tap("PDF");
+    EXPECT_EQ(platform.filePicker.askedFor, QStringList{"pdf"});
     tap("Photo, PDF");
     tap("Photo");
     EXPECT_TRUE(sees("Maximum 2 files allowed"));
     EXPECT_TRUE(sees("Selected files (2/2):"));
+
+    tap("Send Message");
+    const auto uploads = server.requests("POST /api/messages/conversations/*/messages/file");
+    ASSERT_EQ(uploads.size(), 2);
+    const auto type = std::ranges::find(uploads[1].parts, "message_type", &sandbox::Request::Part::name);
+    ASSERT_NE(type, uploads[1].parts.end());
+    EXPECT_EQ(type->content, "pdf");
+    const auto& messages = market.chats.threads.front().messages;
+    EXPECT_EQ(messages.back()["content"], "b.pdf");
+    EXPECT_EQ(messages.back()["message_type"], "pdf");
 }
 
 TEST_F(ChatTest, AnUnblockThatTheBackendDoesNotConfirmKeepsTheBlock) {
