@@ -2,6 +2,7 @@
 
 #include "components/messaging/age_texts.h"
 #include "components/messaging/chat_bubble_view.h"
+#include "services/design/entrance.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 
@@ -57,10 +58,11 @@ View QuiboChatPage::build() {
         when(m_isSending, buildTypingIndicator()),
         buildInputArea(),
     };
+    const View opening = Entrance{{.duration = 350ms, .slide = {0, 0.05}, .curve = Curves::easeOutCubic}, body};
     return Column{
         buildAppBar(),
-        Expanded{Responsive{[body](QSize size) {
-            return size.width() > 900 ? View{Center{Box{{.maxWidth = widestBody}, body}}} : body;
+        Expanded{Responsive{[opening](QSize size) {
+            return size.width() > 900 ? View{Center{Box{{.maxWidth = widestBody}, opening}}} : opening;
         }}},
     };
 }

@@ -103,6 +103,8 @@ Task<> GroupsModal::load() {
 }
 
 Task<> GroupsModal::createGroup() {
+    if (m_isCreating)
+        co_return;
     const QString name = m_name.text().trimmed();
     const QString typedDescription = m_description.text().trimmed();
     const std::optional<QString> description =
@@ -183,7 +185,7 @@ Task<> GroupsModal::approveOrReject(Json approval, QString status) {
 }
 
 Task<> GroupsModal::deleteOrLeave() {
-    if (m_group.isNull())
+    if (m_group.isNull() || m_isConfirming)
         co_return;
     const Json group = m_group;
     const Json::Array approvals = m_approvals;
@@ -203,7 +205,12 @@ Task<> GroupsModal::deleteOrLeave() {
             .confirmLabel = isOwner ? texts().deleteGroup() : texts().leaveGroup(),
         };
     };
-    if (!co_await askConfirmation(question) || !mounted())
+    bool isConfirmed = false;
+    {
+        const Busy busy{*this, m_isConfirming};
+        isConfirmed = co_await askConfirmation(question);
+    }
+    if (!isConfirmed || !mounted())
         co_return;
     const int generation = cache().generation();
     cache().beginMutation(Clock::now());

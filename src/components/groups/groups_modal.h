@@ -40,6 +40,8 @@ private:
     TextController m_code;
     bool m_isCreating = false;
     bool m_isJoining = false;
+    /// The question whether to delete or leave is open.
+    bool m_isConfirming = false;
     /// Of the forms shown while there is no group: 0 creates one, 1 joins one.
     int m_selectedForm = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/storage.h"
 #include "sandbox/marketplace.h"
 #include "services/backend/device_storage.h"
+#include "services/design/desktop_sheet_navigator.h"
 #include "support/waiting.h"
 #include "support/window_test.h"
 
@@ -133,6 +134,8 @@ TEST_F(QuiboChatPageTest, ClearingStoresNothingUntilTheNextQuestion) {
     ask("Hi");
     ASSERT_TRUE(stored().isArray());
     tap("Clear All");
+    EXPECT_TRUE(TilvanaDesktopSheetStackController::instance().entries().empty())
+        << "The question comes above the page, not into a tab that it covers";
     EXPECT_TRUE(sees("The whole conversation with Quibo is removed from this computer. This cannot be undone."));
     tap("Delete");
     EXPECT_TRUE(stored().isNull());

@@ -2,6 +2,7 @@
 #include "components/groups/groups_modal.h"
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
+#include "services/design/desktop_sheet_navigator.h"
 #include "support/waiting.h"
 #include "support/window_test.h"
 
@@ -112,7 +113,8 @@ TEST_F(GroupsModalTest, ARefusedDeleteBringsTheGroupBackAndEndsTheGracePeriod) {
     fileApproval(480.5);
     signInAs(sandbox::groupOwner.username);
     const auto sheet = open();
-    tap("DELETE GROUP");
+    doubleTap("DELETE GROUP");
+    EXPECT_EQ(TilvanaDesktopSheetStackController::instance().entries().size(), 2u) << "One question, not two";
     tap("Delete Group");
     EXPECT_TRUE(sees("Decide on the waiting purchases before deleting the group"));
     EXPECT_FALSE(sees("Group deleted successfully"));
@@ -132,7 +134,9 @@ TEST_F(GroupsModalTest, ANewGroupIsAnnouncedOnItsReplyAndNeverLeftAsAStandIn) {
     screenshot("group-sheet-empty");
     type("Group name (e.g. Company Inc.)", "  Havel Buyers ");
     server.script("POST /api/groups", {.delivery = Delivery::Held});
-    tap("Create Group");
+    doubleTap("Create Group");
+    EXPECT_EQ(server.requests("POST /api/groups").size(), 1u);
+    EXPECT_FALSE(sees("Please enter a group name")) << "The second click finds the first one busy";
     EXPECT_TRUE(sees("HAVEL BUYERS") && sees("· · · · · · · ·"));
     EXPECT_FALSE(sees("Group created successfully"));
     tap("Messages");
