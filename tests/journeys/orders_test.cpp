@@ -332,3 +332,13 @@ TEST_F(OrdersJourney, AnApprovedPurchaseSaysWhereToTransferAndACancelledOneOnlyT
     tap("Close");
     EXPECT_FALSE(sees("Order Cancelled"));
 }
+
+TEST_F(OrdersJourney, AShippedOrderFollowsItsDriverOnTheLiveMap) {
+    openOrder(1055);
+    tap("Delivery Information");
+    tap("Live Location");
+    EXPECT_TRUE(sees("0s ago"));
+    EXPECT_EQ(count("GET /api/orders/1055/driver-location"), 1);
+    EXPECT_EQ(count("GET /api/addresses"), 2) << "The delivery point is looked up among the saved addresses";
+    screenshot("order-live-location");
+}
