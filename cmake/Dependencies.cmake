@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Sql Network Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Svg Sql Network Test Concurrent)
 find_package(QCoro6 REQUIRED COMPONENTS Coro)
 find_package(Qt6Keychain REQUIRED)
 find_package(CURL 7.87 REQUIRED)

@@ -1,5 +1,6 @@
 #include "support/sandbox_test.h"
 
+#include "toolkit/background.h"
 #include "toolkit/http.h"
 
 namespace {
@@ -43,7 +44,7 @@ SandboxTest::~SandboxTest() {
 }
 
 void SandboxTest::settle() {
-    waitUntil([this] { return Http::pendingCount() <= server.heldCount(); });
+    waitUntil([this] { return Http::pendingCount() <= server.heldCount() && Background::pendingCount() == 0; });
 }
 
 void SandboxTest::advance(Duration duration) {
