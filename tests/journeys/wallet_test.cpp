@@ -294,5 +294,8 @@ TEST_F(Wallet, TheOrderHistoryListsEveryOrderWithItsFirstItems) {
     EXPECT_TRUE(sees("+3 more"));
     EXPECT_TRUE(sees("Ready For Pickup"));
     EXPECT_TRUE(sees("Cancelled"));
+    // The newest comes first, and without items its card is only as tall as its status line needs.
+    const auto top = [this](const QString& name) { return find(name).mapTo(&window(), QPoint{}).y(); };
+    EXPECT_LT(top("#TV-0007") - top("Cancelled"), 120);
     screenshot("order-history");
 }
