@@ -50,6 +50,8 @@ Task<> ConversationList::loadPinnedAndHiddenConversations() {
 }
 
 Task<> ConversationList::loadConversations() {
+    const int signOuts = m_signOuts;
+    const auto hasLeft = [this, signOuts] { return m_signOuts != signOuts; };
     setState(m_isLoading, true);
     try {
         m_hiddenIds = ConversationStore::cleanHiddenIds();
@@ -63,6 +65,8 @@ Task<> ConversationList::loadConversations() {
     } catch (const Failure& failure) {
         Log::warning("The stored user name could not be read: " + failure.message());
     }
+    if (hasLeft())
+        co_return;
     if (!token) {
         m_conversations.clear();
         setState(m_isLoading, false);
@@ -71,6 +75,8 @@ Task<> ConversationList::loadConversations() {
     try {
         const Http::Response response =
             co_await getConversations({.token = *token, .username = username, .timeout = conversationsTimeout});
+        if (hasLeft())
+            co_return;
         if (response.status == 200) {
             const Json reply = response.json();
             const Json data = reply["data"];
@@ -94,6 +100,8 @@ Task<> ConversationList::loadConversations() {
             TopNotification::error({}, texts().pleaseLoginAgain());
         }
     } catch (const Failure& failure) {
+        if (hasLeft())
+            co_return;
         reportFailure(failure);
     }
     showCached();
@@ -121,6 +129,7 @@ void ConversationList::showCached() {
 }
 
 void ConversationList::clear() {
+    ++m_signOuts;
     m_conversations.clear();
     m_pinnedIds.clear();
     m_hiddenIds.clear();
