@@ -151,13 +151,19 @@ Task<> ChatModal::sendMessage() {
     }
 }
 
-Task<> ChatModal::sendTextMessage(QString text, QString token) {
-    const Json entry = PendingMessage{m_thread.conversationId, m_currentUsername, text}.entry(Clock::now());
+bool ChatModal::showPending(const PendingMessage& pending) {
+    const Json entry = pending.entry(Clock::now());
     if (!mounted())
-        co_return;
+        return false;
     m_messages.push_back(entry);
     changed();
     scrollToBottom();
+    return true;
+}
+
+Task<> ChatModal::sendTextMessage(QString text, QString token) {
+    if (!showPending({m_thread.conversationId, m_currentUsername, text}))
+        co_return;
     try {
         const Http::Response response = co_await sendText(callerWith(token), m_thread.conversationId, text);
         const Json reply = objectOf(response);

@@ -210,9 +210,9 @@ Task<> ChatModal::showOptionsBottomSheet() {
         return Choices{.title = texts().messageOptions(), .choices = rows, .selectedMark = std::nullopt};
     });
     if (chosen == "image")
-        co_await addImageToPreview();
+        co_await addToPreview("image");
     else if (chosen == "pdf")
-        co_await addPdfToPreview();
+        co_await addToPreview("pdf");
     else if (chosen == "unblock")
         co_await unblockUser();
     else if (chosen == "block")
@@ -228,9 +228,9 @@ Task<> ChatModal::showAttachOptions() {
         };
     });
     if (chosen == "image")
-        co_await addImageToPreview();
+        co_await addToPreview("image");
     else if (chosen == "pdf")
-        co_await addPdfToPreview();
+        co_await addToPreview("pdf");
 }
 
 Task<> ChatModal::showBlockDialog() {
