@@ -204,9 +204,15 @@ Task<> ChatModal::showOptionsBottomSheet() {
             {.value = "pdf", .label = texts().sendPdf().toUpper(), .icon = Icon::FilePdf},
         };
         if (!isGroup && isBlocked)
-            rows.push_back({.value = "unblock", .label = texts().unblockUser().toUpper(), .icon = Icon::UserPlus});
+            rows.push_back({.value = "unblock",
+                .label = texts().unblockUser().toUpper(),
+                .icon = Icon::UserPlus,
+                .color = Tones::green});
         else if (!isGroup)
-            rows.push_back({.value = "block", .label = texts().blockUser().toUpper(), .icon = Icon::Prohibit});
+            rows.push_back({.value = "block",
+                .label = texts().blockUser().toUpper(),
+                .icon = Icon::Prohibit,
+                .color = Tones::red});
         return Choices{.title = texts().messageOptions(), .choices = rows, .selectedMark = std::nullopt};
     });
     if (chosen == "image")

@@ -34,7 +34,7 @@ public:
 private:
     View buildRow(const Choices& list, const Choice& choice) {
         const bool isSelected = choice.value == list.selectedValue;
-        const QColor ink = isSelected ? backgroundColor() : textColor();
+        const QColor ink = isSelected ? backgroundColor() : choice.color.isValid() ? choice.color : textColor();
         return OrvantaListTile{{
             .title = choice.label.isEmpty() ? choice.value : choice.label,
             .subtitle = choice.subtitle,
@@ -50,6 +50,7 @@ private:
                 },
             .onTap = action(&ChoiceSheet::choose, choice.value),
             .isSelected = isSelected,
+            .titleColor = isSelected ? QColor{} : choice.color,
             .backgroundColor = isSelected ? textColor() : QColor{},
             .borderRadius = borderRadiusMedium,
         }};

@@ -12,6 +12,8 @@ struct Choice {
     /// At the end of its row.
     QString detail;
     QString subtitle;
+    /// Of the icon and the label, as for an action that warns; without one, the text colour.
+    QColor color;
 };
 
 struct Choices {
