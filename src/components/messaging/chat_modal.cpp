@@ -198,23 +198,25 @@ void ChatModal::scrollToBottom() {
 Task<> ChatModal::showOptionsBottomSheet() {
     const bool isGroup = isGroupConversation();
     const bool isBlocked = m_isBlocked;
-    const auto chosen = co_await askChoice([isGroup, isBlocked] {
-        std::vector<Choice> rows{
-            {.value = "image", .label = texts().sendImage().toUpper(), .icon = Icon::Image},
-            {.value = "pdf", .label = texts().sendPdf().toUpper(), .icon = Icon::FilePdf},
-        };
-        if (!isGroup && isBlocked)
-            rows.push_back({.value = "unblock",
-                .label = texts().unblockUser().toUpper(),
-                .icon = Icon::UserPlus,
-                .color = Tones::green});
-        else if (!isGroup)
-            rows.push_back({.value = "block",
-                .label = texts().blockUser().toUpper(),
-                .icon = Icon::Prohibit,
-                .color = Tones::red});
-        return Choices{.title = texts().messageOptions(), .choices = rows, .selectedMark = std::nullopt};
-    });
+    const auto chosen = co_await askChoice(
+        [isGroup, isBlocked] {
+            std::vector<Choice> rows{
+                {.value = "image", .label = texts().sendImage().toUpper(), .icon = Icon::Image},
+                {.value = "pdf", .label = texts().sendPdf().toUpper(), .icon = Icon::FilePdf},
+            };
+            if (!isGroup && isBlocked)
+                rows.push_back({.value = "unblock",
+                    .label = texts().unblockUser().toUpper(),
+                    .icon = Icon::UserPlus,
+                    .color = Tones::green});
+            else if (!isGroup)
+                rows.push_back({.value = "block",
+                    .label = texts().blockUser().toUpper(),
+                    .icon = Icon::Prohibit,
+                    .color = Tones::red});
+            return Choices{.title = texts().messageOptions(), .choices = rows, .selectedMark = std::nullopt};
+        },
+        {.sheetTitle = texts().messageOptions()});
     if (chosen == "image")
         co_await addToPreview("image");
     else if (chosen == "pdf")
@@ -226,13 +228,15 @@ Task<> ChatModal::showOptionsBottomSheet() {
 }
 
 Task<> ChatModal::showAttachOptions() {
-    const auto chosen = co_await askChoice([] {
-        return Choices{
-            .choices = {{.value = "image", .label = texts().photo(), .icon = Icon::Image},
-                {.value = "pdf", .label = texts().pdf(), .icon = Icon::FilePdf}},
-            .selectedMark = std::nullopt,
-        };
-    });
+    const auto chosen = co_await askChoice(
+        [] {
+            return Choices{
+                .choices = {{.value = "image", .label = texts().photo(), .icon = Icon::Image},
+                    {.value = "pdf", .label = texts().pdf(), .icon = Icon::FilePdf}},
+                .selectedMark = std::nullopt,
+            };
+        },
+        {.sheetTitle = texts().photo() + ", " + texts().pdf()});
     if (chosen == "image")
         co_await addToPreview("image");
     else if (chosen == "pdf")
@@ -241,16 +245,18 @@ Task<> ChatModal::showAttachOptions() {
 
 Task<> ChatModal::showBlockDialog() {
     const QString name = m_thread.displayName;
-    const bool confirmed = co_await askConfirmation([name] {
-        return Confirmation{
-            .icon = Icon::Prohibit,
-            .title = texts().blockUser().toUpper(),
-            .message = "Do you want to block " + name + "? You will no longer receive messages from this user.",
-            .confirmLabel = texts().block(),
-            .cancelLabel = texts().cancel(),
-            .iconColor = Tones::red,
-        };
-    });
+    const bool confirmed = co_await askConfirmation(
+        [name] {
+            return Confirmation{
+                .icon = Icon::Prohibit,
+                .title = texts().blockUser().toUpper(),
+                .message = "Do you want to block " + name + "? You will no longer receive messages from this user.",
+                .confirmLabel = texts().block(),
+                .cancelLabel = texts().cancel(),
+                .iconColor = Tones::red,
+            };
+        },
+        {.sheetTitle = texts().blockUser()});
     if (confirmed)
         co_await blockUser();
 }

@@ -185,20 +185,22 @@ void ConversationList::hideConversation(QString id) {
 }
 
 Task<> ConversationList::showOptionsMenu() {
-    const auto chosen = co_await askChoice([] {
-        return Choices{
-            .title = texts().messageOptions(),
-            .choices =
-                {
-                    {.value = "find", .label = texts().findUsers(), .icon = Icon::UserPlus},
-                    {.value = "blocked", .label = texts().blockedUsers(), .icon = Icon::Prohibit},
-                    {.value = "deleted", .label = texts().deletedChats(), .icon = Icon::Trash},
-                    {.value = "refresh", .label = texts().refresh(), .icon = Icon::ArrowClockwise},
-                },
-            .selectedMark = Icon::CaretRight,
-            .hasDivider = true,
-        };
-    });
+    const auto chosen = co_await askChoice(
+        [] {
+            return Choices{
+                .title = texts().messageOptions(),
+                .choices =
+                    {
+                        {.value = "find", .label = texts().findUsers(), .icon = Icon::UserPlus},
+                        {.value = "blocked", .label = texts().blockedUsers(), .icon = Icon::Prohibit},
+                        {.value = "deleted", .label = texts().deletedChats(), .icon = Icon::Trash},
+                        {.value = "refresh", .label = texts().refresh(), .icon = Icon::ArrowClockwise},
+                    },
+                .selectedMark = Icon::CaretRight,
+                .hasDivider = true,
+            };
+        },
+        {.sheetTitle = texts().messageOptions()});
     if (chosen == "find")
         co_await showUserSearchModal();
     else if (chosen == "blocked")
@@ -210,7 +212,8 @@ Task<> ConversationList::showOptionsMenu() {
 }
 
 Task<> ConversationList::showUserSearchModal() {
-    const auto picked = co_await OrvantaBottomSheet::show(std::make_shared<FindUsersModal>());
+    const auto picked =
+        co_await OrvantaBottomSheet::show(std::make_shared<FindUsersModal>(), {.sheetTitle = texts().findUsers()});
     if (!picked)
         co_return;
     co_await Clock::delay(150ms);
@@ -219,10 +222,11 @@ Task<> ConversationList::showUserSearchModal() {
 }
 
 Task<> ConversationList::showDeletedChatsModal() {
-    co_await OrvantaBottomSheet::show(std::make_shared<DeletedChatsModal>(m_display));
+    co_await OrvantaBottomSheet::show(std::make_shared<DeletedChatsModal>(m_display),
+        {.sheetTitle = texts().deletedChats()});
     co_await loadConversations();
 }
 
 Task<> ConversationList::showBlockedUsersModal() {
-    co_await OrvantaBottomSheet::show(std::make_shared<BlockedUsersModal>());
+    co_await OrvantaBottomSheet::show(std::make_shared<BlockedUsersModal>(), {.sheetTitle = texts().blockedUsers()});
 }

@@ -88,6 +88,7 @@ TEST_F(ChatTest, AGroupChatNeverAsksAboutBlocking) {
     tap("Message Options");
     EXPECT_TRUE(sees("SEND PDF"));
     EXPECT_FALSE(sees("BLOCK USER"));
+    EXPECT_FALSE(sees("Sheet 2")) << "The tab of the options is named after them";
 }
 
 TEST_F(ChatTest, ATextThatIsNotAcceptedLeavesTheInputAndNoEntryWaiting) {
