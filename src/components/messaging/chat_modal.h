@@ -65,7 +65,8 @@ private:
     Task<> sendTextMessage(QString text, QString token);
     /// The entry that waits for the backend joins the thread, unless the sheet has closed.
     bool showPending(const PendingMessage& pending);
-    /// Of what the send took, only what is still there leaves the input and the strip.
+    /// Of what the send delivered, only what is still there leaves the input and the strip; an empty text leaves the
+    /// input alone.
     void clearSent(const QString& typed, const std::vector<ChatAttachment>& files);
     Task<> blockUser();
     Task<> unblockUser();

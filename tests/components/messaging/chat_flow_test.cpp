@@ -191,6 +191,21 @@ TEST_F(ChatTest, AFileThatReachesNeitherPlaceStaysInTheStrip) {
     EXPECT_EQ(chat->messages().size(), shown);
 }
 
+TEST_F(ChatTest, WhatArrivedBeforeAFileFailedLeavesSoThatTryingAgainSendsItOnce) {
+    open("member");
+    type("Type a message...", "Here is the crate");
+    attachPicture("crates.png");
+    server.script("POST /api/messages/conversations/*/messages/file", {.delivery = Delivery::Dropped});
+    tap("Send Message");
+    EXPECT_TRUE(sees("Error sending message"));
+    EXPECT_EQ(textOf("Type a message..."), "") << "The text was delivered";
+    EXPECT_TRUE(sees("Selected files (1/2):"));
+
+    tap("Send Message");
+    EXPECT_EQ(server.requests(threadPattern).size(), 1);
+    EXPECT_EQ(market.chats.threads.front().messages.back()["content"], "crates.png");
+}
+
 TEST_F(ChatTest, APictureAndAPdfGoTogetherAndAThirdFileIsRefused) {
     open("member");
     attachPicture("a.png");
