@@ -240,7 +240,7 @@ View ChatModal::buildImageMessage(const Json& message) {
                                    .radius = 25},
                     box}}
               : box,
-        when(message.contains("content") && showsPictureCaption(name),
+        when(!message["content"].isNull() && showsPictureCaption(name),
             Text{name, {.size = 13, .color = hintColor(0.7)}, {.maxLines = 2}}),
     };
 }

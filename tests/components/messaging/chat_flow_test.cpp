@@ -234,6 +234,14 @@ TEST_F(ChatTest, APictureAndAPdfGoTogetherAndAThirdFileIsRefused) {
     EXPECT_EQ(messages.back()["message_type"], "pdf");
 }
 
+TEST_F(ChatTest, APictureWithoutANameHasNoCaption) {
+    const Json picture{{"id", 1}, {"sender_id", "member"}, {"current_user_id", "demo"}, {"message_type", "image"},
+        {"content", Json{}}};
+    server.script("GET /api/messages/conversations/*/messages", {.reply = Reply::ok({{"data", Json::Array{picture}}})});
+    open("member");
+    EXPECT_FALSE(sees("Image"));
+}
+
 TEST_F(ChatTest, AnUnblockThatTheBackendDoesNotConfirmKeepsTheBlock) {
     market.chats.blocks.push_back({"demo", "member", "2026-01-01T00:00:00Z"});
     open("member");
