@@ -7,8 +7,6 @@ namespace sandbox {
 /// The demo buyer's orders, dated back from `now`: one for every status and way of paying, a split family, waiting
 /// charges, payment terms and transfers that are still awaited. Oldest first.
 Json::Array seedOrders(const QDateTime& now);
-/// A small, valid PDF document that names the order.
-QByteArray invoicePdf(qint64 orderId);
 
 /// Ids of the seeded orders that mean something to the tests.
 namespace SeededOrder {
