@@ -79,7 +79,7 @@ void addDocumentRoutes(Server& server, Marketplace& market) {
         if (QStringList{"pending", "waiting", "awaiting", "approval_approved", "cancelled", "rejected"}
                 .contains(order["status"].textOr()))
             return Reply::json({{"success", false}, {"error", "No invoice yet for this order"}}, 404);
-        return pdfReply("Tilvana invoice for order " + QString::number(order["id"].integer().value_or(0)));
+        return pdfReply("Tilvana invoice for order " + order["id"].textOr());
     });
 
     server.route("POST /api/orders/*/send-invoice", [&market](const Request& request) {

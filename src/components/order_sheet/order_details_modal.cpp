@@ -61,8 +61,11 @@ Task<> OrderDetailsModal::refreshOrderData() {
 }
 
 Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
-    if (m_session->shownId() == orderId)
+    // Choosing the member shown again withdraws a choice still on its way.
+    if (m_session->shownId() == orderId) {
+        m_family->selectShown();
         co_return;
+    }
     m_family->select(orderId);
     try {
         const Json reply = co_await ApiService::getOrder(orderId);

@@ -14,7 +14,7 @@ struct OrderQuantity {
     QString unit;
 };
 /// "total_quantity" in "quantity_unit" where both are given; else the items added up. Items in different units of
-/// mass (or of volume) are added in kg (or m³); units that cannot be added show as the first item's unit.
+/// mass (or of volume) are added in kg (or m³); units that cannot be converted are added as they stand and called kg.
 OrderQuantity orderTotalQuantity(const Json& order);
 
 bool isVolumeUnit(const QString& unit);
