@@ -80,5 +80,19 @@ struct LazyList : View {
     explicit LazyList(Options options);
 };
 
+/// Rows of known heights in a vertical Scroll, of which only those in view exist: a long list of rows that differ.
+/// Rows are recycled, so they keep no state of their own.
+struct LazyColumn : View {
+    struct Options {
+        int count = 0;
+        double spacing = 0;
+        /// Of the row at the index, whatever the width.
+        std::function<double(int index)> heightOf;
+        std::function<View(int index)> row;
+    };
+
+    explicit LazyColumn(Options options);
+};
+
 /// Moves every Scroll around the widget just far enough to show it.
 void scrollIntoView(QWidget& widget);
