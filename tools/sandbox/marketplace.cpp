@@ -40,6 +40,7 @@ Marketplace::Marketplace(Server& server)
     addPaymentRoutes(server, *this);
     addProductRoutes(server, *this);
     addTermsRoutes(server, *this);
+    addTransportRoutes(server, *this);
     addUserRoutes(server, *this);
     addWalletRoutes(server, *this);
 }

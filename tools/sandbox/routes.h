@@ -15,6 +15,7 @@ void addGroupRoutes(Server& server, Marketplace& market);
 void addOrderRoutes(Server& server, Marketplace& market);
 void addPaymentRoutes(Server& server, Marketplace& market);
 void addProductRoutes(Server& server, Marketplace& market);
+void addTransportRoutes(Server& server, Marketplace& market);
 void addTermsRoutes(Server& server, Marketplace& market);
 void addUserRoutes(Server& server, Marketplace& market);
 void addWalletRoutes(Server& server, Marketplace& market);
