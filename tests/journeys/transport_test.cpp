@@ -80,6 +80,7 @@ TEST_F(TransportJourney, AnAuctionGetsABidThatIsAcceptedWithASplitAndPaidWithThe
     server.script("POST /api/orders/*/send-invoice", {.delivery = Delivery::Held});
     tap("Pay $165.60");
     EXPECT_TRUE(sees("Driver Selected · $165.60 Shipping Paid (card)"));
+    EXPECT_FALSE(sees("Shipping payment successful")) << "Only a real charge is reported";
     release();
     EXPECT_TRUE(sees("Invoice has been sent to your email")) << "Also once the order's sheet has closed";
     EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
@@ -97,6 +98,18 @@ TEST_F(TransportJourney, AFormThatIsNotFilledInPaysNothing) {
     tap("Split & Release Remainder");
     advance(2s); // The saved methods are asked for once more.
     ASSERT_TRUE(sees("Pay Shipping Cost"));
+    tap("Credit or Debit Card");
+    tap("Pay $165.60");
+    ASSERT_TRUE(sees("Card Payment"));
+    screenshot("transport-card-form");
+    tap("Close");
+    EXPECT_TRUE(server.requests(acceptBid).empty()) << "A closed form pays nothing";
+
+    // The order was split already, and the rest of it fits the truck.
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    advance(2s);
+    EXPECT_EQ(market.buyer().orders.size(), 1u);
     tap("Wire Transfer");
     tap("Pay $165.60");
     ASSERT_TRUE(sees("SWIFT/BIC Code"));
@@ -114,6 +127,44 @@ TEST_F(TransportJourney, AFormThatIsNotFilledInPaysNothing) {
     release();
     for (const auto& request : server.requests("*"))
         EXPECT_FALSE(request.body.contains("0532013000")) << "Bank details go nowhere";
+}
+
+TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
+    order(SeededOrder::transportNew).set("total_quantity", 20);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    tap("Net 30");
+    tap("Accept Net 30 Terms");
+    ASSERT_TRUE(sees("Late Payment Consequences"));
+    EXPECT_TRUE(sees("Day 34"));
+    screenshot("transport-terms");
+    tap("Continue");
+    tap("Submit & Continue");
+    EXPECT_TRUE(sees("Please enter your business name"));
+    const std::pair<const char*, const char*> fields[] = {
+        {"Enter your registered business name", "Tafelgrün Catering GmbH"},
+        {"XX-XXXXXXX", "12-3456789"},
+        {"accounting@company.com", "accounts@tafelgruen.example"},
+        {"+1 (555) 123-4567", "+49 30 5557 0100"},
+        {"Enter street name", "Pappelallee"},
+        {"Enter city", "Berlin"},
+    };
+    for (const auto& [hint, text] : fields)
+        type(hint, text);
+    tap("Submit & Continue");
+    EXPECT_TRUE(sees("Please enter your postal code")) << "The city is asked before the postal code";
+    type("Enter postal code", "10437");
+    type("Enter country", "Germany");
+    server.script("POST /api/orders/*/send-invoice", {.delivery = Delivery::Held});
+    tap("Submit & Continue");
+    EXPECT_FALSE(sees("Business verified!")) << "Nothing was verified";
+    EXPECT_TRUE(sees("Driver Selected · $165.60 Shipping Paid (card)"));
+    release();
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    for (const auto& request : server.requests("*"))
+        EXPECT_FALSE(request.body.contains("12-3456789")) << "The business's details stay in the form";
 }
 
 TEST_F(TransportJourney, TheShippingIsPaidLaterFromTheWalletOnce) {

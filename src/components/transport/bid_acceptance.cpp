@@ -70,13 +70,15 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
                 reply.first({"message", "error"}).textOr("Split failed. Driver was not confirmed."));
             co_return false;
         }
-        co_return true;
     } catch (const Failure& failure) {
         Log::failure("Split failed: " + failure.message());
         if (isShown())
             TopNotification::error(where(), "Split request failed. Driver was not confirmed.");
         co_return false;
     }
+    // The split stands whatever becomes of the acceptance: a second attempt must see what is left of the order.
+    co_await m_auction->session().refresh();
+    co_return isShown();
 }
 
 Task<> BidAcceptance::payOrConfirm() {
