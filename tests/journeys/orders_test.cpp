@@ -1,4 +1,5 @@
 #include "components/orders/orders_list_rules.h"
+#include "components/orders/remainder_order_sheet.h"
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
 
@@ -81,6 +82,15 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     tap("1060.1");
     EXPECT_TRUE(sees("Waiting Charges"));
     EXPECT_TRUE(sees("Paid")) << "Its own payment went through meanwhile";
+
+    // Who pays the shipping is each member's own.
+    tap("1060");
+    tap("Order Items (1)");
+    EXPECT_TRUE(sees("Buyer pays shipping"));
+    tap("Close Order Items (1)");
+    tap("1060.2");
+    tap("Order Items (3)");
+    EXPECT_FALSE(sees("Buyer pays shipping"));
 }
 
 TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {
@@ -117,6 +127,11 @@ TEST_F(OrdersJourney, AnInvoiceIsSavedAndOpened) {
     tap("Download Invoice");
     tap("Driver Invoice");
     EXPECT_TRUE(sees("Invoice saved. No app to open PDF files."));
+    platform.fileOpener.result = FileOpener::Result::Failed;
+    tap("Download Invoice");
+    tap("Driver Invoice");
+    EXPECT_TRUE(sees("Invoice saved to: " + platform.fileOpener.opened.back()));
+    EXPECT_TRUE(platform.fileOpener.opened.back().endsWith("/Driver_Invoice_1052.pdf"));
 }
 
 TEST_F(OrdersJourney, AReceiptCompletesTheOrderAndReloadsTheList) {
@@ -136,6 +151,10 @@ TEST_F(OrdersJourney, AReceiptCompletesTheOrderAndReloadsTheList) {
 TEST_F(OrdersJourney, ACancelledOrderIsClosedForGood) {
     openOrder(SeededOrder::awaitingTransfer);
     EXPECT_TRUE(sees("Time remaining to pay"));
+    tap("Waiting for bank transfer...");
+    EXPECT_TRUE(sees("DE89 3704 0044 0532 0130 00"));
+    screenshot("order-transfer");
+    tap("Close Payment");
     tap("Cancel Order");
     tap("Keep Order");
     EXPECT_EQ(order(SeededOrder::awaitingTransfer)["status"], "waiting");
@@ -155,6 +174,18 @@ TEST_F(OrdersJourney, AHiddenOrderStaysHiddenAfterARestart) {
     tap("Orders", 0);
     EXPECT_TRUE(sees("Order #1042"));
     EXPECT_FALSE(sees("Order #1052"));
+
+    // Signing out forgets what was hidden.
+    tap("Account", 0);
+    tap("Sign Out");
+    tap("Log Out");
+    const auto signIn = home().sessionFlow;
+    signIn->usernameController.setText(sandbox::demoBuyer.username);
+    signIn->passwordController.setText(sandbox::demoBuyer.password);
+    await(signIn->login());
+    advance(4s);
+    tap("Orders", 0);
+    EXPECT_TRUE(sees("Order #1052"));
 }
 
 TEST_F(OrdersJourney, APurchaseShowsUpAmongTheOrders) {
@@ -205,6 +236,9 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     EXPECT_TRUE(listed.contains("1062"));
     EXPECT_TRUE(listed.contains("1060")) << "A family shows whole when one member awaits";
     EXPECT_FALSE(listed.contains("1051"));
+    tap("Sort Orders");
+    EXPECT_TRUE(sees("Enabled"));
+    screenshot("orders-sort");
 }
 
 TEST_F(OrdersJourney, AMessageGoesToTheSellerOfTheOrderItWasWrittenFor) {
@@ -232,4 +266,69 @@ TEST_F(OrdersJourney, AFailedLoadIsRetried) {
     EXPECT_TRUE(sees("Exception: Server error (500). Please try again later."));
     tap("Retry");
     EXPECT_TRUE(sees("Total Statistics"));
+}
+
+TEST_F(OrdersJourney, TheOrderThatASplitLeftOpensInASheetOfItsOwn) {
+    openOrdersPage();
+    Json opened;
+    const auto session = std::make_shared<OrderSession>(OrderSession::Options{
+        .order = order(SeededOrder::splitParent),
+        .numberFormat = "de",
+        .openOrder = [&opened](Json order) { opened = std::move(order); },
+    });
+    session->attach({});
+    const RemainderOrder remainder{
+        .charge = {{"paid", true}, {"amount", 12.5}, {"method", "wallet"}},
+        .order = order(SeededOrder::splitSecond),
+        .unit = "t",
+        .remainingQuantity = 6,
+    };
+    spawn(showRemainderOrderSheet(session, remainder));
+    settle();
+    EXPECT_TRUE(sees("$12,50 charged via Zelmoro Balance"));
+    EXPECT_TRUE(sees("New order #1060.2"));
+    EXPECT_TRUE(sees("6 t · Ready for auction or direct driver"));
+    screenshot("order-remainder");
+    tap("Open new order & find driver");
+    EXPECT_EQ(opened["id"], SeededOrder::splitSecond);
+
+    opened = nullptr;
+    spawn(showRemainderOrderSheet(session, {.orderId = "1062", .unit = "t", .remainingQuantity = 6}));
+    settle();
+    EXPECT_FALSE(sees("charged via"));
+    tap("Open order #1062");
+    EXPECT_EQ(opened["status"], "pending");
+}
+
+TEST_F(OrdersJourney, ADeliveredOrderShowsWhereAndWhatItBrought) {
+    openOrder(1051);
+    EXPECT_TRUE(sees("Delivered"));
+    tap("Delivery Information");
+    EXPECT_TRUE(sees("Pappelallee 78"));
+    EXPECT_TRUE(sees("10437 Berlin"));
+    screenshot("order-delivery");
+    tap("Close Delivery Information");
+    tap("Order Items (4)");
+    EXPECT_TRUE(sees("Qty: 1.20 t"));
+    EXPECT_TRUE(sees("DAP"));
+    EXPECT_TRUE(sees("Certificate Fee"));
+    screenshot("order-items");
+}
+
+TEST_F(OrdersJourney, AnApprovedPurchaseSaysWhereToTransferAndACancelledOneOnlyThatItEnded) {
+    openOrder(SeededOrder::approved);
+    EXPECT_TRUE(sees("Payment Required"));
+    EXPECT_TRUE(sees("CHASUS33"));
+    EXPECT_TRUE(sees("Time remaining to pay"));
+    screenshot("order-approval");
+
+    press(Qt::Key_Escape);
+    makeNewest(1053);
+    tap("Refresh");
+    tap("View Details", 0);
+    EXPECT_TRUE(sees("Order Cancelled"));
+    EXPECT_FALSE(sees("Current Status"));
+    screenshot("order-cancelled");
+    tap("Close");
+    EXPECT_FALSE(sees("Order Cancelled"));
 }

@@ -88,8 +88,10 @@ void settle(TransportAuction& auction) {
     }
 }
 
-/// The incoterm decides: the buyer pays where the seller's duty ends at its own door.
+/// What the order says, else its incoterm: the buyer pays where the seller's duty ends at its own door.
 bool buyerPays(const Json& order) {
+    if (const auto named = order["buyer_pays_shipping"].boolean())
+        return *named;
     return QStringList{"exw", "fca", "fob", "fas"}.contains(order["incoterm"].textOr("fca").toLower());
 }
 

@@ -86,7 +86,7 @@ View buildCheckInCard(const OrderSession& session) {
             Expanded{
                 Text{"Your driver has checked in and is waiting at your location.", {.size = 13, .lineHeight = 1.4}}},
         }},
-        when(!content.isEmpty(), qrCard(content)),
-        when(!code.isEmpty(), codeCard(code)),
+        content.isEmpty() ? View{} : qrCard(content),
+        code.isEmpty() ? View{} : codeCard(code),
     };
 }

@@ -200,7 +200,7 @@ void showItemsSheet(std::shared_ptr<OrderSession> session, PerOrderParts parts) 
                 {.spacing = 10},
                 OrvantaSectionHeader{{.title = texts().orderItemsCount(std::ssize(items))}},
                 OrvantaCard{DividedColumn{rows}},
-                when(shipping.incoterm().has_value(), incotermCard(shipping)),
+                shipping.incoterm() ? incotermCard(shipping) : View{},
                 when(order["requires_cleaning_certificate"].isTrueOrOne()
                         || order["requires_cleaning_certificate"].string() == "1",
                     certificateBlock(*session, order)),

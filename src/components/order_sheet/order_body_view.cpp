@@ -90,16 +90,18 @@ View buildOrderBody(const OrderSheetView& sheet) {
     return Column{
         {.spacing = 16},
         buildProgressBlock(sheet),
-        when(status == "buyer_check_in",
-            Column{{.spacing = 12}, buildCheckInCard(*sheet.session), confirmReceiptButton(actions)}),
-        when(status == "approval_approved", buildApprovalPaymentSection(*sheet.session, sheet.now)),
-        when(status == "waiting" || status == "awaiting", awaitedTransfer(sheet)),
-        when(showsTransport, buildTransportSection(sheet)),
+        // Sections that are not shown are not described either: some of them cost a QR code or a countdown.
+        status == "buyer_check_in"
+            ? View{Column{{.spacing = 12}, buildCheckInCard(*sheet.session), confirmReceiptButton(actions)}}
+            : View{},
+        status == "approval_approved" ? buildApprovalPaymentSection(*sheet.session, sheet.now) : View{},
+        status == "waiting" || status == "awaiting" ? awaitedTransfer(sheet) : View{},
+        showsTransport ? buildTransportSection(sheet) : View{},
         buildOverviewCard(sheet),
         when(showsInvoice, invoiceRow(actions)),
         when(showsReceipt, confirmReceiptButton(actions)),
         when(isOneOf(status, {"pending", "waiting", "awaiting", "confirmed"}), cancelButton(actions)),
-        when(sheet.parts.waiting->amount() > 0, buildWaitingChargesCard(sheet)),
+        sheet.parts.waiting->amount() > 0 ? buildWaitingChargesCard(sheet) : View{},
     };
 }
 

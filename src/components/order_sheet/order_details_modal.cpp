@@ -5,11 +5,29 @@
 #include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
 
+namespace {
+
+/// A new order that a split left opens in a sheet of its own, which reports to the same place.
+std::function<void(Json)> openerOf(const OrderSheetParameters& parameters) {
+    return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat](Json order) {
+        const QString number = "Order #" + order["id"].textOr();
+        OrvantaBottomSheet::open(std::make_shared<OrderDetailsModal>(OrderSheetParameters{
+                                     .order = std::move(order),
+                                     .onOrderUpdated = onOrderUpdated,
+                                     .numberFormat = numberFormat,
+                                 }),
+            {.sheetTitle = number});
+    };
+}
+
+} // namespace
+
 OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
     : m_session(std::make_shared<OrderSession>(OrderSession::Options{
-          .order = std::move(parameters.order),
-          .numberFormat = std::move(parameters.numberFormat),
-          .onOrderUpdated = std::move(parameters.onOrderUpdated),
+          .order = parameters.order,
+          .numberFormat = parameters.numberFormat,
+          .onOrderUpdated = parameters.onOrderUpdated,
+          .openOrder = openerOf(parameters),
       })),
       m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))) {}
 

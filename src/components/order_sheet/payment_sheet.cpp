@@ -152,7 +152,7 @@ View paymentSection(const OrderSession& session, const Json& order, const QDateT
                     CopyRow{texts().paymentId(), reference, texts().paymentIdCopiedToClipboard(), shortReference}}),
         }}},
         when(!hasTerms && QStringList{"ach", "sepa", "wire"}.contains(type), buildBankTransferDetails(order)),
-        when(hasTerms, termsBlocks(session, terms, now)),
+        hasTerms ? termsBlocks(session, terms, now) : View{},
     };
 }
 

@@ -41,8 +41,20 @@ void HiddenOrders::load(const QString& username) {
     Log::info(QString("Hidden orders loaded: %1").arg(m_ids.size()));
 }
 
+void HiddenOrders::beginHiding(const Json& orderId) {
+    if (const QString id = idText(orderId); !id.isEmpty() && !m_fading.contains(id)) {
+        m_fading << id;
+        changed();
+    }
+}
+
+bool HiddenOrders::isFading(const Json& order) const {
+    return m_fading.contains(idText(order["id"]));
+}
+
 void HiddenOrders::hide(const Json& orderId) {
     const QString id = idText(orderId);
+    m_fading.removeAll(id);
     if (id.isEmpty() || m_ids.contains(id))
         return;
     m_ids << id;
@@ -63,5 +75,5 @@ void HiddenOrders::removeAll() {
 }
 
 bool HiddenOrders::hides(const Json& order) const {
-    return m_ids.contains(idText(order["id"])) && isFinished(statusOf(order));
+    return !m_ids.isEmpty() && m_ids.contains(idText(order["id"])) && isFinished(statusOf(order));
 }

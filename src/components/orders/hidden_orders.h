@@ -12,6 +12,9 @@ public:
     void load(const QString& username);
     /// Adds the order and stores the ids for the user they were loaded for.
     void hide(const Json& orderId);
+    /// The card fades out first; `hide` follows once it has.
+    void beginHiding(const Json& orderId);
+    bool isFading(const Json& order) const;
     /// Forgets every user's hidden orders, as at sign-out.
     void removeAll();
 
@@ -27,4 +30,5 @@ public:
 private:
     QString m_username;
     QStringList m_ids;
+    QStringList m_fading;
 };

@@ -26,6 +26,8 @@ Task<> OrderActions::markAsReceived() {
     }
     const Busy busy{*this, m_isMarkingReceived};
     try {
+        if (orderId() == 0)
+            throw Failure{"Invalid order ID"};
         const Json reply = co_await ApiService::markOrderAsReceived(orderId());
         if (!isShown())
             co_return;
@@ -66,6 +68,8 @@ Task<> OrderActions::closeOrder() {
     if (!isConfirmed || !isShown())
         co_return;
     const Context where = session().context();
+    if (orderId() == 0)
+        co_return TopNotification::error(where, "Invalid order ID");
     const Busy busy{*this, m_isClosingOrder};
     try {
         const Json reply = co_await ApiService::closeOrder(orderId());
@@ -136,6 +140,8 @@ Task<> OrderActions::downloadInvoice(InvoiceKind kind) {
     const Context where = session().context();
     const Busy busy{*this, m_isDownloadingInvoice};
     try {
+        if (orderId() == 0)
+            throw Failure{"Invalid order ID"};
         const QByteArray pdf = co_await ApiService::downloadInvoicePdf(orderId());
         if (!isShown())
             co_return;

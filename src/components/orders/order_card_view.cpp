@@ -33,6 +33,22 @@ double lineHeight(const TextStyle& style) {
     return std::ceil(style.size * Appearance::current().textScale * style.lineHeight) + 2;
 }
 
+/// The heights of a card's parts under one text scale; a list of thousands asks for them all at once.
+struct Metrics {
+    double scale = 0;
+    double headline = 0, date = 0, itemsLabel = 0, item = 0, more = 0, bottom = 0;
+
+    static const Metrics& current() {
+        static Metrics metrics;
+        if (const double scale = Appearance::current().textScale; metrics.scale != scale) {
+            metrics = {scale, lineHeight(headlineStyle), lineHeight(dateStyle), lineHeight(itemsLabelStyle),
+                lineHeight(itemStyle), lineHeight(moreStyle),
+                std::max(lineHeight(totalLabelStyle) + lineHeight(totalStyle), buttonHeight)};
+        }
+        return metrics;
+    }
+};
+
 View line(const QString& text, const TextStyle& style, Qt::Alignment align = Qt::AlignLeft) {
     return Box{{.height = lineHeight(style)}, Text{text, style, {.maxLines = 1, .align = align}}};
 }
@@ -57,18 +73,20 @@ Shape shapeOf(const Json& order) {
 }
 
 double topHeight(const Shape& shape) {
-    return std::max(lineHeight(headlineStyle) + (shape.hasDate ? lineHeight(dateStyle) : 0), chipHeight);
+    const Metrics& metrics = Metrics::current();
+    return std::max(metrics.headline + (shape.hasDate ? metrics.date : 0), chipHeight);
 }
 
 double itemsHeight(const Shape& shape) {
     if (shape.itemRows == 0)
         return 0;
-    double height = lineHeight(itemsLabelStyle) + shape.itemRows * (itemSpacing + lineHeight(itemStyle));
-    return height + (shape.hasMore ? itemSpacing + lineHeight(moreStyle) : 0);
+    const Metrics& metrics = Metrics::current();
+    const double height = metrics.itemsLabel + shape.itemRows * (itemSpacing + metrics.item);
+    return height + (shape.hasMore ? itemSpacing + metrics.more : 0);
 }
 
 double bottomHeight() {
-    return std::max(lineHeight(totalLabelStyle) + lineHeight(totalStyle), buttonHeight);
+    return Metrics::current().bottom;
 }
 
 View statusChip(const Json& order) {
@@ -160,6 +178,10 @@ double orderCardHeight(const Json& order) {
 }
 
 View buildOrderCard(const OrderCardOptions& options) {
+    if (options.isFading) {
+        return Animated{{.from = 0, .to = 1, .transition = {320ms, Curves::easeInCubic}, .onEnd = options.onHidden},
+            [card = card(options)](double t) { return Transform{{.opacity = 1 - t, .scale = 1 - 0.03 * t}, card}; }};
+    }
     if (!options.onHide)
         return card(options);
     return OrvantaSwipeAction{

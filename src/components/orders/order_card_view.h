@@ -10,6 +10,9 @@ struct OrderCardOptions {
     Callback onViewDetails;
     /// Only for a finished order, which a swipe to the left hides.
     Callback onHide;
+    /// The swipe has happened: the card fades out, then `onHidden` runs.
+    bool isFading = false;
+    Callback onHidden;
 };
 
 /// One order of the list: its number, date and status, its first items and its total.

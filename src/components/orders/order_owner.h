@@ -20,8 +20,10 @@ protected:
     OrderOwner(std::shared_ptr<OrderSession> session, qint64 orderId)
         : m_session(std::move(session)), m_orderId(orderId) {}
 
-    /// Whether a reply may still change what the sheet shows.
-    bool isShown() const { return !m_isRetired && m_session->isShowing(m_orderId); }
+    /// Whether a reply may still change what the sheet shows. An order without an id is 0.
+    bool isShown() const {
+        return !m_isRetired && m_session->isAttached() && m_session->shownId().value_or(0) == m_orderId;
+    }
     OrderSession& session() const { return *m_session; }
     const std::shared_ptr<OrderSession>& sharedSession() const { return m_session; }
 

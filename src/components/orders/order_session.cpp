@@ -5,10 +5,16 @@
 #include "services/backend/api_service.h"
 #include "utils/number_formatters.h"
 
+#include <QRegularExpression>
+
 OrderSession::OrderSession(Options options) : m_options(std::move(options)), m_order(m_options.order) {}
 
 std::optional<qint64> OrderSession::shownId() const {
-    return toOrderInt(m_order["id"]);
+    if (const auto id = toOrderInt(m_order["id"]))
+        return id;
+    // An id written as "#1042" is order 1042.
+    const QString digits = m_order["id"].string().value_or("").remove(QRegularExpression{"[^0-9]"});
+    return digits.isEmpty() ? std::nullopt : Json{digits}.toInteger();
 }
 
 bool OrderSession::isShowing(qint64 orderId) const {
@@ -64,6 +70,11 @@ void OrderSession::show(Json order) {
 void OrderSession::reportUpdate() const {
     if (m_options.onOrderUpdated)
         m_options.onOrderUpdated();
+}
+
+void OrderSession::openOrder(const Json& order) const {
+    if (m_options.openOrder)
+        m_options.openOrder(order);
 }
 
 void OrderSession::markReceived(const QDateTime& time) {

@@ -14,6 +14,8 @@ public:
         QString numberFormat;
         /// After the sheet changed the order at the backend; not after a refresh.
         Callback onOrderUpdated;
+        /// Opens another order in a sheet of its own, with the same callback and number format.
+        std::function<void(Json order)> openOrder;
     };
 
     explicit OrderSession(Options options);
@@ -43,6 +45,8 @@ public:
     /// Shows another member of the family, as fetched.
     void show(Json order);
     void reportUpdate() const;
+    /// In a sheet of its own.
+    void openOrder(const Json& order) const;
 
     // The few changes that owners make to the copy.
     void markReceived(const QDateTime& time);

@@ -39,99 +39,126 @@ std::optional<QDateTime> orderDateOf(const Json& order) {
 
 namespace {
 
-std::optional<QDateTime> orderDate(const Json& order) {
-    return orderDateOf(order);
+/// 202503 for "2025-03", 0 for "all" and -1 for anything else.
+int monthNumberOf(const QString& monthKey) {
+    if (monthKey == "all")
+        return 0;
+    const QStringList parts = monthKey.split('-');
+    bool isYear = false, isMonth = false;
+    const int year = parts.value(0).toInt(&isYear), month = parts.value(1).toInt(&isMonth);
+    return parts.size() == 2 && isYear && isMonth ? year * 100 + month : -1;
 }
 
-bool isAwaiting(const Json& order) {
-    return QStringList{"awaiting", "confirmed", "pending"}.contains(statusOf(order));
+bool isAwaitingStatus(const QString& status) {
+    return status == "awaiting" || status == "confirmed" || status == "pending";
 }
 
-bool isCounted(const Json& order) {
-    const QString status = statusOf(order);
+bool isCountedStatus(const QString& status) {
     return status != "closed" && status != "cancelled";
-}
-
-Json::Array awaitingFamilies(const Json::Array& orders) {
-    Json::Array awaiting;
-    QSet<qint64> families;
-    for (const Json& order : orders) {
-        if (!isAwaiting(order))
-            continue;
-        awaiting.push_back(order);
-        if (const auto id = order.isObject() ? toOrderInt(order["id"]) : std::nullopt)
-            families.insert(toOrderInt(order["parent_order_id"]).value_or(*id));
-    }
-    if (families.isEmpty())
-        return awaiting;
-    Json::Array members;
-    for (const Json& order : orders) {
-        const auto id = order.isObject() ? toOrderInt(order["id"]) : std::nullopt;
-        if (id && families.contains(toOrderInt(order["parent_order_id"]).value_or(*id)))
-            members.push_back(order);
-    }
-    return members;
-}
-
-void sortOrders(Json::Array& orders, OrderSort sort, const QDateTime& now) {
-    switch (sort) {
-    case OrderSort::Newest: {
-        // Each date is read once; a list of thousands is sorted on every change of the filter.
-        std::vector<std::pair<qint64, Json>> dated;
-        dated.reserve(orders.size());
-        for (Json& order : orders)
-            dated.emplace_back(-orderDate(order).value_or(now).toMSecsSinceEpoch(), std::move(order));
-        std::ranges::stable_sort(dated, {}, [](const auto& entry) { return entry.first; });
-        for (size_t index = 0; index < dated.size(); ++index)
-            orders[index] = std::move(dated[index].second);
-        return;
-    }
-    case OrderSort::HighestPrice:
-        std::ranges::stable_sort(orders, std::greater{},
-            [](const Json& order) { return parseListPrice(order["total_amount"]); });
-        return;
-    case OrderSort::Status:
-        std::ranges::stable_sort(orders, {}, [](const Json& order) { return order["status"].textOr(); });
-        return;
-    }
 }
 
 } // namespace
 
-Json::Array filterOrdersByMonth(const Json::Array& orders, const QString& monthKey) {
-    if (monthKey == "all")
-        return orders;
-    Json::Array inMonth;
+OrdersIndex::OrdersIndex(const Json::Array& orders) {
+    m_facts.reserve(orders.size());
     for (const Json& order : orders) {
-        if (const auto date = orderDate(order); date && monthKeyOf(date->date()) == monthKey)
-            inMonth.push_back(order);
+        const auto date = orderDateOf(order);
+        const auto id = order.isObject() ? toOrderInt(order["id"]) : std::nullopt;
+        m_facts.push_back({
+            .order = order,
+            .time = date ? std::optional{date->toMSecsSinceEpoch()} : std::nullopt,
+            .month = date ? date->date().year() * 100 + date->date().month() : -1,
+            .price = parseListPrice(order["total_amount"]),
+            .status = statusOf(order),
+            .storedStatus = order["status"].textOr(),
+            .id = id,
+            .family = id ? std::optional{toOrderInt(order["parent_order_id"]).value_or(*id)} : std::nullopt,
+        });
     }
-    return inMonth;
+}
+
+std::vector<const OrdersIndex::Facts*> OrdersIndex::inMonth(const QString& monthKey) const {
+    const int month = monthNumberOf(monthKey);
+    std::vector<const Facts*> kept;
+    if (month < 0)
+        return kept;
+    kept.reserve(m_facts.size());
+    for (const Facts& facts : m_facts) {
+        if (month == 0 || facts.month == month)
+            kept.push_back(&facts);
+    }
+    return kept;
+}
+
+OrdersIndex::Listing OrdersIndex::list(const OrdersFilter& filter, const QDateTime& now) const {
+    std::vector<const Facts*> kept = inMonth(filter.month);
+    if (filter.awaitingOnly) {
+        std::vector<const Facts*> awaiting;
+        QSet<qint64> families;
+        for (const Facts* facts : kept) {
+            if (!isAwaitingStatus(facts->status))
+                continue;
+            awaiting.push_back(facts);
+            if (facts->family)
+                families.insert(*facts->family);
+        }
+        if (families.isEmpty()) {
+            kept = std::move(awaiting);
+        } else {
+            std::erase_if(kept,
+                [&](const Facts* facts) { return !facts->family || !families.contains(*facts->family); });
+        }
+    }
+    const qint64 nowTime = now.toMSecsSinceEpoch();
+    switch (filter.sort) {
+    case OrderSort::Newest:
+        std::ranges::stable_sort(kept, std::greater{},
+            [nowTime](const Facts* facts) { return facts->time.value_or(nowTime); });
+        break;
+    case OrderSort::HighestPrice: std::ranges::stable_sort(kept, std::greater{}, &Facts::price); break;
+    case OrderSort::Status: std::ranges::stable_sort(kept, {}, &Facts::storedStatus); break;
+    }
+    Listing listing;
+    listing.orders.reserve(kept.size());
+    for (const Facts* facts : kept) {
+        listing.orders.push_back(facts->order);
+        if (isCountedStatus(facts->status) && facts->price > 0)
+            listing.chart.push_back(facts->price);
+    }
+    return listing;
+}
+
+MonthlyStats OrdersIndex::stats(const QString& monthKey) const {
+    MonthlyStats stats;
+    for (const Facts* facts : inMonth(monthKey)) {
+        if (!isCountedStatus(facts->status))
+            continue;
+        ++stats.totalOrders;
+        stats.totalSpent += facts->price;
+    }
+    return stats;
+}
+
+Json::Array filterOrdersByMonth(const Json::Array& orders, const QString& monthKey) {
+    const OrdersIndex index{orders};
+    Json::Array kept;
+    for (const OrdersIndex::Facts* facts : index.inMonth(monthKey))
+        kept.push_back(facts->order);
+    return kept;
 }
 
 Json::Array filterAndSortOrders(const Json::Array& orders, const OrdersFilter& filter, const QDateTime& now) {
-    Json::Array listed = filterOrdersByMonth(orders, filter.month);
-    if (filter.awaitingOnly)
-        listed = awaitingFamilies(listed);
-    sortOrders(listed, filter.sort, now);
-    return listed;
+    return OrdersIndex{orders}.list(filter, now).orders;
 }
 
 MonthlyStats monthlyStats(const Json::Array& orders, const QString& monthKey) {
-    MonthlyStats stats;
-    for (const Json& order : filterOrdersByMonth(orders, monthKey)) {
-        if (!isCounted(order))
-            continue;
-        ++stats.totalOrders;
-        stats.totalSpent += parseListPrice(order["total_amount"]);
-    }
-    return stats;
+    return OrdersIndex{orders}.stats(monthKey);
 }
 
 std::vector<double> chartValues(const Json::Array& listed) {
     std::vector<double> values;
     for (const Json& order : listed) {
-        if (const double amount = parseListPrice(order["total_amount"]); isCounted(order) && amount > 0)
+        if (const double amount = parseListPrice(order["total_amount"]); isCountedStatus(statusOf(order)) && amount > 0)
             values.push_back(amount);
     }
     return values;

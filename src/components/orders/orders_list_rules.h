@@ -26,16 +26,55 @@ QString monthKeyOf(QDate date);
 /// "March 2025"; "All Months" for "all" and anything that is no month key.
 QString monthDisplayName(const QString& monthKey);
 
+struct MonthlyStats {
+    double totalSpent = 0;
+    qint64 totalOrders = 0;
+};
+
+/// What the filters and the sort read of each order, read once for a reply of thousands.
+class OrdersIndex {
+public:
+    struct Facts {
+        Json order;
+        /// Of the date as written; none without a readable one.
+        std::optional<qint64> time;
+        /// 202503 for March 2025; -1 without a date.
+        int month = -1;
+        double price = 0;
+        /// Lower-cased.
+        QString status;
+        /// As it is written, for the sort.
+        QString storedStatus;
+        std::optional<qint64> id;
+        /// The parent's id, or its own.
+        std::optional<qint64> family;
+    };
+
+    struct Listing {
+        Json::Array orders;
+        /// The amounts above 0 of those orders that count, in their order.
+        std::vector<double> chart;
+    };
+
+    explicit OrdersIndex(const Json::Array& orders);
+
+    /// The month filter, then the awaiting one, then the sort. With the awaiting filter a split family shows whole as
+    /// soon as one member awaits.
+    Listing list(const OrdersFilter& filter, const QDateTime& now) const;
+    /// Over the orders of the month, closed and cancelled ones left out.
+    MonthlyStats stats(const QString& monthKey) const;
+    std::vector<const Facts*> inMonth(const QString& monthKey) const;
+
+private:
+    std::vector<Facts> m_facts;
+};
+
 /// Those dated in the month, as the date is written.
 Json::Array filterOrdersByMonth(const Json::Array& orders, const QString& monthKey);
 /// The month filter, then the awaiting one, then the sort; the reply itself keeps its order. With the awaiting filter
 /// a split family shows whole as soon as one member awaits.
 Json::Array filterAndSortOrders(const Json::Array& orders, const OrdersFilter& filter, const QDateTime& now);
 
-struct MonthlyStats {
-    double totalSpent = 0;
-    qint64 totalOrders = 0;
-};
 /// Over the orders of the month, closed and cancelled ones left out.
 MonthlyStats monthlyStats(const Json::Array& orders, const QString& monthKey);
 /// The amounts above 0 of the listed orders, in their order.

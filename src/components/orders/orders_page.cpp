@@ -96,7 +96,8 @@ Choices sortChoices(const OrdersFilter& filter) {
                 {.value = awaitingChoice,
                     .label = texts().showAwaitingOnly(),
                     .icon = filter.awaitingOnly ? filled(Icon::CheckCircle) : Glyph{Icon::Hourglass},
-                    .detail = filter.awaitingOnly ? texts().enabled() : QString{}},
+                    .detail = filter.awaitingOnly ? texts().enabled() : QString{},
+                    .tone = filter.awaitingOnly ? argb(0xFFFF9800) : QColor{}},
             },
         .selectedValue = key(filter.sort),
         .selectedMark = filled(Icon::CheckCircle),
@@ -177,7 +178,9 @@ View orderList(const OrdersPage& page) {
                     .display = page.display.get(),
                     .onViewDetails =
                         [page, order] { page.onOpenOrder(order, splitFamilyEntriesFor(order, page.tab->orders())); },
-                    .onHide = isFinished ? Callback{[hidden, order] { hidden->hide(order["id"]); }} : Callback{},
+                    .onHide = isFinished ? Callback{[hidden, order] { hidden->beginHiding(order["id"]); }} : Callback{},
+                    .isFading = hidden->isFading(order),
+                    .onHidden = [hidden, order] { hidden->hide(order["id"]); },
                 });
             },
     }};

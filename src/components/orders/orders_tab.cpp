@@ -41,6 +41,7 @@ void OrdersTab::clear() {
     m_phase = Phase::Idle;
     m_hasOrders = false;
     m_orders.clear();
+    m_index = OrdersIndex{{}};
     recompute();
 }
 
@@ -81,6 +82,7 @@ Task<> OrdersTab::load() {
             co_return;
         }
         m_orders = reply["orders"].items();
+        m_index = OrdersIndex{m_orders};
         m_hasOrders = true;
         m_phase = Phase::Loaded;
         recompute();
@@ -108,8 +110,9 @@ Task<> OrdersTab::manualSync() {
 }
 
 void OrdersTab::recompute() {
-    m_listed = filterAndSortOrders(m_orders, m_filter, Clock::now());
-    m_stats = monthlyStats(m_orders, m_filter.month);
-    m_chart = chartValues(m_listed);
+    OrdersIndex::Listing listing = m_index.list(m_filter, Clock::now());
+    m_listed = std::move(listing.orders);
+    m_chart = std::move(listing.chart);
+    m_stats = m_index.stats(m_filter.month);
     changed();
 }

@@ -44,6 +44,7 @@ private:
     QString m_failureText;
     bool m_hasOrders = false;
     Json::Array m_orders;
+    OrdersIndex m_index{{}};
     OrdersFilter m_filter;
     Json::Array m_listed;
     MonthlyStats m_stats;
