@@ -94,7 +94,7 @@ public:
                   .count = static_cast<int>(count),
                   .spacing = 12,
                   .item = [this, bids](int index) { return bidCard(bids[index], index); },
-                  .keyOf = [bids](int index) { return bids[index]["id"].textOr(); },
+                  // Keyed by place, so that a new sort refills the cards on screen instead of making new ones.
                   .estimate = [](int, int) { return 260.0; },
               }}};
         return Column{

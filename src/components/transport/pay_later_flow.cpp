@@ -75,6 +75,9 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     if (charge->isCharging() || isSettled(*charge) || !charge->isCurrent())
         co_return;
     const Busy busy{*charge, charge->chargingFlag()};
+    // The charge is for the order that was shown at the tap, whatever the sheet shows by the time it is sent.
+    const Json seller = charge->order()["seller_username"];
+    const qint64 orderId = charge->orderId();
     ShippingDefault method;
     try {
         const Json defaults = co_await ApiService::getPaymentDefaults();
@@ -89,11 +92,9 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     const auto answer = co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Pay Driver Now", .maxHeight = 420});
     if (!answer.value_or(false) || !charge->isCurrent() || isSettled(*charge))
         co_return;
-    const Json order = charge->order();
     const Context where = charge->context();
     try {
-        const Json reply =
-            co_await ApiService::chargeShippingPayment(order["id"], method.type, order["seller_username"].text());
+        const Json reply = co_await ApiService::chargeShippingPayment(orderId, method.type, seller.text());
         if (!charge->isCurrent())
             co_return;
         const ShippingChargeOutcome outcome = chargeOutcome(reply, method.type);

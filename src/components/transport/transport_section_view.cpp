@@ -97,12 +97,13 @@ View optionCard(QColor accent, Glyph icon, const QString& title, const QString& 
         }};
 }
 
-View amountField(const TextController& controller, const QString& hint) {
+View amountField(const TextController& controller, const QString& hint, bool isLocked) {
     return OrvantaTextField{{
         .controller = controller,
         .hintText = hint,
         .keyboardType = Qt::ImhFormattedNumbersOnly,
         .inputFormatters = {InputFormatters::rewrite(formatCurrencyRtl)},
+        .enabled = !isLocked,
     }};
 }
 
@@ -180,11 +181,11 @@ View startForm(const std::shared_ptr<TransportAuction>& auction, bool isLocked) 
                 optionCard(textColor(), Icon::CurrencyDollar, texts().auctionMaxBidPrice(),
                     texts().auctionMaxBidPriceSubtitle(), draft->isMaxBidEnabled,
                     lockable(draft->action(&AuctionDraft::setMaxBidEnabled)),
-                    amountField(draft->maxBid, texts().auctionMaxBidPlaceholder())),
+                    amountField(draft->maxBid, texts().auctionMaxBidPlaceholder(), isLocked)),
                 optionCard(signalOrange, Icon::Lightning, texts().auctionAutoAccept(),
                     texts().auctionAutoAcceptSubtitle(), draft->isAutoAcceptEnabled,
                     lockable(draft->action(&AuctionDraft::setAutoAcceptEnabled)),
-                    amountField(draft->autoAccept, texts().auctionAutoAcceptPlaceholder())),
+                    amountField(draft->autoAccept, texts().auctionAutoAcceptPlaceholder(), isLocked)),
                 optionCard(switchRed, Icon::UsersThree, texts().auctionMinBids(), texts().auctionMinBidsSubtitle(),
                     draft->isMinBidsEnabled, lockable(draft->action(&AuctionDraft::setMinBidsEnabled)),
                     OrvantaTextField{{
