@@ -215,20 +215,25 @@ View startForm(const std::shared_ptr<TransportAuction>& auction, bool isLocked) 
 
 View ownShippingCard(const std::shared_ptr<TransportAuction>& auction, bool isLocked) {
     return OrvantaCard{{.color = pick(withAlpha(Colors::black, 0.02), withAlpha(Colors::white, 0.03))},
-        OrvantaListTile{{
-            .title = texts().arrangeOwnShipping(),
-            .subtitle = texts().arrangeOwnShippingSubtitle(),
-            .leading = Style::iconBox(Icon::ArrowsLeftRight, 38),
-            .trailing = OrvantaButton{{
-                .label = texts().disable(),
-                .onPressed = enabledIf(!isLocked && !auction->isArrangingOwnShipping(),
-                    auction->action(&TransportAuction::disableDeliveryService)),
-                .isLoading = auction->isArrangingOwnShipping(),
-                .isDestructive = true,
-                .width = 96,
-                .height = 36,
+        Column{
+            {.spacing = 4},
+            OrvantaListTile{{
+                .title = texts().arrangeOwnShipping(),
+                .subtitle = texts().arrangeOwnShippingSubtitle(),
+                .leading = Style::iconBox(Icon::ArrowsLeftRight, 38),
             }},
-        }}};
+            Align{Qt::AlignRight,
+                Padding{{0, 0, 12, 8},
+                    OrvantaButton{{
+                        .label = texts().disable(),
+                        .onPressed = enabledIf(!isLocked && !auction->isArrangingOwnShipping(),
+                            auction->action(&TransportAuction::disableDeliveryService)),
+                        .isLoading = auction->isArrangingOwnShipping(),
+                        .isDestructive = true,
+                        .width = 110,
+                        .height = 36,
+                    }}}},
+        }};
 }
 
 View modeSelector(const std::shared_ptr<TransportAuction>& auction) {
