@@ -121,8 +121,10 @@ void addOrderRoutes(Server& server, Marketplace& market) {
         return Reply::ok();
     });
 
+    // Newest first, as the order history lists them.
     server.route("GET /api/orders", [&market](const Request& request) {
-        const Json::Array orders = allOrders(market.signedIn(request));
+        Json::Array orders = allOrders(market.signedIn(request));
+        std::ranges::reverse(orders);
         return Reply::ok({{"count", static_cast<qint64>(orders.size())}, {"orders", orders}});
     });
 

@@ -46,6 +46,8 @@ void OrderDetailsModal::makeParts() {
         {
             .refresh = action(&OrderDetailsModal::refreshOrderData),
             .closeSheet = action(&Sheet::close),
+            .family = m_family,
+            .switchTo = action(&OrderDetailsModal::switchToSplitOrder),
         });
 }
 

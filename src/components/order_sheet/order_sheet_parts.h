@@ -3,6 +3,7 @@
 #include "components/orders/order_actions.h"
 #include "components/orders/shipping_charge.h"
 #include "components/orders/split_family.h"
+#include "components/transport/transport_auction.h"
 
 /// What the sheet is opened with.
 struct OrderSheetParameters {
@@ -26,6 +27,8 @@ struct PerOrderParts {
     std::shared_ptr<ShippingCharge> shipping;
     std::shared_ptr<WaitingCharges> waiting;
     std::shared_ptr<OrderActions> actions;
+    /// The transport auction, with its start form and the acceptance of a bid.
+    std::shared_ptr<TransportAuction> auction;
 
     /// Their replies are dropped from now on.
     void retire() const;
@@ -35,6 +38,9 @@ struct PerOrderParts {
 struct PerOrderCallbacks {
     Callback refresh;
     Callback closeSheet;
+    /// The family lives as long as the sheet; each member keeps its own lock of a direct request.
+    std::shared_ptr<SplitFamily> family;
+    std::function<void(qint64 orderId)> switchTo;
 };
 
 /// For the order as the session shows it now.

@@ -2,6 +2,7 @@
 
 #include "components/live_location/live_location_modal.h"
 #include "components/orders/coordinate_rules.h"
+#include "components/transport/transport_section_view.h"
 #include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
 
@@ -26,11 +27,22 @@ Task<> openLiveLocation(Json order) {
 
 } // namespace
 
-View buildTransportSection(const OrderSheetView&) {
+View buildTransportSection(const OrderSheetView& sheet) {
+    return buildTransportSectionView({
+        .auction = sheet.parts.auction,
+        .now = sheet.now,
+        .findDriverPanel = findDriverPanel(sheet),
+        .liveLocation = buildLiveLocationButton(sheet.order()),
+    });
+}
+
+std::function<View()> findDriverPanel(const OrderSheetView&) {
     return {};
 }
 
-void loadTransport(const PerOrderParts&) {}
+void loadTransport(const PerOrderParts& parts) {
+    parts.auction->spawn(parts.auction->loadIfNeeded());
+}
 
 View buildSplitOrderButton(const OrderSheetView&) {
     return {};
@@ -45,6 +57,6 @@ View buildLiveLocationButton(const Json& order) {
         }}};
 }
 
-View buildShippingStatusRow(const PerOrderParts&) {
-    return {};
+View buildShippingStatusRow(const PerOrderParts& parts) {
+    return buildShippingStatusCard(parts.shipping, parts.shipping->order());
 }

@@ -33,7 +33,8 @@ struct SuggestedSplit {
     bool operator==(const SuggestedSplit&) const = default;
 };
 /// How the order would be split for this driver's vehicle; none when it fits, or when the vehicle's capacity is not
-/// known.
-std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver);
+/// known. `sectionFraction` is the share of the vehicle on offer, 1 for all of it.
+std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver,
+    double sectionFraction = 1);
 /// The split figures that the backend put into a driver record, if any.
 std::optional<SuggestedSplit> splitHintFromDriver(const Json& order, const Json& driver);
