@@ -8,9 +8,11 @@ TextSignature::TextSignature(QStringView text) {
     }
 }
 
+// A short query sets bits in a few words, and only those words of this signature are read: a search compares the
+// query with thousands of signatures, and reading them is what takes the time.
 bool TextSignature::mayContain(const TextSignature& part) const {
     for (size_t word = 0; word < m_bits.size(); ++word) {
-        if (part.m_bits[word] & ~m_bits[word])
+        if (part.m_bits[word] && (part.m_bits[word] & ~m_bits[word]))
             return false;
     }
     return true;

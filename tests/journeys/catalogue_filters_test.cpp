@@ -24,6 +24,31 @@ TEST_F(CatalogueJourney, SearchingSortingAndShowingMore) {
     EXPECT_EQ(cards().first(), "Dry-Aged Rib-Eye") << "The chosen order holds for every new list";
 }
 
+TEST_F(CatalogueJourney, EachKeyNarrowsOrWidensTheSearch) {
+    start();
+    type(search, "strawberr");
+    EXPECT_THAT(cards(), ElementsAre("Strawberries", "Strawberry Ice Cream"));
+    press(Qt::Key_Y);
+    EXPECT_THAT(cards(), ElementsAre("Strawberry Ice Cream"));
+    press(Qt::Key_Backspace);
+    EXPECT_THAT(cards(), ElementsAre("Strawberries", "Strawberry Ice Cream")) << "What the longer query dropped";
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(cards().mid(0, 3), (QStringList{"Basil Pesto", "Beeswax Candles", "Beetroot"}));
+
+    tap("Incoterms");
+    tap("DDP");
+    tap(search);
+    press(Qt::Key_S);
+    EXPECT_THAT(cards(), Contains("Strawberry Ice Cream"));
+    EXPECT_THAT(cards(), Not(Contains("Strawberries"))) << "Free Carrier, not Delivered Duty Paid";
+    tap("DDP");
+    tap(search);
+    for (const Qt::Key key : {Qt::Key_T, Qt::Key_R, Qt::Key_A, Qt::Key_W})
+        press(key);
+    EXPECT_THAT(cards(), ElementsAre("Strawberries", "Strawberry Ice Cream")) << "Free Carrier again";
+}
+
 TEST_F(CatalogueJourney, PickingCategories) {
     start();
     tap("All Categories");

@@ -11,6 +11,8 @@ namespace {
 constexpr Position berlin{52.52, 13.405};
 constexpr int countAfterFilter = 20;
 constexpr int countPerShowMore = 10;
+/// Queries kept with what they found, as a query grows by a key at a time.
+constexpr size_t maximumSearches = 32;
 
 std::optional<Position> selectedPosition(const Json::Array& addresses) {
     for (const Json& address : addresses) {
@@ -178,6 +180,7 @@ void Catalogue::applySorting(SortOption option) {
 }
 
 void Catalogue::rebuildOrder() {
+    m_chosenBy.reset();
     m_orderedProducts.clear();
     for (const Product& product : m_products)
         m_orderedProducts.push_back(&product);
@@ -185,9 +188,31 @@ void Catalogue::rebuildOrder() {
     rebuildFilteredList();
 }
 
+// A keystroke changes only the query, so it searches no more than the products that the other criteria chose, which
+// are kept up to date as those change; and a longer query than the last finds nothing that the last did not.
 void Catalogue::rebuildFilteredList() {
-    m_filteredProducts = m_orderedProducts;
-    if (m_hasFiltered)
-        keepMatching(m_filteredProducts, m_criteria, m_userPosition);
+    Criteria choices = m_criteria;
+    choices.searchQuery.clear();
+    if (m_chosenBy != std::pair{choices, m_userPosition}) {
+        ProductList chosen = m_orderedProducts;
+        keepChosen(chosen, choices, m_userPosition);
+        m_chosenBy = {choices, m_userPosition};
+        m_searches = {{QString{}, std::move(chosen)}};
+    }
+    if (!m_hasFiltered) {
+        m_filteredProducts = m_orderedProducts;
+        return changed();
+    }
+    const QString query = m_criteria.searchQuery.toLower();
+    while (!query.contains(m_searches.back().first))
+        m_searches.pop_back();
+    if (m_searches.back().first != query) {
+        ProductList found = m_searches.back().second;
+        keepFound(found, query);
+        if (m_searches.size() == maximumSearches)
+            m_searches.erase(m_searches.begin() + 1);
+        m_searches.emplace_back(query, std::move(found));
+    }
+    m_filteredProducts = m_searches.back().second;
     changed();
 }

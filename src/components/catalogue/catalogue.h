@@ -54,6 +54,12 @@ private:
     std::vector<Product> m_products;
     /// All products in the chosen order, so that a keystroke filters without sorting.
     ProductList m_orderedProducts;
+    /// What the ordered products last passed of the criteria other than the search.
+    std::optional<std::pair<Criteria, std::optional<Position>>> m_chosenBy;
+    /// Queries in lower case, each holding the one before it, with the products that passed the other criteria and
+    /// hold the query: the empty query first, with all of those. A key typed searches only the last list, and a key
+    /// deleted finds its list here.
+    std::vector<std::pair<QString, ProductList>> m_searches;
     ProductList m_filteredProducts;
     Criteria m_criteria;
     SortOption m_sortOption = SortOption::NameAscending;

@@ -31,16 +31,23 @@ double calculateDistance(Position from, Position to) {
     return earthRadiusKm * 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
 }
 
-void keepMatching(ProductList& products, const Criteria& criteria, std::optional<Position> user) {
-    const QString query = criteria.searchQuery.toLower();
-    const TextSignature querySignature{query};
+void keepChosen(ProductList& products, const Criteria& criteria, std::optional<Position> user) {
     const auto matches = [&](const Product& product) {
-        return product.searchSignature.mayContain(querySignature) && product.searchText.contains(query)
-            && isInCategories(product, criteria.selectedCategories)
+        return isInCategories(product, criteria.selectedCategories)
             && (criteria.selectedIncoterms.isEmpty() || criteria.selectedIncoterms.contains(product.incoterm))
             && (!user || !criteria.hasRadiusLimit() || isWithin(product, criteria.radiusKm, *user));
     };
     std::erase_if(products, [&](const Product* product) { return !matches(*product); });
+}
+
+void keepFound(ProductList& products, const QString& searchQuery) {
+    if (searchQuery.isEmpty())
+        return;
+    const QString query = searchQuery.toLower();
+    const TextSignature querySignature{query};
+    std::erase_if(products, [&](const Product* product) {
+        return !product->searchSignature.mayContain(querySignature) || !product->searchText.contains(query);
+    });
 }
 
 void sortProducts(ProductList& products, SortOption option) {

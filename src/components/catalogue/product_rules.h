@@ -6,6 +6,8 @@
 struct Position {
     double latitude = 0;
     double longitude = 0;
+
+    bool operator==(const Position&) const = default;
 };
 
 /// A product record, read once for the filter and the card. Whatever is missing or mistyped is empty.

@@ -36,7 +36,10 @@ protected:
     }
 
     QString matching(const Criteria& criteria, std::optional<Position> user = {}) const {
-        return namesAfter([&](ProductList& list) { keepMatching(list, criteria, user); });
+        return namesAfter([&](ProductList& list) {
+            keepFound(list, criteria.searchQuery);
+            keepChosen(list, criteria, user);
+        });
     }
 
     std::vector<Product> products;
