@@ -44,7 +44,7 @@ public:
             relayout();
         if (decorationOf(next) != decorationOf(m_box)) {
             fadeColors(next.transition);
-            update();
+            redraw();
         }
         if (next.ignoresPointer != m_box.ignoresPointer)
             setAttribute(Qt::WA_TransparentForMouseEvents, next.ignoresPointer);
@@ -130,8 +130,10 @@ private:
         painter.setRenderHint(QPainter::Antialiasing, m_box.radius != Radius{});
         if (m_box.shadow.color.alpha())
             m_box.shadow.paint(painter, box, m_box.radius);
-        if (hasGradient || color.alpha())
-            painter.fillPath(outline, hasGradient ? brushFor(m_box.gradient) : QBrush{color});
+        if (hasGradient)
+            painter.fillPath(outline, brushFor(m_box.gradient));
+        else if (color.alpha())
+            m_box.radius.fill(painter, box, color);
         if (border.alpha()) {
             QPainterPath ring = outline;
             ring.addPath(m_box.radius.path(box, -m_box.border.width));
@@ -142,7 +144,7 @@ private:
     Box::Options m_box;
     QColor m_previousFill;
     QColor m_previousBorder;
-    Animation m_fade{[this] { update(); }, 1};
+    Animation m_fade{[this] { redraw(); }, 1};
 };
 
 } // namespace

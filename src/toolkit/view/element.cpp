@@ -78,6 +78,14 @@ void Element::rearrange() {
     markDirty(false);
 }
 
+void Element::redraw() {
+    for (Element* element = this; element; element = element->m_parent) {
+        if (element->m_isPaintedWhole)
+            return element->update();
+    }
+    update();
+}
+
 void Element::markDirty(bool isMeasureStale) {
     Element* top = this;
     for (Element* element = this; element; element = element->m_parent) {

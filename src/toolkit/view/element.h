@@ -55,6 +55,9 @@ public:
     Element* parentElement() const { return m_parent; }
     /// It has left the screen and waits to be deleted.
     bool isRetired() const { return m_isRetired; }
+    /// A change inside it has all of it painted again. Qt paints one area much faster than the many small ones of a
+    /// recycled cell that shows another item.
+    void setPaintedWhole() { m_isPaintedWhole = true; }
 
     template <typename E>
     E* ancestor() const {
@@ -86,6 +89,8 @@ protected:
     void relayout();
     /// To be called when only arrange() has to run again.
     void rearrange();
+    /// To be called when it looks different: it, or the area around it that is painted whole, is painted again.
+    void redraw();
     bool needsArranging() const { return m_needsArranging; }
     bool containsFocus() const;
     /// Hands the focus, if it is inside, to the enclosing scope; Qt would give it to whatever control comes next.
@@ -106,6 +111,7 @@ private:
     mutable std::optional<QSize> m_lastMeasured;
     bool m_needsArranging = true;
     bool m_isRetired = false;
+    bool m_isPaintedWhole = false;
 };
 
 /// An element that describes its own content, again whenever something that it watched has changed.

@@ -3,6 +3,8 @@
 #include "toolkit/view/appearance.h"
 #include "toolkit/view/element.h"
 
+#include <QCache>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -58,7 +60,7 @@ public:
             relayout();
         if (assign(m_props, props)) {
             m_pixmap = {};
-            update();
+            redraw();
         }
     }
 
@@ -79,6 +81,24 @@ private:
     QPixmap m_pixmap;
 };
 
+/// A picture as it was fitted to an area of one size.
+struct FitKey {
+    qint64 image = 0;
+    QSize size;
+    ImageView::Options options;
+
+    bool operator==(const FitKey&) const = default;
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0) {
+    const Radius& radius = key.options.radius;
+    return qHashMulti(seed, key.image, key.size.width(), key.size.height(), static_cast<int>(key.options.fit),
+        radius.topLeft, radius.topRight, radius.bottomRight, radius.bottomLeft);
+}
+
+/// Fitting a picture takes long enough to be felt in a frame, and a cell of a list shows the same ones again.
+constexpr qsizetype keptFittingsKilobytes = 16 * 1024;
+
 class ImageElement final : public Element {
 public:
     struct Props {
@@ -91,7 +111,7 @@ public:
             return;
         m_props = props;
         m_fitted = {};
-        update();
+        redraw();
     }
 
 private:
@@ -126,11 +146,22 @@ private:
         return pixmap;
     }
 
+    QPixmap fitted() const {
+        static QCache<FitKey, QPixmap> kept{keptFittingsKilobytes};
+        [[maybe_unused]] static const bool cleansUp = (qAddPostRoutine([] { kept.clear(); }), true);
+        const FitKey key{m_props.image.cacheKey(), size() * devicePixelRatio(), m_props.options};
+        if (const QPixmap* known = kept.object(key))
+            return *known;
+        const QPixmap pixmap = render();
+        kept.insert(key, new QPixmap{pixmap}, std::max<qsizetype>(1, pixmap.width() * pixmap.height() * 4 / 1024));
+        return pixmap;
+    }
+
     void paintEvent(QPaintEvent*) override {
         if (m_props.image.isNull())
             return;
         if (m_fitted.size() != size() * devicePixelRatio())
-            m_fitted = render();
+            m_fitted = fitted();
         QPainter{this}.drawPixmap(0, 0, m_fitted);
     }
 
@@ -147,7 +178,7 @@ public:
 
     void apply(const Props& props) {
         m_props = props;
-        update();
+        redraw();
     }
 
     Semantics semantics() const override {

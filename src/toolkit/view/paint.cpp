@@ -1,6 +1,36 @@
 #include "toolkit/view/paint.h"
 
 #include <QPainter>
+#include <QRegion>
+
+#include <array>
+
+namespace {
+
+struct Corner {
+    QPointF point;
+    /// Towards the inside of the rectangle.
+    QPointF inwards;
+    double startAngle;
+};
+
+constexpr std::array<Corner, 4> cornersOf(const QRectF& box) {
+    return {{
+        {box.topLeft(), {1, 1}, 180},
+        {box.topRight(), {-1, 1}, 90},
+        {box.bottomRight(), {-1, -1}, 0},
+        {box.bottomLeft(), {1, -1}, 270},
+    }};
+}
+
+void addCorner(QPainterPath& path, const Corner& corner, double diameter) {
+    if (diameter > 0)
+        path.arcTo(QRectF{corner.point, corner.point + corner.inwards * diameter}.normalized(), corner.startAngle, -90);
+    else
+        path.lineTo(corner.point);
+}
+
+} // namespace
 
 QPainterPath Radius::path(const QRectF& rect, double grow) const {
     const QRectF box = rect.adjusted(-grow, -grow, grow, grow);
@@ -10,19 +40,61 @@ QPainterPath Radius::path(const QRectF& rect, double grow) const {
     const auto diameter = [&](double radius) {
         return radius > 0 ? std::clamp(2 * (radius + grow), 0.0, std::min(box.width(), box.height())) : 0.0;
     };
-    const auto corner = [&](QPointF point, double size, QPointF inwards, double startAngle) {
-        if (size > 0)
-            path.arcTo(QRectF{point, point + inwards * size}.normalized(), startAngle, -90);
-        else
-            path.lineTo(point);
-    };
+    const auto corners = cornersOf(box);
+    const double diameters[]{diameter(topLeft), diameter(topRight), diameter(bottomRight), diameter(bottomLeft)};
     path.moveTo(box.left(), box.center().y());
-    corner(box.topLeft(), diameter(topLeft), {1, 1}, 180);
-    corner(box.topRight(), diameter(topRight), {-1, 1}, 90);
-    corner(box.bottomRight(), diameter(bottomRight), {-1, -1}, 0);
-    corner(box.bottomLeft(), diameter(bottomLeft), {1, -1}, 270);
+    for (size_t index = 0; index < corners.size(); ++index)
+        addCorner(path, corners[index], diameters[index]);
     path.closeSubpath();
     return path;
+}
+
+// The painter covers a whole pixel inside an outline just as a rectangle does, and a corner's pixels depend only on
+// the edges that cross them. So each corner is filled as the outline within a square of whole pixels around its
+// arc, and what lies between the squares as rectangles, which the painter fills without tracing any outline.
+void Radius::fill(QPainter& painter, const QRectF& rect, const QColor& color) const {
+    const QTransform& device = painter.deviceTransform();
+    const auto isWhole = [](double value) { return value == std::round(value); };
+    const bool isWholePixels = device.type() <= QTransform::TxScale && isWhole(device.m11())
+        && device.m22() == device.m11() && isWhole(device.dx()) && isWhole(device.dy()) && rect == rect.toRect();
+    const double shorter = std::min(rect.width(), rect.height());
+    const double radii[]{topLeft, topRight, bottomRight, bottomLeft};
+    const auto diameter = [&](double radius) { return radius > 0 ? std::clamp(2 * radius, 0.0, shorter) : 0.0; };
+    const auto side = [&](double radius) { return std::ceil(diameter(radius) / 2); };
+    const double sides[]{side(topLeft), side(topRight), side(bottomRight), side(bottomLeft)};
+    const bool isApart = sides[0] + sides[1] <= rect.width() && sides[3] + sides[2] <= rect.width()
+        && sides[0] + sides[3] <= rect.height() && sides[1] + sides[2] <= rect.height();
+    if (!isWholePixels || !isApart || rect.isEmpty()) {
+        painter.fillPath(path(rect), color);
+        return;
+    }
+    const auto corners = cornersOf(rect);
+    QRegion between{rect.toRect()};
+    QPainterPath pieces;
+    for (size_t index = 0; index < corners.size(); ++index) {
+        const Corner& corner = corners[index];
+        const double squareSide = sides[index];
+        if (squareSide == 0)
+            continue;
+        const QRectF square = QRectF{corner.point, corner.point + corner.inwards * squareSide}.normalized();
+        between -= square.toRect();
+        // Around the square from the corner's first edge, along the arc, to its second edge.
+        const QPointF across{corner.inwards.x() * squareSide, corner.inwards.y() * squareSide};
+        const bool isVerticalFirst = index % 2 == 0;
+        pieces.moveTo(isVerticalFirst ? corner.point + QPointF{0, across.y()} : corner.point + QPointF{across.x(), 0});
+        addCorner(pieces, corner, diameter(radii[index]));
+        pieces.lineTo(isVerticalFirst ? corner.point + QPointF{across.x(), 0} : corner.point + QPointF{0, across.y()});
+        pieces.lineTo(corner.point + across);
+        pieces.closeSubpath();
+    }
+    // The squares lie apart, so one outline of all of them fills each as its own.
+    if (!pieces.isEmpty())
+        painter.fillPath(pieces, color);
+    const bool wasSmooth = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (const QRect& part : between)
+        painter.fillRect(part, color);
+    painter.setRenderHint(QPainter::Antialiasing, wasSmooth);
 }
 
 void Radius::eraseCorners(QPainter& painter, const QRectF& rect) const {

@@ -35,6 +35,9 @@ struct Radius {
 
     /// The outline of the rectangle, moved outwards by `grow` or inwards by a negative one.
     QPainterPath path(const QRectF& rect, double grow = 0) const;
+    /// Paints exactly what filling path(rect) with the colour paints, and several times faster in a large rectangle
+    /// of whole pixels: only the corners are filled as outlines, the rest as rectangles.
+    void fill(QPainter& painter, const QRectF& rect, const QColor& color) const;
     /// Makes what was painted into the rectangle's corners transparent, with smooth edges, which a clip cannot give.
     void eraseCorners(QPainter& painter, const QRectF& rect) const;
     bool operator==(const Radius&) const = default;

@@ -370,6 +370,8 @@ private:
         std::erase_if(m_cells,
             [this](const auto& cell) { return cell.first < m_first || cell.first >= m_first + m_capacity; });
         setChildren(cells);
+        for (Element* cell : elements())
+            cell->setPaintedWhole();
     }
 
     void arrange() override {
@@ -543,6 +545,8 @@ private:
         }
         std::erase_if(m_rows, [this](const auto& row) { return row.first < m_first || row.first >= m_end; });
         setChildren(rows);
+        for (Element* row : elements())
+            row->setPaintedWhole();
     }
 
     void arrange() override {

@@ -2,10 +2,87 @@
 
 #include "toolkit/view/element.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QTextLayout>
 
 namespace {
+
+/// Negative letter spacing lets the last glyph reach beyond its advance.
+constexpr int overhang = 1;
+/// Texts laid out in the same font at the same width, kept after their elements have gone.
+constexpr int keptLayouts = 2000;
+
+/// A text broken into lines in one font at one width.
+struct TextLines {
+    QTextLayout layout;
+    int widestLine = 0;
+    /// The width made it wrap or end early; else the same lines serve every width that holds them.
+    bool isConstrained = false;
+};
+
+struct LinesKey {
+    QString text;
+    QFont font;
+    int width = 0;
+    int maxLines = 0;
+
+    bool operator==(const LinesKey&) const = default;
+};
+
+size_t qHash(const LinesKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.width, key.maxLines);
+}
+
+/// Returns how much of the text found room.
+int breakLines(TextLines& lines, const QString& text, const QFont& font, int width, int maxLines, double zoom) {
+    QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout& layout = lines.layout;
+    layout.setText(text);
+    layout.setFont(font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    lines.widestLine = 0;
+    int end = 0;
+    for (QTextLine line; (!maxLines || layout.lineCount() < maxLines) && (line = layout.createLine()).isValid();) {
+        line.setLineWidth(width / zoom);
+        lines.widestLine =
+            std::max(lines.widestLine, text.isEmpty() ? 0 : qCeil(line.naturalTextWidth() * zoom) + overhang);
+        end = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    return end;
+}
+
+std::shared_ptr<const TextLines> layOut(const LinesKey& key, double zoom) {
+    auto lines = std::make_shared<TextLines>();
+    const QString text = QString{key.text}.replace('\n', QChar::LineSeparator);
+    const int end = breakLines(*lines, text, key.font, key.width, key.maxLines, zoom);
+    lines->isConstrained = end < text.size() || lines->layout.lineCount() > text.count(QChar::LineSeparator) + 1;
+    if (end < text.size()) {
+        const int lastStart = lines->layout.lineAt(lines->layout.lineCount() - 1).textStart();
+        const QString rest = text.mid(lastStart).replace(QChar::LineSeparator, ' ');
+        const QString cut = QFontMetricsF{key.font}.elidedText(rest, Qt::ElideRight, (key.width - overhang) / zoom);
+        const bool needsBreak = lastStart > 0 && text[lastStart - 1] != QChar::LineSeparator;
+        breakLines(*lines, text.left(lastStart) + (needsBreak ? QString{QChar::LineSeparator} : "") + cut, key.font,
+            key.width, key.maxLines, zoom);
+    }
+    return lines;
+}
+
+/// Shaping a text is the dearest part of laying it out, and the same texts recur: units, places, counts, labels.
+std::shared_ptr<const TextLines> sharedLines(const LinesKey& key, double zoom) {
+    using Kept = std::shared_ptr<const TextLines>;
+    static QCache<LinesKey, Kept> kept{keptLayouts};
+    [[maybe_unused]] static const bool cleansUp = (qAddPostRoutine([] { kept.clear(); }), true);
+    if (const Kept* known = kept.object(key))
+        return *known;
+    Kept lines = layOut(key, zoom);
+    kept.insert(key, new Kept{lines});
+    return lines;
+}
 
 class TextElement final : public Element {
 public:
@@ -19,11 +96,11 @@ public:
         const bool isReshaped = props.text != m_props.text || props.options != m_props.options
             || props.style.withColor({}) != m_props.style.withColor({});
         if (isReshaped) {
-            m_laidOutWidth.reset();
+            m_lines.reset();
             relayout();
         }
         if (isReshaped || props.style.color != m_props.style.color)
-            update();
+            redraw();
         m_props = props;
     }
 
@@ -35,63 +112,27 @@ public:
     }
 
 private:
-    /// Negative letter spacing lets the last glyph reach beyond its advance.
-    static constexpr int overhang = 1;
-
     int lineHeight() const { return qRound(m_props.style.size * m_props.style.lineHeight); }
     /// Qt rounds a font to whole pixels, so the lines are laid out at that size and painted larger or smaller.
     double zoom() const { return m_props.style.size >= 1 ? m_props.style.size / qRound(m_props.style.size) : 1; }
 
     Demand measure() const override {
         layOut(QWIDGETSIZE_MAX / 4);
-        return {.width = m_widestLine};
+        return {.width = m_lines->widestLine};
     }
 
     int measureHeight(int width) const override {
         layOut(width);
         // A tight line height must not cut the descenders of the last line.
         const int descent = qCeil(QFontMetricsF{m_props.style.font()}.descent() * zoom());
-        return (m_layout.lineCount() - 1) * lineHeight() + std::max(lineHeight(), baseline() + descent);
+        return (m_lines->layout.lineCount() - 1) * lineHeight() + std::max(lineHeight(), baseline() + descent);
     }
 
     void layOut(int width) const {
-        if (m_laidOutWidth == width || (m_laidOutWidth && !m_isConstrained && width >= m_widestLine))
+        if (m_lines && (m_laidOutWidth == width || (!m_lines->isConstrained && width >= m_lines->widestLine)))
             return;
         m_laidOutWidth = width;
-        const QString text = QString{m_props.text}.replace('\n', QChar::LineSeparator);
-        const int end = breakLines(text, width);
-        m_isConstrained = end < text.size() || m_layout.lineCount() > text.count(QChar::LineSeparator) + 1;
-        if (end < text.size()) {
-            const int lastStart = m_layout.lineAt(m_layout.lineCount() - 1).textStart();
-            const QString rest = text.mid(lastStart).replace(QChar::LineSeparator, ' ');
-            const QString cut =
-                QFontMetricsF{m_layout.font()}.elidedText(rest, Qt::ElideRight, (width - overhang) / zoom());
-            const bool needsBreak = lastStart > 0 && text[lastStart - 1] != QChar::LineSeparator;
-            breakLines(text.left(lastStart) + (needsBreak ? QString{QChar::LineSeparator} : "") + cut, width);
-        }
-    }
-
-    /// Returns how much of the text found room.
-    int breakLines(const QString& text, int width) const {
-        QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        m_layout.setText(text);
-        m_layout.setFont(m_props.style.font());
-        m_layout.setTextOption(option);
-        m_layout.setCacheEnabled(true);
-        m_layout.beginLayout();
-        m_widestLine = 0;
-        int end = 0;
-        const int maxLines = m_props.options.maxLines;
-        for (QTextLine line;
-            (!maxLines || m_layout.lineCount() < maxLines) && (line = m_layout.createLine()).isValid();) {
-            line.setLineWidth(width / zoom());
-            m_widestLine =
-                std::max(m_widestLine, text.isEmpty() ? 0 : qCeil(line.naturalTextWidth() * zoom()) + overhang);
-            end = line.textStart() + line.textLength();
-        }
-        m_layout.endLayout();
-        return end;
+        m_lines = sharedLines({m_props.text, m_props.style.font(), width, m_props.options.maxLines}, zoom());
     }
 
     void paintEvent(QPaintEvent*) override {
@@ -101,19 +142,17 @@ private:
         QPainter painter{this};
         painter.setPen(m_props.style.color);
         painter.scale(zoom(), zoom());
-        for (int i = 0, y = baseline(); i < m_layout.lineCount(); ++i, y += lineHeight()) {
-            const QTextLine line = m_layout.lineAt(i);
+        const QTextLayout& layout = m_lines->layout;
+        for (int i = 0, y = baseline(); i < layout.lineCount(); ++i, y += lineHeight()) {
+            const QTextLine line = layout.lineAt(i);
             const double x = std::max(0.0, (width() - overhang - line.naturalTextWidth() * zoom()) * share);
             line.draw(&painter, {x / zoom(), y / zoom() - line.ascent() - line.y()});
         }
     }
 
     Props m_props;
-    mutable QTextLayout m_layout;
-    mutable std::optional<int> m_laidOutWidth;
-    mutable int m_widestLine = 0;
-    /// The width made it wrap or end early; else the same lines serve every width that holds them.
-    mutable bool m_isConstrained = false;
+    mutable std::shared_ptr<const TextLines> m_lines;
+    mutable int m_laidOutWidth = 0;
 };
 
 } // namespace
