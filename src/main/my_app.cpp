@@ -38,6 +38,8 @@ MyApp::MyApp() : m_home(std::make_shared<MyHomePageState>()) {
     // Before the first frame, which would else flash in the wrong theme.
     m_home->display->loadAppearanceSettings();
     setView(Builder{[home = m_home] { return OrvantaWindow{Screen{home}}; }});
+    // The home screen's background covers the window, so Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 MyApp::~MyApp() {
