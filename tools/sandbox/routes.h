@@ -10,6 +10,7 @@ void addAddressRoutes(Server& server, Marketplace& market);
 void addAuthRoutes(Server& server, Marketplace& market);
 void addCartRoutes(Server& server, Marketplace& market);
 void addChatRoutes(Server& server, Marketplace& market);
+void addDriverRoutes(Server& server, Marketplace& market);
 void addGeocoderRoutes(Server& server);
 void addGroupRoutes(Server& server, Marketplace& market);
 void addLiveLocationRoutes(Server& server, Marketplace& market);
