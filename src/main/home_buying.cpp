@@ -76,9 +76,10 @@ Task<> MyHomePageState::showCartModal() {
 }
 
 Task<> MyHomePageState::showCheckoutModal(Json::Array items, double subtotal) {
-    // Two checkouts side by side would be a way to pay twice.
+    // Two checkouts side by side would be a way to pay twice. One that has not got beyond its items gives way to the
+    // cart as it is now; one under way holds what the buyer chose and typed.
     if (const auto earlier = m_checkout.lock(); earlier && earlier->isOpen()) {
-        if (earlier->isPaying())
+        if (earlier->isUnderWay())
             co_return earlier->bringToFront();
         earlier->close();
     }

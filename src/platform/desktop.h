@@ -48,6 +48,8 @@ public:
     virtual bool canOpen(const QUrl& url) const = 0;
     /// Opens the URL in its external application; false when that failed.
     virtual bool open(const QUrl& url) = 0;
+    /// The same, waiting for the verdict of the launcher: one that starts and then finds no application has failed.
+    virtual Task<bool> openAndConfirm(QUrl url) { co_return open(url); }
 };
 
 class FileOpener : public Component {

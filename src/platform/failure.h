@@ -10,6 +10,7 @@ class [[clang::type_visibility("default")]] Failure : public std::exception {
 public:
     enum class Kind {
         Refused,     ///< The backend or a rule of ours said no; the message is meant for the user.
+        SignedOut,   ///< The backend no longer takes the token: the sign-in is over.
         Connection,  ///< No connection could be made.
         HostLookup,  ///< The host name is unknown.
         Timeout,     ///< The deadline passed.

@@ -144,8 +144,8 @@ public:
     Task<Response> start(const Request& request) {
         auto exchange = std::make_unique<Exchange>(request);
         CURL* const handle = exchange->handle;
-        if (request.timeout)
-            exchange->deadline.start(*request.timeout, [this, handle] { finish(handle, CURLE_OPERATION_TIMEDOUT); });
+        exchange->deadline.start(request.timeout.value_or(exchangeLimit),
+            [this, handle] { finish(handle, CURLE_OPERATION_TIMEDOUT); });
         auto task = exchange->completer.task();
         m_exchanges.emplace(handle, std::move(exchange));
         curl_multi_add_handle(m_multi, handle);

@@ -11,6 +11,10 @@ namespace Http {
 
 enum class Method { Get, Post, Put, Patch, Delete };
 
+/// How long an exchange without a deadline of its own may take, so that a held reply cannot keep a screen busy for
+/// good. Its expiry fails as Timeout, like any deadline: a request that ran out may still have arrived.
+inline constexpr Duration exchangeLimit = 60s;
+
 const char* name(Method method);
 
 /// Percent-encodes a text so that it stays one path segment or one query value.
@@ -26,7 +30,7 @@ struct Request {
     QUrl url;
     std::vector<Header> headers;
     QByteArray body;
-    /// Covers the whole exchange, from connecting to the last byte.
+    /// Covers the whole exchange, from connecting to the last byte. Without one, `exchangeLimit` does.
     std::optional<Duration> timeout;
     /// A longer reply fails as Transport.
     qsizetype maximumReplySize = 256 * 1024 * 1024;

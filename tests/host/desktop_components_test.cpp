@@ -33,6 +33,23 @@ TEST(SystemUrlOpener, RefusesLinksThatCouldStartAProgram) {
         EXPECT_FALSE(SystemUrlOpener{}.canOpen(QUrl{url})) << url;
 }
 
+TEST(SystemUrlOpener, ALauncherThatFindsNoApplicationHasFailed) {
+    const QTemporaryDir folder;
+    const auto launcher = [&](const QByteArray& script) {
+        const QString path = folder.filePath("launcher");
+        QFile::remove(path);
+        writeFile(path, "#!/bin/sh\n" + script + "\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        return path;
+    };
+    const QUrl page{"https://example.org/terms"};
+    EXPECT_TRUE(await(SystemUrlOpener{launcher(R"([ "$1" = https://example.org/terms ])")}.openAndConfirm(page)));
+    EXPECT_FALSE(await(SystemUrlOpener{launcher("exit 3")}.openAndConfirm(page)));
+    EXPECT_FALSE(await(SystemUrlOpener{folder.filePath("missing")}.openAndConfirm(page)));
+    EXPECT_TRUE(await(SystemUrlOpener{launcher("exec sleep 30"), 0ms}.openAndConfirm(page)));
+    EXPECT_FALSE(await(SystemUrlOpener{launcher("exit 0")}.openAndConfirm(QUrl{"file:///usr/bin/xterm"})));
+}
+
 TEST(SystemFileOpener, TellsAMissingApplicationFromAFailure) {
     using enum FileOpener::Result;
     const QTemporaryDir folder;

@@ -36,7 +36,15 @@ private:
 
 TEST_F(AccountJourney, AnEditedProfileShowsOnThePage) {
     screenshot("account");
-    tap("Edit Profile");
+    // The label under the round button, which is no control of its own.
+    const QWidgetList widgets = window().findChildren<QWidget*>();
+    const auto label = std::ranges::find_if(widgets, [](const QWidget* widget) {
+        const auto* element = dynamic_cast<const Element*>(widget);
+        return element && element->isVisible() && element->semantics().role == QAccessible::StaticText
+            && element->semantics().name == "Edit Profile";
+    });
+    ASSERT_NE(label, widgets.end());
+    tap(**label);
     screenshot("profile-edit");
     type("Username", "lena");
     type("Last Name", " Vogel ");
@@ -47,6 +55,11 @@ TEST_F(AccountJourney, AnEditedProfileShowsOnThePage) {
     tap("1990–1999");
     tap("1992");
     tap("Feb");
+    const auto centre = [this](const QString& name) {
+        return find(name).mapTo(&window(), find(name).rect().center()).x();
+    };
+    EXPECT_EQ(centre("1"), centre("Sat")) << "The first of February 1992 was a Saturday";
+    EXPECT_EQ(centre("29"), centre("Sat"));
     tap("29");
     screenshot("profile-birthdate");
     tap("Done");

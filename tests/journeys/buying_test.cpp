@@ -3,6 +3,7 @@
 #include "platform/storage.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/localization/app_localizations.h"
+#include "toolkit/http.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
 
 TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
     startSignedIn();
+    showCardOf("Elstar Apples");
     doubleTap("Elstar Apples");
     EXPECT_EQ(tabs().size(), 1);
     EXPECT_EQ(count("POST /api/products/*/view"), 1);
@@ -73,6 +75,18 @@ TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
     screenshot("checkout-window");
 }
 
+TEST_F(Buying, AProductOpensWhenItsViewCountIsNeverAnswered) {
+    startSignedIn();
+    server.script("POST /api/products/*/view", {.delivery = Delivery::Held});
+    showCardOf("Elstar Apples");
+    doubleTap("Elstar Apples");
+    EXPECT_TRUE(tabs().empty());
+    advance(Http::exchangeLimit);
+    EXPECT_EQ(tabs().size(), 1);
+    EXPECT_TRUE(isEnabled("Add to Cart"));
+    release();
+}
+
 TEST_F(Buying, OnlyOneCheckoutIsOpenAndItsOrderEmptiesTheOpenCart) {
     const auto checkOutAgain = [this] {
         tap("Shopping Cart");
@@ -103,8 +117,29 @@ TEST_F(Buying, OnlyOneCheckoutIsOpenAndItsOrderEmptiesTheOpenCart) {
     EXPECT_EQ(count("POST /api/orders/create"), 1);
 }
 
+TEST_F(Buying, ACheckoutUnderWayIsNeverReplacedFromAnotherPage) {
+    openCartWith({{cheese, 0, 2}});
+    tap(proceed);
+    advance(1s);
+    tap("Continue to Payment");
+    advance(1s);
+    tap("Credit or Debit Card");
+    type("1234 5678 9012 3456", "4242424242424242");
+
+    tap("Favorites");
+    tap("Home");
+    tap("Shopping Cart");
+    tap(proceed);
+    advance(1s);
+    EXPECT_EQ(tabs(), (QStringList{"Checkout", "Sheet 2"})) << "The first checkout keeps its place and its card form";
+    EXPECT_TRUE(isChecked("Checkout"));
+    tap("Sheet 2");
+    EXPECT_EQ(textOf("1234 5678 9012 3456"), "4242 4242 4242 4242");
+}
+
 TEST_F(Buying, KeepsAQuantityThatCannotBeAddedAndSaysWhy) {
     start();
+    showCardOf("Elstar Apples");
     tap("Elstar Apples");
     tap("Add to Cart");
     EXPECT_TRUE(sees("Please login first"));
@@ -135,6 +170,7 @@ TEST_F(Buying, KeepsAQuantityThatCannotBeAddedAndSaysWhy) {
 
 TEST_F(Buying, MarksAProductAndFollowsItsSeller) {
     startSignedIn();
+    showCardOf("Elstar Apples");
     tap("Elstar Apples");
     tap("Favorites: Elstar Apples");
     EXPECT_EQ(market.buyer().favoriteIds, QList<qint64>{apples});
@@ -160,6 +196,7 @@ TEST_F(Buying, MarksAProductAndFollowsItsSeller) {
 
 TEST_F(Buying, AnOpenCartFollowsOtherSheetsAndTheSettings) {
     openCartWith({{cheese, 1, 2.5}, {4, 0, 40}});
+    showCardOf("Elstar Apples");
     tap("Elstar Apples");
     tap("Add to Cart");
     advance(4s);

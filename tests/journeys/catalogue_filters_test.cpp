@@ -5,6 +5,7 @@ using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
 
 TEST_F(CatalogueJourney, SearchingSortingAndShowingMore) {
     start();
+    EXPECT_EQ(cards().mid(0, 3), (QStringList{"Basil Pesto", "Beeswax Candles", "Beetroot"})) << "As the chip says";
     tap("Show more (50 remaining)");
     EXPECT_TRUE(sees("Show more (40 remaining)"));
 
@@ -42,7 +43,7 @@ TEST_F(CatalogueJourney, PickingCategories) {
     EXPECT_FALSE(sees("Beverages"));
 
     tap("Clear All");
-    EXPECT_THAT(cards(), Contains("Strawberries"));
+    EXPECT_THAT(cards(), Contains("Basil Pesto"));
 }
 
 TEST_F(CatalogueJourney, PickingIncoterms) {

@@ -24,7 +24,7 @@ struct PaintCounter : QObject {
 
 TEST_F(CatalogueJourney, AReloadKeepsTheFilterTheCountAndTheScrollPosition) {
     start();
-    EXPECT_THAT(cards(), Contains("Rainbow Trout")) << "The first load ignores the radius";
+    EXPECT_THAT(cards(), Contains("Cheese Tasting Box")) << "The first load ignores the radius";
     type(search, "e");
     const auto remaining = std::ssize(home().catalogue->filteredProducts()) - 20;
     tap(QString{"Show more (%1 remaining)"}.arg(remaining));
@@ -42,12 +42,12 @@ TEST_F(CatalogueJourney, AReloadKeepsTheFilterTheCountAndTheScrollPosition) {
 TEST_F(CatalogueJourney, OpeningAProductReloadsAtMostEveryTenSeconds) {
     start(); // The first load began a second and a half ago.
     advance(8499ms);
-    tap("Strawberries", 0);
+    tap("Beetroot", 0);
     EXPECT_EQ(requestCount("POST /api/products/*/view"), 1);
     EXPECT_EQ(requestCount(products), 1);
 
     advance(1ms);
-    tap("Fresh Whole Milk", 0);
+    tap("Blueberries", 0);
     EXPECT_EQ(requestCount(products), 2);
 }
 
@@ -58,7 +58,7 @@ TEST_F(CatalogueJourney, ARateLimitIsRetriedQuietlyAfterTwoMinutes) {
     advance(118s);
     EXPECT_EQ(requestCount(products), 1);
     advance(500ms);
-    EXPECT_THAT(cards(), Contains("Strawberries"));
+    EXPECT_THAT(cards(), Contains("Blueberries"));
 }
 
 TEST_F(CatalogueJourney, RefreshingCancelsTheRetryAndArmsNoOther) {
@@ -77,7 +77,7 @@ TEST_F(CatalogueJourney, AFailedReloadKeepsTheProducts) {
         server.script(products, {.reply = reply});
         tap("Refresh");
         EXPECT_TRUE(sees("Could not load products from server")) << reply.body.toStdString();
-        EXPECT_THAT(cards(), Contains("Strawberries"));
+        EXPECT_THAT(cards(), Contains("Blueberries"));
         advance(5s);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(CatalogueJourney, ANarrowWindowShowsCompactCards) {
     window().resize(900, 900);
     settle();
     EXPECT_FALSE(sees("Incoterm: EXW"));
-    EXPECT_THAT(cards(), Contains("Strawberries"));
+    EXPECT_THAT(cards(), Contains("Blueberries"));
     screenshot("catalogue-compact");
 }
 

@@ -41,6 +41,7 @@ protected:
 
 TEST_F(FavouritesJourney, AHeartPutsAProductOnThePageAndTakesItOff) {
     startSignedIn();
+    showCardOf("Strawberries");
     tap("Favorites: Strawberries");
     EXPECT_TRUE(sees("Added to favorites"));
     EXPECT_THAT(server.requests("POST /api/products/*/view"), IsEmpty()) << "The heart does not open the product";
@@ -62,6 +63,7 @@ TEST_F(FavouritesJourney, AHeartPutsAProductOnThePageAndTakesItOff) {
 
 TEST_F(FavouritesJourney, AChangeThatTheBackendDoesNotAcceptIsUndone) {
     startSignedIn();
+    showCardOf("Strawberries");
     for (const sandbox::Script& failure : failures) {
         server.script(toggle, failure);
         tap("Favorites: Strawberries");
@@ -74,6 +76,7 @@ TEST_F(FavouritesJourney, AChangeThatTheBackendDoesNotAcceptIsUndone) {
 
 TEST_F(FavouritesJourney, ADoubleClickOnAHeartIsOneChange) {
     startSignedIn();
+    showCardOf("Strawberries");
     doubleTap("Favorites: Strawberries");
     EXPECT_EQ(server.requests(toggle).size(), 1);
     EXPECT_TRUE(isChecked("Favorites: Strawberries"));

@@ -29,6 +29,14 @@ void Journey::startSignedIn() {
     start();
 }
 
+void Journey::showCardOf(const QString& product) {
+    const Catalogue& catalogue = *home().catalogue;
+    while (findAll(product).isEmpty() && catalogue.visibleProductCount() < std::ssize(catalogue.filteredProducts())) {
+        const auto remaining = std::ssize(catalogue.filteredProducts()) - catalogue.visibleProductCount();
+        tap(QString{"Show more (%1 remaining)"}.arg(remaining));
+    }
+}
+
 MyHomePageState& Journey::home() const {
     return static_cast<MyApp&>(window()).home();
 }

@@ -17,6 +17,8 @@ protected:
     void storeSignIn(const QString& token);
     /// Starts with the demo buyer signed in automatically.
     void startSignedIn();
+    /// Shows more of the catalogue until the product's card is on screen, as a user looking for it would.
+    void showCardOf(const QString& product);
     MyHomePageState& home() const;
 
     sandbox::Marketplace market{server};

@@ -194,6 +194,7 @@ TEST_F(MessagingJourney, SigningOutForgetsTheConversationsOfThisComputer) {
 
 TEST_F(MessagingJourney, ASellersProfileOpensTheSameThread) {
     tap("Home");
+    showCardOf("Elstar Apples");
     tap("Elstar Apples");
     tap("@havelblick");
     tap("Message");

@@ -73,7 +73,13 @@ TEST_F(SettingsJourney, OnlyAFailedLocalSaveIsAFailure) {
 TEST_F(SettingsJourney, TheLegalPagesOpenInTheBrowser) {
     tap("Privacy Policy");
     EXPECT_EQ(platform.urlOpener.opened, QList{QUrl{settings().websiteUrl + "/us/us_legal_app#tilvana_privacy"}});
-    platform.urlOpener.works = false;
-    tap("Privacy Policy");
-    EXPECT_TRUE(sees("Could not open legal page"));
+    for (bool& fault : {std::ref(platform.urlOpener.findsNoApplication), std::ref(platform.urlOpener.works)}) {
+        fault = !fault;
+        tap("Privacy Policy");
+        EXPECT_TRUE(sees("Could not open legal page"));
+        advance(5s);
+        EXPECT_FALSE(sees("Could not open legal page"));
+    }
+    tap("General Help");
+    EXPECT_FALSE(sees("Could not open"));
 }

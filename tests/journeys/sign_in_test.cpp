@@ -4,6 +4,8 @@
 #include "services/design/confirmation_sheet.h"
 #include "toolkit/http.h"
 
+#include <QLineEdit>
+
 using sandbox::demoBuyer, sandbox::twoFactorBuyer;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -43,7 +45,15 @@ TEST_F(SignInJourney, TheSecondStepTakesTheTwoFactorCodeOrAMailedOne) {
     startAtForm();
     signIn(twoFactorBuyer.username, twoFactorBuyer.password);
     type(codeField, "1111-1111");
+    const auto isHidden = [this] {
+        const auto* field = qobject_cast<QLineEdit*>(&find(codeField));
+        return field && field->echoMode() != QLineEdit::Normal;
+    };
+    EXPECT_TRUE(isHidden());
     screenshot("second-step");
+    tap("Show code");
+    EXPECT_FALSE(isHidden());
+    EXPECT_EQ(textOf(codeField), "11111111");
     tap("Verify");
     EXPECT_TRUE(sees("Invalid 2FA code"));
     EXPECT_TRUE(isSignedOutWithoutToken());
@@ -92,6 +102,20 @@ TEST_F(SignInJourney, OnlyARejectedTokenEndsTheStoredSignIn) {
     EXPECT_TRUE(sees("Session expired"));
     EXPECT_TRUE(isSignedOutWithoutToken());
     EXPECT_THAT(platform.secureStore.values, IsEmpty());
+}
+
+TEST_F(SignInJourney, ATokenThatTheBackendRefusesAtOnceEndsTheSession) {
+    startAtForm();
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_TRUE(sees("Session expired"));
+    EXPECT_TRUE(isSignedOutWithoutToken());
+    EXPECT_FALSE(platform.secureStore.values.values().contains(market.buyer().token()));
+
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(500, "Down")});
+    tap("Profile", 0);
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_EQ(signedInUser(), "demo");
 }
 
 TEST_F(SignInJourney, TheStoredTokenIsUsedOnlyAfterTheBiometricPrompt) {

@@ -59,6 +59,10 @@ Task<FileOpener::Result> FakeFileOpener::open(QString path) {
     co_return result;
 }
 
+Task<bool> FakeUrlOpener::openAndConfirm(QUrl url) {
+    co_return open(url) && !findsNoApplication;
+}
+
 Task<bool> FakeBiometrics::authenticate(QString reason) {
     require(available, "Biometrics are unavailable", Failure::Kind::Unavailable);
     prompts << reason;

@@ -56,9 +56,12 @@ struct FakeFilePicker : FilePicker {
 struct FakeUrlOpener : UrlOpener {
     QList<QUrl> opened;
     bool works = true;
+    /// The launcher starts and then finds no application.
+    bool findsNoApplication = false;
 
     bool canOpen(const QUrl&) const override { return works; }
     bool open(const QUrl& url) override;
+    Task<bool> openAndConfirm(QUrl url) override;
 };
 
 struct FakeFileOpener : FileOpener {

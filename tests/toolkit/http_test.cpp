@@ -48,12 +48,16 @@ TEST_F(HttpTest, APostWhoseConnectionDropsReachesTheServerOnce) {
 }
 
 TEST_F(HttpTest, TheDeadlineEndsAnExchangeThatIsNeverAnswered) {
-    server.script("*", {.delivery = Delivery::Held});
-    auto task = send(Method::Get);
-    advance(9999ms);
-    EXPECT_FALSE(task.isReady());
-    advance(1ms);
-    EXPECT_EQ(failureOf(std::move(task)).value().kind(), Failure::Kind::Timeout);
+    for (const auto& [deadline, expiry] :
+        {std::pair{std::optional<Duration>{10s}, Duration{10s}}, {std::nullopt, 60s}}) {
+        server.script("*", {.delivery = Delivery::Held});
+        auto task = Http::send({.method = Method::Post, .url = server.url() + "/pay", .timeout = deadline});
+        advance(expiry - 1ms);
+        EXPECT_FALSE(task.isReady());
+        advance(1ms);
+        EXPECT_EQ(failureOf(std::move(task)).value().kind(), Failure::Kind::Timeout);
+        release();
+    }
 }
 
 #ifdef Q_OS_LINUX

@@ -53,10 +53,12 @@ View buildInfoItem(Icon icon, const QString& label, const QString& value) {
 }
 
 View quickAction(Icon icon, const QString& label, Callback onTap) {
+    // The label answers the pointer too; Tab stops once, on the round button.
+    const Pressable::Options caption{.onTap = onTap, .role = QAccessible::StaticText, .isTabStop = false};
     return Expanded{Column{
         {.spacing = 8, .cross = Cross::Center},
-        OrvantaButton::icon(icon, label, std::move(onTap), {.size = 48}),
-        Text{label, {.size = 11, .weight = 600}, centered},
+        OrvantaButton::icon(icon, label, onTap, {.size = 48}),
+        Pressable{caption, Text{label, {.size = 11, .weight = 600}, centered}},
     }};
 }
 

@@ -179,8 +179,7 @@ void Catalogue::rebuildOrder() {
     m_orderedProducts.clear();
     for (const Product& product : m_products)
         m_orderedProducts.push_back(&product);
-    if (m_sortOption)
-        sortProducts(m_orderedProducts, *m_sortOption);
+    sortProducts(m_orderedProducts, m_sortOption);
     rebuildFilteredList();
 }
 

@@ -40,8 +40,8 @@ public:
     void onSearchChanged(const QString& text);
     void clearSearch();
 
-    /// Until the user chooses one, the first is shown as chosen and the catalogue keeps the backend's order.
-    SortOption sortOption() const { return m_sortOption.value_or(SortOption::NameAscending); }
+    /// The first list, too, comes in the order of the chip that shows as chosen.
+    SortOption sortOption() const { return m_sortOption; }
     void applySorting(SortOption option);
 
 private:
@@ -56,7 +56,7 @@ private:
     ProductList m_orderedProducts;
     ProductList m_filteredProducts;
     Criteria m_criteria;
-    std::optional<SortOption> m_sortOption;
+    SortOption m_sortOption = SortOption::NameAscending;
     std::optional<Position> m_userPosition;
     int m_visibleProductCount = 10;
     /// The criteria apply only once the user has touched one; the first load shows everything.

@@ -10,8 +10,8 @@
 #include "services/design/sheet_header.h"
 #include "services/design/step_indicator.h"
 
-bool CheckoutModal::isPaying() const {
-    return m_parts.purchase && m_parts.purchase->isProcessing();
+bool CheckoutModal::isUnderWay() const {
+    return m_currentStep == Payment || (m_parts.purchase && m_parts.purchase->isProcessing());
 }
 
 void CheckoutModal::initState() {

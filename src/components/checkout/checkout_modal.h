@@ -12,7 +12,8 @@ class CheckoutModal : public Sheet {
 public:
     explicit CheckoutModal(CheckoutParameters parameters) : m_parameters(std::move(parameters)) {}
 
-    bool isPaying() const;
+    /// The buyer has gone on to the payment, or a purchase runs: a new checkout must not take its place.
+    bool isUnderWay() const;
 
     void initState() override;
     void dispose() override;

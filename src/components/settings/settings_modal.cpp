@@ -70,11 +70,11 @@ void SettingsModal::showSelector(DescribeSetting describe) {
         {.maxHeight = 450});
 }
 
-void SettingsModal::openLegalPage(const QString& anchor) {
+Task<> SettingsModal::openLegalPage(QString anchor) {
     closeIfSideRoute();
     const QUrl url{buildSettings().websiteUrl + "/us/us_legal_app#" + anchor};
     UrlOpener& opener = component<UrlOpener>();
-    if (!opener.canOpen(url) || !opener.open(url))
+    if (!opener.canOpen(url) || !co_await opener.openAndConfirm(url))
         TopNotification::error({}, "Could not open legal page");
 }
 

@@ -14,7 +14,7 @@ private:
     View buildLegalRows();
 
     void showSelector(DescribeSetting describe);
-    void openLegalPage(const QString& anchor);
+    Task<> openLegalPage(QString anchor);
     void openHelpPage();
 
     const std::shared_ptr<DisplaySettings> m_display;

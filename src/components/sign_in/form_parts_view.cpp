@@ -1,6 +1,7 @@
 #include "components/sign_in/form_parts_view.h"
 
 #include "services/design/orvanta.h"
+#include "services/design/password_field.h"
 #include "services/design/sheet_header.h"
 
 using namespace OrvantaTheme;
@@ -14,14 +15,27 @@ View buildFormSheet(Icon icon, const QString& title, const QString& explanation,
     }};
 }
 
-View buildCodeField(const TextController& code, int maxLength, Callback onSubmitted) {
-    return OrvantaTextField::code({
+namespace {
+
+OrvantaTextField::Options codeOptions(const TextController& code, int maxLength, Callback onSubmitted) {
+    return {
         .controller = code,
         .hintText = QString{"• "}.repeated(maxLength).trimmed(),
         .label = texts().verificationCode(),
         .maxLength = maxLength,
         .onSubmitted = [onSubmitted](const QString&) { onSubmitted ? onSubmitted() : void(); },
-    });
+    };
+}
+
+} // namespace
+
+View buildCodeField(const TextController& code, int maxLength, Callback onSubmitted) {
+    return OrvantaTextField::code(codeOptions(code, maxLength, std::move(onSubmitted)));
+}
+
+View buildSecretCodeField(const TextController& code, int maxLength, Callback onSubmitted) {
+    // Its eye says what the password's beside it says.
+    return PasswordField::code(codeOptions(code, maxLength, std::move(onSubmitted)), PasswordField::Eye::ShowsState);
 }
 
 View buildOrDivider() {

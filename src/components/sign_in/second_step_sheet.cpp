@@ -27,7 +27,7 @@ View SecondStepSheet::buildTwoFactorStep() {
     const Callback verify = request(&SecondStepSheet::verifyTwoFactorCode);
     return buildFormSheet(Icon::ShieldCheck, texts().twoFactorAuth(), texts().enterYour2faCodeToContinue(),
         {
-            buildCodeField(m_code, twoFactorCodeLength, verify),
+            buildSecretCodeField(m_code, twoFactorCodeLength, verify),
             buildSubmitButton(texts().verify(), verify),
             buildOrDivider(),
             buildOtherButton(texts().email() + " · " + texts().verificationCode(),

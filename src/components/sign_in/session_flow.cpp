@@ -153,6 +153,7 @@ Task<> SessionFlow::loadUserData() {
     if (!token)
         co_return;
     const auto isCurrent = [token] { return ApiService::getToken() == token; };
+    bool isRefused = false;
     try {
         const auto reply = co_await ApiService::getUserProfile();
         if (!reply)
@@ -167,9 +168,19 @@ Task<> SessionFlow::loadUserData() {
         if (const auto transactions = co_await ApiService::getTransactions(); isCurrent())
             m_session->setState(m_session->transactions, transactions);
     } catch (const Failure& failure) {
-        if (isCurrent())
+        isRefused = failure.kind() == Failure::Kind::SignedOut;
+        if (isCurrent() && !isRefused)
             TopNotification::error({}, texts().errorLoadingUserData(failure.message()));
     }
+    if (isRefused && isCurrent())
+        co_await endRefusedSession();
+}
+
+/// As at start: the token goes, and what else was stored for the next sign-in stays.
+Task<> SessionFlow::endRefusedSession() {
+    TopNotification::error({}, texts().sessionExpired());
+    m_session->reset();
+    co_await StoredSignIn::forgetToken();
 }
 
 Task<> SessionFlow::loadRealData() {

@@ -50,6 +50,7 @@ private:
     Task<> acceptLoginResult(Json result);
     Task<> completeLogin(SignIn signIn);
     void beginSession(const SignIn& signIn);
+    Task<> endRefusedSession();
     void showEmailVerification(const QString& email);
     void suggestUsername(const QString& identifier);
     void endBrowserWait() { changed(); }

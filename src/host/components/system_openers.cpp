@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +34,29 @@ bool SystemUrlOpener::canOpen(const QUrl& url) const {
 
 bool SystemUrlOpener::open(const QUrl& url) {
     return canOpen(url) && QDesktopServices::openUrl(url);
+}
+
+// Qt's own opening counts as done once the launcher runs, so we run it ourselves and read its exit status.
+Task<bool> SystemUrlOpener::openAndConfirm(QUrl url) {
+    if (!canOpen(url))
+        co_return false;
+    const Completer<bool> verdict;
+    auto* launch = new QProcess{qApp};
+    launch->setStandardOutputFile(QProcess::nullDevice());
+    launch->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(launch, &QProcess::finished, [launch, verdict](int code, QProcess::ExitStatus status) {
+        verdict.complete(status == QProcess::NormalExit && code == 0);
+        launch->deleteLater();
+    });
+    QObject::connect(launch, &QProcess::errorOccurred, [launch, verdict](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        verdict.complete(false);
+        launch->deleteLater();
+    });
+    QTimer::singleShot(m_patience, launch, [verdict] { verdict.complete(true); });
+    launch->start(m_launcher, {QString::fromUtf8(url.toEncoded())});
+    co_return co_await verdict.task();
 }
 
 Task<FileOpener::Result> SystemFileOpener::open(QString path) {

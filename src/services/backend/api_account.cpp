@@ -35,7 +35,13 @@ Task<std::optional<Json>> getUserProfile() {
     const Response response = co_await send({Get, "/users/profile", bearerRequired(), noBody, standardTimeout});
     if (session != currentSessionId())
         co_return std::nullopt;
-    co_return judge(response, {"Error loading profile"});
+    try {
+        co_return judge(response, {"Error loading profile"});
+    } catch (const Failure& failure) {
+        if (response.status != 401)
+            throw;
+        throw Failure{failure.message(), Failure::Kind::SignedOut};
+    }
 }
 
 Task<std::optional<Json>> getUserOfToken(QString token) {

@@ -110,7 +110,7 @@ struct ProfileUpdate {
     OptionalText businessCountry;
 };
 
-/// Nothing when the session changed during the wait.
+/// Nothing when the session changed during the wait. A token that the backend refuses fails as SignedOut.
 Task<std::optional<Json>> getUserProfile();
 /// The profile record of a token that is not held yet; nothing when the backend rejects the token.
 /// Fails when the backend gives no verdict.

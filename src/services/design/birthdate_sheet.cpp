@@ -95,12 +95,28 @@ private:
         });
     }
 
+    /// Under the weekdays in the order of the language, each day in the column of its weekday.
     View buildDays() {
-        return grid(7, 1, m_pending.daysInMonth(), [this](int day) {
-            const QDate date{m_pending.year(), m_pending.month(), day};
-            return cell(QString::number(day), date == m_pending,
-                enabledIf(hasCome(date), action(&BirthdateSheet::choose, date)));
-        });
+        const QLocale here = locale();
+        const int firstWeekday = here.firstDayOfWeek();
+        const int lead = (QDate{m_pending.year(), m_pending.month(), 1}.dayOfWeek() - firstWeekday + 7) % 7;
+        Views weekdays;
+        for (int column = 0; column < 7; ++column) {
+            const QString name = here.standaloneDayName((firstWeekday - 1 + column) % 7 + 1, QLocale::ShortFormat);
+            weekdays.push_back(Expanded{Text{name, {.size = 12, .weight = 600, .color = hintColor(0.5)}, centered}});
+        }
+        return Column{
+            {.spacing = 8},
+            Row{{.spacing = 4}, weekdays},
+            grid(7, 1 - lead, m_pending.daysInMonth(),
+                [this](int day) {
+                    if (day < 1)
+                        return View{Box{{.height = 38}}};
+                    const QDate date{m_pending.year(), m_pending.month(), day};
+                    return cell(QString::number(day), date == m_pending,
+                        enabledIf(hasCome(date), action(&BirthdateSheet::choose, date)));
+                }),
+        };
     }
 
     Callback chooser(int year, int month, int day) {

@@ -7,16 +7,19 @@ namespace {
 struct Props {
     OrvantaTextField::Options field;
     PasswordField::Eye eye{};
+    bool isCode = false;
 };
 
 class PasswordFieldState final : public LocalState<Props> {
 public:
     View build() override {
         OrvantaTextField::Options field = props.field;
-        field.prefixIcon = field.prefixIcon.value_or(Icon::Lock);
         field.obscureText = !m_isVisible;
-        field.keyboardType |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
         field.suffix = buildEye();
+        if (props.isCode)
+            return OrvantaTextField::code(field);
+        field.prefixIcon = field.prefixIcon.value_or(Icon::Lock);
+        field.keyboardType |= Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase;
         return OrvantaTextField{field};
     }
 
@@ -26,7 +29,7 @@ private:
         return Pressable{
             {
                 .onTap = action(&PasswordFieldState::toggle),
-                .name = "Show password",
+                .name = props.isCode ? "Show code" : "Show password",
                 .role = QAccessible::CheckBox,
                 .isChecked = m_isVisible,
             },
@@ -46,3 +49,7 @@ private:
 
 PasswordField::PasswordField(OrvantaTextField::Options options, Eye eye)
     : View(Screen::local<PasswordFieldState>({std::move(options), eye})) {}
+
+View PasswordField::code(OrvantaTextField::Options options, Eye eye) {
+    return Screen::local<PasswordFieldState>({std::move(options), eye, true});
+}

@@ -8,4 +8,7 @@ struct PasswordField : View {
     enum class Eye { ShowsAction, ShowsState };
 
     explicit PasswordField(OrvantaTextField::Options options, Eye eye = Eye::ShowsAction);
+
+    /// A secret code in the large digits of `OrvantaTextField::code`, hidden the same way.
+    static View code(OrvantaTextField::Options options, Eye eye = Eye::ShowsAction);
 };

@@ -34,14 +34,18 @@ View describe(const TabChip::Options& chip) {
     };
     if (chip.onMenu)
         control.onSecondaryTap = [onMenu = chip.onMenu](QPoint) { onMenu(); };
-    return Pressable{
-        control,
-        [chip, content = content(chip)](Interaction interaction) {
-            const Transition transition{180ms, Curves::easeOut};
-            return Box{
-                {.padding = {12, 8}, .color = fillOf(chip, interaction), .radius = 10, .transition = transition},
-                content,
-            };
+    // A strip scrolls when its tabs do not fit, and follows the one that becomes active.
+    return KeptInView{
+        chip.isActive,
+        Pressable{
+            control,
+            [chip, content = content(chip)](Interaction interaction) {
+                const Transition transition{180ms, Curves::easeOut};
+                return Box{
+                    {.padding = {12, 8}, .color = fillOf(chip, interaction), .radius = 10, .transition = transition},
+                    content,
+                };
+            },
         },
     };
 }

@@ -291,6 +291,35 @@ private:
     QRect m_home;
 };
 
+class KeptInViewElement final : public Element {
+public:
+    struct Props {
+        bool isKept;
+        View child;
+    };
+
+    void apply(const Props& props) {
+        if (props.isKept && !m_isKept) {
+            m_isRevealDue = true;
+            rearrange();
+        }
+        m_isKept = props.isKept;
+        setChild(props.child);
+    }
+
+private:
+    void arrange() override {
+        Element::arrange();
+        if (!std::exchange(m_isRevealDue, false))
+            return;
+        // The Scroll around is still placing its content, and learns its full extent only at the end.
+        QMetaObject::invokeMethod(this, [this] { scrollIntoView(*this); }, Qt::QueuedConnection);
+    }
+
+    bool m_isKept = false;
+    bool m_isRevealDue = false;
+};
+
 class LazyGridElement final : public BuildingElement {
 public:
     void apply(const LazyGrid::Options& options) {
@@ -491,6 +520,9 @@ Scroll::Scroll(Options options, View child)
     : View(of<ScrollElement>(ScrollElement::Props{std::move(options), std::move(child)})) {}
 
 Pinned::Pinned(View child) : View(of<PinnedElement>(std::move(child))) {}
+
+KeptInView::KeptInView(bool isKept, View child)
+    : View(of<KeptInViewElement>(KeptInViewElement::Props{isKept, std::move(child)})) {}
 
 LazyGrid::LazyGrid(Options options) : View(of<LazyGridElement>(std::move(options))) {}
 

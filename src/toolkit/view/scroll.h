@@ -80,5 +80,10 @@ struct LazyList : View {
     explicit LazyList(Options options);
 };
 
+/// Inside a Scroll: brought into view whenever `isKept` turns true, as the selected tab of a strip is.
+struct KeptInView : View {
+    KeptInView(bool isKept, View child);
+};
+
 /// Moves every Scroll around the widget just far enough to show it.
 void scrollIntoView(QWidget& widget);

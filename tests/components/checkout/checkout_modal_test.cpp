@@ -1,6 +1,7 @@
 #include "checkout_fixture.h"
 
 #include "services/backend/api_service.h"
+#include "toolkit/http.h"
 
 #include <QClipboard>
 
@@ -218,17 +219,28 @@ TEST_F(CheckoutTest, ARunningPurchaseLeavesTheNextUserAlone) {
 }
 
 TEST_F(CheckoutTest, APaymentInDoubtIsNotRepeatedUnawares) {
-    server.script(createIntent, {.delivery = Delivery::Dropped});
-    openCheckout();
-    walk(Walks::newCard.taps);
-    tap("Try Again");
-    advance(150ms);
-    tap("Pay Now");
-    EXPECT_EQ(buyer->charges.size(), 1);
+    // A reply that never comes runs out with the exchange's limit, and is as lost as a dropped one.
+    for (const Delivery lost : {Delivery::Dropped, Delivery::Held}) {
+        SCOPED_TRACE(static_cast<int>(lost));
+        signIn(sandbox::demoBuyer.username);
+        server.script(createIntent, {.delivery = lost});
+        openCheckout();
+        walk(Walks::newCard.taps);
+        if (lost == Delivery::Held)
+            advance(Http::exchangeLimit);
+        EXPECT_TRUE(sees("Your payment may have gone through"));
+        EXPECT_EQ(bodiesOf(createIntent).size(), 1u);
+        release();
+        tap("Try Again");
+        advance(150ms);
+        tap("Pay Now");
+        EXPECT_EQ(buyer->charges.size(), 1);
 
-    closeSheets();
-    openCheckout();
-    EXPECT_TRUE(sees("Your payment may have gone through"));
+        closeSheets();
+        openCheckout();
+        EXPECT_TRUE(sees("Your payment may have gone through"));
+        closeSheets();
+    }
 }
 
 TEST_F(CheckoutTest, ASheetThatOutlivesItsCheckoutOrdersNothing) {

@@ -1,5 +1,6 @@
 // What callers get for the backend's replies, and for the lack of one.
 #include "services/backend/api_test.h"
+#include "toolkit/http.h"
 
 using namespace ApiService;
 using ApiReplies = ApiTest;
@@ -104,14 +105,9 @@ TEST_F(ApiReplies, AReplyThatNeverComesEndsAtTheOperationsDeadline) {
     EXPECT_EQ(outcomeAfter(30s, downloadInvoicePdf(7)), "Exception: The request timed out");
     EXPECT_EQ(outcomeAfter(30s, createGroup("Co", {})), failureReply("Network error: The request timed out"));
     EXPECT_EQ(outcomeAfter(10s, sendOrderNotification("t", "7", "Kale", 1)), "done");
-}
-
-TEST_F(ApiReplies, APaymentIsWaitedForHoweverLongItTakes) {
-    server.script("*", {Reply::ok(), Delivery::Held});
-    auto payment = chargeShippingPayment(7, "card", {});
-    advance(1h);
-    release();
-    EXPECT_TRUE(await(std::move(payment))["success"].isTrue());
+    // Without a deadline of its own, an operation ends with the exchange's limit.
+    EXPECT_EQ(outcomeAfter(Http::exchangeLimit, chargeShippingPayment(7, "card", {})),
+        "Exception: The request timed out");
 }
 
 TEST_F(ApiReplies, TheCatalogueIsWrappedAndItsFailuresClassified) {

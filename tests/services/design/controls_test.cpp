@@ -188,3 +188,47 @@ TEST_F(ControlsTest, ANarrowCardOrLargeTextShrinksTheCardNumberAsAWhole) {
     EXPECT_GT(proportions[0], 3.3);
     EXPECT_THAT(proportions[1], DoubleNear(proportions[0], proportions[0] * 0.06));
 }
+
+TEST_F(ControlsTest, APrimaryButtonIsTheTextColourWithTheBackgroundsInkAndFadesWhenDisabled) {
+    struct Case {
+        bool isDark;
+        const char* button;
+        QRgb fill, ink;
+    };
+    // A disabled fill is the text colour at 0.45 over the background, its ink the background at 0.55 over that.
+    const Case cases[] = {
+        {false, "Go", 0xFF000000, 0xFFFFFFFF},
+        {false, "Off", 0xFF8C8C8C, 0xFFCBCBCB},
+        {true, "Go", 0xFFFFFFFF, 0xFF000000},
+        {true, "Off", 0xFF737373, 0xFF343434},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(QString{"%1 %2"}.arg(test.isDark ? "dark" : "light", test.button).toStdString());
+        Appearance::apply({test.isDark, 1});
+        show(
+            Column{
+                {.spacing = 8, .padding = 8},
+                OrvantaButton{{.label = "Go", .onPressed = [] {}, .icon = Icon::Minus}},
+                OrvantaButton{{.label = "Off", .icon = Icon::Minus}},
+            },
+            {300, 120});
+        const QWidget& button = find(test.button);
+        const QImage image = window().grab().toImage();
+        const auto at = [&](int x) {
+            return image.pixelColor(button.mapTo(&window(), QPoint{x, button.height() / 2}));
+        };
+        EXPECT_EQ(at(4).rgb(), test.fill);
+        // The caption's pixel farthest from the fill is its ink.
+        int ink = qRed(test.fill);
+        const QRect area = QRect{button.mapTo(&window(), QPoint{}), button.size()}.adjusted(10, 0, -10, 0);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int red = qRed(image.pixel(x, y));
+                ink = std::abs(red - qRed(test.fill)) > std::abs(ink - qRed(test.fill)) ? red : ink;
+            }
+        }
+        EXPECT_NEAR(ink, qRed(test.ink), 2);
+        closeWindow();
+    }
+    Appearance::apply({});
+}

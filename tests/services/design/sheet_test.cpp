@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta.h"
 
 using testing::DoubleNear;
@@ -95,6 +96,38 @@ TEST_F(SheetTest, WithoutAPanelASheetIsASideRoute) {
     tap("Dismiss");
     EXPECT_EQ(await(std::move(result)), std::nullopt);
     EXPECT_FALSE(sees("Name"));
+}
+
+TEST_F(SheetTest, BothFramesCloseByTheirRedButtonFromTheKeyboard) {
+    for (const bool withPanel : {true, false}) {
+        SCOPED_TRACE(withPanel ? "tab" : "side route");
+        showWindow(withPanel);
+        auto result = open(first);
+        const QWidget& close = find("Close");
+        for (int step = 0; step < 10 && !close.hasFocus(); ++step)
+            press(Qt::Key_Tab);
+        ASSERT_TRUE(close.hasFocus());
+        press(Qt::Key_Space);
+        EXPECT_EQ(await(std::move(result)), std::nullopt);
+        closeWindow();
+    }
+}
+
+TEST_F(SheetTest, TheStripScrollsToTheSelectedTab) {
+    showWindow(true);
+    std::vector<Task<std::optional<QString>>> results;
+    for (int count = 0; count < 9; ++count)
+        results.push_back(open(std::make_shared<NameSheet>(), {.sheetTitle = QString("Delivery %1").arg(count + 1)}));
+    const auto isInView = [this](const QString& tab) {
+        const QWidget& chip = find(tab);
+        const QRect shown{chip.mapTo(&window(), QPoint{}), chip.size()};
+        return QRect{480, 0, 520, 600}.contains(shown) && !chip.visibleRegion().isEmpty();
+    };
+    EXPECT_TRUE(isInView("Delivery 9"));
+    screenshot("sheet-tabs-many");
+    TilvanaDesktopSheetStackController::instance().select(0);
+    settle();
+    EXPECT_TRUE(isInView("Delivery 1"));
 }
 
 TEST_F(SheetTest, ABannerReplacesTheLastOneAndOutlivesTheSheetThatRaisedIt) {

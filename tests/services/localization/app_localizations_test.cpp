@@ -40,6 +40,10 @@ TEST(AppLocalizations, GivesEveryTextAsItsFileHasItOrElseInEnglish) {
     }
 }
 
+TEST(AppLocalizations, SendsTheBuyerToTheIssuerOfTheirNumber) {
+    EXPECT_TRUE(texts().dunsDescription().endsWith(" free of charge at dnb.com."));
+}
+
 TEST(AppLocalizations, ReturnsAnUnknownKeyUnchanged) {
     for (const char* key : {"", "Home", "hom", "zzz"})
         EXPECT_EQ(texts().t(key), key);
