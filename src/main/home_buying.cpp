@@ -3,6 +3,8 @@
 #include "components/cart/cart_modal.h"
 #include "components/checkout/checkout_modal.h"
 #include "components/messaging/chat_modal.h"
+#include "components/order_sheet/order_details_modal.h"
+#include "components/orders/split_family_rules.h"
 #include "components/product/product_details_modal.h"
 #include "components/product/seller_profile_modal.h"
 #include "services/localization/app_localizations.h"
@@ -103,6 +105,7 @@ void MyHomePageState::onCartChanged() {
 
 void MyHomePageState::onOrderPlaced() {
     spawn(cartBadge->loadCartCount());
+    ordersTab->invalidate();
     showBottomMessage(texts().orderPlacedSuccess());
 }
 
@@ -114,5 +117,20 @@ Task<> MyHomePageState::showChatWith(QString username, QString displayName) {
     if (!claimSheet(key, sheet))
         co_return;
     co_await openChatThread(sheet, shell->heightShare(0.94));
+    m_claimedSheets.erase(key);
+}
+
+Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {
+    const QString number = displayOrderNumberFor(order);
+    const QString key = "order " + number;
+    const auto sheet = std::make_shared<OrderDetailsModal>(OrderSheetParameters{
+        .order = order,
+        .splitFamilyEntries = std::move(family),
+        .onOrderUpdated = ordersTab->action(&OrdersTab::invalidate),
+        .numberFormat = display->resolveNumberFormat(),
+    });
+    if (!number.isEmpty() && !claimSheet(key, sheet))
+        co_return;
+    co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Order #" + number, .maxHeight = shell->heightShare(0.92)});
     m_claimedSheets.erase(key);
 }

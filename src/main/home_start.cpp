@@ -38,6 +38,7 @@ Task<> MyHomePageState::initializeAuth() {
     co_await catalogue->loadUserLocation();
     favourites->loadFavoritesFromPrefs();
     followedSellers->loadFollowedUsersFromPrefs();
+    hiddenOrders->load(session->userUsername);
     co_await sessionFlow->signInAutomatically();
 
     spawn(loadAfterStart());
@@ -63,6 +64,8 @@ Task<> MyHomePageState::loadFollowedUsersAfterStart() {
 
 Task<> MyHomePageState::onSignedIn() {
     workspace->showPage(Page::Home);
+    ordersTab->clear();
+    hiddenOrders->load(session->userUsername);
     spawn(catalogue->loadUserLocation());
     spawn(cartBadge->loadCartCount());
     spawn(conversations->loadPinnedAndHiddenConversations());
@@ -78,6 +81,8 @@ void MyHomePageState::onSignedOut() {
     OrvantaBottomSheet::closeAll(); // They carry the token and the data of the user who has left.
     followedSellers->resetCooldown();
     conversations->clear();
+    ordersTab->clear();
+    hiddenOrders->removeAll();
     spawn(catalogue->loadUserLocation()); // Whoever comes next is not measured from that user's address.
     workspace->showPage(Page::Home);
 }

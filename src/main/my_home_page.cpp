@@ -5,6 +5,7 @@
 #include "components/catalogue/catalogue_page.h"
 #include "components/favourites/favourites_page.h"
 #include "components/messaging/conversations_page.h"
+#include "components/orders/orders_page.h"
 #include "components/shell/sidebar_view.h"
 #include "components/shell/splash_view.h"
 #include "components/shell/workspace_view.h"
@@ -40,8 +41,8 @@ View MyHomePageState::buildDesktopPage(Page page) {
         return buildFavouritesPage({favourites, followedSellers, catalogue, display,
             action(&MyHomePageState::showProductDetails)});
     case Page::Account: return buildAccountPage({account, session, sessionFlow, display, shell});
+    case Page::Orders: return buildOrdersPage();
     case Page::Messages: return buildMessagesPage();
-    case Page::Orders: break;
     }
     return EmptyState{
         {.icon = Workspace::iconOf(page), .title = workspace->labelOf(page), .hint = texts().notAvailable1()}};
@@ -81,6 +82,17 @@ View MyHomePageState::buildCataloguePage() {
     });
 }
 
+View MyHomePageState::buildOrdersPage() {
+    if (!session->isLoggedIn)
+        return EmptyState{{.icon = Icon::FileText, .title = texts().signInToViewOrders()}};
+    return ::buildOrdersPage({
+        .tab = ordersTab,
+        .hiddenOrders = hiddenOrders,
+        .display = display,
+        .onOpenOrder = action(&MyHomePageState::showOrderDetails),
+    });
+}
+
 Task<> MyHomePageState::refreshCurrentDesktopPage() {
     switch (workspace->currentPage()) {
     case Page::Home: co_await refreshHomePage(); break;
@@ -89,8 +101,8 @@ Task<> MyHomePageState::refreshCurrentDesktopPage() {
         co_await followedSellers->loadFollowedUsersFromServer();
         break;
     case Page::Account: co_await sessionFlow->loadRealData(); break;
+    case Page::Orders: co_await ordersTab->load(); break;
     case Page::Messages: co_await conversations->loadConversations(); break;
-    case Page::Orders: break;
     }
 }
 

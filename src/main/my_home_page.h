@@ -7,6 +7,8 @@
 #include "components/favourites/favourites.h"
 #include "components/favourites/followed_sellers.h"
 #include "components/messaging/conversation_list.h"
+#include "components/orders/hidden_orders.h"
+#include "components/orders/orders_tab.h"
 #include "components/shell/shell.h"
 #include "components/shell/workspace.h"
 #include "components/sign_in/session_flow.h"
@@ -27,6 +29,8 @@ public:
     const std::shared_ptr<CartBadge> cartBadge = std::make_shared<CartBadge>();
     const std::shared_ptr<AccountFlow> account = std::make_shared<AccountFlow>(session, sessionFlow, display, shell);
     const std::shared_ptr<ConversationList> conversations = std::make_shared<ConversationList>(shell, display);
+    const std::shared_ptr<OrdersTab> ordersTab = std::make_shared<OrdersTab>();
+    const std::shared_ptr<HiddenOrders> hiddenOrders = std::make_shared<HiddenOrders>();
 
     void initState() override;
     View build() override;
@@ -36,6 +40,7 @@ private:
     View buildDesktopPage(Page page);
     View buildCataloguePage();
     View buildMessagesPage();
+    View buildOrdersPage();
     Task<> refreshCurrentDesktopPage();
     Task<> refreshHomePage();
 
@@ -56,6 +61,7 @@ private:
     Task<> showCheckoutModal(Json::Array items, double subtotal);
     void onCartChanged();
     void onOrderPlaced();
+    Task<> showOrderDetails(Json order, Json::Array family);
     /// False when a sheet of that key is open or about to open; that one then comes to the front.
     bool claimSheet(const QString& key, std::shared_ptr<Sheet> sheet);
 

@@ -121,8 +121,7 @@ TEST_F(FavouritesJourney, ASellerGoesOnlyWhenTheBackendAcceptsTheUnfollow) {
     unfollowSeller(0);
     advance(5s);
     tap("Orders");
-    EXPECT_TRUE(sees("Not available"));
-    screenshot("orders-slot");
+    EXPECT_TRUE(sees("My Orders"));
     tap("Favorites");
     EXPECT_TRUE(sees("Not following anyone yet")) << "The segment survives a change of page";
 }

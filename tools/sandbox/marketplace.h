@@ -56,6 +56,8 @@ struct Account {
     QList<double> charges;
     /// Oldest first: what the client sent, with an "id" and "created_at".
     Json::Array orders;
+    /// Seeded before the sandbox started, oldest first; listed before those of `orders`.
+    Json::Array pastOrders;
     Json::Array groups;
     Json::Array approvalRequests;
     /// Null until a business is approved for payment terms.

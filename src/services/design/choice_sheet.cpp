@@ -22,7 +22,12 @@ public:
     View build() override {
         const Choices list = m_describe();
         return Column{
-            Padding{{14, 8, 14, 16}, Text{list.title, list.titleStyle}},
+            Padding{{14, 8, 14, 16},
+                Column{
+                    {.spacing = 4},
+                    Text{list.title, list.titleStyle},
+                    when(!list.subtitle.isEmpty(), Text{list.subtitle, bodyMedium().withColor(hintColor(0.6))}),
+                }},
             when(list.hasDivider, OrvantaDivider{{4, 0, 4, 8}}),
             Scroll{Column{
                 {.spacing = 2, .padding = {0, 0, 0, 12}},

@@ -16,6 +16,8 @@ struct Choice {
 
 struct Choices {
     QString title;
+    /// A line under the title.
+    QString subtitle;
     std::vector<Choice> choices;
     /// Every row with this value is drawn inverted.
     QString selectedValue;

@@ -13,6 +13,7 @@ struct Copyable {
     QString caption;
     QString value;
     QString copiedMessage;
+    QString shown;
 };
 
 class CopyRowState : public LocalState<Copyable> {
@@ -20,7 +21,7 @@ public:
     View build() override {
         return Row{
             {.spacing = 12},
-            Expanded{CaptionedValue{props.caption, props.value}},
+            Expanded{CaptionedValue{props.caption, props.shown.isEmpty() ? props.value : props.shown}},
             OrvantaButton::icon(Icon::Copy, "Copy " + props.caption, action(&CopyRowState::copy),
                 {.isSecondary = true}),
         };
@@ -30,6 +31,20 @@ private:
     void copy() {
         QGuiApplication::clipboard()->setText(props.value);
         TopNotification::info(context(), props.copiedMessage);
+    }
+};
+
+class CopyButtonState : public LocalState<CopyButton::Options> {
+public:
+    View build() override {
+        return OrvantaButton::icon(props.icon, props.tooltip, action(&CopyButtonState::copy),
+            {.size = props.size, .isSecondary = true});
+    }
+
+private:
+    void copy() {
+        QGuiApplication::clipboard()->setText(props.value);
+        TopNotification::show(context(), props.copiedMessage, props.notification);
     }
 };
 
@@ -68,7 +83,9 @@ CaptionedValue::CaptionedValue(const QString& caption, const QString& value)
           Text{value, titleMedium().withWeight(700).withLetterSpacing(0.2)},
       }) {}
 
-CopyRow::CopyRow(const QString& caption, const QString& value, const QString& copiedMessage)
-    : View(Screen::local<CopyRowState>({caption, value, copiedMessage})) {}
+CopyRow::CopyRow(const QString& caption, const QString& value, const QString& copiedMessage, const QString& shown)
+    : View(Screen::local<CopyRowState>({caption, value, copiedMessage, shown})) {}
+
+CopyButton::CopyButton(Options options) : View(Screen::local<CopyButtonState>(std::move(options))) {}
 
 DividedColumn::DividedColumn(const Views& rows) : View(Column{withDividers(rows)}) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/views.h"
+#include "services/design/top_notification.h"
 
 /// A label at the left and its value at the right.
 struct DetailRow : View {
@@ -21,7 +21,23 @@ struct CaptionedValue : View {
 
 /// A captioned value with a button that puts it on the clipboard and says so in a banner.
 struct CopyRow : View {
-    CopyRow(const QString& caption, const QString& value, const QString& copiedMessage);
+    /// `shown` in place of a value that is too long to be read whole.
+    CopyRow(const QString& caption, const QString& value, const QString& copiedMessage, const QString& shown = {});
+};
+
+/// A round button that puts a value on the clipboard and says so in a banner.
+struct CopyButton : View {
+    struct Options {
+        QString value;
+        /// Names the button.
+        QString tooltip;
+        QString copiedMessage;
+        NotificationType notification = NotificationType::Info;
+        Glyph icon = Icon::Copy;
+        double size = 36;
+    };
+
+    explicit CopyButton(Options options);
 };
 
 /// Rows with a thin line between them. Empty views are left out.

@@ -1,0 +1,112 @@
+#include "components/order_sheet/order_details_modal.h"
+
+#include "components/order_sheet/order_sections.h"
+#include "components/order_sheet/order_sheet_slots.h"
+#include "services/backend/api_service.h"
+#include "services/design/orvanta.h"
+
+namespace {
+
+/// A new order that a split left opens in a sheet of its own, which reports to the same place.
+std::function<void(Json)> openerOf(const OrderSheetParameters& parameters) {
+    return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat](Json order) {
+        const QString number = "Order #" + order["id"].textOr();
+        OrvantaBottomSheet::open(std::make_shared<OrderDetailsModal>(OrderSheetParameters{
+                                     .order = std::move(order),
+                                     .onOrderUpdated = onOrderUpdated,
+                                     .numberFormat = numberFormat,
+                                 }),
+            {.sheetTitle = number});
+    };
+}
+
+} // namespace
+
+OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
+    : m_session(std::make_shared<OrderSession>(OrderSession::Options{
+          .order = parameters.order,
+          .numberFormat = parameters.numberFormat,
+          .onOrderUpdated = parameters.onOrderUpdated,
+          .openOrder = openerOf(parameters),
+      })),
+      m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))) {}
+
+void OrderDetailsModal::initState() {
+    m_session->attach(context());
+    makeParts();
+    spawn(refreshOrderData());
+}
+
+void OrderDetailsModal::dispose() {
+    m_session->detach();
+}
+
+void OrderDetailsModal::makeParts() {
+    m_parts = makePerOrderParts(m_session,
+        {
+            .refresh = action(&OrderDetailsModal::refreshOrderData),
+            .closeSheet = action(&Sheet::close),
+        });
+}
+
+Task<> OrderDetailsModal::refreshOrderData() {
+    if (const auto server = co_await m_session->refresh()) {
+        m_parts.shipping->applyRefresh(*server);
+        m_parts.waiting->applyRefresh(*server);
+    }
+    if (!m_session->isAttached())
+        co_return;
+    loadTransport(m_parts);
+    co_await m_family->load();
+}
+
+Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
+    if (m_session->shownId() == orderId)
+        co_return;
+    m_family->select(orderId);
+    try {
+        const Json reply = co_await ApiService::getOrder(orderId);
+        // A later choice, or a closed sheet, makes this reply void.
+        if (!m_session->isAttached() || m_family->selectedId() != orderId)
+            co_return;
+        const Json order = reply["order"];
+        if (!reply["success"].isTrue() || !order.isObject()) {
+            m_family->selectShown();
+            co_return;
+        }
+        m_parts.retire();
+        m_session->show(order);
+        makeParts();
+        m_parts.shipping->applyRefresh(order);
+        m_parts.waiting->applyRefresh(order);
+        loadTransport(m_parts);
+        co_await m_family->load();
+    } catch (const Failure& failure) {
+        if (!m_session->isAttached() || m_family->selectedId() != orderId)
+            co_return;
+        m_family->selectShown();
+        TopNotification::error(context(), "Failed to load order", failure.message());
+    }
+}
+
+View OrderDetailsModal::build() {
+    watch(*m_session);
+    watch(*m_family);
+    for (const Notifier* owner : m_parts.notifiers())
+        watch(*owner);
+    const OrderSheetView sheet{
+        .session = m_session,
+        .family = *m_family,
+        .parts = m_parts,
+        .now = Clock::now(),
+        .onSwitch = action(&OrderDetailsModal::switchToSplitOrder),
+        .onClose = action(&Sheet::close),
+    };
+    return Box{
+        {.color = OrvantaTheme::backgroundColor()},
+        Column{
+            buildOrderHeader(sheet),
+            Expanded{Scroll{{.padding = {16, 8, 16, 36}}, buildOrderBody(sheet)}},
+        },
+    };
+}

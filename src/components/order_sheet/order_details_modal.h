@@ -1,0 +1,30 @@
+#pragma once
+
+#include "components/order_sheet/order_sheet_parts.h"
+#include "services/design/orvanta_bottom_sheet.h"
+
+/// One order with its status, progress, payment and delivery, and what the buyer can do with it. It shows the other
+/// members of a split family in the same sheet.
+class OrderDetailsModal : public Sheet {
+public:
+    explicit OrderDetailsModal(OrderSheetParameters parameters);
+
+    void initState() override;
+    void dispose() override;
+    View build() override;
+
+    /// Fetches the order shown, then what depends on it.
+    Task<> refreshOrderData();
+    Task<> switchToSplitOrder(qint64 orderId);
+
+    const OrderSession& session() const { return *m_session; }
+    const SplitFamily& family() const { return *m_family; }
+    const PerOrderParts& parts() const { return m_parts; }
+
+private:
+    void makeParts();
+
+    const std::shared_ptr<OrderSession> m_session;
+    const std::shared_ptr<SplitFamily> m_family;
+    PerOrderParts m_parts;
+};

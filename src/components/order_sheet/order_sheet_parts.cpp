@@ -1,0 +1,27 @@
+#include "components/order_sheet/order_sheet_parts.h"
+
+void PerOrderParts::retire() const {
+    for (OrderOwner* owner : std::initializer_list<OrderOwner*>{shipping.get(), waiting.get(), actions.get()}) {
+        if (owner)
+            owner->retire();
+    }
+}
+
+std::vector<const Notifier*> PerOrderParts::notifiers() const {
+    return {shipping.get(), waiting.get(), actions.get()};
+}
+
+PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks) {
+    const Json& order = session->order();
+    const qint64 id = session->shownId().value_or(0);
+    PerOrderParts parts{.orderId = id};
+    parts.shipping = std::make_shared<ShippingCharge>(session, id, order);
+    parts.waiting = std::make_shared<WaitingCharges>(session, id, order);
+    parts.actions = std::make_shared<OrderActions>(session, id,
+        OrderActions::Options{
+            .refresh = std::move(callbacks.refresh),
+            .closeSheet = std::move(callbacks.closeSheet),
+            .waitingCharges = parts.waiting,
+        });
+    return parts;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "components/orders/order_actions.h"
+#include "components/orders/shipping_charge.h"
+#include "components/orders/split_family.h"
+
+/// What the sheet is opened with.
+struct OrderSheetParameters {
+    Json order;
+    /// The family as the orders list found it, the order itself included; may be empty.
+    Json::Array splitFamilyEntries;
+    /// After the sheet changed the order at the backend.
+    Callback onOrderUpdated;
+    /// "de" gives German separators.
+    QString numberFormat;
+};
+
+/// The owners of the one order that the sheet shows, made anew whenever it shows another member of the family, so
+/// that nothing of one member carries over to the next. The order session and the family outlive them.
+///
+/// This is where a later section of the sheet plugs in: the transport auction, its start form and the driver search
+/// each add their per-order owner as a member here, make it in `makePerOrderParts`, retire it in `retire`, and add
+/// it to `notifiers` so that the sheet follows it. Their section builder then reads it from the parts it is given.
+struct PerOrderParts {
+    qint64 orderId = 0;
+    std::shared_ptr<ShippingCharge> shipping;
+    std::shared_ptr<WaitingCharges> waiting;
+    std::shared_ptr<OrderActions> actions;
+
+    /// Their replies are dropped from now on.
+    void retire() const;
+    std::vector<const Notifier*> notifiers() const;
+};
+
+struct PerOrderCallbacks {
+    Callback refresh;
+    Callback closeSheet;
+};
+
+/// For the order as the session shows it now.
+PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks);

@@ -1,0 +1,58 @@
+#include "components/order_sheet/order_sections.h"
+#include "components/orders/order_sheet_style.h"
+#include "services/design/detail_rows.h"
+#include "services/design/orvanta.h"
+
+using namespace OrvantaTheme;
+namespace Style = OrderSheetStyle;
+
+namespace {
+
+View invoiceRow(const QString& label, const QString& value) {
+    const QColor ink = isLight() ? Colors::black : Colors::white;
+    return Padding{{0, 4},
+        Row{
+            Expanded{Text{label, {.size = 13, .color = withAlpha(ink, 0.54)}, oneLine}},
+            Text{value, {.size = 13, .weight = 600, .color = ink}, oneLine},
+        }};
+}
+
+} // namespace
+
+View buildWaitingChargesCard(const OrderSheetView& sheet) {
+    WaitingCharges& waiting = *sheet.parts.waiting;
+    const OrderSession& session = *sheet.session;
+    const QString amount = session.money(waiting.amount());
+    const bool isPaid = waiting.isPaid();
+    const View header = Row{
+        {.spacing = 12},
+        Style::iconBox(Icon::Timer, 40, withAlpha(Style::orange, 0.14), Style::orange),
+        Expanded{Column{
+            Text{texts().t("waiting_charges"), {.size = 15, .weight = 700}, oneLine},
+            Text{fmtSecs(waiting.waitedSeconds()), {.size = 12, .color = hintColor(isLight() ? 0.45 : 0.54)}, oneLine},
+        }},
+        Box{{.padding = {12, 6}, .color = isPaid ? Style::green : Style::orange, .radius = 20},
+            Text{isPaid ? texts().t("paid") : amount, {.size = 13, .weight = 700, .color = Colors::white}, oneLine}},
+    };
+    if (isPaid)
+        return OrvantaCard{header};
+    const auto rate = waiting.ratePerHour();
+    return OrvantaCard{Column{
+        {.spacing = 12},
+        header,
+        Column{
+            invoiceRow(texts().freeWaiting(), QString("%1 min").arg(waiting.freeMinutes())),
+            invoiceRow("Waited (delivery)", fmtSecs(waiting.waitedSeconds())),
+            invoiceRow("Chargeable", fmtSecs(waiting.chargeableSeconds())),
+            when(rate && *rate > 0, invoiceRow("Rate/hr", session.money(rate.value_or(0)))),
+        },
+        OrvantaDivider{{0, 4}},
+        OrvantaButton{{
+            .label = texts().pay() + " · " + amount,
+            .onPressed = enabledIf(!waiting.isPaying(), waiting.action(&WaitingCharges::pay)),
+            .icon = filled(Icon::ArrowCircleRight),
+            .isLoading = waiting.isPaying(),
+            .width = fill,
+        }},
+    }};
+}

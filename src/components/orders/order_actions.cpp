@@ -1,0 +1,166 @@
+#include "components/orders/order_actions.h"
+
+#include "platform/desktop.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/design/choice_sheet.h"
+#include "services/design/confirmation_sheet.h"
+#include "services/design/top_notification.h"
+#include "services/localization/app_localizations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+OrderActions::OrderActions(std::shared_ptr<OrderSession> session, qint64 orderId, Options options)
+    : OrderOwner(std::move(session), orderId), m_options(std::move(options)) {}
+
+Task<> OrderActions::markAsReceived() {
+    if (m_isMarkingReceived)
+        co_return;
+    const Context where = session().context();
+    if (const WaitingCharges& waiting = *m_options.waitingCharges; waiting.isOwed()) {
+        TopNotification::error(where,
+            texts().waitingCharges() + " — " + session().money(waiting.amount()) + ' ' + texts().mustBePaidFirst());
+        co_return;
+    }
+    const Busy busy{*this, m_isMarkingReceived};
+    try {
+        if (orderId() == 0)
+            throw Failure{"Invalid order ID"};
+        const Json reply = co_await ApiService::markOrderAsReceived(orderId());
+        if (!isShown())
+            co_return;
+        if (!reply["success"].isTrue()) {
+            TopNotification::error(where, reply.first({"error", "message"}).textOr("Could not complete order"));
+            co_return;
+        }
+        session().markReceived(Clock::now());
+        TopNotification::success(where, texts().orderReceivedSuccess());
+        session().reportUpdate();
+        spawn(refreshAfterReceipt());
+    } catch (const Failure& failure) {
+        if (isShown())
+            TopNotification::error(where, texts().errorGeneric(failure.text()));
+    }
+}
+
+Task<> OrderActions::refreshAfterReceipt() {
+    co_await Clock::delay(2s);
+    if (isShown() && m_options.refresh)
+        m_options.refresh();
+}
+
+Task<> OrderActions::closeOrder() {
+    if (m_isClosingOrder)
+        co_return;
+    const bool isConfirmed = co_await askConfirmation([] {
+        return Confirmation{
+            .icon = filled(Icon::Warning),
+            .title = texts().cancelOrder1(),
+            .message = texts().thisActionCannotBeUndoneTheOrderWillBePer(),
+            .confirmLabel = texts().t("cancel_order"),
+            .cancelLabel = texts().keepOrder(),
+            .iconColor = argb(0xFFEF5350),
+        };
+    });
+    // The answer belongs to the order that it was asked about.
+    if (!isConfirmed || !isShown())
+        co_return;
+    const Context where = session().context();
+    if (orderId() == 0)
+        co_return TopNotification::error(where, "Invalid order ID");
+    const Busy busy{*this, m_isClosingOrder};
+    try {
+        const Json reply = co_await ApiService::closeOrder(orderId());
+        if (!isShown())
+            co_return;
+        if (!reply["success"].isTrue()) {
+            TopNotification::error(where, reply["error"].textOr(texts().failedToCloseOrder()));
+            co_return;
+        }
+        TopNotification::success(where, texts().orderClosedSuccess());
+        session().reportUpdate();
+        if (m_options.closeSheet)
+            m_options.closeSheet();
+    } catch (const Failure& failure) {
+        Log::failure("Error closing order: " + failure.message());
+        if (isShown())
+            TopNotification::error(where, texts().errorClosingOrder());
+    }
+}
+
+Task<> OrderActions::chooseInvoice() {
+    if (m_isDownloadingInvoice)
+        co_return;
+    const auto chosen = co_await askChoice([] {
+        return Choices{
+            .title = texts().t("download_invoice"),
+            .subtitle = texts().chooseWhichInvoiceToDownload(),
+            .choices =
+                {
+                    {.value = "product",
+                        .label = texts().productInvoice(),
+                        .icon = Icon::ShoppingBag,
+                        .subtitle = texts().invoiceForProductPurchase()},
+                    {.value = "driver",
+                        .label = texts().driverInvoice(),
+                        .icon = Icon::Package,
+                        .subtitle = texts().invoiceForShippingdeliveryService()},
+                },
+            .selectedMark = std::nullopt,
+        };
+    });
+    if (chosen && isShown())
+        co_await downloadInvoice(*chosen == "product" ? InvoiceKind::Product : InvoiceKind::Driver);
+}
+
+QString OrderActions::invoiceFileName(InvoiceKind kind, qint64 orderId) {
+    return QString("%1_Invoice_%2.pdf").arg(kind == InvoiceKind::Product ? "Product" : "Driver").arg(orderId);
+}
+
+namespace {
+
+QString saveDocument(const QString& fileName, const QByteArray& content) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir{}.mkpath(folder))
+        throw Failure{"No documents folder", Failure::Kind::Platform};
+    const QString path = folder + '/' + fileName;
+    QFile file{path};
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        throw Failure{"Cannot write " + fileName, Failure::Kind::Platform};
+    return path;
+}
+
+} // namespace
+
+Task<> OrderActions::downloadInvoice(InvoiceKind kind) {
+    if (m_isDownloadingInvoice)
+        co_return;
+    const Context where = session().context();
+    const Busy busy{*this, m_isDownloadingInvoice};
+    try {
+        if (orderId() == 0)
+            throw Failure{"Invalid order ID"};
+        const QByteArray pdf = co_await ApiService::downloadInvoicePdf(orderId());
+        if (!isShown())
+            co_return;
+        const QString path = saveDocument(invoiceFileName(kind, orderId()), pdf);
+        const FileOpener::Result result = co_await component<FileOpener>().open(path);
+        if (!isShown())
+            co_return;
+        switch (result) {
+        case FileOpener::Result::Opened:
+            TopNotification::success(where,
+                QString(kind == InvoiceKind::Product ? "Product" : "Driver") + " invoice downloaded successfully");
+            break;
+        case FileOpener::Result::NoApplication:
+            TopNotification::info(where, texts().invoiceSavedNoAppToOpenPdfFiles());
+            break;
+        case FileOpener::Result::Failed: TopNotification::info(where, texts().invoiceSavedTo(path)); break;
+        }
+    } catch (const Failure& failure) {
+        if (isShown())
+            TopNotification::error(where, "Error downloading invoice: " + failure.message());
+    }
+}

@@ -1,0 +1,198 @@
+#include "components/orders/order_card_view.h"
+
+#include "components/orders/order_rules.h"
+#include "components/orders/orders_list_rules.h"
+#include "services/design/orvanta.h"
+#include "services/design/orvanta_swipe_action.h"
+
+#include <cmath>
+
+using namespace OrvantaTheme;
+
+// The list builds only the cards in view, so it must know the height of every card beforehand: each line of a card
+// has a height of its own that follows the text scale, and the card is the sum of them.
+
+namespace {
+
+constexpr double cardPadding = 20;
+constexpr double partSpacing = 14;
+constexpr double itemSpacing = 4;
+constexpr double chipHeight = 30;
+constexpr double buttonHeight = 40;
+constexpr int shownItems = 3;
+
+const TextStyle headlineStyle{.size = 16, .weight = 700};
+const TextStyle dateStyle{.size = 14};
+const TextStyle itemsLabelStyle{.size = 14, .weight = 600};
+const TextStyle itemStyle{.size = 14};
+const TextStyle moreStyle{.size = 13, .isItalic = true};
+const TextStyle totalLabelStyle{.size = 13};
+const TextStyle totalStyle{.size = 18, .weight = 700};
+
+double lineHeight(const TextStyle& style) {
+    return std::ceil(style.size * Appearance::current().textScale * style.lineHeight) + 2;
+}
+
+/// The heights of a card's parts under one text scale; a list of thousands asks for them all at once.
+struct Metrics {
+    double scale = 0;
+    double headline = 0, date = 0, itemsLabel = 0, item = 0, more = 0, bottom = 0;
+
+    static const Metrics& current() {
+        static Metrics metrics;
+        if (const double scale = Appearance::current().textScale; metrics.scale != scale) {
+            metrics = {scale, lineHeight(headlineStyle), lineHeight(dateStyle), lineHeight(itemsLabelStyle),
+                lineHeight(itemStyle), lineHeight(moreStyle),
+                std::max(lineHeight(totalLabelStyle) + lineHeight(totalStyle), buttonHeight)};
+        }
+        return metrics;
+    }
+};
+
+View line(const QString& text, const TextStyle& style, Qt::Alignment align = Qt::AlignLeft) {
+    return Box{{.height = lineHeight(style)}, Text{text, style, {.maxLines = 1, .align = align}}};
+}
+
+QColor greyText() {
+    return isLight() ? argb(0xFF757575) : argb(0xFFBDBDBD);
+}
+
+std::optional<QDateTime> dateOf(const Json& order) {
+    return orderDateOf(order);
+}
+
+struct Shape {
+    bool hasDate = false;
+    int itemRows = 0;
+    bool hasMore = false;
+};
+
+Shape shapeOf(const Json& order) {
+    const qsizetype items = order["items"].isArray() ? order["items"].size() : 0;
+    return {dateOf(order).has_value(), static_cast<int>(std::min<qsizetype>(items, shownItems)), items > shownItems};
+}
+
+double topHeight(const Shape& shape) {
+    const Metrics& metrics = Metrics::current();
+    return std::max(metrics.headline + (shape.hasDate ? metrics.date : 0), chipHeight);
+}
+
+double itemsHeight(const Shape& shape) {
+    if (shape.itemRows == 0)
+        return 0;
+    const Metrics& metrics = Metrics::current();
+    const double height = metrics.itemsLabel + shape.itemRows * (itemSpacing + metrics.item);
+    return height + (shape.hasMore ? itemSpacing + metrics.more : 0);
+}
+
+double bottomHeight() {
+    return Metrics::current().bottom;
+}
+
+View statusChip(const Json& order) {
+    const StatusChip chip = statusChipOf(order);
+    return Box{
+        {.height = chipHeight, .padding = {12, 0}, .color = withAlpha(chip.color, 0.1), .radius = 25},
+        Row{
+            {.spacing = 6},
+            IconView{chip.icon, 16, chip.color},
+            Text{chip.label, {.size = 12, .weight = 600, .color = chip.color}, oneLine},
+        },
+    };
+}
+
+View itemRow(const Json& item, const DisplaySettings& display) {
+    const QString name = item["name"].textOr(texts().t("unknown_product"));
+    const QString quantity = item["quantity"].isNull() ? QString{"1"} : item["quantity"].textOr();
+    return Box{
+        {.height = lineHeight(itemStyle)},
+        Row{
+            {.spacing = 8},
+            Text{"•", itemStyle.withColor(greyText())},
+            Expanded{Text{name + " (" + quantity + "x)", itemStyle, oneLine}},
+            Text{display.formatCurrency(parseListPrice(item["price"])), itemStyle, oneLine},
+        },
+    };
+}
+
+View items(const Json& order, const DisplaySettings& display) {
+    const Json::Array& all = order["items"].items();
+    Views rows;
+    for (int index = 0; index < std::min<int>(all.size(), shownItems); ++index)
+        rows.push_back(itemRow(all[index], display));
+    const qsizetype more = std::ssize(all) - shownItems;
+    return Column{
+        {.spacing = itemSpacing},
+        line(texts().itemsCount(std::ssize(all)), itemsLabelStyle),
+        rows,
+        when(more > 0, line(QString("+%1 more items").arg(more), moreStyle.withColor(greyText()))),
+    };
+}
+
+View card(const OrderCardOptions& options) {
+    const Json& order = options.order;
+    const DisplaySettings& display = *options.display;
+    const Shape shape = shapeOf(order);
+    const auto date = dateOf(order);
+    const View top = Box{
+        {.height = topHeight(shape)},
+        Row{
+            {.spacing = 12, .cross = Cross::Start},
+            Expanded{Column{
+                line(orderHeadline(order), headlineStyle),
+                when(shape.hasDate,
+                    line(date ? orderDateLabel(*date, Clock::now(), display.resolveDateFormat()) : QString{},
+                        dateStyle.withColor(greyText()))),
+            }},
+            statusChip(order),
+        },
+    };
+    const View bottom = Box{
+        {.height = bottomHeight()},
+        Row{
+            {.spacing = 12},
+            Expanded{Column{
+                line(texts().total(), totalLabelStyle.withColor(greyText())),
+                line(display.formatCurrency(parseListPrice(order["total_amount"])), totalStyle),
+            }},
+            OrvantaButton{{.label = texts().viewDetails(), .onPressed = options.onViewDetails, .height = 44}},
+        },
+    };
+    return Box{
+        {.padding = cardPadding, .color = fillColor(pick(0.03, 0.07)), .radius = 25},
+        Column{
+            {.spacing = partSpacing},
+            top,
+            when(shape.itemRows > 0, Box{{.height = itemsHeight(shape)}, items(order, display)}),
+            bottom,
+        },
+    };
+}
+
+} // namespace
+
+double orderCardHeight(const Json& order) {
+    const Shape shape = shapeOf(order);
+    const double itemsPart = shape.itemRows > 0 ? itemsHeight(shape) + partSpacing : 0;
+    return 2 * cardPadding + topHeight(shape) + partSpacing + itemsPart + bottomHeight();
+}
+
+View buildOrderCard(const OrderCardOptions& options) {
+    if (options.isFading) {
+        return Animated{{.from = 0, .to = 1, .transition = {320ms, Curves::easeInCubic}, .onEnd = options.onHidden},
+            [card = card(options)](double t) { return Transform{{.opacity = 1 - t, .scale = 1 - 0.03 * t}, card}; }};
+    }
+    if (!options.onHide)
+        return card(options);
+    return OrvantaSwipeAction{
+        {
+            .trailing = OrvantaSwipeSpec{.icon = filled(Icon::XCircle),
+                .label = "Hide",
+                .onTrigger = options.onHide,
+                .backgroundColor = argb(0xFFC80000)},
+            .threshold = 92,
+            .revealRadius = 25,
+        },
+        card(options),
+    };
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "components/display/display_settings.h"
+#include "toolkit/json.h"
+#include "toolkit/views.h"
+
+struct OrderCardOptions {
+    Json order;
+    const DisplaySettings* display = nullptr;
+    Callback onViewDetails;
+    /// Only for a finished order, which a swipe to the left hides.
+    Callback onHide;
+    /// The swipe has happened: the card fades out, then `onHidden` runs.
+    bool isFading = false;
+    Callback onHidden;
+};
+
+/// One order of the list: its number, date and status, its first items and its total.
+View buildOrderCard(const OrderCardOptions& options);
+/// The height that the card of this order takes, under the text scale in force.
+double orderCardHeight(const Json& order);

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "toolkit/json.h"
+#include "toolkit/view/state.h"
+
+/// The order sheet's own copy of the order, for as long as the sheet is open. The sheet's sections read it; other
+/// owners change it only through the named methods below, and the refresh replaces it whole.
+class OrderSession : public Model {
+public:
+    struct Options {
+        /// The record that the sheet was opened with; it is never changed.
+        Json order;
+        /// "de" gives German separators.
+        QString numberFormat;
+        /// After the sheet changed the order at the backend; not after a refresh.
+        Callback onOrderUpdated;
+        /// Opens another order in a sheet of its own, with the same callback and number format.
+        std::function<void(Json order)> openOrder;
+    };
+
+    explicit OrderSession(Options options);
+
+    const Json& order() const { return m_order; }
+    const Json& openedWith() const { return m_options.order; }
+    /// The id of the order shown; none when it has no whole-number id.
+    std::optional<qint64> shownId() const;
+    /// Whether the sheet is still open and shows this order. Replies for any other are dropped.
+    bool isShowing(qint64 orderId) const;
+    /// Where banners about the order appear.
+    const Context& context() const { return m_context; }
+
+    /// The sheet has opened at that place, or has closed.
+    void attach(Context context);
+    void detach();
+    bool isAttached() const { return m_isAttached; }
+
+    /// Money with the separators that the sheet was opened with, which also become those in force.
+    QString money(double amount) const;
+    QString money(const Json& amount) const;
+
+    /// Fetches the order shown and takes it over, keeping a local status that ranks higher. Gives the server's
+    /// record, for the merge rules of the per-order owners; nothing when the reply was not taken: a failure, an
+    /// unsuccessful reply, or another order shown by then.
+    Task<std::optional<Json>> refresh();
+    /// Shows another member of the family, as fetched.
+    void show(Json order);
+    void reportUpdate() const;
+    /// In a sheet of its own.
+    void openOrder(const Json& order) const;
+
+    // The few changes that owners make to the copy.
+    void markReceived(const QDateTime& time);
+    void acceptBid(const Json& driverId, const QString& driverUsername);
+    void arrangeOwnShipping();
+    /// Keys that a driver selection or a driver load write into the order.
+    void assignDriver(const Json& keys);
+    void setCoordinates(const Json& keys);
+
+private:
+    void replace(Json order);
+
+    const Options m_options;
+    Json m_order;
+    Context m_context;
+    bool m_isAttached = false;
+};

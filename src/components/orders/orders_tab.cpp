@@ -1,0 +1,118 @@
+#include "components/orders/orders_tab.h"
+
+#include "components/orders/orders_sync_sheets.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/localization/app_localizations.h"
+
+void OrdersTab::setMonth(const QString& monthKey) {
+    m_filter.month = monthKey;
+    recompute();
+}
+
+void OrdersTab::setSort(OrderSort sort) {
+    m_filter.sort = sort;
+    recompute();
+}
+
+void OrdersTab::toggleAwaitingOnly() {
+    m_filter.awaitingOnly = !m_filter.awaitingOnly;
+    recompute();
+}
+
+void OrdersTab::attachPage() {
+    if (++m_pages == 1 && m_isStale)
+        spawn(load());
+}
+
+void OrdersTab::detachPage() {
+    --m_pages;
+}
+
+void OrdersTab::invalidate() {
+    m_isStale = true;
+    if (m_pages > 0)
+        spawn(load());
+}
+
+void OrdersTab::clear() {
+    ++m_loads;
+    m_isStale = true;
+    m_phase = Phase::Idle;
+    m_hasOrders = false;
+    m_orders.clear();
+    m_index = OrdersIndex{{}};
+    recompute();
+}
+
+namespace {
+
+Task<> syncInBackground() {
+    try {
+        co_await ApiService::syncOrderStatusesWithStripe();
+    } catch (const Failure& failure) {
+        Log::warning("Background sync failed: " + failure.message());
+    }
+}
+
+Task<Json> fetchOrders() {
+    try {
+        co_return co_await ApiService::getUserOrders();
+    } catch (const Failure&) {
+        // Once more at once: the first answer after a sign-in is often "Session changed".
+    }
+    co_return co_await ApiService::getUserOrders();
+}
+
+} // namespace
+
+Task<> OrdersTab::load() {
+    const int load = ++m_loads;
+    m_isStale = false;
+    setState(m_phase, Phase::Loading);
+    spawn(syncInBackground());
+    try {
+        const Json reply = co_await fetchOrders();
+        if (load != m_loads)
+            co_return;
+        if (!reply["success"].isTrue()) {
+            m_failureText = reply["message"].textOr(texts().unknownError());
+            m_hasOrders = false;
+            setState(m_phase, Phase::Failed);
+            co_return;
+        }
+        m_orders = reply["orders"].items();
+        m_index = OrdersIndex{m_orders};
+        m_hasOrders = true;
+        m_phase = Phase::Loaded;
+        recompute();
+    } catch (const Failure& failure) {
+        if (load != m_loads)
+            co_return;
+        m_failureText = failure.text();
+        setState(m_phase, Phase::Failed);
+    }
+}
+
+Task<> OrdersTab::manualSync() {
+    const auto progress = openSyncProgressSheet();
+    try {
+        const Json reply = co_await ApiService::syncOrderStatusesWithStripe();
+        progress->close();
+        // A refused sync, such as "Rate limited", is no completed one.
+        if (reply["success"].boolean() == false)
+            co_return showSyncFailureSheet(reply["message"].textOr(texts().syncFailed()));
+        showSyncResultSheet(reply);
+    } catch (const Failure& failure) {
+        progress->close();
+        showSyncFailureSheet(failure.message());
+    }
+}
+
+void OrdersTab::recompute() {
+    OrdersIndex::Listing listing = m_index.list(m_filter, Clock::now());
+    m_listed = std::move(listing.orders);
+    m_chart = std::move(listing.chart);
+    m_stats = m_index.stats(m_filter.month);
+    changed();
+}

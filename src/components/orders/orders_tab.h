@@ -1,0 +1,55 @@
+#pragma once
+
+#include "components/orders/orders_list_rules.h"
+#include "toolkit/view/state.h"
+
+/// The signed-in user's orders as the orders tab shows them: one cached reply, renewed on demand, and the month,
+/// sort and awaiting filter that the user chose.
+class OrdersTab : public Model {
+public:
+    enum class Phase { Idle, Loading, Loaded, Failed };
+
+    Phase phase() const { return m_phase; }
+    /// Of the failed load, or of a reply that said no.
+    const QString& failureText() const { return m_failureText; }
+    /// The last reply that said yes; it stays in place while a new load runs.
+    bool hasOrders() const { return m_hasOrders; }
+    const Json::Array& orders() const { return m_orders; }
+    const OrdersFilter& filter() const { return m_filter; }
+    /// The filtered and sorted orders, worked out once per change of the reply or the filter.
+    const Json::Array& listedOrders() const { return m_listed; }
+    const MonthlyStats& stats() const { return m_stats; }
+    const std::vector<double>& chart() const { return m_chart; }
+
+    void setMonth(const QString& monthKey);
+    void setSort(OrderSort sort);
+    void toggleAwaitingOnly();
+
+    /// While a page shows the orders, a stale reply is loaded again at once; otherwise when a page next appears.
+    void attachPage();
+    void detachPage();
+    /// The orders have changed: after a purchase, a change in an order sheet, a sign-in, or Retry.
+    void invalidate();
+    /// Loads now, with a background status sync.
+    Task<> load();
+    /// Syncs the payment statuses in a sheet that shows the outcome.
+    Task<> manualSync();
+    /// Forgets the user's orders.
+    void clear();
+
+private:
+    void recompute();
+
+    Phase m_phase = Phase::Idle;
+    QString m_failureText;
+    bool m_hasOrders = false;
+    Json::Array m_orders;
+    OrdersIndex m_index{{}};
+    OrdersFilter m_filter;
+    Json::Array m_listed;
+    MonthlyStats m_stats;
+    std::vector<double> m_chart;
+    bool m_isStale = true;
+    int m_pages = 0;
+    int m_loads = 0;
+};

@@ -1,0 +1,48 @@
+#include "components/orders/shipping_charge.h"
+
+namespace {
+
+double decimalOf(const Json& value) {
+    return value.toNumber().value_or(0);
+}
+
+std::optional<QString> nonEmptyText(const Json& value) {
+    const QString text = value.textOr();
+    return text.isEmpty() ? std::nullopt : std::optional{text};
+}
+
+} // namespace
+
+ShippingCharge::ShippingCharge(std::shared_ptr<OrderSession> session, qint64 orderId, const Json& order)
+    : OrderOwner(std::move(session), orderId) {
+    if ((m_status = nonEmptyText(order["shipping_payment_status"])))
+        m_buyerPaysShipping = *m_status == "pending" || *m_status == "paid";
+    if (const double cost = decimalOf(order["shipping_cost"]); cost > 0)
+        m_cost = cost;
+}
+
+void ShippingCharge::applyRefresh(const Json& order) {
+    if (const auto incoterm = nonEmptyText(order["incoterm"])) {
+        m_incoterm = incoterm;
+        m_buyerPaysShipping = order["buyer_pays_shipping"].isTrue();
+    }
+    if (const auto status = nonEmptyText(order["shipping_payment_status"]))
+        m_status = status;
+    if (const double cost = decimalOf(order["shipping_cost"]); cost > 0)
+        m_cost = cost;
+    changed();
+}
+
+void ShippingCharge::applyPayment(const QString& status, std::optional<QString> paymentType,
+    std::optional<QString> dueDate) {
+    m_status = status;
+    if (paymentType)
+        m_paymentType = std::move(paymentType);
+    if (dueDate)
+        m_dueDate = std::move(dueDate);
+    changed();
+}
+
+void ShippingCharge::setCost(double cost) {
+    setState(m_cost, cost);
+}

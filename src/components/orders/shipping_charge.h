@@ -1,0 +1,37 @@
+#pragma once
+
+#include "components/orders/order_owner.h"
+
+/// Who pays the shipping of one order, what it costs and how far its payment has come. Several writers keep it, each
+/// with its own rule of what it takes over.
+class ShippingCharge : public OrderOwner {
+public:
+    /// Takes what the order says as the sheet shows it.
+    ShippingCharge(std::shared_ptr<OrderSession> session, qint64 orderId, const Json& order);
+
+    bool buyerPaysShipping() const { return m_buyerPaysShipping; }
+    double cost() const { return m_cost; }
+    const std::optional<QString>& incoterm() const { return m_incoterm; }
+    /// "pending", "deferred", "paid" or "seller_pays".
+    const std::optional<QString>& status() const { return m_status; }
+    const std::optional<QString>& paymentType() const { return m_paymentType; }
+    const std::optional<QString>& dueDate() const { return m_dueDate; }
+    bool isCharging() const { return m_isCharging; }
+
+    /// A refreshed record: the incoterm decides who pays only when it comes along.
+    void applyRefresh(const Json& order);
+    /// What a charge or an accepted bid reports.
+    void applyPayment(const QString& status, std::optional<QString> paymentType, std::optional<QString> dueDate);
+    void setCost(double cost);
+    /// The busy flag of a charge.
+    bool& chargingFlag() { return m_isCharging; }
+
+private:
+    bool m_buyerPaysShipping = false;
+    double m_cost = 0;
+    std::optional<QString> m_incoterm;
+    std::optional<QString> m_status;
+    std::optional<QString> m_paymentType;
+    std::optional<QString> m_dueDate;
+    bool m_isCharging = false;
+};

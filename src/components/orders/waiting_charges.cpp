@@ -1,0 +1,79 @@
+#include "components/orders/waiting_charges.h"
+
+#include "services/backend/api_service.h"
+#include "services/design/top_notification.h"
+#include "services/localization/app_localizations.h"
+
+namespace {
+
+constexpr qint64 defaultFreeMinutes = 15;
+
+double decimalOf(const Json& value) {
+    return value.toNumber().value_or(0);
+}
+
+} // namespace
+
+WaitingCharges::WaitingCharges(std::shared_ptr<OrderSession> session, qint64 orderId, const Json& order)
+    : OrderOwner(std::move(session), orderId) {
+    if (const double amount = decimalOf(order["buyer_waiting_charges"]); amount > 0)
+        m_amount = amount;
+    applyTimes(order);
+}
+
+void WaitingCharges::applyRefresh(const Json& order) {
+    if (!order["buyer_waiting_charges"].isNull())
+        m_amount = decimalOf(order["buyer_waiting_charges"]);
+    applyTimes(order);
+    changed();
+}
+
+void WaitingCharges::applyTimes(const Json& order) {
+    if (const Json seconds = order["buyer_waiting_seconds"]; !seconds.isNull())
+        m_waitedSeconds = seconds.isNumber() ? *seconds.toInteger() : Json{seconds.textOr()}.toInteger().value_or(0);
+    m_freeMinutes =
+        order["waiting_free_minutes"].isNumber() ? *order["waiting_free_minutes"].toInteger() : defaultFreeMinutes;
+    if (const Json rate = order["waiting_rate_per_hour"]; !rate.isNull())
+        m_ratePerHour = rate.toNumber();
+    m_isPaid = order["waiting_charges_paid"].isTrueOrOne();
+}
+
+qint64 WaitingCharges::chargeableSeconds() const {
+    return std::clamp(m_waitedSeconds - m_freeMinutes * 60, qint64{0}, std::max(m_waitedSeconds, qint64{0}));
+}
+
+Task<> WaitingCharges::pay() {
+    if (m_isPaying)
+        co_return;
+    const QString amount = session().money(m_amount);
+    const Context where = session().context();
+    const Busy busy{*this, m_isPaying};
+    try {
+        const Json reply = co_await ApiService::payBuyerWaitingCharges(orderId());
+        if (!isShown())
+            co_return;
+        if (reply["success"].isTrue()) {
+            m_isPaid = true;
+            changed();
+            const QString paid = "✅ " + texts().t("waiting_charges") + ' ' + texts().t("paid") + " · " + amount;
+            TopNotification::success(where, paid);
+        } else {
+            const QString reason = reply.first({"error", "message"}).textOr("Payment failed");
+            TopNotification::error(where, reason, texts().t("error"));
+        }
+    } catch (const Failure& failure) {
+        if (isShown())
+            TopNotification::error(where, failure.text(), texts().error());
+    }
+}
+
+QString fmtSecs(qint64 seconds) {
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = ((seconds % 3600 + 3600) % 3600) / 60;
+    const qint64 rest = (seconds % 60 + 60) % 60;
+    if (hours > 0)
+        return QString("%1h %2m").arg(hours).arg(minutes);
+    if (minutes > 0)
+        return QString("%1m %2s").arg(minutes).arg(rest);
+    return QString("%1s").arg(rest);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "components/orders/order_owner.h"
+
+/// What the buyer owes for the driver's waiting at delivery, for one order, and paying it.
+class WaitingCharges : public OrderOwner {
+public:
+    WaitingCharges(std::shared_ptr<OrderSession> session, qint64 orderId, const Json& order);
+
+    double amount() const { return m_amount; }
+    qint64 waitedSeconds() const { return m_waitedSeconds; }
+    qint64 freeMinutes() const { return m_freeMinutes; }
+    std::optional<double> ratePerHour() const { return m_ratePerHour; }
+    bool isPaid() const { return m_isPaid; }
+    bool isPaying() const { return m_isPaying; }
+    /// The waited time beyond the free minutes.
+    qint64 chargeableSeconds() const;
+    /// Owed and not yet paid.
+    bool isOwed() const { return m_amount > 0 && !m_isPaid; }
+
+    /// A refreshed record: any amount it carries is taken, also one of 0 or below.
+    void applyRefresh(const Json& order);
+
+    Task<> pay();
+
+private:
+    void applyTimes(const Json& order);
+
+    double m_amount = 0;
+    qint64 m_waitedSeconds = 0;
+    qint64 m_freeMinutes = 15;
+    std::optional<double> m_ratePerHour;
+    bool m_isPaid = false;
+    bool m_isPaying = false;
+};
+
+/// 3725 seconds read "1h 2m", 125 read "2m 5s" and 42 read "42s".
+QString fmtSecs(qint64 seconds);

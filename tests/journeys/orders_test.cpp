@@ -1,0 +1,326 @@
+#include "components/orders/orders_list_rules.h"
+#include "components/orders/remainder_order_sheet.h"
+#include "journeys/journey.h"
+#include "sandbox/order_seed.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+namespace SeededOrder = sandbox::SeededOrder;
+
+namespace {
+
+constexpr char payWaiting[] = "POST /api/orders/*/pay-buyer-waiting-charges";
+
+class OrdersJourney : public Journey {
+protected:
+    void openOrdersPage() {
+        startSignedIn();
+        tap("Orders", 0);
+    }
+
+    /// The list shows the newest order first.
+    void makeNewest(qint64 id) { order(id).set("order_date", QDateTime::currentDateTime().toString(Qt::ISODate)); }
+
+    void openOrder(qint64 id) {
+        makeNewest(id);
+        openOrdersPage();
+        tap("View Details", 0);
+    }
+
+    Json& order(qint64 id) {
+        for (Json& order : market.buyer().pastOrders) {
+            if (order["id"] == id)
+                return order;
+        }
+        throw std::out_of_range("No such order");
+    }
+
+    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+};
+
+} // namespace
+
+TEST_F(OrdersJourney, AnOrderOpensFromTheList) {
+    makeNewest(SeededOrder::terms);
+    openOrdersPage();
+    EXPECT_TRUE(sees("Total Statistics"));
+    EXPECT_TRUE(sees("Order #1056"));
+    screenshot("orders");
+    tap("View Details", 0);
+    EXPECT_TRUE(sees("Order Details"));
+    EXPECT_TRUE(sees("Step 2 of 7"));
+    screenshot("order-sheet");
+    tap("Payment");
+    EXPECT_TRUE(sees("Net 30"));
+    EXPECT_TRUE(sees("Accepted")) << "A verified business has not paid yet";
+    EXPECT_FALSE(sees("PAID"));
+    screenshot("order-payment-terms");
+}
+
+TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
+    openOrder(SeededOrder::splitFirst);
+    ASSERT_TRUE(sees("1060.2"));
+    EXPECT_TRUE(sees("Pay · $8.40"));
+    screenshot("order-split-family");
+
+    server.script(payWaiting, {.delivery = Delivery::Held});
+    tap("Pay · $8.40");
+    tap("1060.2");
+    EXPECT_FALSE(sees("Waiting Charges")) << "The second part owes nothing";
+    release();
+    EXPECT_FALSE(sees("Waiting Charges Paid")) << "The first part's reply does not land on the second";
+    EXPECT_EQ(server.requests(payWaiting).front().path, "/api/orders/1061/pay-buyer-waiting-charges");
+
+    // A switch that fails leaves the selector on the member shown.
+    server.script("GET /api/orders/1060", {.reply = Reply::refusal(500, "Down")});
+    tap("1060");
+    EXPECT_TRUE(sees("Failed to load order"));
+    EXPECT_TRUE(isChecked("1060.2"));
+    EXPECT_TRUE(sees("Pending"));
+
+    tap("1060.1");
+    EXPECT_TRUE(sees("Waiting Charges"));
+    EXPECT_TRUE(sees("Paid")) << "Its own payment went through meanwhile";
+
+    // Who pays the shipping is each member's own.
+    tap("1060");
+    tap("Order Items (1)");
+    EXPECT_TRUE(sees("Buyer pays shipping"));
+    tap("Close Order Items (1)");
+    tap("1060.2");
+    tap("Order Items (3)");
+    EXPECT_FALSE(sees("Buyer pays shipping"));
+}
+
+TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {
+    openOrder(SeededOrder::checkIn);
+    EXPECT_TRUE(sees("4  8  1  5"));
+    tap("Confirm");
+    EXPECT_TRUE(sees("Waiting Charges — $12.50 must be paid before completing the order"));
+    EXPECT_EQ(count("PUT /api/orders/*/received"), 0);
+    screenshot("order-check-in");
+
+    server.script(payWaiting, {.reply = Reply::json({{"success", false}, {"error", "Card declined"}}, 402)});
+    tap("Pay · $12.50");
+    EXPECT_TRUE(sees("Card declined"));
+    tap("Pay · $12.50");
+    EXPECT_TRUE(sees("✅ Waiting Charges Paid · $12.50"));
+    EXPECT_TRUE(order(SeededOrder::checkIn)["waiting_charges_paid"].isTrue());
+    tap("Confirm");
+    EXPECT_TRUE(sees("Order marked as received successfully!"));
+}
+
+TEST_F(OrdersJourney, AnInvoiceIsSavedAndOpened) {
+    openOrder(SeededOrder::completed);
+    tap("Download Invoice");
+    tap("Product Invoice");
+    EXPECT_TRUE(sees("Product invoice downloaded successfully"));
+    ASSERT_EQ(platform.fileOpener.opened.size(), 1);
+    const QString path = platform.fileOpener.opened.front();
+    EXPECT_TRUE(path.endsWith("/Product_Invoice_1052.pdf"));
+    QFile file{path};
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("%PDF-1.4"));
+
+    platform.fileOpener.result = FileOpener::Result::NoApplication;
+    tap("Download Invoice");
+    tap("Driver Invoice");
+    EXPECT_TRUE(sees("Invoice saved. No app to open PDF files."));
+}
+
+TEST_F(OrdersJourney, AReceiptCompletesTheOrderAndReloadsTheList) {
+    openOrder(SeededOrder::confirmed);
+    const int loads = count("GET /api/orders");
+    tap("Confirm");
+    EXPECT_TRUE(sees("Order marked as received successfully!"));
+    EXPECT_TRUE(sees("DONE"));
+    EXPECT_TRUE(sees("Step 7 of 7"));
+    EXPECT_FALSE(sees("Cancel Order"));
+    EXPECT_EQ(count("GET /api/orders"), loads + 1);
+    EXPECT_EQ(order(SeededOrder::confirmed)["status"], "completed");
+    advance(2s);
+    EXPECT_TRUE(sees("DONE")) << "The refresh keeps the completed order";
+}
+
+TEST_F(OrdersJourney, ACancelledOrderIsClosedForGood) {
+    openOrder(SeededOrder::awaitingTransfer);
+    EXPECT_TRUE(sees("Time remaining to pay"));
+    tap("Waiting for bank transfer...");
+    EXPECT_TRUE(sees("DE89 3704 0044 0532 0130 00"));
+    screenshot("order-transfer");
+    tap("Close Payment");
+    tap("Cancel Order");
+    tap("Keep Order");
+    EXPECT_EQ(order(SeededOrder::awaitingTransfer)["status"], "waiting");
+    tap("Cancel Order");
+    tap("Cancel Order");
+    EXPECT_TRUE(sees("Order closed successfully"));
+    EXPECT_EQ(order(SeededOrder::awaitingTransfer)["status"], "cancelled");
+}
+
+TEST_F(OrdersJourney, AHiddenOrderStaysHiddenAfterARestart) {
+    makeNewest(SeededOrder::completed);
+    openOrdersPage();
+    ASSERT_TRUE(sees("Order #1052"));
+    drag(find("Order #1052"), {-200, 0});
+    EXPECT_FALSE(sees("Order #1052"));
+    start();
+    tap("Orders", 0);
+    EXPECT_TRUE(sees("Order #1042"));
+    EXPECT_FALSE(sees("Order #1052"));
+
+    // Signing out forgets what was hidden.
+    tap("Account", 0);
+    tap("Sign Out");
+    tap("Log Out");
+    const auto signIn = home().sessionFlow;
+    signIn->usernameController.setText(sandbox::demoBuyer.username);
+    signIn->passwordController.setText(sandbox::demoBuyer.password);
+    await(signIn->login());
+    advance(4s);
+    tap("Orders", 0);
+    EXPECT_TRUE(sees("Order #1052"));
+}
+
+TEST_F(OrdersJourney, APurchaseShowsUpAmongTheOrders) {
+    market.buyer().cart = {{1, 0, 10}};
+    openOrdersPage();
+    const int loads = count("GET /api/orders");
+    tap("Home", 0);
+    tap("Shopping Cart");
+    tap("Proceed to Checkout");
+    advance(1s);
+    tap("Continue to Payment");
+    advance(1s);
+    tap("Complete Order");
+    advance(1s);
+    tap("Done");
+    tap("Orders", 0);
+    EXPECT_GT(count("GET /api/orders"), loads) << "The list loads again once the purchase is complete";
+    EXPECT_TRUE(sees("Order #1001"));
+}
+
+TEST_F(OrdersJourney, ASyncTellsWhatItCheckedAndARateLimitIsAFailure) {
+    openOrdersPage();
+    tap("Syncing with Stripe...");
+    EXPECT_TRUE(sees("Every payment status is up to date"));
+    EXPECT_TRUE(sees("Total Checked:"));
+    screenshot("orders-sync");
+    tap("OK");
+    server.script("GET /api/stripe/sync-order-statuses", {.reply = Reply::refusal(429, "Slow down")});
+    tap("Syncing with Stripe...");
+    EXPECT_TRUE(sees("Sync Failed"));
+    EXPECT_TRUE(sees("Rate limited"));
+    EXPECT_FALSE(sees("Sync Complete"));
+}
+
+TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
+    openOrdersPage();
+    tap("All Months");
+    tap(monthDisplayName(monthKeyOf(QDate::currentDate().addMonths(-11))));
+    EXPECT_TRUE(sees("Monthly Statistics"));
+    EXPECT_TRUE(sees("No orders yet"));
+    tap(monthDisplayName(monthKeyOf(QDate::currentDate().addMonths(-11))));
+    tap("All Months");
+    tap("Sort Orders");
+    tap("Show Awaiting Only");
+    QStringList listed;
+    for (const Json& order : home().ordersTab->listedOrders())
+        listed << order["id"].textOr();
+    EXPECT_TRUE(listed.contains("1062"));
+    EXPECT_TRUE(listed.contains("1060")) << "A family shows whole when one member awaits";
+    EXPECT_FALSE(listed.contains("1051"));
+}
+
+TEST_F(OrdersJourney, AMessageGoesToTheSellerOfTheOrderItWasWrittenFor) {
+    openOrder(SeededOrder::confirmed);
+    tap("Contact");
+    tap("Contact Seller", 0);
+    tap("Send Message", 0);
+    tap("Send Message");
+    EXPECT_TRUE(sees("Please enter a message"));
+    type("Type your message...", "  Could you deliver before noon?  ");
+    tap("Send Message");
+    EXPECT_TRUE(sees("✅ Message sent successfully!"));
+    const auto sent = server.requests("POST /api/messages/order/*");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].path, "/api/messages/order/1043");
+    EXPECT_EQ(sent[0].json["message"], "Could you deliver before noon?");
+    EXPECT_EQ(sent[0].json["recipientType"], "seller");
+}
+
+TEST_F(OrdersJourney, AFailedLoadIsRetried) {
+    server.script("GET /api/orders", {.reply = Reply::refusal(500, "Down")});
+    server.script("GET /api/orders", {.reply = Reply::refusal(500, "Down")});
+    openOrdersPage();
+    EXPECT_TRUE(sees("Error loading orders"));
+    EXPECT_TRUE(sees("Exception: Server error (500). Please try again later."));
+    tap("Retry");
+    EXPECT_TRUE(sees("Total Statistics"));
+}
+
+TEST_F(OrdersJourney, TheOrderThatASplitLeftOpensInASheetOfItsOwn) {
+    openOrdersPage();
+    Json opened;
+    const auto session = std::make_shared<OrderSession>(OrderSession::Options{
+        .order = order(SeededOrder::splitParent),
+        .numberFormat = "de",
+        .openOrder = [&opened](Json order) { opened = std::move(order); },
+    });
+    session->attach({});
+    const RemainderOrder remainder{
+        .charge = {{"paid", true}, {"amount", 12.5}, {"method", "wallet"}},
+        .order = order(SeededOrder::splitSecond),
+        .unit = "t",
+        .remainingQuantity = 6,
+    };
+    spawn(showRemainderOrderSheet(session, remainder));
+    settle();
+    EXPECT_TRUE(sees("$12,50 charged via Zelmoro Balance"));
+    EXPECT_TRUE(sees("New order #1060.2"));
+    EXPECT_TRUE(sees("6 t · Ready for auction or direct driver"));
+    screenshot("order-remainder");
+    tap("Open new order & find driver");
+    EXPECT_EQ(opened["id"], SeededOrder::splitSecond);
+
+    opened = nullptr;
+    spawn(showRemainderOrderSheet(session, {.orderId = "1062", .unit = "t", .remainingQuantity = 6}));
+    settle();
+    EXPECT_FALSE(sees("charged via"));
+    tap("Open order #1062");
+    EXPECT_EQ(opened["status"], "pending");
+}
+
+TEST_F(OrdersJourney, ADeliveredOrderShowsWhereAndWhatItBrought) {
+    openOrder(1051);
+    EXPECT_TRUE(sees("Delivered"));
+    tap("Delivery Information");
+    EXPECT_TRUE(sees("Pappelallee 78"));
+    EXPECT_TRUE(sees("10437 Berlin"));
+    screenshot("order-delivery");
+    tap("Close Delivery Information");
+    tap("Order Items (4)");
+    EXPECT_TRUE(sees("Qty: 1.20 t"));
+    EXPECT_TRUE(sees("DAP"));
+    EXPECT_TRUE(sees("Certificate Fee"));
+    screenshot("order-items");
+}
+
+TEST_F(OrdersJourney, AnApprovedPurchaseSaysWhereToTransferAndACancelledOneOnlyThatItEnded) {
+    openOrder(SeededOrder::approved);
+    EXPECT_TRUE(sees("Payment Required"));
+    EXPECT_TRUE(sees("CHASUS33"));
+    EXPECT_TRUE(sees("Time remaining to pay"));
+    screenshot("order-approval");
+
+    press(Qt::Key_Escape);
+    makeNewest(1053);
+    tap("Refresh");
+    tap("View Details", 0);
+    EXPECT_TRUE(sees("Order Cancelled"));
+    EXPECT_FALSE(sees("Current Status"));
+    screenshot("order-cancelled");
+    tap("Close");
+    EXPECT_FALSE(sees("Order Cancelled"));
+}

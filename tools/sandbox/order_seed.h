@@ -1,0 +1,26 @@
+#pragma once
+
+#include "toolkit/json.h"
+
+namespace sandbox {
+
+/// The demo buyer's orders, dated back from `now`: one for every status and way of paying, a split family, waiting
+/// charges, payment terms and transfers that are still awaited. Oldest first.
+Json::Array seedOrders(const QDateTime& now);
+/// A small, valid PDF document that names the order.
+QByteArray invoicePdf(qint64 orderId);
+
+/// Ids of the seeded orders that mean something to the tests.
+namespace SeededOrder {
+inline constexpr qint64 confirmed = 1043;
+inline constexpr qint64 awaitingTransfer = 1044;
+inline constexpr qint64 approved = 1046;
+inline constexpr qint64 checkIn = 1050;
+inline constexpr qint64 completed = 1052;
+inline constexpr qint64 terms = 1056;
+inline constexpr qint64 splitParent = 1060;
+inline constexpr qint64 splitFirst = 1061;
+inline constexpr qint64 splitSecond = 1062;
+} // namespace SeededOrder
+
+} // namespace sandbox
