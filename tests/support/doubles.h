@@ -71,16 +71,6 @@ struct FakeFileOpener : FileOpener {
     Task<Result> open(QString path) override;
 };
 
-struct FakeFileOpener : FileOpener {
-    QStringList opened;
-    Result result = Result::Opened;
-
-    Task<Result> open(QString path) override {
-        opened << path;
-        co_return result;
-    }
-};
-
 struct FakeBiometrics : Biometrics {
     bool available = false;
     bool accepts = true;

@@ -56,17 +56,21 @@ Json::Array driverRecords() {
 }
 
 Json* orderInPath(Account& account, const QString& id) {
-    for (Json& order : account.orders) {
-        if (order["id"].textOr() == id)
-            return &order;
+    for (Json::Array* orders : {&account.pastOrders, &account.orders}) {
+        for (Json& order : *orders) {
+            if (order["id"].textOr() == id)
+                return &order;
+        }
     }
     return nullptr;
 }
 
 qint64 nextOrderId(const Account& account) {
     qint64 highest = 1000;
-    for (const Json& order : account.orders)
-        highest = std::max(highest, order["id"].toInteger().value_or(0));
+    for (const Json::Array* orders : {&account.pastOrders, &account.orders}) {
+        for (const Json& order : *orders)
+            highest = std::max(highest, order["id"].toInteger().value_or(0));
+    }
     return highest + 1;
 }
 
@@ -109,9 +113,11 @@ Json selectDriver(Account& account, Json& order, const Json& body) {
     if (const double remaining = body["split_remaining_quantity"].toNumber().value_or(0); remaining > 0) {
         const QString unit = body["split_remaining_unit"].textOr(order["quantity_unit"].textOr("t"));
         const qint64 id = nextOrderId(account);
-        const double total = order["total_quantity"].toNumber().value_or(remaining);
+        const double total = order["total_quantity"]
+                                 .toNumber()
+                                 .value_or(order["items"].at(0)["quantity"].toNumber().value_or(remaining));
         account.orders.push_back(remainderOf(order, id, remaining, unit));
-        order.set("total_quantity", std::max(0.0, total - remaining));
+        order.set("total_quantity", std::max(0.0, total - remaining)).set("quantity_unit", unit);
         reply.set("split", Json{{"order_id", id}});
     }
     return reply;

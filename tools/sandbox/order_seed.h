@@ -21,6 +21,7 @@ inline constexpr qint64 terms = 1056;
 inline constexpr qint64 splitParent = 1060;
 inline constexpr qint64 splitFirst = 1061;
 inline constexpr qint64 splitSecond = 1062;
+inline constexpr qint64 directSearch = 1063;
 } // namespace SeededOrder
 
 } // namespace sandbox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/drivers/driver_search.h"
 #include "components/orders/order_actions.h"
 #include "components/orders/shipping_charge.h"
 #include "components/orders/split_family.h"
@@ -26,6 +27,8 @@ struct PerOrderParts {
     std::shared_ptr<ShippingCharge> shipping;
     std::shared_ptr<WaitingCharges> waiting;
     std::shared_ptr<OrderActions> actions;
+    /// Kept for the order as long as the sheet is open, so it is not retired with the others.
+    std::shared_ptr<DriverSearch> drivers;
 
     /// Their replies are dropped from now on.
     void retire() const;
@@ -35,6 +38,8 @@ struct PerOrderParts {
 struct PerOrderCallbacks {
     Callback refresh;
     Callback closeSheet;
+    /// Those of every order of the family.
+    std::shared_ptr<DriverSearches> driverSearches;
 };
 
 /// For the order as the session shows it now.

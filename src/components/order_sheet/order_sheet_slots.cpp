@@ -1,10 +1,22 @@
 #include "components/order_sheet/order_sheet_slots.h"
 
-View buildTransportSection(const OrderSheetView&) {
-    return {};
+#include "components/drivers/find_driver_panel.h"
+#include "components/orders/order_rules.h"
+
+// Until the transport section arrives with its choice between an auction and a driver of one's own, the order shows
+// the search for a driver directly.
+View buildTransportSection(const OrderSheetView& sheet) {
+    if (!sheet.parts.drivers || !isDeliveryServiceOrder(sheet.order(), DeliveryServiceReading::Sections))
+        return {};
+    return buildFindDriverPanel(sheet.parts.drivers);
 }
 
-void loadTransport(const PerOrderParts&) {}
+void loadTransport(const PerOrderParts& parts) {
+    const auto& search = parts.drivers;
+    if (search && isDeliveryServiceOrder(search->order(), DeliveryServiceReading::TransportLoad)
+        && search->drivers().empty() && !search->isLoading())
+        search->spawn(search->loadAvailableDrivers());
+}
 
 View buildSplitOrderButton(const OrderSheetView&) {
     return {};
