@@ -99,6 +99,17 @@ bool DriverSearch::hasDirectRequest() const {
         || (!shown["driver_id"].isNull() && shown["auction_status"].string() == "direct_assigned");
 }
 
+void DriverSearch::takeMeasuredRoad(const Json& driver, std::optional<double> toPickupKm,
+    std::optional<double> pickupToDeliveryKm) {
+    if (!isShown())
+        return;
+    if (pickupToDeliveryKm > 0.0)
+        m_roadPickupToDeliveryKm = pickupToDeliveryKm;
+    if (const auto id = driverId(driver); id >= 1 && toPickupKm > 0.0)
+        m_leg1KmByDriverId.insert(*id, *toPickupKm);
+    changed();
+}
+
 Task<> DriverSearch::loadAvailableDrivers() {
     setState(m_isLoading, true);
     try {

@@ -52,6 +52,13 @@ public:
     /// A driver has been asked for this order, by this sheet or before it opened.
     bool hasDirectRequest() const;
 
+    /// The driver last picked on the driver map, whose row the list marks; null for none.
+    const Json& mapSelectedDriver() const { return m_mapSelectedDriver; }
+    void setMapSelectedDriver(Json driver) { setState(m_mapSelectedDriver, std::move(driver)); }
+    /// The road that the driver map measured for a driver's job; each leg counts only above 0.
+    void takeMeasuredRoad(const Json& driver, std::optional<double> toPickupKm,
+        std::optional<double> pickupToDeliveryKm);
+
     Task<> loadAvailableDrivers();
     /// Sends the job to the driver. Sends nothing while a selection runs or once the order has a request.
     Task<> selectDriverDirectly(Json driver, std::optional<qint64> sectionIndex);
@@ -79,6 +86,7 @@ private:
     QString m_requiredWagonType;
     QHash<qint64, double> m_leg1KmByDriverId;
     std::optional<double> m_roadPickupToDeliveryKm;
+    Json m_mapSelectedDriver;
     bool m_isLoading = false;
     bool m_isSelecting = false;
 };

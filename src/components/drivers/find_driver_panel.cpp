@@ -57,7 +57,7 @@ View processingCard() {
         }};
 }
 
-View headerCard(const std::shared_ptr<DriverSearch>& search, const std::vector<Json>& shown) {
+View headerCard(const std::shared_ptr<DriverSearch>& search, const std::vector<Json>& shown, Callback openMap) {
     const qint64 occupied = std::ranges::count_if(shown, isDriverOccupied);
     const qint64 count = static_cast<qint64>(shown.size());
     const QString counts = QString("%1 %2 • %3 %4 • %5 %6")
@@ -67,8 +67,7 @@ View headerCard(const std::shared_ptr<DriverSearch>& search, const std::vector<J
                                .arg(texts().free().toLower())
                                .arg(occupied)
                                .arg(texts().occupied().toLower());
-    return OrvantaCard{// The driver map opens from here once it exists.
-        {.color = Style::surfaceMuted()},
+    return OrvantaCard{{.color = Style::surfaceMuted(), .onTap = std::move(openMap), .name = texts().findDriver()},
         Row{
             {.spacing = 12, .cross = Cross::Start},
             Style::iconBox(Icon::MapPin, 40),
@@ -80,6 +79,8 @@ View headerCard(const std::shared_ptr<DriverSearch>& search, const std::vector<J
                 Text{texts().requiredWagon() + ": " + requiredWagonLabel(search->requiredWagonType()),
                     {.size = 12, .color = hintColor(0.7)}, oneLine},
             }},
+            // A hint that the whole card opens the map.
+            IconView{Icon::CornersOut, 18, hintColor(0.6)},
             OrvantaButton::icon(Icon::ArrowClockwise, texts().refresh(),
                 search->action(&DriverSearch::loadAvailableDrivers), {.size = 40, .isSecondary = true}),
         }};
@@ -130,7 +131,10 @@ View driverRow(const std::shared_ptr<DriverSearch>& search, const Json& driver, 
         else
             confirmDriverSelection(search, driver);
     };
-    return OrvantaCard{{.onTap = tap, .name = name},
+    const Json& picked = search->mapSelectedDriver();
+    const bool isPickedOnMap = !picked.isNull() && picked["id"] == driver["id"];
+    return OrvantaCard{
+        {.color = isPickedOnMap ? withAlpha(status, 0.1) : Colors::transparent, .onTap = tap, .name = name},
         Row{
             {.spacing = 12},
             Box{{.width = 48, .height = 48, .align = Qt::AlignCenter, .color = withAlpha(status, 0.12), .radius = 12},
@@ -175,7 +179,7 @@ View buildDriverSortControl(const std::shared_ptr<DriverSearch>& search) {
         }};
 }
 
-View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search) {
+View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback openMap) {
     watch(*search);
     watch(search->choice());
     const std::vector<Json> shown = search->sortedDrivers();
@@ -200,7 +204,7 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search) {
         {.spacing = 12},
         guidanceCard(),
         when(search->hasDirectRequest() || !search->order()["driver_id"].isNull(), processingCard()),
-        headerCard(search, shown),
+        headerCard(search, shown, std::move(openMap)),
         list,
     };
 }

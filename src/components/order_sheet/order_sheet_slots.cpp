@@ -1,5 +1,6 @@
 #include "components/order_sheet/order_sheet_slots.h"
 
+#include "components/driver_map/driver_search_map.h"
 #include "components/drivers/find_driver_panel.h"
 #include "components/orders/order_rules.h"
 
@@ -8,7 +9,8 @@
 View buildTransportSection(const OrderSheetView& sheet) {
     if (!sheet.parts.drivers || !isDeliveryServiceOrder(sheet.order(), DeliveryServiceReading::Sections))
         return {};
-    return buildFindDriverPanel(sheet.parts.drivers);
+    const std::shared_ptr<DriverSearch>& search = sheet.parts.drivers;
+    return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
 }
 
 void loadTransport(const PerOrderParts& parts) {
