@@ -35,6 +35,11 @@ protected:
         return nullptr;
     }
 
+    static int mapCount() {
+        return static_cast<int>(std::ranges::count_if(TilvanaDesktopSheetStackController::instance().entries(),
+            [](const SheetEntry& entry) { return std::dynamic_pointer_cast<DriverMapSheet>(entry.sheet) != nullptr; }));
+    }
+
     /// The driver drawn last, over any other near him.
     static Json uppermostDriver() {
         const std::vector<Json> drivers = mapSheet()->flow()->source().sortedDrivers();
@@ -91,6 +96,13 @@ TEST_F(DriverMapJourney, TheMapOpensOnTheDriverPickedBeforeUntilTheSelectionIsCl
     EXPECT_TRUE(sees('@' + driver["username"].textOr())) << "The map opens on the driver picked before";
     EXPECT_TRUE(sees("Tap the map background to clear, or wait for route preview."));
     EXPECT_TRUE(mapSheet()->flow()->routeLines().empty());
+
+    TilvanaDesktopSheetStackController::instance().select(0);
+    settle();
+    tap("Find Driver");
+    EXPECT_EQ(mapCount(), 1) << "A second tap on the panel brings the open map to the front";
+    EXPECT_TRUE(sees("Driver map"));
+
     tap("Close");
     EXPECT_TRUE(sees("6 Drivers"));
     EXPECT_FALSE(mapSheet()->flow()->hasSelection());

@@ -47,6 +47,8 @@ DriverMapSheet::DriverMapSheet(DriverMapOpening opening)
 
 void DriverMapSheet::dispose() {
     m_flow->close();
+    if (const auto list = m_driverList.lock())
+        list->close();
 }
 
 View DriverMapSheet::build() {
@@ -126,7 +128,9 @@ View DriverMapSheet::buildSelection() {
                 Box{{.margin = {0, 0, 0, 8}}, buildDriverMapDetailPanel(*m_flow)},
                 OrvantaButton{{
                     .label = isOccupied ? texts().driverOccupied() : texts().selectThisDriver(),
-                    .onPressed = enabledIf(!isOccupied, action(&DriverMapSheet::selectShownDriver)),
+                    // Only while the order sheet still shows the order that the map is for.
+                    .onPressed = enabledIf(!isOccupied && m_flow->source().isShowingOrder(),
+                        action(&DriverMapSheet::selectShownDriver)),
                     .icon = filled(isOccupied ? Icon::Warning : Icon::CheckCircle),
                     .width = fill,
                     .height = 48,
@@ -166,8 +170,11 @@ void DriverMapSheet::selectShownDriver() {
 }
 
 void DriverMapSheet::showDriverList() {
-    OrvantaBottomSheet::open(std::make_shared<DriverListSheet>(m_flow),
-        {.sheetTitle = texts().drivers(), .maxHeight = listHeightShare * screenHeight()});
+    if (const auto open = m_driverList.lock(); open && open->isOpen())
+        return open->bringToFront();
+    const auto list = std::make_shared<DriverListSheet>(m_flow);
+    m_driverList = list;
+    OrvantaBottomSheet::open(list, {.sheetTitle = texts().drivers(), .maxHeight = listHeightShare * screenHeight()});
 }
 
 DriverListSheet::DriverListSheet(std::shared_ptr<DriverMapFlow> flow) : m_flow(std::move(flow)) {}
@@ -250,7 +257,8 @@ void DriverListSheet::pick(Json driver) {
     m_flow->spawn(m_flow->loadDriverRoutePreview(driver));
 }
 
-void showExpandedDriverMap(DriverMapOpening opening) {
-    OrvantaBottomSheet::open(std::make_shared<DriverMapSheet>(std::move(opening)),
-        {.sheetTitle = texts().findDriver(), .maxHeight = mapHeightShare * screenHeight()});
+std::shared_ptr<DriverMapSheet> showExpandedDriverMap(DriverMapOpening opening) {
+    auto sheet = std::make_shared<DriverMapSheet>(std::move(opening));
+    OrvantaBottomSheet::open(sheet, {.sheetTitle = texts().findDriver(), .maxHeight = mapHeightShare * screenHeight()});
+    return sheet;
 }

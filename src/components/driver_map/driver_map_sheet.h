@@ -26,6 +26,8 @@ private:
     void showDriverList();
 
     const std::shared_ptr<DriverMapFlow> m_flow;
+    /// Closes with the map, since what it picks shows there.
+    std::weak_ptr<Sheet> m_driverList;
 };
 
 /// Every driver of the order's list, those without a position too; a free one picked here is picked on the map.
@@ -43,4 +45,4 @@ private:
 };
 
 /// Opens the map beside the order sheet, without waiting for it.
-void showExpandedDriverMap(DriverMapOpening opening);
+std::shared_ptr<DriverMapSheet> showExpandedDriverMap(DriverMapOpening opening);
