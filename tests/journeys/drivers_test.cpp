@@ -94,3 +94,26 @@ TEST_F(DriversJourney, TwoConfirmationsOpenAtOnceSendOneSelection) {
     EXPECT_EQ(selections().size(), 1u);
     EXPECT_EQ(market.buyer().charges.size(), chargesBefore + 1) << "One shipping charge";
 }
+
+TEST_F(DriversJourney, TheBuyerSplitsAnOrderByHandWithAPreset) {
+    openGrainOrder();
+    tap("Split Order");
+    EXPECT_TRUE(sees("30 t"));
+    tap("1/3 · 2/3");
+    EXPECT_EQ(textOf("Enter quantity (e.g. 15)"), "10");
+    screenshot("manual-split");
+    server.script("POST /api/auctions/*/split-order", {Reply::json({{"success", false}, {"error", "Try again"}}, 503)});
+    tap("Create Split Order");
+    EXPECT_TRUE(sees("Try again"));
+    tap("Create Split Order");
+    EXPECT_TRUE(sees("Split successful!")) << "The button works again after a failure";
+
+    const auto splits = server.requests("POST /api/auctions/*/split-order");
+    ASSERT_EQ(splits.size(), 2u);
+    EXPECT_EQ(splits[1].json,
+        Json::parse(R"({"section_index": 0, "section_capacity": 10, "overflow_quantity": 20, "split_unit": "t"})"));
+    EXPECT_EQ(server.requests("POST /api/orders/1063/auction")[0].json, Json::parse(R"({"duration_minutes": 60})"));
+    tap("Close");
+    tap("Split Order");
+    EXPECT_TRUE(sees("10 t")) << "The sheet offers the order as it now is";
+}

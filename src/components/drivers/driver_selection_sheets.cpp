@@ -228,7 +228,10 @@ public:
                         {.spacing = 10},
                         IconView{m_check.fits ? Icon::CheckCircle : Icon::Warning, 20, m_check.fits ? green : red},
                         Expanded{Text{m_check.fits ? texts().orderFitsVehicle() : texts().orderDoesntFitVehicle(),
-                            {.size = 14, .weight = 600, .color = m_check.fits ? argb(0xFF1B5E20) : argb(0xFFB71C1C)}}},
+                            {.size = 14,
+                                .weight = 600,
+                                .color = m_check.fits ? (isLight() ? argb(0xFF1B5E20) : green)
+                                                      : (isLight() ? argb(0xFFB71C1C) : red)}}},
                         Style::badge(QString::number(m_check.fill, 'f', 0) + '%'),
                     },
                     fillBar(),

@@ -2,7 +2,9 @@
 
 #include "components/driver_map/driver_search_map.h"
 #include "components/drivers/find_driver_panel.h"
+#include "components/drivers/manual_split_sheet.h"
 #include "components/orders/order_rules.h"
+#include "services/design/orvanta.h"
 
 // Until the transport section arrives with its choice between an auction and a driver of one's own, the order shows
 // the search for a driver directly.
@@ -20,8 +22,14 @@ void loadTransport(const PerOrderParts& parts) {
         search->spawn(search->loadAvailableDrivers());
 }
 
-View buildSplitOrderButton(const OrderSheetView&) {
-    return {};
+View buildSplitOrderButton(const OrderSheetView& sheet) {
+    return OrvantaButton{{
+        .label = texts().splitOrder(),
+        .onPressed = [session = sheet.session] { showManualSplitFlow(session); },
+        .icon = Icon::GitBranch,
+        .isSecondary = true,
+        .height = 40,
+    }};
 }
 
 View buildLiveLocationButton(const Json&) {
