@@ -276,7 +276,7 @@ TEST_F(Wallet, ATransferInvoiceIsSavedAndItsOutcomeTold) {
 }
 
 TEST_F(Wallet, TheOrderHistoryListsEveryOrderWithItsFirstItems) {
-    buyer().pastOrders.clear();
+    buyer().pastOrders = {};
     buyer().orders = {
         {{"id", 7}, {"order_number", "TV-0007"}, {"total_amount", "1250.5"}, {"status", "ready_for_pickup"},
             {"created_at", "2024-03-01T14:30:00"},

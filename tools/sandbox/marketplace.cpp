@@ -30,6 +30,7 @@ Marketplace::Marketplace(Server& server)
     : accounts(seedAccounts()), products(seedProducts(server.url())), m_server(server) {
     addAccountRoutes(server, *this);
     addAddressRoutes(server, *this);
+    addAssistantRoutes(server, *this);
     addAuthRoutes(server, *this);
     addCartRoutes(server, *this);
     addChatRoutes(server, *this);

@@ -20,6 +20,8 @@ inline constexpr Credentials demoBuyer{"demo", "demo@tilvana.example", "harvest2
 inline constexpr Credentials twoFactorBuyer{"secure", "secure@tilvana.example", "harvest2day", "24681357"};
 /// Belongs to a group whose owner has to approve every purchase.
 inline constexpr Credentials groupMember{"member", "member@tilvana.example", "harvest2day"};
+/// Owns that group, and decides on the member's purchases.
+inline constexpr Credentials groupOwner{"owner", "owner@tilvana.example", "harvest2day"};
 
 /// Every other card is charged.
 inline constexpr char declinedCardNumber[] = "4000 0000 0000 0002";
@@ -58,7 +60,7 @@ struct Account {
     Json::Array orders;
     /// Seeded before the sandbox started, oldest first; listed before those of `orders`.
     Json::Array pastOrders;
-    Json::Array groups;
+    /// Oldest first: what the client sent, with an "id", the requester's names and a "status".
     Json::Array approvalRequests;
     /// Null until a business is approved for payment terms.
     Json verifiedBusiness;
@@ -100,6 +102,20 @@ public:
     std::function<void(const Mail&)> onMail;
     /// Conversations between the accounts, with drivers and in groups; seeded by the chat routes.
     ChatStore chats;
+
+    /// A company group: its record as the backend keeps it, and who is in it.
+    struct Group {
+        /// "id", "name", "description", "invite_code", "created_at" and "image_url".
+        Json record;
+        QString owner;
+        QStringList members;
+        /// Whether the members' purchases wait for the owner.
+        bool requiresApproval = true;
+    };
+    /// Seeded by the group routes.
+    std::vector<Group> groups;
+    qint64 nextGroupId = 1;
+    qint64 nextApprovalId = 1;
 
 private:
     Server& m_server;

@@ -7,6 +7,7 @@ namespace sandbox {
 // Each is defined in its own <area>_routes.cpp and called by Marketplace's constructor.
 void addAccountRoutes(Server& server, Marketplace& market);
 void addAddressRoutes(Server& server, Marketplace& market);
+void addAssistantRoutes(Server& server, Marketplace& market);
 void addAuthRoutes(Server& server, Marketplace& market);
 void addCartRoutes(Server& server, Marketplace& market);
 void addChatRoutes(Server& server, Marketplace& market);

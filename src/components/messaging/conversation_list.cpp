@@ -134,8 +134,12 @@ void ConversationList::sort() {
 
 Task<> ConversationList::openChat(Json record) {
     if (record["is_chatbot"].isTrue()) {
-        // The assistant's page plugs in here; until it does, its row says so rather than doing nothing.
-        TopNotification::info({}, texts().notAvailable1());
+        if (!openAssistant) {
+            TopNotification::info({}, texts().notAvailable1());
+            co_return;
+        }
+        co_await openAssistant();
+        co_await loadConversations();
         co_return;
     }
     const ConversationSummary summary = ConversationSummary::of(record);

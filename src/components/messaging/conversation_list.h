@@ -21,6 +21,8 @@ public:
     void clear();
 
     Task<> openChat(Json record);
+    /// Opens the assistant's page; the list is reloaded after it. Set by whoever knows the page.
+    std::function<Task<>()> openAssistant;
     void togglePin(QString id);
     void hideConversation(QString id);
 
