@@ -79,6 +79,14 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     EXPECT_TRUE(isChecked("1060.2"));
     EXPECT_TRUE(sees("Pending"));
 
+    // Going back to the member shown before another one has arrived keeps the one shown.
+    server.script("GET /api/orders/1061", {.delivery = Delivery::Held});
+    tap("1060.1");
+    tap("1060.2");
+    release();
+    EXPECT_TRUE(isChecked("1060.2"));
+    EXPECT_FALSE(sees("Waiting Charges")) << "The reply for the member left is dropped";
+
     tap("1060.1");
     EXPECT_TRUE(sees("Waiting Charges"));
     EXPECT_TRUE(sees("Paid")) << "Its own payment went through meanwhile";

@@ -44,6 +44,7 @@ Marketplace::Marketplace(Server& server)
     addProductRoutes(server, *this);
     addTermsRoutes(server, *this);
     addTileRoutes(server);
+    addTransportRoutes(server, *this);
     addUserRoutes(server, *this);
     addWalletRoutes(server, *this);
 }

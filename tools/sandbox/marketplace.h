@@ -70,6 +70,14 @@ struct Account {
     QString token() const;
 };
 
+/// A transport auction of one order. Its bids arrive one after the other once it has started.
+struct TransportAuction {
+    Json record;
+    /// Each with "arrives_after", in seconds from the start; only those that have arrived are listed.
+    Json::Array bids;
+    QDateTime startedAt;
+};
+
 /// A code that a real backend would have e-mailed.
 struct Mail {
     QString to;
@@ -102,6 +110,10 @@ public:
     std::function<void(const Mail&)> onMail;
     /// Conversations between the accounts, with drivers and in groups; seeded by the chat routes.
     ChatStore chats;
+    /// By order id; kept by the transport routes, with what they accepted and charged, for the tests to count.
+    std::map<qint64, TransportAuction> auctions;
+    std::map<qint64, int> acceptedBids;
+    std::map<qint64, int> shippingCharges;
 
     /// A company group: its record as the backend keeps it, and who is in it.
     struct Group {

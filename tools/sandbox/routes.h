@@ -18,6 +18,7 @@ void addLiveLocationRoutes(Server& server, Marketplace& market);
 void addOrderRoutes(Server& server, Marketplace& market);
 void addPaymentRoutes(Server& server, Marketplace& market);
 void addProductRoutes(Server& server, Marketplace& market);
+void addTransportRoutes(Server& server, Marketplace& market);
 void addTermsRoutes(Server& server, Marketplace& market);
 void addTileRoutes(Server& server);
 void addUserRoutes(Server& server, Marketplace& market);

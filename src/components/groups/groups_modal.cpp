@@ -78,15 +78,18 @@ View heroCard(const GroupSummary& group) {
         {.padding = 16, .color = fillColor(0.04)},
         Column{
             {.spacing = 14},
-            OrvantaListTile{{
-                .title = allCaps(group.name),
-                .subtitle = subtitle,
-                .leading =
-                    Box{{.width = 48, .height = 48, .align = Qt::AlignCenter, .color = textColor(), .radius = 14},
-                        Text{group.initial(), {.size = 20, .weight = 800, .color = backgroundColor()}}},
-                .trailing = badge(group.isAdmin ? texts().admin() : texts().member()),
-                .padding = 0,
-            }},
+            // Not a list tile: its leading place is an icon's, too small for the initial.
+            Row{
+                {.spacing = 12},
+                Box{{.width = 48, .height = 48, .align = Qt::AlignCenter, .color = textColor(), .radius = 14},
+                    Text{group.initial(), {.size = 20, .weight = 800, .color = backgroundColor()}, oneLine}},
+                Expanded{Column{
+                    {.spacing = 2},
+                    Text{allCaps(group.name), {.size = 15, .weight = 700}},
+                    when(!subtitle.isEmpty(), Text{subtitle, bodySmall()}),
+                }},
+                badge(group.isAdmin ? texts().admin() : texts().member()),
+            },
             Wrap{
                 {.spacing = 8, .lineSpacing = 8},
                 statChip(Icon::Users, QString::number(group.memberCount), texts().member(), Tones::blue),

@@ -43,5 +43,7 @@ private:
     bool m_isLoading = true;
     QStringList m_pinnedIds;
     QStringList m_hiddenIds;
+    /// Counts the sign-outs: a load that began for a user who has left neither shows nor caches what it gets.
+    int m_signOuts = 0;
     QMetaObject::Connection m_foreground;
 };

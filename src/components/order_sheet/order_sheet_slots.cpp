@@ -4,7 +4,7 @@
 #include "components/drivers/find_driver_panel.h"
 #include "components/drivers/manual_split_sheet.h"
 #include "components/live_location/live_location_modal.h"
-#include "components/orders/order_rules.h"
+#include "components/transport/transport_section_view.h"
 #include "services/design/orvanta.h"
 
 namespace {
@@ -16,20 +16,30 @@ Task<> openLiveLocation(Json order, Json openedWith) {
 
 } // namespace
 
-// Until the transport section arrives with its choice between an auction and a driver of one's own, the order shows
-// the search for a driver directly.
 View buildTransportSection(const OrderSheetView& sheet) {
-    if (!sheet.parts.drivers || !isDeliveryServiceOrder(sheet.order(), DeliveryServiceReading::Sections))
+    const std::weak_ptr<DriverSearch> search = sheet.parts.drivers;
+    return buildTransportSectionView({
+        .auction = sheet.parts.auction,
+        .now = sheet.now,
+        .findDriverPanel = findDriverPanel(sheet),
+        .onFindDriverChosen =
+            [search] {
+                // The list is loaded once, when the search is first chosen; its refresh button loads it again.
+                if (const auto self = search.lock(); self && self->drivers().empty() && !self->isLoading())
+                    self->spawn(self->loadAvailableDrivers());
+            },
+        .liveLocation = buildLiveLocationButton(sheet.order()),
+    });
+}
+
+std::function<View()> findDriverPanel(const OrderSheetView& sheet) {
+    if (!sheet.parts.drivers)
         return {};
-    return buildFindDriverPanel(sheet.parts.drivers);
+    return [search = sheet.parts.drivers] { return buildFindDriverPanel(search); };
 }
 
 void loadTransport(const PerOrderParts& parts) {
-    const auto& search = parts.drivers;
-    // An order that has its driver already has nobody to look for.
-    if (search && isDeliveryServiceOrder(search->order(), DeliveryServiceReading::TransportLoad)
-        && !hasAssignedDriver(search->order()) && search->drivers().empty() && !search->isLoading())
-        search->spawn(search->loadAvailableDrivers());
+    parts.auction->spawn(parts.auction->loadIfNeeded());
 }
 
 View buildSplitOrderButton(const OrderSheetView& sheet) {
@@ -51,6 +61,6 @@ View buildLiveLocationButton(const Json& order) {
         }}};
 }
 
-View buildShippingStatusRow(const PerOrderParts&) {
-    return {};
+View buildShippingStatusRow(const PerOrderParts& parts) {
+    return buildShippingStatusCard(parts.shipping, parts.shipping->order());
 }

@@ -59,6 +59,7 @@ TEST_F(GroupsModalTest, TheOwnerDecidesEachPurchaseOnceEvenOnADoubleClick) {
     open();
     EXPECT_TRUE(sees("S  P  R  E  E  4  K  8"));
     EXPECT_TRUE(sees("$ 1250.25") && sees("Elstar apples ×40"));
+    EXPECT_EQ(find("S").parentWidget()->size(), QSize(48, 48)) << "The initial keeps its square";
     screenshot("group-sheet-owner");
 
     doubleTap("Approve Mira Sommer");
