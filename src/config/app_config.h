@@ -2,6 +2,15 @@
 
 #include "platform/cloud.h"
 
+/// Whom users write to, as the assistant names them.
+struct CompanyContacts {
+    QString supportEmail;
+    QString legalEmail;
+    QString disputesEmail;
+    QString privacyEmail;
+    QString taxId;
+};
+
 /// Fixed when the program is built; see CMakeLists.txt beside this file. Addresses end without a slash.
 struct BuildSettings {
     QString backendUrl;
@@ -13,6 +22,7 @@ struct BuildSettings {
     QString stripePublishableKey;
     bool googlePayTestEnvironment = true;
     QString deleteConfirmation;
+    CompanyContacts contacts;
 };
 
 const BuildSettings& buildSettings();

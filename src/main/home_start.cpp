@@ -1,10 +1,13 @@
 #include "main/my_home_page.h"
 
+#include "components/assistant/quibo_chat_page.h"
+#include "components/groups/group_cache.h"
 #include "components/shell/splash_view.h"
 #include "platform/storage.h"
 #include "services/backend/api_service.h"
 
 void MyHomePageState::initState() {
+    conversations->openAssistant = &openQuiboChatPage;
     m_subscriptions = {
         session->signedIn.listen(action(&MyHomePageState::onSignedIn)),
         session->signedOut.listen(action(&MyHomePageState::onSignedOut)),
@@ -83,6 +86,7 @@ void MyHomePageState::onSignedOut() {
     conversations->clear();
     ordersTab->clear();
     hiddenOrders->removeAll();
+    GroupCache::instance().clear();
     spawn(catalogue->loadUserLocation()); // Whoever comes next is not measured from that user's address.
     workspace->showPage(Page::Home);
 }

@@ -36,11 +36,13 @@ void ReplyOf10000ProductsToFirstCards(benchmark::State& state) {
     }
 }
 
-void KeystrokeAmong10000Products(benchmark::State& state) {
+void typeInSearch(benchmark::State& state, int productCount) {
     // Nearly every one of these keys replaces all cards.
     const QString keys = "chee\b\b\b\bora\b\b\bwi\b\bju\b\b";
     Bench bench{state};
-    bench.browse(10'000);
+    if (productCount == 0)
+        bench.market.products.clear();
+    bench.browse(productCount);
     QWidget& field = bench.find("Search products...");
     field.setFocus();
     for (int index = 0; auto _ : state) {
@@ -48,6 +50,15 @@ void KeystrokeAmong10000Products(benchmark::State& state) {
         QKeyEvent key{QEvent::KeyPress, character == '\b' ? Qt::Key_Backspace : Qt::Key_unknown, {}, character};
         bench.timeFrame([&] { QCoreApplication::sendEvent(&field, &key); });
     }
+}
+
+void KeystrokeAmong10000Products(benchmark::State& state) {
+    typeInSearch(state, 10'000);
+}
+
+/// The baseline of the one above: the same keys in a catalogue without products.
+void KeystrokeAmongNoProducts(benchmark::State& state) {
+    typeInSearch(state, 0);
 }
 
 void ScrollFrameWith1000Cards(benchmark::State& state) {
@@ -74,5 +85,6 @@ void ScrollFrameWith1000Cards(benchmark::State& state) {
 
 BENCHMARK(ReapplyScreenOf200Widgets)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplyOf10000ProductsToFirstCards)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(KeystrokeAmongNoProducts)->Iterations(88)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(KeystrokeAmong10000Products)->Iterations(88)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollFrameWith1000Cards)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);

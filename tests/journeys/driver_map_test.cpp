@@ -23,7 +23,8 @@ protected:
         startSignedIn();
         tap("Orders", 0);
         tap("View Details", 0);
-        tap("Find Driver");
+        tap("Find Driver", 0);
+        tap("Find Driver", 1);
         ASSERT_TRUE(mapSheet());
     }
 

@@ -13,6 +13,7 @@ protected:
         startSignedIn();
         tap("Orders", 0);
         tap("View Details", 0);
+        tap("Find Driver", 0);
     }
 
     Json& order() {
@@ -63,7 +64,8 @@ TEST_F(DriversJourney, AnOrderTooLargeForTheVehicleIsSplitThroughBothSheets) {
     EXPECT_TRUE(sees("125%"));
     screenshot("vehicle-capacity");
     tap("Split & Release Remainder");
-    EXPECT_TRUE(sees("24 t go with @lena.grain. 6 t become a new order with the same delivery address."));
+    EXPECT_TRUE(sees("The remaining 6 t will be posted as a new auction for another driver."));
+    screenshot("driver-split");
     tap("Split & Release Remainder");
 
     ASSERT_EQ(selections().size(), 1u);

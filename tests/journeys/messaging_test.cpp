@@ -36,11 +36,6 @@ protected:
         throw std::runtime_error("no such thread");
     }
 
-    void chooseOption(const QString& option) {
-        tap("Message Options");
-        tap(option);
-    }
-
 private:
     QTemporaryDir m_folder;
 };
@@ -124,7 +119,9 @@ TEST_F(MessagingJourney, AUserFoundByNameGetsANewThread) {
 
 TEST_F(MessagingJourney, ABlockedUserIsUnblockedFromTheListOfBlockedUsers) {
     openThreadWithMira();
-    chooseOption("BLOCK USER");
+    tap("Message Options");
+    screenshot("thread-options");
+    tap("BLOCK USER");
     tap("Block");
     EXPECT_TRUE(sees("You have blocked this user"));
     EXPECT_TRUE(findAll("Type a message...").isEmpty());

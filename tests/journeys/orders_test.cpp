@@ -79,6 +79,14 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     EXPECT_TRUE(isChecked("1060.2"));
     EXPECT_TRUE(sees("Pending"));
 
+    // Going back to the member shown before another one has arrived keeps the one shown.
+    server.script("GET /api/orders/1061", {.delivery = Delivery::Held});
+    tap("1060.1");
+    tap("1060.2");
+    release();
+    EXPECT_TRUE(isChecked("1060.2"));
+    EXPECT_FALSE(sees("Waiting Charges")) << "The reply for the member left is dropped";
+
     tap("1060.1");
     EXPECT_TRUE(sees("Waiting Charges"));
     EXPECT_TRUE(sees("Paid")) << "Its own payment went through meanwhile";
@@ -127,6 +135,11 @@ TEST_F(OrdersJourney, AnInvoiceIsSavedAndOpened) {
     tap("Download Invoice");
     tap("Driver Invoice");
     EXPECT_TRUE(sees("Invoice saved. No app to open PDF files."));
+    platform.fileOpener.result = FileOpener::Result::Failed;
+    tap("Download Invoice");
+    tap("Driver Invoice");
+    EXPECT_TRUE(sees("Invoice saved to: " + platform.fileOpener.opened.back()));
+    EXPECT_TRUE(platform.fileOpener.opened.back().endsWith("/Driver_Invoice_1052.pdf"));
 }
 
 TEST_F(OrdersJourney, AReceiptCompletesTheOrderAndReloadsTheList) {
@@ -231,6 +244,9 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     EXPECT_TRUE(listed.contains("1062"));
     EXPECT_TRUE(listed.contains("1060")) << "A family shows whole when one member awaits";
     EXPECT_FALSE(listed.contains("1051"));
+    tap("Sort Orders");
+    EXPECT_TRUE(sees("Enabled"));
+    screenshot("orders-sort");
 }
 
 TEST_F(OrdersJourney, AMessageGoesToTheSellerOfTheOrderItWasWrittenFor) {
@@ -323,4 +339,14 @@ TEST_F(OrdersJourney, AnApprovedPurchaseSaysWhereToTransferAndACancelledOneOnlyT
     screenshot("order-cancelled");
     tap("Close");
     EXPECT_FALSE(sees("Order Cancelled"));
+}
+
+TEST_F(OrdersJourney, AShippedOrderFollowsItsDriverOnTheLiveMap) {
+    openOrder(1055);
+    tap("Delivery Information");
+    tap("Live Location");
+    EXPECT_TRUE(sees("0s ago"));
+    EXPECT_EQ(count("GET /api/orders/1055/driver-location"), 1);
+    EXPECT_EQ(count("GET /api/addresses"), 2) << "The delivery point is looked up among the saved addresses";
+    screenshot("order-live-location");
 }

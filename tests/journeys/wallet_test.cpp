@@ -50,6 +50,16 @@ protected:
         advance(1s);
     }
 
+    /// The account page's round buttons, whose labels are no controls of their own.
+    bool showsQuickActions() const {
+        const QWidgetList widgets = window().findChildren<QWidget*>();
+        return std::ranges::any_of(widgets, [](const QWidget* widget) {
+            const auto* element = dynamic_cast<const Element*>(widget);
+            return element && element->isVisible() && element->semantics().role == QAccessible::StaticText
+                && element->semantics().name == "History";
+        });
+    }
+
     sandbox::Account& buyer() { return market.buyer(); }
     size_t count(const QString& pattern) { return server.requests(pattern).size(); }
 };
@@ -79,8 +89,23 @@ TEST_F(Wallet, TheSheetShowsTheWalletTheDefaultsTheCreditAndEverySavedMethod) {
     tap("Payment Methods");
 
     tap("Set as Default");
-    EXPECT_TRUE(sees("Set default not yet implemented"));
-    EXPECT_TRUE(sees("Information")) << "An information, not a success";
+    EXPECT_TRUE(sees("Information, Set default not yet implemented")) << "An information, not a success";
+    tap("Delete", 0);
+    EXPECT_TRUE(sees("Information, Payment method deletion not yet implemented"));
+}
+
+TEST_F(Wallet, TheQuickActionsStayHiddenFromThePaymentMethodsToTheAddSheet) {
+    openPaymentMethods();
+    EXPECT_FALSE(showsQuickActions());
+    tap("Add Payment Method");
+    EXPECT_FALSE(showsQuickActions()) << "Until the new method's sheet closes";
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(showsQuickActions());
+
+    tap("Payment Methods");
+    EXPECT_FALSE(showsQuickActions());
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(showsQuickActions());
 }
 
 TEST_F(Wallet, AddsEachKindOfMethodAndRefusesWhatTheBackendWouldRefuse) {
@@ -271,12 +296,11 @@ TEST_F(Wallet, ATransferInvoiceIsSavedAndItsOutcomeTold) {
     EXPECT_EQ(count("GET /api/orders/88/invoice"), 1);
 
     drag(find("Wise •••• ????"), {-150, 0});
-    EXPECT_TRUE(sees("Error downloading invoice"));
-    EXPECT_TRUE(sees("Error"));
+    EXPECT_TRUE(sees("Error, Error downloading invoice")) << "An error, whatever its words";
 }
 
 TEST_F(Wallet, TheOrderHistoryListsEveryOrderWithItsFirstItems) {
-    buyer().pastOrders.clear();
+    buyer().pastOrders = {};
     buyer().orders = {
         {{"id", 7}, {"order_number", "TV-0007"}, {"total_amount", "1250.5"}, {"status", "ready_for_pickup"},
             {"created_at", "2024-03-01T14:30:00"},
@@ -295,5 +319,8 @@ TEST_F(Wallet, TheOrderHistoryListsEveryOrderWithItsFirstItems) {
     EXPECT_TRUE(sees("+3 more"));
     EXPECT_TRUE(sees("Ready For Pickup"));
     EXPECT_TRUE(sees("Cancelled"));
+    // The newest comes first, and without items its card is only as tall as its status line needs.
+    const auto top = [this](const QString& name) { return find(name).mapTo(&window(), QPoint{}).y(); };
+    EXPECT_LT(top("#TV-0007") - top("Cancelled"), 120);
     screenshot("order-history");
 }

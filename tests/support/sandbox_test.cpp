@@ -34,6 +34,11 @@ SandboxTest::SandboxTest() {
             .authUrl = url + "/firebase-auth",
             .storageUrl = url + "/firebase-storage"},
         .deleteConfirmation = "DELETE_MY_ACCOUNT",
+        .contacts = {.supportEmail = "support@tilvana.example",
+            .legalEmail = "legal@tilvana.example",
+            .disputesEmail = "disputes@tilvana.example",
+            .privacyEmail = "privacy@tilvana.example",
+            .taxId = "00-0000000"},
     };
 }
 

@@ -180,32 +180,6 @@ void addDriverRoutes(Server& server, Marketplace& market) {
         return Reply::json(selectDriver(account, *order, request.json));
     });
 
-    // A split by hand goes through the order's auction: started here, then split.
-    server.route("POST /api/orders/*/auction", [&market](const Request& request) {
-        const Json* order = orderInPath(market.signedIn(request), request.parameters[0]);
-        if (!order)
-            return Reply::refusal(404, "Order not found");
-        const qint64 auctionId = 9000 + (*order)["id"].toInteger().value_or(0);
-        return Reply::json({{"success", true}, {"auction", Json{{"id", auctionId}, {"status", "active"}}},
-            {"auction_id", auctionId}});
-    });
-
-    server.route("POST /api/auctions/*/split-order", [&market](const Request& request) {
-        Account& account = market.signedIn(request);
-        Json* order = orderInPath(account, QString::number(request.parameters[0].toLongLong() - 9000));
-        const double overflow = request.json["overflow_quantity"].toNumber().value_or(0);
-        const double kept = request.json["section_capacity"].toNumber().value_or(0);
-        if (!order || overflow <= 0 || kept <= 0)
-            return Reply::json({{"success", false}, {"error", "Nothing to split"}}, 400);
-        const QString unit = request.json["split_unit"].textOr("t");
-        const qint64 id = nextOrderId(account);
-        const Json remainder = remainderOf(*order, id, overflow, unit);
-        account.orders.push_back(remainder);
-        order->set("total_quantity", kept).set("quantity_unit", unit);
-        return Reply::json({{"success", true}, {"split", Json{{"overflow_order_id", id}}},
-            {"overflow_order", remainder}});
-    });
-
     // The routing service, in its own format: longitude before latitude, metres and seconds.
     server.route("GET /router/route/v1/driving/*", [](const Request& request) {
         const QStringList ends = request.parameters[0].split(';');

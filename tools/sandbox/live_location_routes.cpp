@@ -25,12 +25,15 @@ GeoPoint pointAlongRoad(double travelled) {
     return driverRoad[std::size(driverRoad) - 1];
 }
 
+/// Among the orders placed here and those seeded before.
 const Json& orderInPath(Account& account, const Request& request) {
-    const auto found = std::ranges::find(account.orders, request.parameters[0],
-        [](const Json& order) { return order["id"].textOr(); });
-    if (found == account.orders.end())
-        throw Reply::refusal(404, "Order not found");
-    return *found;
+    for (const Json::Array* orders : {&account.orders, &account.pastOrders}) {
+        const auto found =
+            std::ranges::find(*orders, request.parameters[0], [](const Json& order) { return order["id"].textOr(); });
+        if (found != orders->end())
+            return *found;
+    }
+    throw Reply::refusal(404, "Order not found");
 }
 
 } // namespace

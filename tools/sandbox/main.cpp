@@ -32,6 +32,7 @@ void printWelcome(const QString& url) {
     std::printf("  With two-factor: %s / %s, code %s\n", twoFactorBuyer.username, twoFactorBuyer.password,
         twoFactorBuyer.twoFactorCode);
     std::printf("  Needs approval:  %s / %s\n", groupMember.username, groupMember.password);
+    std::printf("  Approves it:     %s / %s\n", groupOwner.username, groupOwner.password);
     std::printf("  At checkout:     any card is charged except %s, which is declined\n", declinedCardNumber);
     std::printf("                   any business gets Net 30 and 60 except \"%s\" and \"%s\"\n", rejectedBusinessName,
         pendingBusinessName);

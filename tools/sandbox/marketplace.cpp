@@ -30,6 +30,7 @@ Marketplace::Marketplace(Server& server)
     : accounts(seedAccounts()), products(seedProducts(server.url())), m_server(server) {
     addAccountRoutes(server, *this);
     addAddressRoutes(server, *this);
+    addAssistantRoutes(server, *this);
     addAuthRoutes(server, *this);
     addCartRoutes(server, *this);
     addChatRoutes(server, *this);
@@ -43,6 +44,7 @@ Marketplace::Marketplace(Server& server)
     addProductRoutes(server, *this);
     addTermsRoutes(server, *this);
     addTileRoutes(server);
+    addTransportRoutes(server, *this);
     addUserRoutes(server, *this);
     addWalletRoutes(server, *this);
 }

@@ -20,6 +20,8 @@ inline constexpr Credentials demoBuyer{"demo", "demo@tilvana.example", "harvest2
 inline constexpr Credentials twoFactorBuyer{"secure", "secure@tilvana.example", "harvest2day", "24681357"};
 /// Belongs to a group whose owner has to approve every purchase.
 inline constexpr Credentials groupMember{"member", "member@tilvana.example", "harvest2day"};
+/// Owns that group, and decides on the member's purchases.
+inline constexpr Credentials groupOwner{"owner", "owner@tilvana.example", "harvest2day"};
 
 /// Every other card is charged.
 inline constexpr char declinedCardNumber[] = "4000 0000 0000 0002";
@@ -58,7 +60,7 @@ struct Account {
     Json::Array orders;
     /// Seeded before the sandbox started, oldest first; listed before those of `orders`.
     Json::Array pastOrders;
-    Json::Array groups;
+    /// Oldest first: what the client sent, with an "id", the requester's names and a "status".
     Json::Array approvalRequests;
     /// Null until a business is approved for payment terms.
     Json verifiedBusiness;
@@ -66,6 +68,14 @@ struct Account {
     QString username() const { return profile["username"].textOr(); }
     /// Made of the profile alone, so it outlasts a restart of the sandbox.
     QString token() const;
+};
+
+/// A transport auction of one order. Its bids arrive one after the other once it has started.
+struct TransportAuction {
+    Json record;
+    /// Each with "arrives_after", in seconds from the start; only those that have arrived are listed.
+    Json::Array bids;
+    QDateTime startedAt;
 };
 
 /// A code that a real backend would have e-mailed.
@@ -100,6 +110,24 @@ public:
     std::function<void(const Mail&)> onMail;
     /// Conversations between the accounts, with drivers and in groups; seeded by the chat routes.
     ChatStore chats;
+    /// By order id; kept by the transport routes, with what they accepted and charged, for the tests to count.
+    std::map<qint64, TransportAuction> auctions;
+    std::map<qint64, int> acceptedBids;
+    std::map<qint64, int> shippingCharges;
+
+    /// A company group: its record as the backend keeps it, and who is in it.
+    struct Group {
+        /// "id", "name", "description", "invite_code", "created_at" and "image_url".
+        Json record;
+        QString owner;
+        QStringList members;
+        /// Whether the members' purchases wait for the owner.
+        bool requiresApproval = true;
+    };
+    /// Seeded by the group routes.
+    std::vector<Group> groups;
+    qint64 nextGroupId = 1;
+    qint64 nextApprovalId = 1;
 
 private:
     Server& m_server;

@@ -79,7 +79,7 @@ void addDocumentRoutes(Server& server, Marketplace& market) {
         if (QStringList{"pending", "waiting", "awaiting", "approval_approved", "cancelled", "rejected"}
                 .contains(order["status"].textOr()))
             return Reply::json({{"success", false}, {"error", "No invoice yet for this order"}}, 404);
-        return Reply{.body = invoicePdf(order["id"].integer().value_or(0)), .contentType = "application/pdf"};
+        return pdfReply("Tilvana invoice for order " + order["id"].textOr());
     });
 
     server.route("POST /api/orders/*/send-invoice", [&market](const Request& request) {
@@ -121,8 +121,10 @@ void addOrderRoutes(Server& server, Marketplace& market) {
         return Reply::ok();
     });
 
+    // Newest first, as the order history lists them.
     server.route("GET /api/orders", [&market](const Request& request) {
-        const Json::Array orders = allOrders(market.signedIn(request));
+        Json::Array orders = allOrders(market.signedIn(request));
+        std::ranges::reverse(orders);
         return Reply::ok({{"count", static_cast<qint64>(orders.size())}, {"orders", orders}});
     });
 

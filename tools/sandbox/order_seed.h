@@ -7,8 +7,6 @@ namespace sandbox {
 /// The demo buyer's orders, dated back from `now`: one for every status and way of paying, a split family, waiting
 /// charges, payment terms and transfers that are still awaited. Oldest first.
 Json::Array seedOrders(const QDateTime& now);
-/// A small, valid PDF document that names the order.
-QByteArray invoicePdf(qint64 orderId);
 
 /// Ids of the seeded orders that mean something to the tests.
 namespace SeededOrder {
@@ -22,6 +20,11 @@ inline constexpr qint64 splitParent = 1060;
 inline constexpr qint64 splitFirst = 1061;
 inline constexpr qint64 splitSecond = 1062;
 inline constexpr qint64 directSearch = 1063;
+// Transport: no auction yet, bids coming in, an auction that ended without a driver, a driver still to pay.
+inline constexpr qint64 transportNew = 1070;
+inline constexpr qint64 transportBidding = 1071;
+inline constexpr qint64 transportExpired = 1072;
+inline constexpr qint64 transportUnpaid = 1073;
 } // namespace SeededOrder
 
 } // namespace sandbox

@@ -97,13 +97,6 @@ Account demoAccount() {
 Account memberAccount() {
     Account account = buyerAccount(3, groupMember, "Mira", "Sommer");
     account.addresses = {addressRecord(3, {"Kantinenweg", "7", "12459", "Berlin", 52.4629, 13.5180}, true)};
-    account.groups.push_back({
-        {"id", 1},
-        {"name", "Spreeküche Canteens"},
-        {"my_role", "member"},
-        {"member_count", 5},
-        {"i_require_approval", 1},
-    });
     return account;
 }
 
@@ -124,7 +117,8 @@ Account sellerAccount(const Seller& seller) {
 } // namespace
 
 std::list<Account> seedAccounts() {
-    std::list<Account> accounts{demoAccount(), buyerAccount(2, twoFactorBuyer, "Jonas", "Albrecht"), memberAccount()};
+    std::list<Account> accounts{demoAccount(), buyerAccount(2, twoFactorBuyer, "Jonas", "Albrecht"), memberAccount(),
+        buyerAccount(4, groupOwner, "Karl", "Brandt")};
     for (const Seller& seller : sellers::all)
         accounts.push_back(sellerAccount(seller));
     return accounts;

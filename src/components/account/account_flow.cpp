@@ -5,6 +5,7 @@
 #include "components/account/profile_edit_modal.h"
 #include "components/account/two_factor_sheets.h"
 #include "components/addresses/addresses_modal.h"
+#include "components/groups/groups_modal.h"
 #include "components/settings/settings_modal.h"
 #include "components/wallet/add_payment_method_sheet.h"
 #include "components/wallet/payment_methods_modal.h"
@@ -69,6 +70,10 @@ void AccountFlow::showAddresses() {
 
 void AccountFlow::showSettings() {
     OrvantaBottomSheet::open(std::make_shared<SettingsModal>(m_display), upTo(0.9));
+}
+
+Task<> AccountFlow::showGroups() {
+    co_await showGroupsModal(m_shell, m_session->userName);
 }
 
 Task<> AccountFlow::show2FACode() {

@@ -15,6 +15,8 @@ public:
     void showProfileEdit();
     void showAddresses();
     void showSettings();
+    /// The company group; the quick actions stay hidden while it is open.
+    Task<> showGroups();
     Task<> show2FACode();
     void showChangePasswordModal();
     void showDeleteAccountModal();

@@ -189,6 +189,7 @@ View signedInContent(const AccountPage& page) {
         quickAction(Icon::User, texts().editProfile(), account.action(&AccountFlow::showProfileEdit)),
         quickAction(Icon::CreditCard, texts().payment(), account.action(&AccountFlow::showPaymentMethods)),
         quickAction(Icon::FileText, texts().history(), account.action(&AccountFlow::showTransactionHistory)),
+        quickAction(Icon::UsersThree, texts().groups(), account.action(&AccountFlow::showGroups)),
     };
     const View googleRow = buildListItem(Icon::Link, texts().googleAccount(), texts().online(),
         page.sessionFlow->action(&SessionFlow::signInWithGoogle));

@@ -92,12 +92,14 @@ Task<> Catalogue::loadUserLocation() {
     }
     if (ApiService::getToken() != token)
         co_return; // The addresses of someone who has left since; the load for whoever came next decides.
+    // The console hears of the first location only; the later ones follow every sign-in and change of address.
+    if (!m_userPosition)
+        Log::line("📍",
+            QString{position ? "User location loaded from selected address: %1, %2"
+                             : "Using default location (Berlin): %1, %2"}
+                .arg(position.value_or(berlin).latitude)
+                .arg(position.value_or(berlin).longitude));
     m_userPosition = position.value_or(berlin);
-    Log::line("📍",
-        QString{
-            position ? "User location loaded from selected address: %1, %2" : "Using default location (Berlin): %1, %2"}
-            .arg(m_userPosition->latitude)
-            .arg(m_userPosition->longitude));
     rebuildFilteredList();
 }
 

@@ -33,8 +33,10 @@ double calculateDistance(Position from, Position to) {
 
 void keepMatching(ProductList& products, const Criteria& criteria, std::optional<Position> user) {
     const QString query = criteria.searchQuery.toLower();
+    const TextSignature querySignature{query};
     const auto matches = [&](const Product& product) {
-        return product.searchText.contains(query) && isInCategories(product, criteria.selectedCategories)
+        return product.searchSignature.mayContain(querySignature) && product.searchText.contains(query)
+            && isInCategories(product, criteria.selectedCategories)
             && (criteria.selectedIncoterms.isEmpty() || criteria.selectedIncoterms.contains(product.incoterm))
             && (!user || !criteria.hasRadiusLimit() || isWithin(product, criteria.radiusKm, *user));
     };

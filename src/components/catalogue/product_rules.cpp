@@ -56,6 +56,7 @@ Product::Product(Json source) : record(std::move(source)) {
     categories << category;
     position = positionOf(record);
     searchText = (name + '\n' + record["description"].textOr()).toLower();
+    searchSignature = TextSignature{searchText};
 
     if (const Json variants = record["variants"]; !variants.items().empty())
         readVariants(*this, variants.items());

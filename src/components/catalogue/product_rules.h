@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/json.h"
+#include "utils/text_signature.h"
 
 struct Position {
     double latitude = 0;
@@ -37,6 +38,7 @@ struct Product {
     std::optional<Position> position;
     /// Name and description in lower case, on two lines.
     QString searchText;
+    TextSignature searchSignature;
 
     /// "$2.00" or "$2.00–$3.50"; nothing when no variant has a price.
     std::optional<QString> priceRangeText() const;

@@ -77,14 +77,18 @@ Task<std::optional<GeoPoint>> geocodeDeliveryCoordinates(Json order) {
     co_return std::nullopt;
 }
 
-Task<GeoPoint> resolveDeliveryCoordinatesForMap(Json order, Json openedWith) {
+Task<std::optional<GeoPoint>> resolveDeliveryPoint(Json order, Json openedWith) {
     try {
         if (const auto saved = deliveryPointFromSavedAddresses(order, co_await ApiService::getUserAddresses()))
-            co_return *saved;
+            co_return saved;
     } catch (const Failure&) {
+        // Without the saved addresses the order's own keys still tell.
     }
-    const GeoPoint own = deliveryPoint(order, openedWith);
-    if (own != defaultDeliveryPoint)
+    if (const GeoPoint own = deliveryPoint(order, openedWith); own != defaultDeliveryPoint)
         co_return own;
-    co_return (co_await geocodeDeliveryCoordinates(order)).value_or(own);
+    co_return co_await geocodeDeliveryCoordinates(order);
+}
+
+Task<GeoPoint> resolveDeliveryCoordinatesForMap(Json order, Json openedWith) {
+    co_return (co_await resolveDeliveryPoint(std::move(order), std::move(openedWith))).value_or(defaultDeliveryPoint);
 }

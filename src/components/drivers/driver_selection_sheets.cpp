@@ -1,9 +1,9 @@
 #include "components/drivers/driver_selection_sheets.h"
 
 #include "components/drivers/section_rules.h"
+#include "components/orders/driver_split_sheet.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/orders/quantity_rules.h"
-#include "services/design/confirmation_sheet.h"
 #include "services/design/orvanta.h"
 
 #include <algorithm>
@@ -372,15 +372,17 @@ void showRegularDriverConfirmation(std::shared_ptr<DriverSearch> search, Json dr
 
 Task<> showDriverSplit(std::shared_ptr<DriverSearch> search, Json driver, QString unit, double fitting,
     double remaining, std::optional<qint64> sectionIndex) {
-    const bool isConfirmed = co_await askConfirmation([=] {
-        return Confirmation{
-            .icon = Icon::GitBranch,
-            .title = texts().splitOrder(),
-            .message = fmtQty(fitting) + ' ' + unit + " go with " + driverDisplayName(driver) + ". " + fmtQty(remaining)
-                + ' ' + unit + " become a new order with the same delivery address.",
-            .confirmLabel = texts().splitReleaseRemainder(),
-            .iconColor = orange,
-        };
+    const bool isConfirmed = co_await askDriverSplit({
+        .driver = driver,
+        .unit = unit,
+        .fittingQty = fitting,
+        .remainingQty = remaining,
+        .sectionIndex = sectionIndex,
+        .isBusy =
+            [weak = std::weak_ptr(search)] {
+                const auto self = weak.lock();
+                return self && self->isSelecting();
+            },
     });
     if (isConfirmed)
         co_await search->selectDriverDirectlyWithSplit(driver, sectionIndex, unit, remaining, fitting);

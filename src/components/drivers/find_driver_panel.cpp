@@ -6,6 +6,7 @@
 #include "services/design/orvanta.h"
 #include "services/design/tilvana_spinner.h"
 #include "services/design/top_notification.h"
+#include "toolkit/view/scroll.h"
 
 using namespace OrvantaTheme;
 namespace Style = OrderSheetStyle;
@@ -196,8 +197,14 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
                 Text{texts().availableDrivers(), {.size = 14, .weight = 600}, oneLine},
             },
             buildDriverSortControl(search),
-            each(shown,
-                [&](const Json& driver) { return driverRow(search, driver, context).keyed(driver["id"].textOr()); }),
+            // Only the rows in view are built, so that a long list follows a chip at once.
+            LazyList{{
+                .count = static_cast<int>(shown.size()),
+                .spacing = 10,
+                .item = [search, shown, context](int index) { return driverRow(search, shown[index], context); },
+                .keyOf = [shown](int index) { return shown[index]["id"].textOr(QString::number(index)); },
+                .estimate = [](int, int) { return 104.0; },
+            }},
         };
     }
     return Column{

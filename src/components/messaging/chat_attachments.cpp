@@ -69,6 +69,22 @@ View sheetTitle(const QString& name) {
     return Text{name, {.size = 18, .weight = 700}, {.maxLines = 1, .align = Qt::AlignHCenter}};
 }
 
+/// What both viewers offer: the sheet closes with "download" or "open".
+View fileActions(SheetWithResult<QString>& sheet) {
+    return Row{
+        {.spacing = 12},
+        Expanded{OrvantaButton{{.label = texts().download(),
+            .onPressed = [&sheet] { sheet.closeWith("download"); },
+            .icon = Icon::DownloadSimple,
+            .width = fill}}},
+        Expanded{OrvantaButton{{.label = texts().open(),
+            .onPressed = [&sheet] { sheet.closeWith("open"); },
+            .icon = Icon::ArrowSquareOut,
+            .isSecondary = true,
+            .width = fill}}},
+    };
+}
+
 class ImageViewerSheet final : public SheetWithResult<QString> {
 public:
     ImageViewerSheet(QString name, QStringList candidates)
@@ -84,18 +100,7 @@ public:
             {.spacing = 16, .padding = 8},
             sheetTitle(m_name),
             Expanded{Box{{.minHeight = 240}, pictureFrom(m_candidates, 1200, loading, ImageView::Fit::Contain)}},
-            Row{
-                {.spacing = 12},
-                Expanded{OrvantaButton{{.label = texts().download(),
-                    .onPressed = [this] { closeWith("download"); },
-                    .icon = Icon::DownloadSimple,
-                    .width = fill}}},
-                Expanded{OrvantaButton{{.label = texts().open(),
-                    .onPressed = [this] { closeWith("open"); },
-                    .icon = Icon::ArrowSquareOut,
-                    .isSecondary = true,
-                    .width = fill}}},
-            },
+            fileActions(*this),
         };
     }
 
@@ -117,18 +122,7 @@ public:
                 {.size = 12, .weight = 700, .color = hintColor(0.6), .letterSpacing = 1}},
             Text{texts().chooseAnActionForThisPdfFile(), bodySmall().withSize(14), centered},
             Gap{8},
-            Row{
-                {.spacing = 12},
-                Expanded{OrvantaButton{{.label = texts().download(),
-                    .onPressed = [this] { closeWith("download"); },
-                    .icon = Icon::DownloadSimple,
-                    .width = fill}}},
-                Expanded{OrvantaButton{{.label = texts().open(),
-                    .onPressed = [this] { closeWith("open"); },
-                    .icon = Icon::ArrowSquareOut,
-                    .isSecondary = true,
-                    .width = fill}}},
-            },
+            fileActions(*this),
         };
     }
 
@@ -142,37 +136,25 @@ void showError(const QString& message) {
 
 } // namespace
 
-Task<> ChatModal::addImageToPreview() {
+Task<> ChatModal::addToPreview(QString type) {
     if (std::ssize(m_selectedFiles) >= maximumAttachments) {
         showError(texts().t("maximumFilesAllowed").replace("{max}", QString::number(maximumAttachments)));
         co_return;
     }
+    const bool isImage = type == "image";
     try {
-        const auto path = co_await component<ImagePicker>().pickImage();
+        std::optional<QString> path;
+        if (isImage)
+            path = co_await component<ImagePicker>().pickImage();
+        else
+            path = co_await component<FilePicker>().pickFile({"pdf"});
         if (path && mounted()) {
-            m_selectedFiles.push_back(ChatAttachment::of(*path, "image"));
-            changed();
-        }
-    } catch (const Failure& failure) {
-        Log::failure("The picture could not be picked: " + failure.message());
-        showError(texts().errorSelectingImage());
-    }
-}
-
-Task<> ChatModal::addPdfToPreview() {
-    if (std::ssize(m_selectedFiles) >= maximumAttachments) {
-        showError(texts().t("maximumFilesAllowed").replace("{max}", QString::number(maximumAttachments)));
-        co_return;
-    }
-    try {
-        const auto path = co_await component<FilePicker>().pickFile({"pdf"});
-        if (path && mounted()) {
-            m_selectedFiles.push_back(ChatAttachment::of(*path, "pdf"));
+            m_selectedFiles.push_back(ChatAttachment::of(*path, type));
             changed();
         }
     } catch (const Failure& failure) {
         Log::failure("The file could not be picked: " + failure.message());
-        showError(texts().errorSelectingPdfFile());
+        showError(isImage ? texts().errorSelectingImage() : texts().errorSelectingPdfFile());
     }
 }
 
@@ -184,13 +166,8 @@ void ChatModal::removeFileFromPreview(int index) {
 }
 
 Task<> ChatModal::sendFileMessage(ChatAttachment file, QString token) {
-    const PendingMessage pending{m_thread.conversationId, m_currentUsername, file.name, file.type, file.path};
-    const Json entry = pending.entry(Clock::now());
-    if (!mounted())
+    if (!showPending({m_thread.conversationId, m_currentUsername, file.name, file.type, file.path}))
         co_return;
-    m_messages.push_back(entry);
-    changed();
-    scrollToBottom();
     try {
         auto upload = co_await uploadChatFileViaBackend(file, token);
         if (!upload)
@@ -263,7 +240,7 @@ View ChatModal::buildImageMessage(const Json& message) {
                                    .radius = 25},
                     box}}
               : box,
-        when(message.contains("content") && showsPictureCaption(name),
+        when(!message["content"].isNull() && showsPictureCaption(name),
             Text{name, {.size = 13, .color = hintColor(0.7)}, {.maxLines = 2}}),
     };
 }

@@ -133,31 +133,44 @@ Task<> ChatModal::sendMessage() {
     if ((text.isEmpty() && files.empty()) || m_isSending || !mounted())
         co_return;
     const Busy busy{*this, m_isSending};
+    QString sentText;
+    std::vector<ChatAttachment> sentFiles;
     try {
         const auto token = co_await findToken(TokenSource::HeldOrStored);
         if (!token)
             throw Failure{"No auth token found"};
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             co_await sendTextMessage(text, *token);
-        for (const ChatAttachment& file : files)
+            sentText = typed;
+        }
+        for (const ChatAttachment& file : files) {
             co_await sendFileMessage(file, *token);
-        if (mounted()) {
-            clearSent(typed, files);
-            scrollToBottom();
+            sentFiles.push_back(file);
         }
     } catch (const Failure& failure) {
         Log::failure("The message was not sent: " + failure.message());
         showError(texts().errorSendingMessage());
     }
+    // Also after a failure, what arrived leaves, so that sending again delivers nothing twice.
+    if (mounted() && (!sentText.isEmpty() || !sentFiles.empty())) {
+        clearSent(sentText, sentFiles);
+        scrollToBottom();
+    }
 }
 
-Task<> ChatModal::sendTextMessage(QString text, QString token) {
-    const Json entry = PendingMessage{m_thread.conversationId, m_currentUsername, text}.entry(Clock::now());
+bool ChatModal::showPending(const PendingMessage& pending) {
+    const Json entry = pending.entry(Clock::now());
     if (!mounted())
-        co_return;
+        return false;
     m_messages.push_back(entry);
     changed();
     scrollToBottom();
+    return true;
+}
+
+Task<> ChatModal::sendTextMessage(QString text, QString token) {
+    if (!showPending({m_thread.conversationId, m_currentUsername, text}))
+        co_return;
     try {
         const Http::Response response = co_await sendText(callerWith(token), m_thread.conversationId, text);
         const Json reply = objectOf(response);
@@ -178,9 +191,9 @@ Task<> ChatModal::sendTextMessage(QString text, QString token) {
 
 void ChatModal::clearSent(const QString& typed, const std::vector<ChatAttachment>& files) {
     const QString now = m_input.text();
-    if (now == typed)
+    if (!typed.isEmpty() && now == typed)
         m_input.clear();
-    else if (now.startsWith(typed))
+    else if (!typed.isEmpty() && now.startsWith(typed))
         m_input.setText(now.mid(typed.size()).trimmed());
     for (const ChatAttachment& file : files) {
         if (const auto sent = std::ranges::find(m_selectedFiles, file); sent != m_selectedFiles.end())

@@ -198,21 +198,29 @@ void ChatModal::scrollToBottom() {
 Task<> ChatModal::showOptionsBottomSheet() {
     const bool isGroup = isGroupConversation();
     const bool isBlocked = m_isBlocked;
-    const auto chosen = co_await askChoice([isGroup, isBlocked] {
-        std::vector<Choice> rows{
-            {.value = "image", .label = texts().sendImage().toUpper(), .icon = Icon::Image},
-            {.value = "pdf", .label = texts().sendPdf().toUpper(), .icon = Icon::FilePdf},
-        };
-        if (!isGroup && isBlocked)
-            rows.push_back({.value = "unblock", .label = texts().unblockUser().toUpper(), .icon = Icon::UserPlus});
-        else if (!isGroup)
-            rows.push_back({.value = "block", .label = texts().blockUser().toUpper(), .icon = Icon::Prohibit});
-        return Choices{.title = texts().messageOptions(), .choices = rows, .selectedMark = std::nullopt};
-    });
+    const auto chosen = co_await askChoice(
+        [isGroup, isBlocked] {
+            std::vector<Choice> rows{
+                {.value = "image", .label = texts().sendImage().toUpper(), .icon = Icon::Image},
+                {.value = "pdf", .label = texts().sendPdf().toUpper(), .icon = Icon::FilePdf},
+            };
+            if (!isGroup && isBlocked)
+                rows.push_back({.value = "unblock",
+                    .label = texts().unblockUser().toUpper(),
+                    .icon = Icon::UserPlus,
+                    .tone = Tones::green});
+            else if (!isGroup)
+                rows.push_back({.value = "block",
+                    .label = texts().blockUser().toUpper(),
+                    .icon = Icon::Prohibit,
+                    .tone = Tones::red});
+            return Choices{.title = texts().messageOptions(), .choices = rows, .selectedMark = std::nullopt};
+        },
+        {.sheetTitle = texts().messageOptions()});
     if (chosen == "image")
-        co_await addImageToPreview();
+        co_await addToPreview("image");
     else if (chosen == "pdf")
-        co_await addPdfToPreview();
+        co_await addToPreview("pdf");
     else if (chosen == "unblock")
         co_await unblockUser();
     else if (chosen == "block")
@@ -220,31 +228,35 @@ Task<> ChatModal::showOptionsBottomSheet() {
 }
 
 Task<> ChatModal::showAttachOptions() {
-    const auto chosen = co_await askChoice([] {
-        return Choices{
-            .choices = {{.value = "image", .label = texts().photo(), .icon = Icon::Image},
-                {.value = "pdf", .label = texts().pdf(), .icon = Icon::FilePdf}},
-            .selectedMark = std::nullopt,
-        };
-    });
+    const auto chosen = co_await askChoice(
+        [] {
+            return Choices{
+                .choices = {{.value = "image", .label = texts().photo(), .icon = Icon::Image},
+                    {.value = "pdf", .label = texts().pdf(), .icon = Icon::FilePdf}},
+                .selectedMark = std::nullopt,
+            };
+        },
+        {.sheetTitle = texts().photo() + ", " + texts().pdf()});
     if (chosen == "image")
-        co_await addImageToPreview();
+        co_await addToPreview("image");
     else if (chosen == "pdf")
-        co_await addPdfToPreview();
+        co_await addToPreview("pdf");
 }
 
 Task<> ChatModal::showBlockDialog() {
     const QString name = m_thread.displayName;
-    const bool confirmed = co_await askConfirmation([name] {
-        return Confirmation{
-            .icon = Icon::Prohibit,
-            .title = texts().blockUser().toUpper(),
-            .message = "Do you want to block " + name + "? You will no longer receive messages from this user.",
-            .confirmLabel = texts().block(),
-            .cancelLabel = texts().cancel(),
-            .iconColor = Tones::red,
-        };
-    });
+    const bool confirmed = co_await askConfirmation(
+        [name] {
+            return Confirmation{
+                .icon = Icon::Prohibit,
+                .title = texts().blockUser().toUpper(),
+                .message = "Do you want to block " + name + "? You will no longer receive messages from this user.",
+                .confirmLabel = texts().block(),
+                .cancelLabel = texts().cancel(),
+                .iconColor = Tones::red,
+            };
+        },
+        {.sheetTitle = texts().blockUser()});
     if (confirmed)
         co_await blockUser();
 }

@@ -63,14 +63,17 @@ private:
     Task<> loadPartnerInfo();
     Task<> sendMessage();
     Task<> sendTextMessage(QString text, QString token);
-    /// Of what the send took, only what is still there leaves the input and the strip.
+    /// The entry that waits for the backend joins the thread, unless the sheet has closed.
+    bool showPending(const PendingMessage& pending);
+    /// Of what the send delivered, only what is still there leaves the input and the strip; an empty text leaves the
+    /// input alone.
     void clearSent(const QString& typed, const std::vector<ChatAttachment>& files);
     Task<> blockUser();
     Task<> unblockUser();
 
     // chat_attachments.cpp: files.
-    Task<> addImageToPreview();
-    Task<> addPdfToPreview();
+    /// One picture ("image") or PDF file ("pdf") into the strip, while it has room.
+    Task<> addToPreview(QString type);
     void removeFileFromPreview(int index);
     Task<> sendFileMessage(ChatAttachment file, QString token);
     Task<std::optional<Upload>> uploadChatFileViaBackend(ChatAttachment file, QString token);

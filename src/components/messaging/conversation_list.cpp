@@ -50,6 +50,8 @@ Task<> ConversationList::loadPinnedAndHiddenConversations() {
 }
 
 Task<> ConversationList::loadConversations() {
+    const int signOuts = m_signOuts;
+    const auto hasLeft = [this, signOuts] { return m_signOuts != signOuts; };
     setState(m_isLoading, true);
     try {
         m_hiddenIds = ConversationStore::cleanHiddenIds();
@@ -63,6 +65,8 @@ Task<> ConversationList::loadConversations() {
     } catch (const Failure& failure) {
         Log::warning("The stored user name could not be read: " + failure.message());
     }
+    if (hasLeft())
+        co_return;
     if (!token) {
         m_conversations.clear();
         setState(m_isLoading, false);
@@ -71,6 +75,8 @@ Task<> ConversationList::loadConversations() {
     try {
         const Http::Response response =
             co_await getConversations({.token = *token, .username = username, .timeout = conversationsTimeout});
+        if (hasLeft())
+            co_return;
         if (response.status == 200) {
             const Json reply = response.json();
             const Json data = reply["data"];
@@ -94,6 +100,8 @@ Task<> ConversationList::loadConversations() {
             TopNotification::error({}, texts().pleaseLoginAgain());
         }
     } catch (const Failure& failure) {
+        if (hasLeft())
+            co_return;
         reportFailure(failure);
     }
     showCached();
@@ -121,6 +129,7 @@ void ConversationList::showCached() {
 }
 
 void ConversationList::clear() {
+    ++m_signOuts;
     m_conversations.clear();
     m_pinnedIds.clear();
     m_hiddenIds.clear();
@@ -134,8 +143,12 @@ void ConversationList::sort() {
 
 Task<> ConversationList::openChat(Json record) {
     if (record["is_chatbot"].isTrue()) {
-        // The assistant's page plugs in here; until it does, its row says so rather than doing nothing.
-        TopNotification::info({}, texts().notAvailable1());
+        if (!openAssistant) {
+            TopNotification::info({}, texts().notAvailable1());
+            co_return;
+        }
+        co_await openAssistant();
+        co_await loadConversations();
         co_return;
     }
     const ConversationSummary summary = ConversationSummary::of(record);
@@ -176,20 +189,22 @@ void ConversationList::hideConversation(QString id) {
 }
 
 Task<> ConversationList::showOptionsMenu() {
-    const auto chosen = co_await askChoice([] {
-        return Choices{
-            .title = texts().messageOptions(),
-            .choices =
-                {
-                    {.value = "find", .label = texts().findUsers(), .icon = Icon::UserPlus},
-                    {.value = "blocked", .label = texts().blockedUsers(), .icon = Icon::Prohibit},
-                    {.value = "deleted", .label = texts().deletedChats(), .icon = Icon::Trash},
-                    {.value = "refresh", .label = texts().refresh(), .icon = Icon::ArrowClockwise},
-                },
-            .selectedMark = Icon::CaretRight,
-            .hasDivider = true,
-        };
-    });
+    const auto chosen = co_await askChoice(
+        [] {
+            return Choices{
+                .title = texts().messageOptions(),
+                .choices =
+                    {
+                        {.value = "find", .label = texts().findUsers(), .icon = Icon::UserPlus},
+                        {.value = "blocked", .label = texts().blockedUsers(), .icon = Icon::Prohibit},
+                        {.value = "deleted", .label = texts().deletedChats(), .icon = Icon::Trash},
+                        {.value = "refresh", .label = texts().refresh(), .icon = Icon::ArrowClockwise},
+                    },
+                .selectedMark = Icon::CaretRight,
+                .hasDivider = true,
+            };
+        },
+        {.sheetTitle = texts().messageOptions()});
     if (chosen == "find")
         co_await showUserSearchModal();
     else if (chosen == "blocked")
@@ -201,7 +216,8 @@ Task<> ConversationList::showOptionsMenu() {
 }
 
 Task<> ConversationList::showUserSearchModal() {
-    const auto picked = co_await OrvantaBottomSheet::show(std::make_shared<FindUsersModal>());
+    const auto picked =
+        co_await OrvantaBottomSheet::show(std::make_shared<FindUsersModal>(), {.sheetTitle = texts().findUsers()});
     if (!picked)
         co_return;
     co_await Clock::delay(150ms);
@@ -210,10 +226,11 @@ Task<> ConversationList::showUserSearchModal() {
 }
 
 Task<> ConversationList::showDeletedChatsModal() {
-    co_await OrvantaBottomSheet::show(std::make_shared<DeletedChatsModal>(m_display));
+    co_await OrvantaBottomSheet::show(std::make_shared<DeletedChatsModal>(m_display),
+        {.sheetTitle = texts().deletedChats()});
     co_await loadConversations();
 }
 
 Task<> ConversationList::showBlockedUsersModal() {
-    co_await OrvantaBottomSheet::show(std::make_shared<BlockedUsersModal>());
+    co_await OrvantaBottomSheet::show(std::make_shared<BlockedUsersModal>(), {.sheetTitle = texts().blockedUsers()});
 }

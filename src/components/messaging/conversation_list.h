@@ -21,6 +21,8 @@ public:
     void clear();
 
     Task<> openChat(Json record);
+    /// Opens the assistant's page; the list is reloaded after it. Set by whoever knows the page.
+    std::function<Task<>()> openAssistant;
     void togglePin(QString id);
     void hideConversation(QString id);
 
@@ -41,5 +43,7 @@ private:
     bool m_isLoading = true;
     QStringList m_pinnedIds;
     QStringList m_hiddenIds;
+    /// Counts the sign-outs: a load that began for a user who has left neither shows nor caches what it gets.
+    int m_signOuts = 0;
     QMetaObject::Connection m_foreground;
 };

@@ -47,6 +47,8 @@ void OrderDetailsModal::makeParts() {
         {
             .refresh = action(&OrderDetailsModal::refreshOrderData),
             .closeSheet = action(&Sheet::close),
+            .family = m_family,
+            .switchTo = action(&OrderDetailsModal::switchToSplitOrder),
             .driverSearches = m_driverSearches,
         });
 }
@@ -63,8 +65,11 @@ Task<> OrderDetailsModal::refreshOrderData() {
 }
 
 Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
-    if (m_session->shownId() == orderId)
+    // Choosing the member shown again withdraws a choice still on its way.
+    if (m_session->shownId() == orderId) {
+        m_family->selectShown();
         co_return;
+    }
     m_family->select(orderId);
     try {
         const Json reply = co_await ApiService::getOrder(orderId);

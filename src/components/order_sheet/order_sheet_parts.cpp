@@ -1,14 +1,16 @@
 #include "components/order_sheet/order_sheet_parts.h"
 
 void PerOrderParts::retire() const {
-    for (OrderOwner* owner : std::initializer_list<OrderOwner*>{shipping.get(), waiting.get(), actions.get()}) {
+    for (OrderOwner* owner :
+        std::initializer_list<OrderOwner*>{shipping.get(), waiting.get(), actions.get(), auction.get()}) {
         if (owner)
             owner->retire();
     }
 }
 
 std::vector<const Notifier*> PerOrderParts::notifiers() const {
-    std::vector<const Notifier*> owners{shipping.get(), waiting.get(), actions.get()};
+    std::vector<const Notifier*> owners{
+        shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
     if (drivers)
         owners.insert(owners.end(), {drivers.get(), &drivers->choice()});
     return owners;
@@ -25,8 +27,15 @@ PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, Pe
     parts.actions = std::make_shared<OrderActions>(session, id,
         OrderActions::Options{
             .refresh = std::move(callbacks.refresh),
-            .closeSheet = std::move(callbacks.closeSheet),
+            .closeSheet = callbacks.closeSheet,
             .waitingCharges = parts.waiting,
+        });
+    parts.auction = std::make_shared<TransportAuction>(session, id,
+        TransportAuction::Options{
+            .shipping = parts.shipping,
+            .family = std::move(callbacks.family),
+            .closeSheet = std::move(callbacks.closeSheet),
+            .switchTo = std::move(callbacks.switchTo),
         });
     return parts;
 }

@@ -4,6 +4,7 @@
 #include "components/orders/order_actions.h"
 #include "components/orders/shipping_charge.h"
 #include "components/orders/split_family.h"
+#include "components/transport/transport_auction.h"
 
 /// What the sheet is opened with.
 struct OrderSheetParameters {
@@ -27,6 +28,8 @@ struct PerOrderParts {
     std::shared_ptr<ShippingCharge> shipping;
     std::shared_ptr<WaitingCharges> waiting;
     std::shared_ptr<OrderActions> actions;
+    /// The transport auction, with its start form and the acceptance of a bid.
+    std::shared_ptr<TransportAuction> auction;
     /// Kept for the order as long as the sheet is open, so it is not retired with the others.
     std::shared_ptr<DriverSearch> drivers;
 
@@ -38,6 +41,9 @@ struct PerOrderParts {
 struct PerOrderCallbacks {
     Callback refresh;
     Callback closeSheet;
+    /// The family lives as long as the sheet; each member keeps its own lock of a direct request.
+    std::shared_ptr<SplitFamily> family;
+    std::function<void(qint64 orderId)> switchTo;
     /// Those of every order of the family.
     std::shared_ptr<DriverSearches> driverSearches;
 };

@@ -1,25 +1,48 @@
 #include "components/order_sheet/order_sheet_slots.h"
 
 #include "components/driver_map/driver_search_map.h"
+#include "components/drivers/delivery_geocoding.h"
 #include "components/drivers/find_driver_panel.h"
 #include "components/drivers/manual_split_sheet.h"
-#include "components/orders/order_rules.h"
+#include "components/live_location/live_location_modal.h"
+#include "components/transport/transport_section_view.h"
 #include "services/design/orvanta.h"
 
-// Until the transport section arrives with its choice between an auction and a driver of one's own, the order shows
-// the search for a driver directly.
+namespace {
+
+Task<> openLiveLocation(Json order, Json openedWith) {
+    const std::optional<GeoPoint> delivery = co_await resolveDeliveryPoint(order, openedWith);
+    showLiveLocation({.orderId = order["id"].toInteger().value_or(0), .order = order, .deliveryPoint = delivery});
+}
+
+} // namespace
+
 View buildTransportSection(const OrderSheetView& sheet) {
-    if (!sheet.parts.drivers || !isDeliveryServiceOrder(sheet.order(), DeliveryServiceReading::Sections))
+    const std::weak_ptr<DriverSearch> search = sheet.parts.drivers;
+    return buildTransportSectionView({
+        .auction = sheet.parts.auction,
+        .now = sheet.now,
+        .findDriverPanel = findDriverPanel(sheet),
+        .onFindDriverChosen =
+            [search] {
+                // The list is loaded once, when the search is first chosen; its refresh button loads it again.
+                if (const auto self = search.lock(); self && self->drivers().empty() && !self->isLoading())
+                    self->spawn(self->loadAvailableDrivers());
+            },
+        .liveLocation = buildLiveLocationButton(sheet.order()),
+    });
+}
+
+std::function<View()> findDriverPanel(const OrderSheetView& sheet) {
+    if (!sheet.parts.drivers)
         return {};
-    const std::shared_ptr<DriverSearch>& search = sheet.parts.drivers;
-    return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
+    return [search = sheet.parts.drivers] {
+        return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
+    };
 }
 
 void loadTransport(const PerOrderParts& parts) {
-    const auto& search = parts.drivers;
-    if (search && isDeliveryServiceOrder(search->order(), DeliveryServiceReading::TransportLoad)
-        && search->drivers().empty() && !search->isLoading())
-        search->spawn(search->loadAvailableDrivers());
+    parts.auction->spawn(parts.auction->loadIfNeeded());
 }
 
 View buildSplitOrderButton(const OrderSheetView& sheet) {
@@ -32,10 +55,15 @@ View buildSplitOrderButton(const OrderSheetView& sheet) {
     }};
 }
 
-View buildLiveLocationButton(const Json&) {
-    return {};
+View buildLiveLocationButton(const Json& order) {
+    return Padding{{0, 8, 0, 0},
+        OrvantaButton{{
+            .label = texts().liveLocation(),
+            .onPressed = [order] { spawn(openLiveLocation(order, {})); },
+            .icon = Icon::MapPin,
+        }}};
 }
 
-View buildShippingStatusRow(const PerOrderParts&) {
-    return {};
+View buildShippingStatusRow(const PerOrderParts& parts) {
+    return buildShippingStatusCard(parts.shipping, parts.shipping->order());
 }

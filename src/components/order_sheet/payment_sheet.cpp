@@ -97,7 +97,7 @@ View businessCard(const Json& business) {
     return OrvantaCard{DividedColumn{{
         row(Icon::Building, business["business_name"].textOr(texts().t("business")), texts().business()),
         when(!chips.empty(), Padding{{12, 8}, Wrap{{.spacing = 8, .lineSpacing = 8}, chips}}),
-        when(hasAddress, row(Icon::MapPin, joinPresent(address, ", "), texts().t("street"))),
+        when(hasAddress, row(Icon::MapPin, joinPresent(address, ", "), {})),
     }}};
 }
 

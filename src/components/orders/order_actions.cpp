@@ -5,12 +5,9 @@
 #include "services/backend/api_service.h"
 #include "services/design/choice_sheet.h"
 #include "services/design/confirmation_sheet.h"
+#include "services/design/pdf_file.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStandardPaths>
 
 OrderActions::OrderActions(std::shared_ptr<OrderSession> session, qint64 orderId, Options options)
     : OrderOwner(std::move(session), orderId), m_options(std::move(options)) {}
@@ -115,24 +112,9 @@ Task<> OrderActions::chooseInvoice() {
         co_await downloadInvoice(*chosen == "product" ? InvoiceKind::Product : InvoiceKind::Driver);
 }
 
-QString OrderActions::invoiceFileName(InvoiceKind kind, qint64 orderId) {
-    return QString("%1_Invoice_%2.pdf").arg(kind == InvoiceKind::Product ? "Product" : "Driver").arg(orderId);
+QString OrderActions::invoiceFileStem(InvoiceKind kind, qint64 orderId) {
+    return QString("%1_Invoice_%2").arg(kind == InvoiceKind::Product ? "Product" : "Driver").arg(orderId);
 }
-
-namespace {
-
-QString saveDocument(const QString& fileName, const QByteArray& content) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir{}.mkpath(folder))
-        throw Failure{"No documents folder", Failure::Kind::Platform};
-    const QString path = folder + '/' + fileName;
-    QFile file{path};
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        throw Failure{"Cannot write " + fileName, Failure::Kind::Platform};
-    return path;
-}
-
-} // namespace
 
 Task<> OrderActions::downloadInvoice(InvoiceKind kind) {
     if (m_isDownloadingInvoice)
@@ -145,19 +127,18 @@ Task<> OrderActions::downloadInvoice(InvoiceKind kind) {
         const QByteArray pdf = co_await ApiService::downloadInvoicePdf(orderId());
         if (!isShown())
             co_return;
-        const QString path = saveDocument(invoiceFileName(kind, orderId()), pdf);
-        const FileOpener::Result result = co_await component<FileOpener>().open(path);
+        const PdfFile saved = co_await PdfFile::saveAndOpen(pdf, invoiceFileStem(kind, orderId()));
         if (!isShown())
             co_return;
-        switch (result) {
-        case FileOpener::Result::Opened:
+        switch (saved.outcome) {
+        case PdfFile::Outcome::Opened:
             TopNotification::success(where,
                 QString(kind == InvoiceKind::Product ? "Product" : "Driver") + " invoice downloaded successfully");
             break;
-        case FileOpener::Result::NoApplication:
+        case PdfFile::Outcome::NoApplication:
             TopNotification::info(where, texts().invoiceSavedNoAppToOpenPdfFiles());
             break;
-        case FileOpener::Result::Failed: TopNotification::info(where, texts().invoiceSavedTo(path)); break;
+        case PdfFile::Outcome::NotOpened: TopNotification::info(where, texts().invoiceSavedTo(saved.path)); break;
         }
     } catch (const Failure& failure) {
         if (isShown())

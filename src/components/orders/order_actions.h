@@ -29,7 +29,7 @@ public:
     Task<> downloadInvoice(InvoiceKind kind);
 
     /// "Product_Invoice_1042.pdf".
-    static QString invoiceFileName(InvoiceKind kind, qint64 orderId);
+    static QString invoiceFileStem(InvoiceKind kind, qint64 orderId);
 
 private:
     Task<> refreshAfterReceipt();

@@ -10,6 +10,11 @@ public:
     qint64 orderId() const { return m_orderId; }
     /// The sheet has moved on to another member, or to the same one again with new owners.
     void retire() { m_isRetired = true; }
+    /// Whether the sheet still shows this order with this owner.
+    bool isCurrent() const { return isShown(); }
+    /// The order as the sheet holds it, and where banners about it appear.
+    const Json& order() const { return m_session->order(); }
+    const Context& context() const { return m_session->context(); }
 
 protected:
     OrderOwner(std::shared_ptr<OrderSession> session, qint64 orderId)

@@ -131,7 +131,7 @@ QString fmtQty(double quantity) {
     return QString::number(quantity, 'f', quantity >= 10 ? 1 : 2);
 }
 
-std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver) {
+std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver, double sectionFraction) {
     const OrderQuantity total = orderTotalQuantity(order);
     if (total.quantity <= 0)
         return std::nullopt;
@@ -142,7 +142,7 @@ std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const J
     if (!capacity || *capacity <= 0 || capacityUnit.isEmpty())
         return std::nullopt;
     const double orderBase = normalizeToBase(total.unit, total.quantity);
-    const double capacityBase = normalizeToBase(capacityUnit, *capacity);
+    const double capacityBase = normalizeToBase(capacityUnit, *capacity * sectionFraction);
     if (orderBase <= 0 || capacityBase <= 0 || orderBase <= capacityBase)
         return std::nullopt;
     const double fitting = std::clamp(capacityBase / orderBase, 0.0, 1.0) * total.quantity;

@@ -14,7 +14,7 @@ struct OrderQuantity {
     QString unit;
 };
 /// "total_quantity" in "quantity_unit" where both are given; else the items added up. Items in different units of
-/// mass (or of volume) are added in kg (or m³); units that cannot be added show as the first item's unit.
+/// mass (or of volume) are added in kg (or m³); units that cannot be converted are added as they stand and called kg.
 OrderQuantity orderTotalQuantity(const Json& order);
 
 bool isVolumeUnit(const QString& unit);
@@ -33,7 +33,8 @@ struct SuggestedSplit {
     bool operator==(const SuggestedSplit&) const = default;
 };
 /// How the order would be split for this driver's vehicle; none when it fits, or when the vehicle's capacity is not
-/// known.
-std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver);
+/// known. `sectionFraction` is the share of the vehicle on offer, 1 for all of it.
+std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver,
+    double sectionFraction = 1);
 /// The split figures that the backend put into a driver record, if any.
 std::optional<SuggestedSplit> splitHintFromDriver(const Json& order, const Json& driver);

@@ -46,3 +46,37 @@ void ShippingCharge::applyPayment(const QString& status, std::optional<QString> 
 void ShippingCharge::setCost(double cost) {
     setState(m_cost, cost);
 }
+
+void ShippingCharge::applyAuction(const QString& incoterm, bool buyerPaysShipping, const QString& status,
+    const QString& paymentType, const QString& dueDate) {
+    if (!incoterm.isEmpty()) {
+        m_incoterm = incoterm;
+        m_buyerPaysShipping = buyerPaysShipping;
+    }
+    if (!status.isEmpty())
+        m_status = status;
+    if (!paymentType.isEmpty())
+        m_paymentType = paymentType;
+    if (!dueDate.isEmpty())
+        m_dueDate = dueDate;
+    changed();
+}
+
+void ShippingCharge::applyShippingInfo(bool buyerPaysShipping, double cost, const QString& incoterm) {
+    m_buyerPaysShipping = buyerPaysShipping;
+    m_cost = cost;
+    m_incoterm = incoterm;
+    changed();
+}
+
+void ShippingCharge::applyAcceptance(const QString& status, const Json& autoCharge) {
+    if (status.isEmpty())
+        return;
+    m_status = status;
+    m_buyerPaysShipping = status == "pending" || status == "paid";
+    if (const auto amount = autoCharge["amount"].toNumber())
+        m_cost = *amount;
+    if (status == "paid" && autoCharge.isObject())
+        m_paymentType = autoCharge["method"].text();
+    changed();
+}

@@ -23,6 +23,14 @@ public:
     /// What a charge or an accepted bid reports.
     void applyPayment(const QString& status, std::optional<QString> paymentType, std::optional<QString> dueDate);
     void setCost(double cost);
+    /// An auction reply: each value that it carries replaces the one held, and the incoterm decides who pays only
+    /// when it comes along.
+    void applyAuction(const QString& incoterm, bool buyerPaysShipping, const QString& status,
+        const QString& paymentType, const QString& dueDate);
+    /// The shipping information of a bid, taken as it comes.
+    void applyShippingInfo(bool buyerPaysShipping, double cost, const QString& incoterm);
+    /// An accepted bid: its status, and what the backend charged at once.
+    void applyAcceptance(const QString& status, const Json& autoCharge);
     /// The busy flag of a charge.
     bool& chargingFlag() { return m_isCharging; }
 

@@ -26,7 +26,7 @@ struct FamilyMember {
 /// ascending by id. A source that names a member without a status leaves a known status as it was.
 std::vector<FamilyMember> linkedSplitOrders(const Json& order, const Json::Array& openerEntries);
 
-/// Parts in order, those without a part last, then by id.
+/// The split parts by number, a member without one last, then by id.
 void sortFamily(Json::Array& members);
 /// The display number of the member with that id, or the id itself.
 QString displayNumberForOrderId(const Json::Array& family, qint64 id);

@@ -28,15 +28,22 @@ QString formatCardNumber(const QString& typed) {
     return groupCharacters(digitsOf(typed).left(16), 4);
 }
 
-QString formatExpiryDate(const QString& typed) {
+QString formatExpiryDate(const QString& typed, ExpirySlash slash) {
     QString digits = digitsOf(typed).left(4);
-    return digits.size() < 2 ? digits : digits.insert(2, '/');
+    const qsizetype shownFrom = slash == ExpirySlash::WithSecondDigit ? 2 : 3;
+    return digits.size() < shownFrom ? digits : digits.insert(2, '/');
+}
+
+bool isValidExpiry(const QString& typed) {
+    const QString digits = digitsOf(typed);
+    const int month = digits.left(2).toInt();
+    return digits.size() == 4 && month >= 1 && month <= 12;
 }
 
 InputFormatter InputFormatters::cardNumber() {
     return rewrite(formatCardNumber);
 }
 
-InputFormatter InputFormatters::expiryDate() {
-    return rewrite(formatExpiryDate);
+InputFormatter InputFormatters::expiryDate(ExpirySlash slash) {
+    return rewrite([slash](const QString& typed) { return formatExpiryDate(typed, slash); });
 }

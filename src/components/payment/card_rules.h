@@ -19,10 +19,14 @@ QString detectCardBrand(const QString& digits);
 
 /// At most 16 digits, in groups of four.
 QString formatCardNumber(const QString& typed);
-/// As "12/25". The slash comes with the second digit.
-QString formatExpiryDate(const QString& typed);
+/// Where an expiry field puts its slash: with the second digit, or only once a third follows it.
+enum class ExpirySlash { WithSecondDigit, WithThirdDigit };
+/// As "12/25", at most four digits.
+QString formatExpiryDate(const QString& typed, ExpirySlash slash = ExpirySlash::WithSecondDigit);
+/// "MM/YY" with a month from 01 to 12.
+bool isValidExpiry(const QString& typed);
 
 namespace InputFormatters {
 InputFormatter cardNumber();
-InputFormatter expiryDate();
+InputFormatter expiryDate(ExpirySlash slash = ExpirySlash::WithSecondDigit);
 } // namespace InputFormatters

@@ -61,7 +61,7 @@ Task<> removeTokens() {
 
 Task<> removeUserPreferences() {
     const QStringList userKeys{"pinned_conversations", "hidden_conversations", "cached_conversations",
-        "conversations_cache_time", "dismissed_order_ids"};
+        "conversations_cache_time", "dismissed_order_ids", "quibo_chat_history"};
     Preferences& preferences = component<Preferences>();
     for (const QString& key : preferences.keys()) {
         if (userKeys.contains(key) || key.startsWith("dismissed_order_ids_"))

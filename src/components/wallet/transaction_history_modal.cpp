@@ -46,9 +46,13 @@ void TransactionHistoryModal::initState() {
     spawn(loadOrders());
 }
 
-double TransactionHistoryModal::cardHeight() {
-    // Padding, border and spacing, two pictures, and three lines of text.
-    return 2 + 2 * 16 + 4 * 8 + 2 * pictureSide + 72 * Appearance::current().textScale;
+double TransactionHistoryModal::cardHeight(const HistoryOrder& order) {
+    // Border, padding, the spacing between lines, the pictures, and the text of the number, the status and the count.
+    const auto pictures = std::ssize(order.firstItems);
+    const bool hasMore = order.itemCount > pictures;
+    const double lines = 2 + static_cast<double>(pictures) + (hasMore ? 1 : 0);
+    const double text = (48 + (hasMore ? 24 : 0)) * Appearance::current().textScale;
+    return 2 + 2 * 16 + (lines - 1) * 8 + static_cast<double>(pictures) * pictureSide + text;
 }
 
 Task<> TransactionHistoryModal::loadOrders() {
@@ -71,11 +75,11 @@ View TransactionHistoryModal::build() {
     const int count = static_cast<int>(m_orders.size());
     const View body = m_isLoading ? View{Center{TilvanaLoadingIndicator{80}}}
         : count == 0              ? View{Center{buildEmptyState()}}
-                                  : View{Scroll{LazyGrid{{
+                                  : View{Scroll{LazyList{{
                                         .count = count,
                                         .spacing = cardSpacing,
-                                        .shapeFor = [](int) { return LazyGrid::Shape{.rowHeight = cardHeight()}; },
-                                        .cell = [this](int index) { return buildOrderItem(m_orders[index]); },
+                                        .item = [this](int index) { return buildOrderItem(m_orders[index]); },
+                                        .estimate = [this](int index, int) { return cardHeight(m_orders[index]); },
                        }}}};
     return Column{
         {.spacing = 16, .padding = 8},

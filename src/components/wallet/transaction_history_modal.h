@@ -12,10 +12,9 @@ public:
     void initState() override;
     View build() override;
 
-    /// Of a card, which has room for two items and the line under them.
-    static double cardHeight();
-
 private:
+    /// Of a card as it will be measured: each is as tall as its own items need.
+    static double cardHeight(const HistoryOrder& order);
     Task<> loadOrders();
     View buildOrderItem(const HistoryOrder& order) const;
 

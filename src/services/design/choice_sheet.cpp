@@ -39,7 +39,7 @@ public:
 private:
     View buildRow(const Choices& list, const Choice& choice) {
         const bool isSelected = choice.value == list.selectedValue;
-        const QColor ink = isSelected ? backgroundColor() : textColor();
+        const QColor ink = isSelected ? backgroundColor() : choice.tone.isValid() ? choice.tone : textColor();
         return OrvantaListTile{{
             .title = choice.label.isEmpty() ? choice.value : choice.label,
             .subtitle = choice.subtitle,
@@ -55,6 +55,7 @@ private:
                 },
             .onTap = action(&ChoiceSheet::choose, choice.value),
             .isSelected = isSelected,
+            .titleColor = isSelected ? QColor{} : choice.tone,
             .backgroundColor = isSelected ? textColor() : QColor{},
             .borderRadius = borderRadiusMedium,
         }};

@@ -12,6 +12,8 @@ struct Choice {
     /// At the end of its row.
     QString detail;
     QString subtitle;
+    /// Of the icon and the label, for a choice that is switched on.
+    QColor tone;
 };
 
 struct Choices {

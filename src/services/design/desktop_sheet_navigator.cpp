@@ -35,9 +35,10 @@ Task<> TilvanaDesktopSheetStackController::pushSheet(std::shared_ptr<Sheet> shee
     options.sheetTitle = options.sheetTitle.trimmed();
     if (options.sheetTitle.isEmpty())
         options.sheetTitle = "Sheet " + QString::number(m_tabs.size() + 1);
-    if (m_panelAttached)
+    const bool isTab = m_panelAttached && options.placement == SheetPlacement::Automatic;
+    if (isTab)
         m_selectedIndex = static_cast<int>(m_tabs.size());
-    auto& entries = m_panelAttached ? m_tabs : m_sideRoutes;
+    auto& entries = isTab ? m_tabs : m_sideRoutes;
     entries.push_back({QString::number(++m_openedCount), std::move(sheet), std::move(options)});
     changed();
     return entries.back().closed.task();

@@ -2,6 +2,16 @@
 
 #include "toolkit/views.h"
 
+/// Where a sheet opens. Only a screen that covers the panel chooses: what it opens would be hidden in a tab.
+enum class SheetPlacement {
+    /// A tab of the panel while there is one, else a side route.
+    Automatic,
+    /// A side route, also while the panel is there.
+    SideRoute,
+    /// The whole window, above the panel; it is closed through its own controls or Escape.
+    FullPage,
+};
+
 struct SheetOptions {
     /// Of its tab; without one the tab is numbered.
     QString sheetTitle;
@@ -9,6 +19,7 @@ struct SheetOptions {
     bool isDismissible = true;
     /// Of a side route; a tab fills the panel.
     double maxHeight = fill;
+    SheetPlacement placement = SheetPlacement::Automatic;
 };
 
 /// The content of a sheet, and the handle through which it or its opener closes exactly this sheet.

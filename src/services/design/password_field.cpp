@@ -1,6 +1,7 @@
 #include "services/design/password_field.h"
 
 #include "services/design/orvanta_theme.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ private:
         return Pressable{
             {
                 .onTap = action(&PasswordFieldState::toggle),
-                .name = props.isCode ? "Show code" : "Show password",
+                .name = props.isCode ? ClientTexts::showCode() : ClientTexts::showPassword(),
                 .role = QAccessible::CheckBox,
                 .isChecked = m_isVisible,
             },

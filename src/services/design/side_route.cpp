@@ -73,6 +73,8 @@ private:
             .cursor = Qt::ArrowCursor,
             .isTabStop = false,
         };
+        if (entry.options.placement == SheetPlacement::FullPage)
+            return SheetKeys{entry, SheetKeys::Layer::SideRoute, page(entry, motion)};
         return SheetKeys{
             entry,
             SheetKeys::Layer::SideRoute,
@@ -87,6 +89,17 @@ private:
                         Positioned{{.right = 0}, Transform{motion, card}},
                     };
                 },
+            },
+        };
+    }
+
+    /// Covers the window and fades in and out; the page draws its own way back.
+    static View page(const SheetEntry& entry, const Animated::Options& motion) {
+        return Animated{
+            motion,
+            [content = Screen{entry.sheet}](double progress) {
+                return Transform{
+                    {.opacity = Curves::easeOut(progress)}, Box{{.color = OrvantaTheme::backgroundColor()}, content}};
             },
         };
     }

@@ -32,7 +32,7 @@ Look lookOf(NotificationType type) {
     case NotificationType::Warning: return {argb(0xFFFB8C00), Icon::Warning, texts().warningTitle()};
     case NotificationType::Info: break;
     }
-    return {argb(0xFF1E88E5), Icon::Info, "Information"};
+    return {argb(0xFF1E88E5), Icon::Info, texts().information()};
 }
 
 class Banner : public State {

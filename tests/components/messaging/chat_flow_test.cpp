@@ -88,6 +88,7 @@ TEST_F(ChatTest, AGroupChatNeverAsksAboutBlocking) {
     tap("Message Options");
     EXPECT_TRUE(sees("SEND PDF"));
     EXPECT_FALSE(sees("BLOCK USER"));
+    EXPECT_FALSE(sees("Sheet 2")) << "The tab of the options is named after them";
 }
 
 TEST_F(ChatTest, ATextThatIsNotAcceptedLeavesTheInputAndNoEntryWaiting) {
@@ -190,6 +191,21 @@ TEST_F(ChatTest, AFileThatReachesNeitherPlaceStaysInTheStrip) {
     EXPECT_EQ(chat->messages().size(), shown);
 }
 
+TEST_F(ChatTest, WhatArrivedBeforeAFileFailedLeavesSoThatTryingAgainSendsItOnce) {
+    open("member");
+    type("Type a message...", "Here is the crate");
+    attachPicture("crates.png");
+    server.script("POST /api/messages/conversations/*/messages/file", {.delivery = Delivery::Dropped});
+    tap("Send Message");
+    EXPECT_TRUE(sees("Error sending message"));
+    EXPECT_EQ(textOf("Type a message..."), "") << "The text was delivered";
+    EXPECT_TRUE(sees("Selected files (1/2):"));
+
+    tap("Send Message");
+    EXPECT_EQ(server.requests(threadPattern).size(), 1);
+    EXPECT_EQ(market.chats.threads.front().messages.back()["content"], "crates.png");
+}
+
 TEST_F(ChatTest, APictureAndAPdfGoTogetherAndAThirdFileIsRefused) {
     open("member");
     attachPicture("a.png");
@@ -216,6 +232,14 @@ TEST_F(ChatTest, APictureAndAPdfGoTogetherAndAThirdFileIsRefused) {
     const auto& messages = market.chats.threads.front().messages;
     EXPECT_EQ(messages.back()["content"], "b.pdf");
     EXPECT_EQ(messages.back()["message_type"], "pdf");
+}
+
+TEST_F(ChatTest, APictureWithoutANameHasNoCaption) {
+    const Json picture{{"id", 1}, {"sender_id", "member"}, {"current_user_id", "demo"}, {"message_type", "image"},
+        {"content", Json{}}};
+    server.script("GET /api/messages/conversations/*/messages", {.reply = Reply::ok({{"data", Json::Array{picture}}})});
+    open("member");
+    EXPECT_FALSE(sees("Image"));
 }
 
 TEST_F(ChatTest, AnUnblockThatTheBackendDoesNotConfirmKeepsTheBlock) {

@@ -132,4 +132,14 @@ TEST_F(ConversationListTest, AHiddenConversationLeavesAtOnceAndAGroupCannotBeHid
     EXPECT_TRUE(shownIds().contains("member")) << "The cache was written before it was hidden";
 }
 
+TEST_F(ConversationListTest, ALoadThatOutlivesTheSignOutLeavesNothingBehind) {
+    server.script("GET /api/messages/conversations", {.delivery = Delivery::Held});
+    spawn(list->loadConversations());
+    settle();
+    list->clear();
+    release();
+    EXPECT_TRUE(list->conversations().empty()) << "The next user would see them";
+    EXPECT_FALSE(platform.preferences.values.contains(ConversationStore::cacheKey));
+}
+
 } // namespace

@@ -14,6 +14,12 @@ TEST(CardRules, FormatWhatIsTypedAndTellTheBrand) {
         EXPECT_EQ(formatCardNumber(typed), shown);
     for (const auto& [typed, shown] : Cases{{"1", "1"}, {"12", "12/"}, {"12/2", "12/2"}, {"12/255", "12/25"}})
         EXPECT_EQ(formatExpiryDate(typed), shown);
+    // The shipping forms add the slash only once a third digit follows.
+    for (const auto& [typed, shown] : Cases{{"12", "12"}, {"123", "12/3"}, {"12a345", "12/34"}})
+        EXPECT_EQ(formatExpiryDate(typed, ExpirySlash::WithThirdDigit), shown);
+    EXPECT_TRUE(isValidExpiry("08/29"));
+    EXPECT_FALSE(isValidExpiry("13/29"));
+    EXPECT_FALSE(isValidExpiry("08/2"));
     for (const auto& [digits, brand] : Cases{{"", "card"}, {"4", "visa"}, {"50", "card"}, {"51", "mastercard"},
              {"5599", "mastercard"}, {"56", "card"}, {"34", "amex"}, {"35", "card"}, {"37", "amex"}, {"6", "discover"}})
         EXPECT_EQ(detectCardBrand(digits), brand) << digits;

@@ -5,8 +5,12 @@
 #include "services/design/pictures/picture_codec.h"
 #include "services/design/pictures/picture_loader.h"
 #include "services/design/profile_photo.h"
+#include "toolkit/http.h"
 
 #include <QTemporaryFile>
+#include <QThreadPool>
+
+#include <semaphore>
 
 namespace {
 
@@ -75,6 +79,27 @@ TEST_F(PictureTest, FewDownloadsRunAtOnceAndThoseScrolledPastNeverStart) {
     release();
     EXPECT_EQ(server.requests().size(), 5u);
     EXPECT_EQ(firstColor(), Qt::red);
+}
+
+TEST_F(PictureTest, PicturesAreDecodedOffTheInterfaceThread) {
+    // With the pool's one thread taken, nothing can be decoded until it is free again.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    std::binary_semaphore busy{0};
+    pool.start([&] { busy.acquire(); });
+    const QString url = server.url() + "/red/1";
+    const auto network = PictureLoader::shared()->load(url, 100);
+    const auto inline_ = PictureLoader::shared()->load("data:image/png;base64," + png({8, 8}).toBase64(), 8);
+    waitUntil([] { return Http::pendingCount() == 0; });
+    processEvents();
+    EXPECT_TRUE(network->image.isNull() && inline_->image.isNull());
+
+    busy.release();
+    settle();
+    EXPECT_EQ(network->image.size(), QSize(140, 100));
+    EXPECT_EQ(inline_->image.size(), QSize(8, 8));
+    pool.setMaxThreadCount(threads);
 }
 
 TEST_F(PictureTest, WhatIsBrokenHugeOrLocalShowsThePlaceholder) {

@@ -2,6 +2,7 @@
 
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta.h"
+#include "services/localization/app_localizations.h"
 
 using testing::DoubleNear;
 
@@ -144,6 +145,17 @@ TEST_F(SheetTest, ABannerReplacesTheLastOneAndOutlivesTheSheetThatRaisedIt) {
     EXPECT_TRUE(sees("Declined"));
     advance(1s);
     EXPECT_FALSE(sees("Declined"));
+}
+
+TEST_F(SheetTest, ABannerIsTitledInTheUsersLanguage) {
+    showWindow(true);
+    auto result = open(first);
+    setTextLocale("es");
+    TopNotification::info(first->context(), "Precio actualizado");
+    advance(1s);
+    const bool isTitled = sees("Información, Precio actualizado");
+    setTextLocale("en");
+    EXPECT_TRUE(isTitled);
 }
 
 TEST_F(SheetTest, EscapeClosesTheTopSideRouteAndThenTheOneBelow) {

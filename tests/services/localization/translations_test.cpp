@@ -20,7 +20,7 @@ Json textsOf(const QString& code) {
 TEST(Translations, EachLanguageHoldsItsKeysAndNoEnglishSentence) {
     const QRegularExpression word{R"(\b[a-z]{2,} )"};
     const Json english = textsOf("en");
-    EXPECT_EQ(english.size(), 1477);
+    EXPECT_EQ(english.size(), 1481);
     for (size_t index = 1; index < std::size(languageCodes); ++index) {
         const QString code = QString::fromUtf8(languageCodes[index]);
         const Json texts = textsOf(code);

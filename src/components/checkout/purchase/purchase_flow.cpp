@@ -6,14 +6,13 @@
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 #include <set>
 
 using enum Purchase::Stage;
 
 namespace {
-
-constexpr char checkoutClosedText[] = "The checkout has been closed. No order was placed.";
 
 Task<> removePurchasedItemsFromCart(Json::Array items, QString accessToken) {
     std::set<std::pair<qint64, qint64>> removed;
@@ -49,7 +48,7 @@ bool Purchase::isUnderWay() const {
 bool Purchase::admitsRoad(PurchasePresenter& presenter) const {
     const bool isAbandoned = m_stage == Cancelled || (m_stage == Open && !hasCheckout());
     if (isAbandoned)
-        presenter.showObjection(checkoutClosedText);
+        presenter.showObjection(ClientTexts::checkoutClosedNoOrder());
     return m_stage == Open && !isAbandoned;
 }
 
@@ -132,7 +131,7 @@ Task<bool> Purchase::checkGroupApprovalRequired(Presenter presenter) {
 Task<bool> Purchase::prepare(Presenter presenter) {
     if (!isBuyerSignedIn()) {
         cancel();
-        presenter->showObjection(checkoutClosedText);
+        presenter->showObjection(ClientTexts::checkoutClosedNoOrder());
         co_return false;
     }
     const Quote quote = basket->quote();

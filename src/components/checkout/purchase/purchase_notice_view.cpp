@@ -2,6 +2,7 @@
 
 #include "services/design/notice.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -11,20 +12,18 @@ View warning(const QString& title, const QString& text) {
 
 View describe(const Purchase& purchase) {
     const QString progress =
-        QString("Orders placed: %1 of %2. ").arg(purchase.createdCount()).arg(purchase.parameters.items.size());
+        ClientTexts::ordersPlaced(purchase.createdCount(), std::ssize(purchase.parameters.items)) + ' ';
     if (purchase.stage() == Purchase::Stage::Finished)
         return OrvantaNotice{
             {.icon = filled(Icon::CheckCircle), .title = texts().ordersPlacedSuccessfully(), .tone = Tones::green}};
     if (purchase.isPaidButIncomplete())
-        return warning("Your payment was received",
-            progress + "Trying again places the rest without charging you again.");
+        return warning(ClientTexts::paymentReceived(), progress + ClientTexts::retryPlacesTheRest());
     if (purchase.lacksOnlyTheApprovalRequest())
-        return warning("Your orders are saved", "The request for approval was not sent. Trying again sends only that.");
+        return warning(ClientTexts::ordersSaved(), ClientTexts::approvalRequestNotSent());
     if (purchase.isInterrupted())
-        return warning("Your purchase is not complete", progress + "Trying again sends only what is missing.");
+        return warning(ClientTexts::purchaseIncomplete(), progress + ClientTexts::retrySendsWhatIsMissing());
     return when(purchase.isPaymentInDoubt(),
-        warning("Your payment may have gone through",
-            "No answer came back. Please check your account before you pay again."));
+        warning(ClientTexts::paymentMayHaveGoneThrough(), ClientTexts::noAnswerCheckYourAccount()));
 }
 
 } // namespace

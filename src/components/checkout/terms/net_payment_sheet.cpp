@@ -6,6 +6,7 @@
 #include "services/design/orvanta.h"
 #include "services/design/result_sheet.h"
 #include "services/design/step_indicator.h"
+#include "services/localization/client_texts.h"
 
 using namespace OrvantaTheme;
 
@@ -200,7 +201,7 @@ Task<> NetPaymentSheetContent::submitBusinessInfo(double agreedTotal) {
     }
     // Shipping costs or the week's usage may have loaded during the checks.
     if (currentOffer().invoiceTotal() != agreedTotal) {
-        TopNotification::error(context(), "The total has changed, so no order was placed. Please review it.");
+        TopNotification::error(context(), ClientTexts::totalChangedNoOrder());
         co_return resetVerification();
     }
     close();

@@ -2,6 +2,7 @@
 
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 using enum BusinessDecision::Status;
 
@@ -31,7 +32,7 @@ Task<BusinessDecision> TermsApplication::submitBusinessInfo() {
 
     const Json known = reply["business"];
     if (!known.isObject())
-        co_return {Failed, "Error: The approval does not name the business"};
+        co_return {Failed, ClientTexts::approvalNamesNoBusiness()};
     businessInfo = business.merged({
         {"business_name", known["business_name"]},
         {"tax_id", known["tax_id"]},

@@ -1,6 +1,7 @@
 #include "components/checkout/terms/terms_view.h"
 
 #include "components/checkout/purchase/order_rules.h"
+#include "components/payment/late_fee_view.h"
 #include "services/design/detail_rows.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
@@ -69,28 +70,6 @@ View howItWorks(const TermsOffer& offer) {
     };
 }
 
-View lateFeeRow(int day, const QString& description, const QString& amount, QColor color) {
-    return Row{
-        {.spacing = 10},
-        Box{{.minWidth = 56}, Text{QString("Day %1").arg(day), titleSmall().withColor(color)}},
-        Expanded{Text{description, bodyMedium()}},
-        Text{amount, titleSmall().withColor(color)},
-    };
-}
-
-View lateConsequences(int termDays) {
-    return Column{
-        {.spacing = 12},
-        Text{texts().latePaymentConsequences(), titleMedium()},
-        DividedColumn{{
-            lateFeeRow(termDays, texts().paymentReminder(), "+5%", Tones::orange),
-            lateFeeRow(termDays + 2, texts().accountSuspended(), "+15%", Tones::red),
-            lateFeeRow(termDays + 4, texts().legalAction(), texts().lawsuitFiled(),
-                pick(argb(0xFFB71C1C), argb(0xFFD32F2F))),
-        }},
-    };
-}
-
 View reviewSection(const QString& title, View content) {
     return Column{
         {.spacing = 8},
@@ -130,7 +109,7 @@ View termsOverview(const TermsOffer& offer) {
         }}},
         creditLine(offer),
         howItWorks(offer),
-        lateConsequences(offer.termDays()),
+        lateFeeSteps(offer.termDays(), {"+5%", "+15%", texts().lawsuitFiled()}),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "services/design/pictures/picture_loader.h"
 
 #include "services/design/pictures/picture_codec.h"
+#include "toolkit/background.h"
 #include "toolkit/http.h"
 
 namespace {
@@ -57,7 +58,7 @@ std::shared_ptr<const Picture> PictureLoader::load(const QString& source, int si
     if (isNetworkUrl(source))
         enqueue(picture);
     else
-        finish(picture, source.startsWith("data:image") ? bytesOfDataUrl(source) : QByteArray{});
+        spawn(finish(picture, source.startsWith("data:image") ? bytesOfDataUrl(source) : QByteArray{}));
     return picture;
 }
 
@@ -80,7 +81,7 @@ Task<> PictureLoader::workOffQueue() {
             bytes = co_await fetch(url);
         for (const auto& waiting : m_waiting.take(url)) {
             if (const auto picture = waiting.lock())
-                finish(picture, bytes);
+                spawn(finish(picture, bytes));
         }
     }
     --m_workerCount;
@@ -91,15 +92,17 @@ Task<QByteArray> PictureLoader::fetch(QString url) {
         m_disk.emplace();
     QByteArray copy = m_disk->read(url);
     if (copy.isEmpty()) {
-        copy = smallCopyOf(co_await download(QUrl{url}));
+        copy = co_await inBackground<QByteArray>(std::bind_front(smallCopyOf, co_await download(QUrl{url})));
         if (!copy.isEmpty())
             m_disk->write(url, copy);
     }
     co_return copy;
 }
 
-void PictureLoader::finish(const std::shared_ptr<Picture>& picture, const QByteArray& bytes) {
-    picture->image = decodePicture(bytes, picture->side, Qt::KeepAspectRatioByExpanding);
+// Decoding and scaling take long enough to be felt in a frame, so they happen elsewhere.
+Task<> PictureLoader::finish(std::shared_ptr<Picture> picture, QByteArray bytes) {
+    picture->image = co_await inBackground<QImage>(std::bind(decodePicture, std::move(bytes), picture->side,
+        Qt::KeepAspectRatioByExpanding));
     if (picture->image.isNull())
         picture->failedAt = Clock::elapsed();
     const qsizetype cost = picture->image.sizeInBytes() + picture->source.size() * qsizetype{sizeof(QChar)} + 256;

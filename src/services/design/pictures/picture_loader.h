@@ -33,7 +33,7 @@ private:
     Task<> workOffQueue();
     /// The bytes of the small copy, from the disk or else the network; empty when there is none.
     Task<QByteArray> fetch(QString url);
-    void finish(const std::shared_ptr<Picture>& picture, const QByteArray& bytes);
+    Task<> finish(std::shared_ptr<Picture> picture, QByteArray bytes);
 
     QCache<Key, std::shared_ptr<Picture>> m_recent{12 * 1024 * 1024};
     /// By the URL that is queued or being fetched.

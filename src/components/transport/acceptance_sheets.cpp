@@ -1,0 +1,423 @@
+#include "components/orders/order_sheet_style.h"
+#include "components/payment/card_rules.h"
+#include "components/payment/saved_method_view.h"
+#include "components/transport/auction_rules.h"
+#include "components/transport/transport_sheets.h"
+#include "services/design/digit_grouping.h"
+#include "services/design/notice.h"
+#include "services/design/orvanta.h"
+
+using namespace OrvantaTheme;
+namespace Style = OrderSheetStyle;
+
+namespace {
+
+View sheetTitleRow(const QString& title, Callback onClose) {
+    return Row{
+        {.spacing = 12},
+        Expanded{Text{title, {.size = 24, .weight = 700}}},
+        OrvantaButton::icon(Icon::X, texts().t("close"), std::move(onClose), {.size = 44, .isSecondary = true}),
+    };
+}
+
+// ---- The assistant's pick
+
+class AiPickSheet final : public SheetWithResult<AiPickChoice> {
+public:
+    explicit AiPickSheet(Json bid) : m_bid(std::move(bid)) {}
+
+    View build() override {
+        const Json score = m_bid["ai_score"];
+        const Json rating = m_bid["rating"];
+        const Json deliveries = m_bid["total_deliveries"];
+        const auto stat = [](Glyph icon, const QString& text, QColor color) {
+            return Expanded{Box{{.padding = {8, 12}, .color = withAlpha(color, 0.10), .radius = 14},
+                Column{{.spacing = 6, .cross = Cross::Center}, IconView{icon, 20, color},
+                    Text{text, {.size = 13, .weight = 700, .color = textColor()},
+                        {.maxLines = 1, .align = Qt::AlignHCenter}}}}};
+        };
+        return Column{
+            {.spacing = 16, .padding = {20, 20, 20, 24}},
+            Row{
+                {.spacing = 12},
+                // Drawn in the background colour, which stands out on the text colour in either theme.
+                Box{{.width = 48, .height = 48, .align = Qt::AlignCenter, .color = textColor(), .radius = 14},
+                    IconView{Icon::Sparkle, 24, backgroundColor()}},
+                Expanded{Column{{.spacing = 2}, Text{texts().quiboAiRecommendation(), titleMedium().withWeight(800)},
+                    Text{texts().quiboAiBestPriceBestRating(), bodySmall().withColor(hintColor(0.6))}}},
+            },
+            OrvantaCard{{.padding = 14, .color = withAlpha(textColor(), 0.10)},
+                Column{
+                    {.spacing = 12},
+                    Row{{.spacing = 8}, IconView{Icon::User, 20},
+                        Expanded{
+                            Text{bidDriverName(m_bid, texts().t("driver")), titleSmall().withWeight(700), oneLine}},
+                        when(!score.isNull(),
+                            Box{{.padding = {10, 4}, .color = textColor(), .radius = 12},
+                                Text{"Score: " + score.textOr(),
+                                    {.size = 12, .weight = 800, .color = backgroundColor()}}})},
+                    Row{{.spacing = 8},
+                        stat(Icon::CurrencyDollar, '$' + parseBidAmount(m_bid["bid_amount"]), textColor()),
+                        stat(filled(Icon::Star), rating.isNull() ? QString("–") : rating.textOr(), Style::orange),
+                        stat(Icon::ShieldCheck, deliveries.textOr("0") + ' ' + texts().t("deliveries"), textColor())},
+                    Text{texts().quiboAiPriceRatingWeight(), bodySmall().withColor(hintColor(0.5))},
+                }},
+            OrvantaButton{{.label = texts().t("accept_driver"),
+                .onPressed = action(&AiPickSheet::accept),
+                .icon = Icon::Check,
+                .width = fill}},
+            OrvantaButton{{.label = texts().quiboAiViewAllBids(),
+                .onPressed = action(&AiPickSheet::viewAll),
+                .isSecondary = true,
+                .width = fill}},
+        };
+    }
+
+private:
+    void accept() { closeWith(AiPickChoice::Accept); }
+    void viewAll() { closeWith(AiPickChoice::ViewAll); }
+
+    const Json m_bid;
+};
+
+// ---- Confirming a driver whose shipping the seller pays
+
+class DriverConfirmationSheet final : public SheetWithResult<bool> {
+public:
+    DriverConfirmationSheet(Json bid, QString incoterm) : m_bid(std::move(bid)), m_incoterm(std::move(incoterm)) {}
+
+    View build() override {
+        return Column{
+            {.spacing = 16, .cross = Cross::Center, .padding = {20, 20, 20, 24}},
+            IconView{Icon::Package, 40},
+            Text{texts().confirmDriverSelection(), titleMedium().withWeight(800), centered},
+            Box{{.padding = {12, 6}, .color = Style::surfaceMuted(), .radius = 20},
+                Row{{.spacing = 8}, IconView{Icon::Gavel, 16},
+                    Text{texts().incotermLabel(m_incoterm.toUpper()), titleSmall()},
+                    Style::badge(texts().sellerPays())}},
+            OrvantaCard{{.color = fillColor(0.05)},
+                OrvantaListTile{{
+                    .title = bidDriverName(m_bid, "Driver"),
+                    .subtitle = texts().shippingCostAmount(parseBidAmount(m_bid["bid_amount"])),
+                    .leading = IconView{Icon::User, 22},
+                }}},
+            Text{texts().theSellerWillPayForTheShippingCostsAccordi(), bodySmall().withColor(hintColor(0.6)), centered},
+            Row{
+                {.spacing = 12},
+                Expanded{OrvantaButton{{.label = texts().t("cancel"),
+                    .onPressed = action(&DriverConfirmationSheet::cancel),
+                    .isSecondary = true,
+                    .width = fill}}},
+                Expanded{OrvantaButton{{.label = texts().confirmDriver(),
+                             .onPressed = action(&DriverConfirmationSheet::confirm),
+                             .width = fill}},
+                    2},
+            },
+        };
+    }
+
+private:
+    void confirm() { closeWith(true); }
+    void cancel() { closeWith(false); }
+
+    const Json m_bid;
+    const QString m_incoterm;
+};
+
+// ---- Choosing how to pay the shipping
+
+struct OptionRow {
+    ShippingPaymentChoice choice;
+    QString title;
+    QString subtitle;
+    Glyph icon;
+    QColor accent;
+};
+
+/// The face of a saved method as this sheet shows it: "????" for digits that the record left out.
+SavedMethodStyle shippingFaceStyle() {
+    return {.brand = "card", .last4 = "????", .expMonth = {}, .expYear = {}, .bankLast4 = "????"};
+}
+
+class ShippingPaymentSheet final : public SheetWithResult<ShippingPaymentChoice> {
+public:
+    explicit ShippingPaymentSheet(ShippingPaymentInput input) : m_input(std::move(input)) {
+        if (!m_input.methods.cards.empty()) {
+            m_choice = ShippingPaymentChoice::SavedMethod;
+            m_selectedId = m_input.methods.cards.front().id.textOr();
+        }
+    }
+
+    View build() override {
+        const QString amount = m_input.session->money(m_input.cost);
+        const auto& methods = m_input.methods;
+        Views faces;
+        for (const auto* group : {&methods.cards, &methods.sepa, &methods.ach, &methods.wire}) {
+            for (const SavedMethod& method : *group)
+                faces.push_back(face(method));
+        }
+        const auto caption = [](const QString& text) {
+            return Padding{
+                {2, 8, 0, 0}, Text{text, {.size = 11, .weight = 700, .color = hintColor(0.55), .letterSpacing = 1}}};
+        };
+        const std::vector<OptionRow> rows = options();
+        const auto option = [&](int index) { return optionRow(rows[index]); };
+        const bool canPay = m_choice != ShippingPaymentChoice::SavedMethod || !m_selectedId.isEmpty();
+        return Column{
+            {.spacing = 12, .padding = {18, 18, 18, 18}},
+            Row{{.spacing = 12},
+                Box{{.width = 44,
+                        .height = 44,
+                        .align = Qt::AlignCenter,
+                        .gradient = {{argb(0xFF42A5F5), argb(0xFF1E88E5)}},
+                        .radius = 12},
+                    IconView{Icon::Package, 22, Colors::white}},
+                Expanded{Column{{.spacing = 2}, Text{texts().payShippingCost(), titleMedium().withWeight(800)},
+                    Text{texts().selectAPaymentMethod(), bodySmall().withColor(hintColor(0.6))}}}},
+            Expanded{Scroll{Column{
+                {.spacing = 10},
+                OrvantaCard{{.padding = 14, .color = fillColor(0.05)},
+                    Column{{.spacing = 8},
+                        Row{Expanded{Text{texts().t("total_amount"), bodyMedium()}},
+                            Text{amount, titleLarge().withWeight(800)}},
+                        OrvantaDivider{},
+                        Row{Expanded{Text{"Incoterm", bodyMedium()}}, Style::badge(m_input.incoterm.toUpper())},
+                        Row{Expanded{Text{texts().t("driver"), bodyMedium()}},
+                            Text{bidDriverName(m_input.bid, "N/A"), titleSmall()}}}},
+                when(!faces.empty(), caption(texts().t("saved_payment_methods"))),
+                Column{{.spacing = 12}, faces},
+                caption(texts().instantPayment()),
+                option(0),
+                caption(texts().bankTransfer()),
+                option(1),
+                option(2),
+                option(3),
+                caption(texts().paymentTermsB2b()),
+                option(4),
+                option(5),
+            }}},
+            OrvantaButton{{.label = payButtonLabel(m_choice, amount),
+                .onPressed = enabledIf(canPay, action(&ShippingPaymentSheet::pay)),
+                .width = fill}},
+            Row{{.spacing = 6, .main = Main::Center}, IconView{Icon::Lock, 14, hintColor(0.5)},
+                Text{texts().paymentsSecuredByStripe(), bodySmall().withColor(hintColor(0.5))}},
+        };
+    }
+
+private:
+    static std::vector<OptionRow> options() {
+        using enum ShippingPaymentChoice;
+        return {
+            {Card, texts().creditOrDebitCard(), texts().visaMastercardAmex(), Icon::CreditCard, argb(0xFF42A5F5)},
+            {Sepa, texts().t("sepa_direct_debit"), texts().bankAccount13Days(), Icon::Bank, argb(0xFFAB47BC)},
+            {Ach, texts().t("ach_direct_debit"), texts().businessDaysLowerFees(), Icon::CurrencyCircleDollar,
+                argb(0xFF26A69A)},
+            {Wire, texts().t("wire_transfer"), texts().sameOrNextBusinessDay(), Icon::ArrowsLeftRight,
+                argb(0xFF7E57C2)},
+            {Net30, texts().t("net_30"), texts().payWithin30DaysBusinessOnly(), Icon::Calendar, argb(0xFFFFA726)},
+            {Net60, texts().t("net_60"), texts().payWithin60DaysBusinessOnly(), Icon::CalendarPlus, argb(0xFFFB8C00)},
+        };
+    }
+
+    View optionRow(const OptionRow& row) {
+        const QString title = normalizeSheetLabel(row.title);
+        const QString subtitle = normalizeSheetLabel(row.subtitle);
+        const bool isSelected = m_choice == row.choice;
+        return OrvantaCard{{.padding = 0, .color = fillColor(0.04)},
+            OrvantaListTile{{
+                .title = title,
+                .subtitle = subtitle.compare(title, Qt::CaseInsensitive) == 0 ? QString{} : subtitle,
+                .leading = Box{{.width = 40,
+                                   .height = 40,
+                                   .align = Qt::AlignCenter,
+                                   .color = withAlpha(row.accent, 0.15),
+                                   .radius = 10},
+                    IconView{row.icon, 20, row.accent}},
+                .trailing = when(isSelected, IconView{filled(Icon::CheckCircle), 22, row.accent}),
+                .onTap = action(&ShippingPaymentSheet::choose, row.choice),
+                .isSelected = isSelected,
+            }}};
+    }
+
+    View face(const SavedMethod& method) {
+        const QString id = method.id.textOr();
+        const bool isSelected = m_choice == ShippingPaymentChoice::SavedMethod && m_selectedId == id;
+        return OrvantaCard{{.padding = 0,
+                               .onTap = action(&ShippingPaymentSheet::chooseSaved, id),
+                               .name = labelOf(method, shippingFaceStyle()).title},
+            Stack{
+                SavedMethodFace{method, shippingFaceStyle()},
+                when(isSelected, Box{{.radius = 18, .border = {withAlpha(Colors::white, 0.6), 2}}}),
+                when(isSelected,
+                    Positioned{{.top = 44, .right = 14},
+                        Box{{.width = 22, .height = 22, .align = Qt::AlignCenter, .color = Colors::white, .radius = 11},
+                            IconView{Icon::Check, 14, Colors::black}}}),
+            }};
+    }
+
+    void choose(ShippingPaymentChoice choice) {
+        m_selectedId.clear();
+        setState(m_choice, choice);
+    }
+
+    void chooseSaved(QString id) {
+        m_selectedId = id;
+        setState(m_choice, ShippingPaymentChoice::SavedMethod);
+    }
+
+    void pay() { closeWith(m_choice); }
+
+    const ShippingPaymentInput m_input;
+    ShippingPaymentChoice m_choice = ShippingPaymentChoice::Card;
+    QString m_selectedId;
+};
+
+// ---- A new card or bank account
+
+struct FormField {
+    QString caption;
+    QString hint;
+    std::optional<Glyph> icon;
+    Qt::InputMethodHints keyboard;
+    std::vector<InputFormatter> formatters;
+    bool isObscured = false;
+    /// Whether what was typed will do.
+    std::function<bool(const QString&)> isValid;
+};
+
+bool isFilled(const QString& text) {
+    return !text.trimmed().isEmpty();
+}
+
+InputFormatter upperCase() {
+    return InputFormatters::rewrite([](const QString& text) { return text.toUpper(); });
+}
+
+/// The fields of each method, in their order. The values are checked and go nowhere else.
+std::vector<FormField> fieldsOf(ShippingPaymentChoice method) {
+    const auto digits = [](int minimum, int maximum) {
+        return [=](const QString& text) {
+            const qsizetype count = digitsOf(text).size();
+            return count >= minimum && count <= maximum;
+        };
+    };
+    const FormField holder{texts().t("account_holder_name"), {}, Icon::User, {}, {}, false, isFilled};
+    switch (method) {
+    case ShippingPaymentChoice::Card:
+        return {
+            {texts().t("card_number"), "1234 5678 9012 3456", Icon::CreditCard,
+                Qt::ImhDigitsOnly | Qt::ImhSensitiveData, {InputFormatters::cardNumber()}, false, digits(13, 16)},
+            {{}, "MM/YY", {}, Qt::ImhDigitsOnly | Qt::ImhSensitiveData,
+                {InputFormatters::expiryDate(ExpirySlash::WithThirdDigit)}, false, isValidExpiry},
+            {{}, "123", {}, Qt::ImhDigitsOnly | Qt::ImhSensitiveData, {InputFormatters::limitLength(3)}, true,
+                digits(3, 3)},
+            {texts().t("cardholder_name_1"), texts().holderSample(), Icon::User, {}, {}, false, isFilled},
+        };
+    case ShippingPaymentChoice::Sepa:
+        return {holder,
+            {texts().t("iban"), "DE89370400440532013000", Icon::Bank, {}, {upperCase()}, false,
+                [](const QString& text) { return QString(text).remove(' ').size() >= 15; }}};
+    case ShippingPaymentChoice::Ach:
+        return {holder,
+            {texts().t("routing_number"), "110000000", Icon::Hash, Qt::ImhDigitsOnly, {InputFormatters::limitLength(9)},
+                false, digits(9, 9)},
+            {texts().t("account_number"), {}, Icon::Bank, Qt::ImhDigitsOnly, {}, false, digits(4, 17)}};
+    case ShippingPaymentChoice::Wire:
+        return {holder,
+            {texts().t("swiftbic_code"), "DEUTDEFF", Icon::Barcode, {}, {upperCase()}, false,
+                [](const QString& text) { return text.trimmed().size() == 8 || text.trimmed().size() == 11; }},
+            {texts().t("account_number"), {}, Icon::Bank, {}, {}, false, isFilled}};
+    default: break;
+    }
+    return {};
+}
+
+QString formTitle(ShippingPaymentChoice method) {
+    switch (method) {
+    case ShippingPaymentChoice::Sepa: return texts().t("sepa_direct_debit");
+    case ShippingPaymentChoice::Ach: return texts().t("ach_bank_transfer");
+    case ShippingPaymentChoice::Wire: return texts().t("wire_transfer");
+    default: break;
+    }
+    return texts().cardPayment();
+}
+
+class NewMethodSheet final : public SheetWithResult<bool> {
+public:
+    NewMethodSheet(ShippingPaymentChoice method, QString amount)
+        : m_method(method), m_amount(std::move(amount)), m_fields(fieldsOf(method)), m_texts(m_fields.size()) {}
+
+    View build() override {
+        Views fields;
+        for (size_t index = 0; index < m_fields.size(); ++index) {
+            // The card's expiry and security code share one row.
+            if (m_method == ShippingPaymentChoice::Card && index == 1) {
+                fields.push_back(Row{{.spacing = 16}, Expanded{field(1)}, Expanded{field(2)}});
+                ++index;
+                continue;
+            }
+            fields.push_back(field(index));
+        }
+        return Column{
+            {.spacing = 16, .padding = {20, 20, 20, 24}},
+            sheetTitleRow(formTitle(m_method), action(&NewMethodSheet::dismiss)),
+            Expanded{Scroll{Column{{.spacing = 14}, fields}}},
+            OrvantaButton{
+                {.label = texts().payAmount(m_amount), .onPressed = action(&NewMethodSheet::pay), .width = fill}},
+        };
+    }
+
+private:
+    View field(size_t index) const {
+        const FormField& spec = m_fields[index];
+        return OrvantaTextField{{
+            .controller = m_texts[index],
+            .hintText = spec.hint,
+            .label = spec.caption,
+            .prefixIcon = spec.icon,
+            .obscureText = spec.isObscured,
+            .keyboardType = spec.keyboard,
+            .inputFormatters = spec.formatters,
+        }};
+    }
+
+    void pay() {
+        for (size_t index = 0; index < m_fields.size(); ++index) {
+            if (!m_fields[index].isValid(m_texts[index].text()))
+                return TopNotification::error(context(), texts().pleaseFillInAllFieldsCorrectly());
+        }
+        closeWith(true);
+    }
+
+    void dismiss() { closeWith(false); }
+
+    const ShippingPaymentChoice m_method;
+    const QString m_amount;
+    const std::vector<FormField> m_fields;
+    const std::vector<TextController> m_texts;
+};
+
+} // namespace
+
+Task<std::optional<AiPickChoice>> showAiPick(Json bid) {
+    co_return co_await OrvantaBottomSheet::show(std::make_shared<AiPickSheet>(std::move(bid)),
+        {.sheetTitle = texts().quiboAiRecommendation()});
+}
+
+Task<bool> confirmDriver(Json bid, QString incoterm) {
+    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<DriverConfirmationSheet>(std::move(bid),
+                                                              std::move(incoterm)),
+        {.sheetTitle = texts().confirmDriverSelection()});
+    co_return answer.value_or(false);
+}
+
+Task<std::optional<ShippingPaymentChoice>> choosePayment(ShippingPaymentInput input) {
+    co_return co_await OrvantaBottomSheet::show(std::make_shared<ShippingPaymentSheet>(std::move(input)),
+        {.sheetTitle = texts().payShippingCost()});
+}
+
+Task<bool> showNewMethodForm(ShippingPaymentChoice method, QString amount) {
+    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<NewMethodSheet>(method, std::move(amount)),
+        {.sheetTitle = formTitle(method)});
+    co_return answer.value_or(false);
+}

@@ -1,0 +1,192 @@
+#include "components/transport/bid_acceptance.h"
+
+#include "components/orders/driver_split_sheet.h"
+#include "components/transport/transport_sheets.h"
+#include "platform/log.h"
+#include "services/design/loading_sheet.h"
+#include "services/design/top_notification.h"
+#include "services/localization/app_localizations.h"
+
+BidAcceptance::BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid)
+    : m_auction(std::move(auction)), m_bid(std::move(bid)) {}
+
+const Context& BidAcceptance::where() const {
+    return m_auction->session().context();
+}
+
+Task<> BidAcceptance::run() {
+    Json info;
+    try {
+        info = co_await ApiService::getShippingInfo(orderId(), m_bid["id"]);
+    } catch (const Failure& failure) {
+        Log::failure("Shipping information failed: " + failure.message());
+    }
+    if (!isShown())
+        co_return;
+    // Without the shipping information there is nothing to pay or to confirm: the backend decides at acceptance.
+    if (!info["success"].isTrue()) {
+        co_await accept();
+        co_return;
+    }
+    m_buyerPays = info["buyer_pays_shipping"].isTrue();
+    m_cost = parseNumericValue(info["shipping_cost"]);
+    m_incoterm = info["incoterm"].textOr();
+    m_auction->shipping()->applyShippingInfo(m_buyerPays, m_cost, m_incoterm);
+    const auto suggestion = suggestedSplitForBid(m_auction->order(), m_bid);
+    if (suggestion && !co_await split(*suggestion))
+        co_return;
+    co_await payOrConfirm();
+}
+
+Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
+    const bool isConfirmed = co_await askDriverSplit({
+        .driver = Json{{"username", bidDriverName(m_bid, "Driver")}, {"name", bidDriverName(m_bid, "Driver")}},
+        .unit = suggestion.unit,
+        .fittingQty = suggestion.fittingQty,
+        .remainingQty = suggestion.remainingQty,
+        .sectionIndex = m_bid["section_index"].toInteger(),
+    });
+    if (!isConfirmed || !isShown())
+        co_return false;
+    const Json auctionId = m_auction->auction()["id"].orElse(m_bid["auction_id"]);
+    const qint64 id = auctionId.toInteger().value_or(0);
+    if (id <= 0) {
+        TopNotification::error(where(),
+            "Missing auction ID (" + auctionId.textOr("null") + "). Split could not be created.");
+        co_return false;
+    }
+    try {
+        const Json reply = co_await ApiService::splitAuctionOrder(id,
+            {
+                .sectionIndex = m_bid["section_index"].toInteger().value_or(0),
+                .splitUnit = suggestion.unit,
+                .overflowQuantity = suggestion.remainingQty,
+                .sectionCapacity = suggestion.fittingQty,
+            });
+        if (!isShown())
+            co_return false;
+        if (!reply["success"].isTrue()) {
+            TopNotification::error(where(),
+                reply.first({"message", "error"}).textOr("Split failed. Driver was not confirmed."));
+            co_return false;
+        }
+    } catch (const Failure& failure) {
+        Log::failure("Split failed: " + failure.message());
+        if (isShown())
+            TopNotification::error(where(), "Split request failed. Driver was not confirmed.");
+        co_return false;
+    }
+    // The split stands whatever becomes of the acceptance: a second attempt must see what is left of the order.
+    co_await m_auction->session().refresh();
+    co_return isShown();
+}
+
+Task<> BidAcceptance::payOrConfirm() {
+    if (!isShown())
+        co_return;
+    if (m_buyerPays && m_cost > 0)
+        co_return co_await payAndAccept();
+    if (co_await confirmDriver(m_bid, m_incoterm) && isShown())
+        co_await accept();
+}
+
+Task<> BidAcceptance::payAndAccept() {
+    Json::Array methods;
+    {
+        const LoadingSheet loading;
+        try {
+            methods = co_await ApiService::getUserPaymentMethods();
+            if (methods.empty()) {
+                co_await Clock::delay(2s);
+                if (isShown())
+                    methods = co_await ApiService::getUserPaymentMethods();
+            }
+        } catch (const Failure& failure) {
+            Log::warning("Saved payment methods not loaded: " + failure.message());
+        }
+    }
+    if (!isShown())
+        co_return;
+    const auto payment = co_await choosePayment({
+        .bid = m_bid,
+        .incoterm = m_incoterm,
+        .cost = m_cost,
+        .methods = groupShippingMethods(methods),
+        .session = m_auction->sharedSession(),
+    });
+    if (!payment || !isShown())
+        co_return;
+    // The backend charges by its own rules: neither the method chosen nor what was typed for it is sent anywhere.
+    switch (*payment) {
+    case ShippingPaymentChoice::SavedMethod: break;
+    case ShippingPaymentChoice::Card:
+    case ShippingPaymentChoice::Sepa:
+    case ShippingPaymentChoice::Ach:
+    case ShippingPaymentChoice::Wire:
+        if (!co_await showNewMethodForm(*payment, m_auction->sharedSession()->money(m_cost)))
+            co_return;
+        break;
+    case ShippingPaymentChoice::Net30:
+    case ShippingPaymentChoice::Net60:
+        const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
+        if (!co_await showShippingTerms(terms, m_auction->businessForm(), m_auction->sharedSession()))
+            co_return;
+        break;
+    }
+    if (!isShown())
+        co_return;
+    bool isAccepted = false;
+    {
+        const LoadingSheet processing;
+        isAccepted = co_await accept();
+    }
+    if (isAccepted)
+        co_await sendInvoice();
+}
+
+Task<bool> BidAcceptance::accept() {
+    const Context banners = where();
+    try {
+        const Json reply = co_await ApiService::acceptDriverBid(orderId(), m_bid["id"]);
+        const bool isAccepted = reply["success"].isTrue();
+        if (!isShown())
+            co_return isAccepted;
+        if (!isAccepted) {
+            TopNotification::error(banners, reply.first({"error", "message"}).textOr(texts().failedToAcceptBid()));
+            co_return false;
+        }
+        const Json autoCharge = reply["auto_charge"].isObject() ? reply["auto_charge"] : Json();
+        m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
+        m_auction->shipping()->applyAcceptance(reply["shipping_payment_status"].textOr(), autoCharge);
+        if (autoCharge["paid"].isTrue()) {
+            const Json amount = autoCharge["amount"];
+            TopNotification::success(banners,
+                texts().t("driver_selected") + " · $"
+                    + (amount.isNull() ? QString{} : QString::number(amount.toNumber().value_or(0), 'f', 2)) + ' '
+                    + texts().t("shipping_payment_paid") + " (" + autoCharge["method"].textOr() + ')');
+        } else {
+            TopNotification::success(banners,
+                "Driver " + m_bid["driver_username"].textOr() + " accepted! Order confirmed.");
+        }
+        m_auction->session().reportUpdate();
+        m_auction->closeSheet();
+        co_return true;
+    } catch (const Failure& failure) {
+        if (isShown())
+            TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
+        co_return false;
+    }
+}
+
+Task<> BidAcceptance::sendInvoice() {
+    // It goes out although the accepted order's sheet has closed by now.
+    try {
+        const Json reply = co_await ApiService::sendInvoiceEmail(orderId());
+        if (reply["success"].isTrue())
+            TopNotification::info(where(), texts().invoiceSentToEmail());
+        else
+            Log::warning("The invoice e-mail was not sent");
+    } catch (const Failure& failure) {
+        Log::warning("The invoice e-mail was not sent: " + failure.message());
+    }
+}

@@ -1,0 +1,109 @@
+#include "components/orders/shipping_charge.h"
+#include "components/transport/transport_sheets.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/design/notice.h"
+#include "services/design/orvanta.h"
+
+using namespace OrvantaTheme;
+
+namespace {
+
+constexpr QColor amountOrange = argb(0xFFFF9500);
+
+/// Shows the default method for shipping and pays with it. It belongs to the order that it was opened for and closes
+/// as soon as the order sheet shows another, so that nothing charges a member the buyer did not choose.
+class PayLaterSheet final : public SheetWithResult<bool> {
+public:
+    PayLaterSheet(std::shared_ptr<ShippingCharge> charge, ShippingDefault method)
+        : m_charge(std::move(charge)), m_method(std::move(method)) {}
+
+    void initState() override {
+        m_following = m_charge->listen([weak = weak_from_this()] {
+            if (const auto self = std::static_pointer_cast<PayLaterSheet>(weak.lock());
+                self && !self->m_charge->isCurrent())
+                self->close();
+        });
+    }
+
+    View build() override {
+        const auto amount = shippingAmountText(m_charge->cost());
+        const ShippingDefaultLabel label = labelOf(m_method);
+        return Column{
+            {.spacing = 14, .padding = {20, 20, 20, 24}},
+            Text{"Pay Driver Now", titleLarge().withSize(26).withWeight(800)},
+            when(amount.has_value(),
+                Text{amount.value_or(QString{}), {.size = 20, .weight = 800, .color = amountOrange}}),
+            OrvantaSectionHeader{{.title = texts().defaultPaymentMethod()}},
+            OrvantaCard{{.color = withAlpha(textColor(), 0.07)},
+                OrvantaListTile{{
+                    .title = label.title,
+                    .subtitle = texts().savedTapBelowToPay(),
+                    .leading = Box{{.width = 40,
+                                       .height = 40,
+                                       .align = Qt::AlignCenter,
+                                       .color = fillColor(0.08),
+                                       .radius = 12},
+                        IconView{label.icon, 20}},
+                    .trailing = StatusPill{texts().defaultLabel(), textColor()},
+                }}},
+            OrvantaButton{{
+                .label = amount ? "Pay Driver Now · " + *amount : QString("Pay Driver Now"),
+                .onPressed = action(&PayLaterSheet::pay),
+                .width = fill,
+            }},
+        };
+    }
+
+private:
+    void pay() { closeWith(true); }
+
+    const std::shared_ptr<ShippingCharge> m_charge;
+    const ShippingDefault m_method;
+    Subscription m_following;
+};
+
+bool isSettled(const ShippingCharge& charge) {
+    const QString status = charge.status().value_or(QString{});
+    return status == "paid" || status == "deferred";
+}
+
+} // namespace
+
+Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
+    // One charge at a time, and none for a shipping that is settled: the flag holds from the tap to the outcome.
+    if (charge->isCharging() || isSettled(*charge) || !charge->isCurrent())
+        co_return;
+    const Busy busy{*charge, charge->chargingFlag()};
+    // The charge is for the order that was shown at the tap, whatever the sheet shows by the time it is sent.
+    const Json seller = charge->order()["seller_username"];
+    const qint64 orderId = charge->orderId();
+    ShippingDefault method;
+    try {
+        const Json defaults = co_await ApiService::getPaymentDefaults();
+        const Json::Array methods = co_await ApiService::getPaymentMethods();
+        method = shippingDefaultOf(defaults, methods);
+    } catch (const Failure& failure) {
+        Log::warning("Default shipping method not loaded: " + failure.message());
+    }
+    if (!charge->isCurrent())
+        co_return;
+    const auto sheet = std::make_shared<PayLaterSheet>(charge, method);
+    const auto answer = co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Pay Driver Now", .maxHeight = 420});
+    if (!answer.value_or(false) || !charge->isCurrent() || isSettled(*charge))
+        co_return;
+    const Context where = charge->context();
+    try {
+        const Json reply = co_await ApiService::chargeShippingPayment(orderId, method.type, seller.text());
+        if (!charge->isCurrent())
+            co_return;
+        const ShippingChargeOutcome outcome = chargeOutcome(reply, method.type);
+        if (outcome.status.isEmpty())
+            co_return TopNotification::error(where, outcome.message, outcome.title);
+        charge->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
+        TopNotification::success(where, outcome.message);
+    } catch (const Failure& failure) {
+        if (charge->isCurrent())
+            TopNotification::error(where, failure.text(), "Payment failed");
+    }
+}

@@ -1,0 +1,146 @@
+#include "components/payment/late_fee_view.h"
+#include "components/transport/transport_sheets.h"
+#include "services/design/notice.h"
+#include "services/design/orvanta.h"
+
+using namespace OrvantaTheme;
+
+namespace {
+
+View statCard(Glyph icon, const QString& caption, const QString& value, bool isPositive = false) {
+    const QColor accent = isPositive ? argb(0xFF66BB6A) : textColor();
+    return OrvantaCard{{.padding = 14, .color = fillColor(0.05)},
+        Column{
+            {.spacing = 6},
+            IconView{icon, 20, accent},
+            Text{caption, {.size = 12, .color = hintColor(0.6)}},
+            Text{value, {.size = 20, .weight = 800, .color = accent}, oneLine},
+        }};
+}
+
+struct BusinessField {
+    TextController controller;
+    QString caption;
+    QString hint;
+    Glyph icon;
+    Qt::InputMethodHints keyboard;
+};
+
+/// Payment terms for the shipping: what they mean, then the business that asks for them. Nothing typed is sent.
+class ShippingTermsSheet final : public SheetWithResult<bool> {
+public:
+    ShippingTermsSheet(ShippingTerms terms, BusinessForm form, std::shared_ptr<OrderSession> session)
+        : m_terms(terms), m_form(std::move(form)), m_session(std::move(session)) {}
+
+    View build() override { return Pages{m_page, {infoPage(), formPage()}}; }
+
+private:
+    QString title() const { return texts().t(m_terms.termDays == 60 ? "net_60" : "net_30"); }
+
+    View infoPage() {
+        const int days = m_terms.termDays;
+        const QString subtitle =
+            days == 60 ? texts().payWithin60DaysFromInvoiceDate() : texts().payWithin30DaysFromInvoiceDate();
+        const View overLimit = OrvantaNotice{{
+            .icon = Icon::Warning,
+            .text = "Over Limit: +" + m_session->money(m_terms.overLimitFee())
+                + QString(" (%1%)").arg(QString::number(ShippingTerms::overLimitFeePercent, 'f', 1)),
+            .tone = argb(0xFFFF9800),
+        }};
+        return Column{
+            {.spacing = 14, .padding = {20, 20, 20, 24}},
+            Text{title(), {.size = 48, .weight = 900}},
+            Text{subtitle, bodyMedium().withColor(hintColor(0.6))},
+            Expanded{Scroll{Column{
+                {.spacing = 12},
+                Row{{.spacing = 12},
+                    Expanded{statCard(Icon::Calendar, texts().paymentDue(), QString::number(days) + " days")},
+                    Expanded{statCard(Icon::Package, texts().t("shipping_cost"), m_session->money(m_terms.amount))}},
+                Row{{.spacing = 12},
+                    Expanded{statCard(Icon::CurrencyDollar, texts().creditLimit(),
+                        m_session->money(ShippingTerms::creditLimit))},
+                    Expanded{statCard(Icon::CheckCircle, texts().t("available"),
+                        m_session->money(ShippingTerms::creditLimit), true)}},
+                Text{texts().whatHappensIfPaymentIsDelayed(), bodySmall().withColor(hintColor(0.6))},
+                lateFeeSteps(days, {"+5% Late Fee", "+15% Total Fee", texts().lawsuitFiled()}),
+                when(m_terms.isOverLimit(), overLimit),
+                Text{texts().byContinuingYouAgreeToTheseTerms(), bodySmall().withColor(hintColor(0.6))},
+            }}},
+            OrvantaButton{
+                {.label = texts().t("continue"), .onPressed = action(&ShippingTermsSheet::showPage, 1), .width = fill}},
+        };
+    }
+
+    std::vector<BusinessField> fields() const {
+        return {
+            {m_form.businessNameController, texts().t("business_name"), texts().enterYourRegisteredBusinessName(),
+                Icon::Buildings, {}},
+            {m_form.taxIdController, texts().taxIdEin(), texts().taxIdEinHint(), Icon::IdentificationBadge,
+                Qt::ImhDigitsOnly},
+            {m_form.businessEmailController, texts().businessEmail(), "accounting@company.com", Icon::Envelope,
+                Qt::ImhEmailCharactersOnly},
+            {m_form.phoneController, texts().businessPhone(), "+1 (555) 123-4567", Icon::Phone,
+                Qt::ImhDialableCharactersOnly},
+            {m_form.streetController, texts().t("street"), texts().enterStreetName(), Icon::MapPin, {}},
+            {m_form.houseNumberController, texts().houseNumber1(), texts().enterHouseNumber(), Icon::House, {}},
+            {m_form.postalCodeController, texts().t("postal_code"), texts().enterPostalCode(), Icon::Envelope,
+                Qt::ImhDigitsOnly},
+            {m_form.cityController, texts().t("city"), texts().enterCity(), Icon::City, {}},
+            {m_form.countryController, texts().t("country"), texts().enterCountry(), Icon::Globe, {}},
+        };
+    }
+
+    View formPage() {
+        Views rows;
+        for (const BusinessField& field : fields()) {
+            rows.push_back(OrvantaTextField{{
+                .controller = field.controller,
+                .hintText = field.hint,
+                .label = field.caption,
+                .prefixIcon = field.icon,
+                .keyboardType = field.keyboard,
+            }});
+        }
+        const QString terms =
+            QString("• Information will be verified with credit bureaus\n• Payment due within %1 days\n"
+                    "• Late fees: +5% (1st reminder), +15% total (2nd reminder)\n"
+                    "• Subject to approval and credit check")
+                .arg(m_terms.termDays);
+        return Column{
+            {.spacing = 14, .padding = {20, 20, 20, 24}},
+            Row{{.spacing = 12},
+                OrvantaButton::icon(Icon::ArrowLeft, texts().t("back"), action(&ShippingTermsSheet::showPage, 0),
+                    {.size = 44, .isSecondary = true}),
+                Expanded{Text{texts().t("business_information"), titleLarge().withWeight(800)}}},
+            Expanded{Scroll{Column{
+                {.spacing = 14},
+                Column{{.spacing = 14}, rows},
+                OrvantaNotice{{.title = texts().termsConditions(), .text = terms}},
+            }}},
+            OrvantaButton{
+                {.label = texts().submitContinue(), .onPressed = action(&ShippingTermsSheet::submit), .width = fill}},
+        };
+    }
+
+    void showPage(int page) { setState(m_page, page); }
+
+    void submit() {
+        if (const auto problem = validateShippingBusiness(m_form))
+            return TopNotification::error(context(), *problem);
+        closeWith(true);
+    }
+
+    const ShippingTerms m_terms;
+    const BusinessForm m_form;
+    const std::shared_ptr<OrderSession> m_session;
+    int m_page = 0;
+};
+
+} // namespace
+
+Task<bool> showShippingTerms(ShippingTerms terms, BusinessForm form, std::shared_ptr<OrderSession> session) {
+    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<ShippingTermsSheet>(terms, std::move(form),
+                                                              std::move(session)),
+        {.sheetTitle = texts().t(terms.termDays == 60 ? "net_60" : "net_30")});
+    co_return answer.value_or(false);
+}

@@ -1,0 +1,311 @@
+#include "components/transport/transport_auction.h"
+
+#include "components/orders/order_rules.h"
+#include "components/transport/bid_acceptance.h"
+#include "components/transport/transport_sheets.h"
+#include "platform/log.h"
+#include "services/design/confirmation_sheet.h"
+#include "services/design/top_notification.h"
+#include "services/localization/app_localizations.h"
+
+// ---- The start form's values
+
+void AuctionDraft::chooseDuration(int minutes) {
+    durationMinutes = minutes;
+    useCustomDuration = false;
+    changed();
+}
+
+void AuctionDraft::toggleCustomDuration() {
+    useCustomDuration = !useCustomDuration;
+    if (useCustomDuration)
+        customDuration.setText(QString::number(durationMinutes));
+    changed();
+}
+
+void AuctionDraft::onCustomDurationTyped(const QString& text) {
+    if (const auto minutes = validCustomDuration(text))
+        setState(durationMinutes, *minutes);
+}
+
+void AuctionDraft::setMaxBidEnabled(bool isEnabled) {
+    if (!isEnabled)
+        maxBid.clear();
+    setState(isMaxBidEnabled, isEnabled);
+}
+
+void AuctionDraft::setAutoAcceptEnabled(bool isEnabled) {
+    if (!isEnabled)
+        autoAccept.clear();
+    setState(isAutoAcceptEnabled, isEnabled);
+}
+
+void AuctionDraft::setMinBidsEnabled(bool isEnabled) {
+    if (!isEnabled)
+        minBids.clear();
+    setState(isMinBidsEnabled, isEnabled);
+}
+
+void AuctionDraft::setAssistantEnabled(bool isEnabled) {
+    setState(isAssistantEnabled, isEnabled);
+}
+
+std::optional<ApiService::AuctionOptions> AuctionDraft::options() {
+    if (useCustomDuration) {
+        const auto minutes = validCustomDuration(customDuration.text());
+        if (!minutes)
+            return std::nullopt;
+        durationMinutes = *minutes;
+    }
+    ApiService::AuctionOptions options{.durationMinutes = durationMinutes, .quiboAiEnabled = isAssistantEnabled};
+    if (isMaxBidEnabled)
+        options.maxBidPrice = parseTypedAmount(maxBid.text());
+    if (isAutoAcceptEnabled)
+        options.autoAcceptThreshold = parseTypedAmount(autoAccept.text());
+    if (isMinBidsEnabled) {
+        bool isNumber = false;
+        const int count = minBids.trimmed().toInt(&isNumber);
+        if (isNumber)
+            options.minBids = count;
+    }
+    return options;
+}
+
+// ---- The auction
+
+TransportAuction::TransportAuction(std::shared_ptr<OrderSession> session, qint64 orderId, Options options)
+    : OrderOwner(std::move(session), orderId),
+      m_options(std::move(options)),
+      m_isLoading(isDeliveryServiceOrder(this->session().order(), DeliveryServiceReading::TransportLoad)) {}
+
+bool TransportAuction::isLocked() const {
+    return isTransportLocked(session().order(), m_options.family && m_options.family->isDirectRequestLocked(orderId()));
+}
+
+AuctionViewKind TransportAuction::viewKind(const QDateTime& now) const {
+    return auctionViewKind(session().order(), m_auction, m_isLoading, now);
+}
+
+void TransportAuction::closeSheet() const {
+    if (m_options.closeSheet)
+        m_options.closeSheet();
+}
+
+void TransportAuction::switchTo(qint64 orderId) const {
+    if (m_options.switchTo)
+        m_options.switchTo(orderId);
+}
+
+Task<> TransportAuction::loadIfNeeded() {
+    if (!isShown())
+        co_return;
+    if (loadsAuction(session().order()))
+        co_return co_await load();
+    setState(m_isLoading, false);
+}
+
+Task<> TransportAuction::load() {
+    if (!isShown())
+        co_return;
+    ++m_loads;
+    setState(m_isLoading, true);
+    try {
+        const Json reply = co_await ApiService::getOrderAuction(orderId());
+        if (!isShown())
+            co_return;
+        if (const auto read = readAuctionReply(reply)) {
+            m_auction = read->auction;
+            m_bids = read->bids;
+            shipping()->applyAuction(read->incoterm, read->buyerPaysShipping, read->shippingPaymentStatus,
+                read->shippingPaymentType, read->shippingPaymentDueDate);
+            if (shipping()->cost() == 0) {
+                const auto chosen = bidWithId(m_bids, chosenBidId(m_auction));
+                if (const double amount = chosen ? parseNumericValue((*chosen)["bid_amount"]) : 0; amount > 0)
+                    shipping()->setCost(amount);
+            }
+            changed();
+            if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
+                co_await loadShippingInfo(bidId);
+            if (isShown() && isActiveAuction(m_auction))
+                startCountdown();
+        }
+    } catch (const Failure& failure) {
+        Log::failure("Error loading auction: " + failure.message());
+    }
+    if (--m_loads == 0 && isShown())
+        setState(m_isLoading, false);
+}
+
+Task<> TransportAuction::loadShippingInfo(Json bidId) {
+    try {
+        const Json reply = co_await ApiService::getShippingInfo(session().order()["id"], bidId);
+        if (!isShown() || !reply["success"].isTrue())
+            co_return;
+        shipping()->applyShippingInfo(reply["buyer_pays_shipping"].isTrue(), parseNumericValue(reply["shipping_cost"]),
+            reply["incoterm"].textOr());
+    } catch (const Failure& failure) {
+        Log::warning("Shipping information not loaded: " + failure.message());
+    }
+}
+
+void TransportAuction::startCountdown() {
+    m_countdown.start(1s, [weak = std::weak_ptr(std::static_pointer_cast<TransportAuction>(shared_from_this()))] {
+        if (const auto self = weak.lock())
+            self->tick();
+    });
+}
+
+void TransportAuction::tick() {
+    if (!isShown() || !isActiveAuction(m_auction))
+        return;
+    const auto end = auctionEndTime(m_auction);
+    if (end && Clock::now() > *end) {
+        spawn(load());
+        return;
+    }
+    // Without a readable end there is nothing to count down, but the auction may still get one.
+    if (end)
+        m_ticks.changed();
+    startCountdown();
+}
+
+Task<> TransportAuction::start() {
+    if (m_isBusy)
+        co_return;
+    const Context where = session().context();
+    const auto options = m_draft->options();
+    if (!options)
+        co_return TopNotification::error(where, texts().pleaseEnterAValidDurationBetween5And180Mi());
+    const Busy busy{*this, m_isBusy};
+    try {
+        const Json reply = co_await ApiService::startDriverAuction(orderId(), *options);
+        if (!isShown())
+            co_return;
+        if (!reply["success"].isTrue())
+            co_return TopNotification::error(where, reply["error"].textOr(texts().failedToStartAuction()));
+        setState(m_auction, reply["auction"].isObject() ? reply["auction"] : Json());
+        TopNotification::success(where, texts().auctionStartedDriversCanNowSubmitBids());
+        co_await load();
+    } catch (const Failure& failure) {
+        Log::failure("Error starting auction: " + failure.message());
+        if (isShown())
+            TopNotification::error(where, texts().errorStartingAuction());
+    }
+}
+
+Task<> TransportAuction::cancel() {
+    if (m_isBusy)
+        co_return;
+    const Context where = session().context();
+    const Busy busy{*this, m_isBusy};
+    try {
+        const Json reply = co_await ApiService::cancelDriverAuction(orderId());
+        if (!isShown())
+            co_return;
+        if (!reply["success"].isTrue())
+            co_return TopNotification::error(where, reply["message"].textOr("Failed to cancel driver request"));
+        co_await load();
+        if (isShown())
+            TopNotification::success(where, reply["message"].textOr("Driver request cancelled"));
+    } catch (const Failure& failure) {
+        if (isShown())
+            TopNotification::error(where, "Failed to cancel driver request", failure.message());
+    }
+}
+
+Task<> TransportAuction::reset() {
+    if (m_isBusy)
+        co_return;
+    const Context where = session().context();
+    const Busy busy{*this, m_isBusy};
+    try {
+        const Json reply = co_await ApiService::resetDriverAuction(orderId());
+        if (!isShown())
+            co_return;
+        if (!reply["success"].isTrue())
+            co_return TopNotification::error(where, reply["message"].textOr(texts().failedToResetAuction()));
+        m_bids.clear();
+        setState(m_auction, Json());
+        TopNotification::success(where, texts().auctionResetYouCanStartANewAuction());
+    } catch (const Failure& failure) {
+        Log::failure("Error resetting auction: " + failure.message());
+        if (!isShown())
+            co_return;
+        m_bids.clear();
+        setState(m_auction, Json());
+        TopNotification::info(where, texts().auctionResetLocallyYouCanStartANewAuction());
+    }
+}
+
+Task<> TransportAuction::disableDeliveryService() {
+    if (m_isArrangingOwnShipping)
+        co_return;
+    const bool isConfirmed = co_await askConfirmation([] {
+        return Confirmation{
+            .icon = Icon::ArrowsLeftRight,
+            .title = texts().t("arrange_own_shipping"),
+            .message = texts().arrangeOwnShippingConfirm(),
+            .confirmLabel = texts().t("confirm"),
+        };
+    });
+    if (!isConfirmed || !isShown())
+        co_return;
+    const Context where = session().context();
+    if (session().order()["is_approval_request"].isTrue() || orderId() <= 0)
+        co_return TopNotification::error(where, texts().t("arrange_own_shipping_failed"));
+    const Busy busy{*this, m_isArrangingOwnShipping};
+    try {
+        const Json reply = co_await ApiService::setKordanoEnabled(orderId());
+        if (!isShown())
+            co_return;
+        if (!reply["success"].isTrue())
+            co_return TopNotification::error(where, reply["message"].textOr(texts().t("arrange_own_shipping_failed")));
+        session().arrangeOwnShipping();
+        TopNotification::success(where, texts().arrangeOwnShippingSuccess());
+        session().reportUpdate();
+    } catch (const Failure& failure) {
+        Log::failure("Error disabling the delivery service: " + failure.message());
+        if (isShown())
+            TopNotification::error(where, texts().arrangeOwnShippingFailed());
+    }
+}
+
+Task<> TransportAuction::pickBest() {
+    if (m_isPicking)
+        co_return;
+    const Context where = session().context();
+    const Busy busy{*this, m_isPicking};
+    std::optional<AiPickChoice> choice;
+    Json best;
+    try {
+        const Json reply = co_await ApiService::quiboAiPickBestDriver(orderId());
+        if (!isShown())
+            co_return;
+        if (!reply["success"].isTrue())
+            co_return TopNotification::error(where, reply["error"].textOr(texts().quiboAiNoDriver()));
+        best = reply["best_bid"];
+        if (!best.isObject())
+            co_return TopNotification::error(where, texts().quiboAiError("The reply names no bid"));
+        choice = co_await showAiPick(best);
+    } catch (const Failure& failure) {
+        if (isShown())
+            TopNotification::error(where, texts().quiboAiError(failure.message()));
+        co_return;
+    }
+    if (!choice || !isShown())
+        co_return;
+    const auto self = std::static_pointer_cast<TransportAuction>(shared_from_this());
+    if (*choice == AiPickChoice::Accept)
+        spawn(acceptBid(best));
+    else
+        openBidsSheet(self);
+}
+
+Task<> TransportAuction::acceptBid(Json bid) {
+    if (m_isAccepting || !isShown())
+        co_return;
+    const Busy busy{*this, m_isAccepting};
+    const auto acceptance =
+        std::make_shared<BidAcceptance>(std::static_pointer_cast<TransportAuction>(shared_from_this()), bid);
+    co_await acceptance->run();
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "components/orders/shipping_charge.h"
+#include "components/orders/split_family.h"
+#include "components/payment/business_form_rules.h"
+#include "components/transport/auction_rules.h"
+#include "services/backend/api_service.h"
+#include "toolkit/clock.h"
+#include "toolkit/view/text_input.h"
+
+/// The start form's values for one order. They outlive the form, which each load of the auction replaces, and survive
+/// a failed start and a change of mode.
+class AuctionDraft : public Model {
+public:
+    int durationMinutes = 60;
+    bool useCustomDuration = false;
+    TextController customDuration;
+    bool isMaxBidEnabled = false;
+    TextController maxBid;
+    bool isAutoAcceptEnabled = false;
+    TextController autoAccept;
+    bool isMinBidsEnabled = false;
+    TextController minBids;
+    /// Also decides whether the active auction offers the assistant's pick.
+    bool isAssistantEnabled = false;
+
+    static constexpr int durationChoices[] = {15, 30, 60, 120};
+
+    void chooseDuration(int minutes);
+    void toggleCustomDuration();
+    /// A valid number of minutes becomes the duration at once; anything else changes nothing.
+    void onCustomDurationTyped(const QString& text);
+    /// Switching a rule off forgets its value.
+    void setMaxBidEnabled(bool isEnabled);
+    void setAutoAcceptEnabled(bool isEnabled);
+    void setMinBidsEnabled(bool isEnabled);
+    void setAssistantEnabled(bool isEnabled);
+    bool isChipSelected(int minutes) const { return !useCustomDuration && durationMinutes == minutes; }
+
+    /// The request, or nothing when the custom duration is not one the backend takes.
+    std::optional<ApiService::AuctionOptions> options();
+};
+
+/// The auction of one order: its record and bids, the countdown, and what the buyer does with it.
+class TransportAuction : public OrderOwner {
+public:
+    enum class Mode { Auction, FindDriver };
+
+    struct Options {
+        std::shared_ptr<ShippingCharge> shipping;
+        std::shared_ptr<SplitFamily> family;
+        Callback closeSheet;
+        /// Shows another member of the family in the sheet.
+        std::function<void(qint64 orderId)> switchTo;
+    };
+
+    TransportAuction(std::shared_ptr<OrderSession> session, qint64 orderId, Options options);
+
+    const Json& auction() const { return m_auction; }
+    const Json::Array& bids() const { return m_bids; }
+    bool isLoading() const { return m_isLoading; }
+    bool isBusy() const { return m_isBusy; }
+    bool isArrangingOwnShipping() const { return m_isArrangingOwnShipping; }
+    bool isPicking() const { return m_isPicking; }
+    bool isAccepting() const { return m_isAccepting; }
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode) { setState(m_mode, mode); }
+    const std::shared_ptr<AuctionDraft>& draft() const { return m_draft; }
+    const std::shared_ptr<ShippingCharge>& shipping() const { return m_options.shipping; }
+    /// What the buyer typed to pay the shipping on terms; it stays while the sheet shows the order.
+    const BusinessForm& businessForm() const { return m_businessForm; }
+    bool isLocked() const;
+    /// Changes once a second while the auction runs, for the countdown alone.
+    const Notifier& countdown() const { return m_ticks; }
+    AuctionViewKind viewKind(const QDateTime& now) const;
+
+    /// After each refresh of the order and after a switch to this member.
+    Task<> loadIfNeeded();
+    Task<> load();
+    Task<> start();
+    Task<> cancel();
+    Task<> reset();
+    /// Gives the order back to buyer and seller, who arrange its shipping themselves.
+    Task<> disableDeliveryService();
+    /// Asks the assistant for the best bid, and offers it.
+    Task<> pickBest();
+    /// One acceptance at a time: a second one is refused while the first has not ended.
+    Task<> acceptBid(Json bid);
+    /// After the shipping information of a bid: the sheet's order reads who pays it and what it costs.
+    Task<> loadShippingInfo(Json bidId);
+
+    void closeSheet() const;
+    const std::shared_ptr<SplitFamily>& family() const { return m_options.family; }
+    void switchTo(qint64 orderId) const;
+
+private:
+    friend class BidAcceptance;
+
+    void startCountdown();
+    void tick();
+
+    const Options m_options;
+    const std::shared_ptr<AuctionDraft> m_draft = std::make_shared<AuctionDraft>();
+    Json m_auction;
+    Json::Array m_bids;
+    bool m_isLoading = false;
+    int m_loads = 0;
+    bool m_isBusy = false;
+    bool m_isArrangingOwnShipping = false;
+    bool m_isPicking = false;
+    bool m_isAccepting = false;
+    Mode m_mode = Mode::Auction;
+    Timer m_countdown;
+    Notifier m_ticks;
+    BusinessForm m_businessForm;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "services/design/orvanta_bottom_sheet.h"
+
+/// A sheet that only waits: a spinner that the user cannot dismiss. It lives as long as this object, so that the flow
+/// that opened it closes it on every path, also when the screen it waits for has gone.
+class LoadingSheet {
+public:
+    LoadingSheet();
+    ~LoadingSheet();
+    Q_DISABLE_COPY_MOVE(LoadingSheet)
+
+    void close() const;
+
+private:
+    std::shared_ptr<Sheet> m_sheet;
+};

@@ -1,0 +1,459 @@
+#include "services/localization/client_texts.h"
+
+#include "services/localization/app_localizations.h"
+#include "services/localization/languages.h"
+
+#include <algorithm>
+
+namespace {
+
+/// One text in every language, in the order of `languageCodes`.
+using Row = std::array<const char*, languageCodes.size()>;
+
+QString inForce(const Row& row) {
+    const QByteArray code = texts().lang().toLatin1();
+    const auto language = std::ranges::find(languageCodes, std::string_view{code.constData(), size_t(code.size())});
+    return QString::fromUtf8(row[language == languageCodes.end() ? 0 : language - languageCodes.begin()]);
+}
+
+// clang-format off
+constexpr Row paymentReceived{
+    "Your payment was received",
+    "Ihre Zahlung ist eingegangen",
+    "Hemos recibido su pago",
+    "Votre paiement a été reçu",
+    "Ваш платёж получен",
+    "Il suo pagamento è stato ricevuto",
+    "O seu pagamento foi recebido",
+    "Twoja płatność została przyjęta",
+    "Uw betaling is ontvangen",
+    "Din betalning har tagits emot",
+    "Betalingen din er mottatt",
+    "Din betaling er modtaget",
+    "Maksusi on vastaanotettu",
+    "Η πληρωμή σας ελήφθη",
+    "Vaše platba byla přijata",
+    "Befizetése megérkezett",
+    "Plata dvs. a fost primită",
+    "Плащането Ви е получено",
+    "Vaša je uplata primljena",
+    "Vaša platba bola prijatá",
+    "Vaše plačilo je bilo prejeto",
+    "Teie makse on laekunud",
+    "Jūsu maksājums ir saņemts",
+    "Jūsų mokėjimas gautas",
+};
+
+constexpr Row ordersPlaced{
+    "Orders placed: %1 of %2.",
+    "Aufgegebene Bestellungen: %1 von %2.",
+    "Pedidos realizados: %1 de %2.",
+    "Commandes passées : %1 sur %2.",
+    "Оформлено заказов: %1 из %2.",
+    "Ordini effettuati: %1 di %2.",
+    "Encomendas efetuadas: %1 de %2.",
+    "Złożone zamówienia: %1 z %2.",
+    "Geplaatste bestellingen: %1 van %2.",
+    "Lagda beställningar: %1 av %2.",
+    "Bestillinger lagt inn: %1 av %2.",
+    "Afgivne ordrer: %1 af %2.",
+    "Tehdyt tilaukset: %1/%2.",
+    "Καταχωρισμένες παραγγελίες: %1 από %2.",
+    "Odeslané objednávky: %1 z %2.",
+    "Leadott rendelések: %1 / %2.",
+    "Comenzi plasate: %1 din %2.",
+    "Направени поръчки: %1 от %2.",
+    "Poslane narudžbe: %1 od %2.",
+    "Odoslané objednávky: %1 z %2.",
+    "Oddana naročila: %1 od %2.",
+    "Esitatud tellimused: %1/%2.",
+    "Veiktie pasūtījumi: %1 no %2.",
+    "Pateikta užsakymų: %1 iš %2.",
+};
+
+constexpr Row retryPlacesTheRest{
+    "Trying again places the rest without charging you again.",
+    "Ein neuer Versuch gibt die übrigen auf, ohne Sie erneut zu belasten.",
+    "Al reintentar se realizan los demás sin volver a cobrarle.",
+    "Réessayer passe les autres sans vous débiter à nouveau.",
+    "Повторная попытка оформит остальные без повторного списания.",
+    "Riprovando si effettuano gli altri senza addebitarle di nuovo l’importo.",
+    "Tentar novamente efetua as restantes sem voltar a cobrar.",
+    "Ponowna próba złoży pozostałe bez ponownego obciążenia.",
+    "Opnieuw proberen plaatst de rest zonder u opnieuw te belasten.",
+    "Försök igen lägger resten utan att du debiteras igen.",
+    "Prøver du igjen, legges resten inn uten at du belastes på nytt.",
+    "Prøver du igen, afgives resten, uden at du opkræves igen.",
+    "Uusi yritys tekee loput tilaukset veloittamatta sinua uudelleen.",
+    "Με νέα προσπάθεια καταχωρίζονται οι υπόλοιπες χωρίς νέα χρέωση.",
+    "Nový pokus odešle zbývající bez dalšího stržení platby.",
+    "Újrapróbálkozáskor a többi is leadásra kerül, újabb terhelés nélkül.",
+    "O nouă încercare plasează restul fără a vă debita din nou.",
+    "Нов опит ще направи останалите, без да Ви таксува отново.",
+    "Novi pokušaj šalje ostale bez ponovnog terećenja.",
+    "Nový pokus odošle zvyšné bez ďalšieho stiahnutia platby.",
+    "Ponovni poskus odda preostala naročila brez ponovne bremenitve.",
+    "Uuesti proovimine esitab ülejäänud, ilma et teilt uuesti raha võetaks.",
+    "Mēģinot vēlreiz, tiks veikti pārējie bez atkārtotas maksas.",
+    "Bandant dar kartą bus pateikti likę be pakartotinio apmokestinimo.",
+};
+
+constexpr Row ordersSaved{
+    "Your orders are saved",
+    "Ihre Bestellungen sind gespeichert",
+    "Sus pedidos están guardados",
+    "Vos commandes sont enregistrées",
+    "Ваши заказы сохранены",
+    "I suoi ordini sono salvati",
+    "As suas encomendas estão guardadas",
+    "Twoje zamówienia są zapisane",
+    "Uw bestellingen zijn opgeslagen",
+    "Dina beställningar är sparade",
+    "Bestillingene dine er lagret",
+    "Dine ordrer er gemt",
+    "Tilauksesi on tallennettu",
+    "Οι παραγγελίες σας αποθηκεύτηκαν",
+    "Vaše objednávky jsou uloženy",
+    "Rendelései mentve",
+    "Comenzile dvs. sunt salvate",
+    "Поръчките Ви са запазени",
+    "Vaše su narudžbe spremljene",
+    "Vaše objednávky sú uložené",
+    "Vaša naročila so shranjena",
+    "Teie tellimused on salvestatud",
+    "Jūsu pasūtījumi ir saglabāti",
+    "Jūsų užsakymai išsaugoti",
+};
+
+constexpr Row approvalRequestNotSent{
+    "The request for approval was not sent. Trying again sends only that.",
+    "Die Bitte um Freigabe wurde nicht gesendet. Ein neuer Versuch sendet nur sie.",
+    "La solicitud de aprobación no se envió. Al reintentar solo se envía esa solicitud.",
+    "La demande d’approbation n’a pas été envoyée. Réessayer n’envoie qu’elle.",
+    "Запрос на согласование не отправлен. Повторная попытка отправит только его.",
+    "La richiesta di approvazione non è stata inviata. Riprovando si invia solo quella.",
+    "O pedido de aprovação não foi enviado. Tentar novamente envia apenas esse pedido.",
+    "Prośba o zatwierdzenie nie została wysłana. Ponowna próba wyśle tylko ją.",
+    "Het verzoek om goedkeuring is niet verzonden. Opnieuw proberen verzendt alleen dat.",
+    "Begäran om godkännande skickades inte. Försök igen skickar bara den.",
+    "Forespørselen om godkjenning ble ikke sendt. Prøver du igjen, sendes bare den.",
+    "Anmodningen om godkendelse blev ikke sendt. Prøver du igen, sendes kun den.",
+    "Hyväksyntäpyyntöä ei lähetetty. Uusi yritys lähettää vain sen.",
+    "Το αίτημα έγκρισης δεν στάλθηκε. Με νέα προσπάθεια στέλνεται μόνο αυτό.",
+    "Žádost o schválení nebyla odeslána. Nový pokus odešle jen ji.",
+    "A jóváhagyási kérelem nem lett elküldve. Újrapróbálkozáskor csak az megy el.",
+    "Cererea de aprobare nu a fost trimisă. O nouă încercare trimite doar cererea.",
+    "Заявката за одобрение не беше изпратена. Нов опит ще изпрати само нея.",
+    "Zahtjev za odobrenje nije poslan. Novi pokušaj šalje samo njega.",
+    "Žiadosť o schválenie nebola odoslaná. Nový pokus odošle len ju.",
+    "Zahteva za odobritev ni bila poslana. Ponovni poskus pošlje samo njo.",
+    "Heakskiidutaotlust ei saadetud. Uuesti proovimine saadab ainult selle.",
+    "Saskaņošanas pieprasījums netika nosūtīts. Mēģinot vēlreiz, tiks nosūtīts tikai tas.",
+    "Patvirtinimo prašymas nebuvo išsiųstas. Bandant dar kartą bus išsiųstas tik jis.",
+};
+
+constexpr Row purchaseIncomplete{
+    "Your purchase is not complete",
+    "Ihr Kauf ist nicht abgeschlossen",
+    "Su compra no está completa",
+    "Votre achat n’est pas terminé",
+    "Ваша покупка не завершена",
+    "Il suo acquisto non è completo",
+    "A sua compra não está concluída",
+    "Twój zakup nie został zakończony",
+    "Uw aankoop is niet voltooid",
+    "Ditt köp är inte slutfört",
+    "Kjøpet ditt er ikke fullført",
+    "Dit køb er ikke gennemført",
+    "Ostoksesi ei ole valmis",
+    "Η αγορά σας δεν ολοκληρώθηκε",
+    "Váš nákup není dokončen",
+    "A vásárlása nem fejeződött be",
+    "Achiziția dvs. nu este finalizată",
+    "Покупката Ви не е завършена",
+    "Vaša kupnja nije dovršena",
+    "Váš nákup nie je dokončený",
+    "Vaš nakup ni dokončan",
+    "Teie ost ei ole lõpule viidud",
+    "Jūsu pirkums nav pabeigts",
+    "Jūsų pirkimas nebaigtas",
+};
+
+constexpr Row retrySendsWhatIsMissing{
+    "Trying again sends only what is missing.",
+    "Ein neuer Versuch sendet nur, was noch fehlt.",
+    "Al reintentar solo se envía lo que falta.",
+    "Réessayer n’envoie que ce qui manque.",
+    "Повторная попытка отправит только недостающее.",
+    "Riprovando si invia solo ciò che manca.",
+    "Tentar novamente envia apenas o que falta.",
+    "Ponowna próba wyśle tylko to, czego brakuje.",
+    "Opnieuw proberen verzendt alleen wat nog ontbreekt.",
+    "Försök igen skickar bara det som saknas.",
+    "Prøver du igjen, sendes bare det som mangler.",
+    "Prøver du igen, sendes kun det, der mangler.",
+    "Uusi yritys lähettää vain puuttuvan.",
+    "Με νέα προσπάθεια στέλνεται μόνο ό,τι λείπει.",
+    "Nový pokus odešle jen to, co chybí.",
+    "Újrapróbálkozáskor csak a hiányzó rész megy el.",
+    "O nouă încercare trimite doar ce lipsește.",
+    "Нов опит ще изпрати само липсващото.",
+    "Novi pokušaj šalje samo ono što nedostaje.",
+    "Nový pokus odošle len to, čo chýba.",
+    "Ponovni poskus pošlje samo tisto, kar manjka.",
+    "Uuesti proovimine saadab ainult puuduva.",
+    "Mēģinot vēlreiz, tiks nosūtīts tikai trūkstošais.",
+    "Bandant dar kartą bus išsiųsta tik tai, ko trūksta.",
+};
+
+constexpr Row paymentMayHaveGoneThrough{
+    "Your payment may have gone through",
+    "Ihre Zahlung ist möglicherweise erfolgt",
+    "Es posible que su pago se haya realizado",
+    "Votre paiement a peut-être abouti",
+    "Возможно, ваш платёж прошёл",
+    "Il suo pagamento potrebbe essere andato a buon fine",
+    "O seu pagamento pode ter sido efetuado",
+    "Twoja płatność mogła zostać zrealizowana",
+    "Uw betaling is mogelijk uitgevoerd",
+    "Din betalning kan ha gått igenom",
+    "Betalingen din kan ha gått gjennom",
+    "Din betaling kan være gået igennem",
+    "Maksusi on ehkä mennyt läpi",
+    "Η πληρωμή σας ίσως πραγματοποιήθηκε",
+    "Vaše platba možná proběhla",
+    "Lehet, hogy a fizetése teljesült",
+    "Este posibil ca plata dvs. să fi fost efectuată",
+    "Плащането Ви може да е преминало",
+    "Vaša je uplata možda provedena",
+    "Vaša platba možno prebehla",
+    "Vaše plačilo je morda uspelo",
+    "Teie makse võis läbi minna",
+    "Jūsu maksājums, iespējams, ir izpildīts",
+    "Jūsų mokėjimas galėjo būti įvykdytas",
+};
+
+constexpr Row noAnswerCheckYourAccount{
+    "No answer came back. Please check your account before you pay again.",
+    "Es kam keine Antwort. Bitte prüfen Sie Ihr Konto, bevor Sie erneut zahlen.",
+    "No se recibió respuesta. Compruebe su cuenta antes de volver a pagar.",
+    "Aucune réponse n’est parvenue. Veuillez vérifier votre compte avant de payer à nouveau.",
+    "Ответ не пришёл. Проверьте свой счёт, прежде чем платить снова.",
+    "Non è arrivata alcuna risposta. Controlli il suo conto prima di pagare di nuovo.",
+    "Não foi recebida resposta. Verifique a sua conta antes de pagar novamente.",
+    "Nie otrzymano odpowiedzi. Sprawdź swoje konto, zanim zapłacisz ponownie.",
+    "Er kwam geen antwoord. Controleer uw rekening voordat u opnieuw betaalt.",
+    "Inget svar kom. Kontrollera ditt konto innan du betalar igen.",
+    "Det kom ikke noe svar. Sjekk kontoen din før du betaler på nytt.",
+    "Der kom intet svar. Tjek din konto, før du betaler igen.",
+    "Vastausta ei tullut. Tarkista tilisi ennen kuin maksat uudelleen.",
+    "Δεν ήρθε απάντηση. Ελέγξτε τον λογαριασμό σας πριν πληρώσετε ξανά.",
+    "Nepřišla žádná odpověď. Než zaplatíte znovu, zkontrolujte svůj účet.",
+    "Nem érkezett válasz. Mielőtt újra fizetne, ellenőrizze a számláját.",
+    "Nu s-a primit niciun răspuns. Verificați-vă contul înainte de a plăti din nou.",
+    "Не беше получен отговор. Проверете сметката си, преди да платите отново.",
+    "Odgovor nije stigao. Provjerite svoj račun prije ponovnog plaćanja.",
+    "Neprišla žiadna odpoveď. Skôr než zaplatíte znova, skontrolujte svoj účet.",
+    "Odgovor ni prispel. Preden znova plačate, preverite svoj račun.",
+    "Vastust ei tulnud. Kontrollige enne uuesti maksmist oma kontot.",
+    "Atbilde netika saņemta. Pirms maksājat vēlreiz, pārbaudiet savu kontu.",
+    "Atsakymas negautas. Prieš mokėdami dar kartą patikrinkite savo sąskaitą.",
+};
+
+constexpr Row checkoutClosedNoOrder{
+    "The checkout has been closed. No order was placed.",
+    "Die Kasse wurde geschlossen. Es wurde keine Bestellung aufgegeben.",
+    "Se ha cerrado la compra. No se ha realizado ningún pedido.",
+    "La finalisation de la commande a été fermée. Aucune commande n’a été passée.",
+    "Оформление заказа закрыто. Заказ не оформлен.",
+    "La cassa è stata chiusa. Nessun ordine è stato effettuato.",
+    "A finalização da compra foi fechada. Não foi efetuada nenhuma encomenda.",
+    "Kasa została zamknięta. Nie złożono żadnego zamówienia.",
+    "Het afrekenen is gesloten. Er is geen bestelling geplaatst.",
+    "Kassan har stängts. Ingen beställning lades.",
+    "Kassen er lukket. Ingen bestilling ble lagt inn.",
+    "Kassen er lukket. Der blev ikke afgivet nogen ordre.",
+    "Kassa on suljettu. Tilausta ei tehty.",
+    "Το ταμείο έκλεισε. Δεν καταχωρίστηκε καμία παραγγελία.",
+    "Pokladna byla zavřena. Žádná objednávka nebyla odeslána.",
+    "A pénztár bezárult. Nem lett leadva rendelés.",
+    "Finalizarea comenzii a fost închisă. Nu a fost plasată nicio comandă.",
+    "Завършването на поръчката беше затворено. Не е направена поръчка.",
+    "Blagajna je zatvorena. Nijedna narudžba nije poslana.",
+    "Pokladňa bola zatvorená. Žiadna objednávka nebola odoslaná.",
+    "Blagajna je bila zaprta. Nobeno naročilo ni bilo oddano.",
+    "Tellimuse vormistamine suleti. Ühtegi tellimust ei esitatud.",
+    "Pasūtījuma noformēšana tika aizvērta. Neviens pasūtījums netika veikts.",
+    "Užsakymo formavimas uždarytas. Joks užsakymas nepateiktas.",
+};
+
+constexpr Row totalChangedNoOrder{
+    "The total has changed, so no order was placed. Please review it.",
+    "Der Gesamtbetrag hat sich geändert, daher wurde keine Bestellung aufgegeben. Bitte prüfen Sie ihn.",
+    "El total ha cambiado, por lo que no se ha realizado ningún pedido. Revíselo, por favor.",
+    "Le total a changé ; aucune commande n’a donc été passée. Veuillez le vérifier.",
+    "Итоговая сумма изменилась, поэтому заказ не оформлен. Проверьте её.",
+    "Il totale è cambiato, quindi non è stato effettuato alcun ordine. La preghiamo di controllarlo.",
+    "O total mudou, por isso não foi efetuada nenhuma encomenda. Verifique-o, por favor.",
+    "Kwota łączna się zmieniła, więc nie złożono zamówienia. Sprawdź ją.",
+    "Het totaal is gewijzigd, dus er is geen bestelling geplaatst. Controleer het.",
+    "Totalbeloppet har ändrats, så ingen beställning lades. Kontrollera det.",
+    "Totalbeløpet er endret, så ingen bestilling ble lagt inn. Kontroller det.",
+    "Totalbeløbet er ændret, så der blev ikke afgivet nogen ordre. Kontrollér det.",
+    "Loppusumma on muuttunut, joten tilausta ei tehty. Tarkista se.",
+    "Το σύνολο άλλαξε, οπότε δεν καταχωρίστηκε παραγγελία. Ελέγξτε το.",
+    "Celková částka se změnila, proto nebyla odeslána žádná objednávka. Zkontrolujte ji.",
+    "A végösszeg megváltozott, ezért nem lett leadva rendelés. Kérjük, ellenőrizze.",
+    "Totalul s-a modificat, așa că nu a fost plasată nicio comandă. Vă rugăm să îl verificați.",
+    "Общата сума се промени, затова не е направена поръчка. Моля, проверете я.",
+    "Ukupni se iznos promijenio pa nijedna narudžba nije poslana. Provjerite ga.",
+    "Celková suma sa zmenila, preto nebola odoslaná žiadna objednávka. Skontrolujte ju.",
+    "Skupni znesek se je spremenil, zato ni bilo oddano nobeno naročilo. Preverite ga.",
+    "Kogusumma on muutunud, seega tellimust ei esitatud. Palun kontrollige seda.",
+    "Kopsumma ir mainījusies, tāpēc pasūtījums netika veikts. Lūdzu, pārbaudiet to.",
+    "Bendra suma pasikeitė, todėl užsakymas nepateiktas. Patikrinkite ją.",
+};
+
+constexpr Row approvalNamesNoBusiness{
+    "Error: The approval does not name the business",
+    "Fehler: Die Freigabe nennt kein Unternehmen",
+    "Error: la aprobación no indica la empresa",
+    "Erreur : l’approbation ne nomme pas l’entreprise",
+    "Ошибка: в одобрении не указана компания",
+    "Errore: l’approvazione non indica l’azienda",
+    "Erro: a aprovação não indica a empresa",
+    "Błąd: zatwierdzenie nie wskazuje firmy",
+    "Fout: de goedkeuring noemt het bedrijf niet",
+    "Fel: godkännandet anger inget företag",
+    "Feil: godkjenningen oppgir ikke bedriften",
+    "Fejl: godkendelsen angiver ikke virksomheden",
+    "Virhe: hyväksyntä ei nimeä yritystä",
+    "Σφάλμα: η έγκριση δεν αναφέρει την επιχείρηση",
+    "Chyba: schválení neuvádí firmu",
+    "Hiba: a jóváhagyás nem nevezi meg a vállalkozást",
+    "Eroare: aprobarea nu numește compania",
+    "Грешка: одобрението не посочва фирмата",
+    "Pogreška: odobrenje ne navodi tvrtku",
+    "Chyba: schválenie neuvádza firmu",
+    "Napaka: odobritev ne navaja podjetja",
+    "Viga: heakskiit ei nimeta ettevõtet",
+    "Kļūda: apstiprinājumā nav norādīts uzņēmums",
+    "Klaida: patvirtinime nenurodyta įmonė",
+};
+
+constexpr Row showPassword{
+    "Show password",
+    "Passwort anzeigen",
+    "Mostrar contraseña",
+    "Afficher le mot de passe",
+    "Показать пароль",
+    "Mostra password",
+    "Mostrar palavra-passe",
+    "Pokaż hasło",
+    "Wachtwoord tonen",
+    "Visa lösenord",
+    "Vis passord",
+    "Vis adgangskode",
+    "Näytä salasana",
+    "Εμφάνιση κωδικού πρόσβασης",
+    "Zobrazit heslo",
+    "Jelszó megjelenítése",
+    "Afișează parola",
+    "Показване на паролата",
+    "Prikaži lozinku",
+    "Zobraziť heslo",
+    "Pokaži geslo",
+    "Näita parooli",
+    "Rādīt paroli",
+    "Rodyti slaptažodį",
+};
+
+constexpr Row showCode{
+    "Show code",
+    "Code anzeigen",
+    "Mostrar código",
+    "Afficher le code",
+    "Показать код",
+    "Mostra codice",
+    "Mostrar código",
+    "Pokaż kod",
+    "Code tonen",
+    "Visa kod",
+    "Vis kode",
+    "Vis kode",
+    "Näytä koodi",
+    "Εμφάνιση κωδικού",
+    "Zobrazit kód",
+    "Kód megjelenítése",
+    "Afișează codul",
+    "Показване на кода",
+    "Prikaži kod",
+    "Zobraziť kód",
+    "Pokaži kodo",
+    "Näita koodi",
+    "Rādīt kodu",
+    "Rodyti kodą",
+};
+// clang-format on
+
+} // namespace
+
+namespace ClientTexts {
+
+QString paymentReceived() {
+    return inForce(::paymentReceived);
+}
+
+QString ordersPlaced(qsizetype placed, qsizetype total) {
+    return inForce(::ordersPlaced).arg(placed).arg(total);
+}
+
+QString retryPlacesTheRest() {
+    return inForce(::retryPlacesTheRest);
+}
+
+QString ordersSaved() {
+    return inForce(::ordersSaved);
+}
+
+QString approvalRequestNotSent() {
+    return inForce(::approvalRequestNotSent);
+}
+
+QString purchaseIncomplete() {
+    return inForce(::purchaseIncomplete);
+}
+
+QString retrySendsWhatIsMissing() {
+    return inForce(::retrySendsWhatIsMissing);
+}
+
+QString paymentMayHaveGoneThrough() {
+    return inForce(::paymentMayHaveGoneThrough);
+}
+
+QString noAnswerCheckYourAccount() {
+    return inForce(::noAnswerCheckYourAccount);
+}
+
+QString checkoutClosedNoOrder() {
+    return inForce(::checkoutClosedNoOrder);
+}
+
+QString totalChangedNoOrder() {
+    return inForce(::totalChangedNoOrder);
+}
+
+QString approvalNamesNoBusiness() {
+    return inForce(::approvalNamesNoBusiness);
+}
+
+QString showPassword() {
+    return inForce(::showPassword);
+}
+
+QString showCode() {
+    return inForce(::showCode);
+}
+
+} // namespace ClientTexts

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// Texts of this client that the catalogue of translations/ does not hold, in each of its languages. Like texts(),
+/// they follow the language in force.
+namespace ClientTexts {
+
+QString paymentReceived();
+QString ordersPlaced(qsizetype placed, qsizetype total);
+QString retryPlacesTheRest();
+QString ordersSaved();
+QString approvalRequestNotSent();
+QString purchaseIncomplete();
+QString retrySendsWhatIsMissing();
+QString paymentMayHaveGoneThrough();
+QString noAnswerCheckYourAccount();
+QString checkoutClosedNoOrder();
+QString totalChangedNoOrder();
+QString approvalNamesNoBusiness();
+QString showPassword();
+QString showCode();
+
+} // namespace ClientTexts

@@ -1,0 +1,308 @@
+#include "journeys/journey.h"
+#include "sandbox/order_seed.h"
+#include "services/design/orvanta_bottom_sheet.h"
+
+namespace SeededOrder = sandbox::SeededOrder;
+
+namespace {
+
+constexpr char acceptBid[] = "POST /api/orders/*/auction/accept";
+constexpr char shippingInfo[] = "GET /api/orders/*/auction/shipping-info/*";
+constexpr char payShipping[] = "POST /api/kordano/orders/*/pay-shipping";
+
+class TransportJourney : public Journey {
+protected:
+    Json& order(qint64 id) {
+        for (Json& order : market.buyer().pastOrders) {
+            if (order["id"] == id)
+                return order;
+        }
+        throw std::out_of_range("No such order");
+    }
+
+    void openOrder(qint64 id, bool isSignedIn = false) {
+        // The list shows the newest first.
+        order(id).set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
+        if (isSignedIn) {
+            tap("Orders", 0);
+            tap("Refresh", 0);
+        } else {
+            startSignedIn();
+            tap("Orders", 0);
+        }
+        tap("View Details", 0);
+    }
+
+    /// Starts the auction with the form as it stands, and lets the first bid come in.
+    void startAuctionWithABid() {
+        tap("Start Auction");
+        EXPECT_TRUE(sees("Auction started! Drivers can now submit bids."));
+        EXPECT_TRUE(sees("Waiting for Drivers..."));
+        advance(5s);
+        tap("Refresh");
+        ASSERT_TRUE(sees("View 1 Driver"));
+    }
+
+    int accepted(qint64 id) { return market.acceptedBids[id]; }
+    int charged(qint64 id) { return market.shippingCharges[id]; }
+
+private:
+    int m_openings = 0;
+};
+
+} // namespace
+
+TEST_F(TransportJourney, AnAuctionGetsABidThatIsAcceptedWithASplitAndPaidWithTheSavedCard) {
+    openOrder(SeededOrder::transportNew);
+    ASSERT_TRUE(sees("Start Auction"));
+    screenshot("transport-start");
+    startAuctionWithABid();
+    EXPECT_TRUE(sees("59:5"));
+    advance(10s);
+    EXPECT_TRUE(sees("59:4")) << "The countdown goes on by itself";
+    screenshot("transport-active");
+
+    tap("View 1 Driver");
+    EXPECT_TRUE(sees("tomasz.k"));
+    EXPECT_TRUE(sees("Recommended"));
+    screenshot("transport-bids");
+    tap("Accept Driver");
+
+    // 30 t do not fit a 24 t truck: the rest goes to a new auction.
+    ASSERT_TRUE(sees("Split & Release Remainder"));
+    EXPECT_TRUE(sees("The remaining 6 t will be posted as a new auction for another driver."));
+    screenshot("transport-split");
+    tap("Split & Release Remainder");
+
+    ASSERT_TRUE(sees("Pay Shipping Cost"));
+    EXPECT_TRUE(sees("SAVED PAYMENT METHODS"));
+    screenshot("transport-payment");
+    server.script("POST /api/orders/*/send-invoice", {.delivery = Delivery::Held});
+    tap("Pay $165.60");
+    EXPECT_TRUE(sees("Driver Selected · $165.60 Shipping Paid (card)"));
+    EXPECT_FALSE(sees("Shipping payment successful")) << "Only a real charge is reported";
+    release();
+    EXPECT_TRUE(sees("Invoice has been sent to your email")) << "Also once the order's sheet has closed";
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_EQ(charged(SeededOrder::transportNew), 1);
+    EXPECT_EQ(market.buyer().orders.size(), 1u) << "The remainder became an order of its own";
+    EXPECT_EQ(server.requests("POST /api/orders/*/send-invoice").size(), 1u);
+}
+
+TEST_F(TransportJourney, AFormThatIsNotFilledInPaysNothing) {
+    market.buyer().paymentMethods.clear();
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    tap("Split & Release Remainder");
+    advance(2s); // The saved methods are asked for once more.
+    ASSERT_TRUE(sees("Pay Shipping Cost"));
+    tap("Credit or Debit Card");
+    tap("Pay $165.60");
+    ASSERT_TRUE(sees("Card Payment"));
+    screenshot("transport-card-form");
+    tap("Close");
+    EXPECT_TRUE(server.requests(acceptBid).empty()) << "A closed form pays nothing";
+
+    // The order was split already, and the rest of it fits the truck.
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    advance(2s);
+    EXPECT_EQ(market.buyer().orders.size(), 1u);
+    tap("Wire Transfer");
+    tap("Pay $165.60");
+    ASSERT_TRUE(sees("SWIFT/BIC Code"));
+    tap("Pay $165.60");
+    EXPECT_TRUE(sees("Please fill in all fields correctly"));
+    EXPECT_TRUE(server.requests(acceptBid).empty());
+
+    type("Account Holder Name", "Tafelgrün Catering");
+    type("DEUTDEFF", "cobadeff");
+    EXPECT_EQ(textOf("DEUTDEFF"), "COBADEFF");
+    type("Account Number", "0532013000");
+    server.script("POST /api/orders/*/send-invoice", {.delivery = Delivery::Held});
+    tap("Pay $165.60");
+    EXPECT_TRUE(sees("Driver tomasz.k accepted! Order confirmed.")) << "Nothing could be charged at acceptance";
+    release();
+    for (const auto& request : server.requests("*"))
+        EXPECT_FALSE(request.body.contains("0532013000")) << "Bank details go nowhere";
+}
+
+TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
+    order(SeededOrder::transportNew).set("total_quantity", 20);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    tap("Net 30");
+    tap("Accept Net 30 Terms");
+    ASSERT_TRUE(sees("Late Payment Consequences"));
+    EXPECT_TRUE(sees("Day 34"));
+    screenshot("transport-terms");
+    tap("Continue");
+    tap("Submit & Continue");
+    EXPECT_TRUE(sees("Please enter your business name"));
+    const std::pair<const char*, const char*> fields[] = {
+        {"Enter your registered business name", "Tafelgrün Catering GmbH"},
+        {"XX-XXXXXXX", "12-3456789"},
+        {"accounting@company.com", "accounts@tafelgruen.example"},
+        {"+1 (555) 123-4567", "+49 30 5557 0100"},
+        {"Enter street name", "Pappelallee"},
+        {"Enter city", "Berlin"},
+    };
+    for (const auto& [hint, text] : fields)
+        type(hint, text);
+    tap("Submit & Continue");
+    EXPECT_TRUE(sees("Please enter your postal code")) << "The city is asked before the postal code";
+    type("Enter postal code", "10437");
+    type("Enter country", "Germany");
+    server.script("POST /api/orders/*/send-invoice", {.delivery = Delivery::Held});
+    tap("Submit & Continue");
+    EXPECT_FALSE(sees("Business verified!")) << "Nothing was verified";
+    EXPECT_TRUE(sees("Driver Selected · $165.60 Shipping Paid (card)"));
+    release();
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    for (const auto& request : server.requests("*"))
+        EXPECT_FALSE(request.body.contains("12-3456789")) << "The business's details stay in the form";
+}
+
+TEST_F(TransportJourney, TheShippingIsPaidLaterFromTheWalletOnce) {
+    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    const double balance = market.buyer().walletBalance;
+    openOrder(SeededOrder::transportUnpaid);
+    ASSERT_TRUE(sees("Shipping Payment Required"));
+    screenshot("transport-completed");
+
+    doubleTap("Pay Driver Now $165.60");
+    EXPECT_EQ(findAll("Pay Driver Now · $165.60").size(), 1u) << "A double click opens one pay sheet";
+    EXPECT_TRUE(sees("Zelmoro Wallet"));
+    screenshot("transport-pay-later");
+    doubleTap("Pay Driver Now · $165.60");
+    EXPECT_TRUE(sees("💰 Paid from Zelmoro Wallet: $165.60 — Balance: $2334.40"));
+    EXPECT_TRUE(sees("Shipping Paid"));
+    EXPECT_EQ(charged(SeededOrder::transportUnpaid), 1);
+    EXPECT_DOUBLE_EQ(market.buyer().walletBalance, balance - 165.6);
+    EXPECT_FALSE(sees("Pay Driver Now $165.60")) << "A paid shipping has nothing to pay";
+}
+
+TEST_F(TransportJourney, TheAssistantPicksABidAndLeadsToAllOfThem) {
+    openOrder(SeededOrder::transportNew);
+    tap("Quibo AI – Select Best Driver");
+    startAuctionWithABid();
+    tap("Quibo AI – Select Best Driver");
+    ASSERT_TRUE(sees("Quibo AI Recommendation"));
+    EXPECT_TRUE(sees("Score: "));
+    screenshot("transport-assistant");
+    tap("View All Bids");
+    EXPECT_TRUE(sees("Available Drivers"));
+}
+
+TEST_F(TransportJourney, AnAuctionIsCancelledAndAnExpiredOneReset) {
+    openOrder(SeededOrder::transportBidding);
+    ASSERT_TRUE(sees("Cancel driver request"));
+    tap("Cancel driver request");
+    EXPECT_TRUE(sees("Driver request cancelled"));
+    EXPECT_TRUE(sees("Start Auction"));
+
+    OrvantaBottomSheet::closeAll();
+    openOrder(SeededOrder::transportExpired, true);
+    ASSERT_TRUE(sees("Auction Expired"));
+    screenshot("transport-expired");
+    tap("Start New Auction");
+    EXPECT_TRUE(sees("Auction reset. You can start a new auction."));
+    EXPECT_TRUE(sees("Start Auction"));
+}
+
+TEST_F(TransportJourney, APaySheetClosesWhenTheSheetShowsAnotherMember) {
+    order(SeededOrder::splitFirst) = order(SeededOrder::splitFirst)
+                                         .merged({{"username", "demo"}, {"shipping_payment_status", "pending"},
+                                             {"shipping_cost", 90.0}, {"driver_id", 77}, {"status", "accepted"}});
+    market.auctions[SeededOrder::splitFirst] = {
+        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
+        {Json{{"id", 1}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+        QDateTime::currentDateTime(),
+    };
+    openOrder(SeededOrder::splitFirst);
+    tap("Pay Driver Now $90.00");
+    ASSERT_TRUE(sees("Pay Driver Now · $90.00"));
+    tap("Order #1060.1");
+    tap("1060.2");
+    EXPECT_TRUE(findAll("Pay Driver Now · $90.00").empty()) << "A pay sheet belongs to the member it was opened for";
+    EXPECT_TRUE(server.requests(payShipping).empty());
+}
+
+// Each request of an acceptance and of a later charge fails, is lost or is held while the sheets close; the buyer
+// then tries again. The backend ends with at most one acceptance and one charge, and the buyer is told each time.
+TEST_F(TransportJourney, NoRoadChargesTwice) {
+    const struct {
+        const char* request;
+        Delivery delivery;
+        bool closesSheets;
+        const char* message;
+    } cases[] = {
+        {shippingInfo, Delivery::Dropped, false, "Driver Selected"},
+        {acceptBid, Delivery::Dropped, false, "Network error"},
+        {acceptBid, Delivery::Held, true, nullptr},
+        {payShipping, Delivery::Dropped, false, "Payment failed"},
+        {payShipping, Delivery::Held, true, nullptr},
+    };
+    startSignedIn();
+    for (const auto& [request, delivery, closesSheets, message] : cases) {
+        SCOPED_TRACE(testing::Message() << request << (closesSheets ? " held" : " dropped"));
+        const bool isLater = QString(request) == payShipping;
+        market.auctions.erase(SeededOrder::transportNew);
+        market.acceptedBids.clear();
+        market.shippingCharges.clear();
+        server.clearRequests();
+        order(SeededOrder::transportNew) =
+            order(SeededOrder::transportNew)
+                .merged({{"status", "confirmed"}, {"total_quantity", 20}, {"charge_on_acceptance", !isLater}})
+                .remove("shipping_payment_status")
+                .remove("driver_id");
+        market.buyer().paymentDefaults.set("default_payment_shipping", isLater ? "wallet" : "card");
+        server.clearScripts();
+        OrvantaBottomSheet::closeAll();
+        openOrder(SeededOrder::transportNew, true);
+        startAuctionWithABid();
+        tap("View 1 Driver");
+        if (!isLater)
+            server.script(request, {.delivery = delivery});
+        tap("Accept Driver");
+        if (sees("Pay $165.60"))
+            doubleTap("Pay $165.60");
+        if (isLater) {
+            OrvantaBottomSheet::closeAll();
+            openOrder(SeededOrder::transportNew, true);
+            server.script(request, {.delivery = delivery});
+            doubleTap("Pay Driver Now $165.60");
+            doubleTap("Pay Driver Now · $165.60");
+        }
+        if (closesSheets)
+            OrvantaBottomSheet::closeAll();
+        release();
+        if (message)
+            EXPECT_TRUE(sees(message));
+        if (QString(message).contains("error"))
+            EXPECT_TRUE(server.requests("POST /api/orders/*/send-invoice").empty())
+                << "Only an accepted bid is invoiced";
+
+        // And again, on a sheet opened anew.
+        OrvantaBottomSheet::closeAll();
+        openOrder(SeededOrder::transportNew, true);
+        if (sees("View 1 Driver")) {
+            tap("View 1 Driver");
+            tap("Accept Driver");
+            if (sees("Pay $165.60"))
+                tap("Pay $165.60");
+            EXPECT_TRUE(sees("A bid has already been accepted for this order"));
+        }
+        if (sees("Pay Driver Now $165.60")) {
+            tap("Pay Driver Now $165.60");
+            tap("Pay Driver Now · $165.60");
+            EXPECT_TRUE(sees("The shipping is paid already"));
+        }
+        EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+        EXPECT_EQ(charged(SeededOrder::transportNew), 1);
+    }
+}

@@ -1,0 +1,37 @@
+#include "services/localization/client_texts.h"
+
+#include "services/localization/app_localizations.h"
+#include "services/localization/languages.h"
+#include "support/printers.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList allTexts() {
+    using namespace ClientTexts;
+    return {paymentReceived(), ordersPlaced(1, 2), retryPlacesTheRest(), ordersSaved(), approvalRequestNotSent(),
+        purchaseIncomplete(), retrySendsWhatIsMissing(), paymentMayHaveGoneThrough(), noAnswerCheckYourAccount(),
+        checkoutClosedNoOrder(), totalChangedNoOrder(), approvalNamesNoBusiness(), showPassword(), showCode()};
+}
+
+} // namespace
+
+TEST(ClientTexts, EachLanguageHasItsOwnWordingWithTheFiguresInPlace) {
+    setTextLocale("en");
+    const QStringList english = allTexts();
+    EXPECT_EQ(english[1], "Orders placed: 1 of 2.");
+    const QRegularExpression figure{"[12]"};
+    for (const std::string_view language : languageCodes) {
+        setTextLocale(QString::fromLatin1(language));
+        const QStringList own = allTexts();
+        for (qsizetype index = 0; index < own.size(); ++index) {
+            SCOPED_TRACE(std::string{language} + ": " + english[index].toStdString());
+            EXPECT_FALSE(own[index].trimmed().isEmpty());
+            EXPECT_EQ(own[index].count(figure), english[index].count(figure));
+            EXPECT_EQ(own[index] == english[index], language == "en");
+        }
+    }
+    setTextLocale("en");
+}

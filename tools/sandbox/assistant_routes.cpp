@@ -1,0 +1,32 @@
+#include "sandbox/routes.h"
+
+namespace sandbox {
+
+// The assistant knows the account it is asked from, and little else: other questions fail, so that the client's own
+// answers show.
+void addAssistantRoutes(Server& server, Marketplace& market) {
+    server.route("POST /api/chat/quibo", [&market](const Request& request) {
+        const Account& account = market.signedIn(request);
+        const QString question = request.json["message"].textOr().toLower();
+        if (question.contains("how many orders")) {
+            return Reply::json({{"response",
+                QString("You have placed %1 orders with Tilvana.").arg(account.orders.size())}});
+        }
+        if (question.contains("business account")) {
+            const QString business = account.profile["businessName"].textOr();
+            return Reply::json({{"response",
+                business.isEmpty() ? QString("No, this is a personal account.")
+                                   : "Yes, you buy for " + business + "."}});
+        }
+        if (question.contains("recent orders")) {
+            QStringList lines{"Your latest orders:"};
+            for (auto order = account.orders.rbegin(); order != account.orders.rend() && lines.size() < 4; ++order)
+                lines.append("• #" + (*order)["id"].textOr() + " " + (*order)["status"].textOr("pending"));
+            return Reply::json({{"response",
+                lines.size() == 1 ? QString("You have no orders yet.") : lines.join('\n')}});
+        }
+        return Reply::refusal(503, "The assistant cannot answer that right now");
+    });
+}
+
+} // namespace sandbox
