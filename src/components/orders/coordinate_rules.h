@@ -15,6 +15,9 @@ inline constexpr GeoPoint defaultDeliveryPoint{51.1657, 10.4515};
 std::optional<double> parseCoordinate(const Json& value);
 /// Both present, not both 0, and inside the ranges of latitude and longitude.
 bool isValidCoordinatePair(std::optional<double> latitude, std::optional<double> longitude);
+inline bool isValidPoint(GeoPoint point) {
+    return isValidCoordinatePair(point.latitude, point.longitude);
+}
 /// Closer than 0.0001° in both coordinates; false unless both are valid.
 bool isSameCoordinatePair(std::optional<double> latitude, std::optional<double> longitude, GeoPoint other);
 
