@@ -37,5 +37,10 @@ PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, Pe
             .closeSheet = std::move(callbacks.closeSheet),
             .switchTo = std::move(callbacks.switchTo),
         });
+    if (parts.drivers)
+        parts.drivers->setAuctionSource([auction = std::weak_ptr(parts.auction)] {
+            const auto owner = auction.lock();
+            return owner ? owner->auction() : Json();
+        });
     return parts;
 }
