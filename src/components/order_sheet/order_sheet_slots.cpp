@@ -48,7 +48,7 @@ void loadTransport(const PerOrderParts& parts) {
 View buildSplitOrderButton(const OrderSheetView& sheet) {
     return OrvantaButton{{
         .label = texts().splitOrder(),
-        .onPressed = [session = sheet.session] { showManualSplitFlow(session); },
+        .onPressed = [session = sheet.session, refresh = sheet.onRefresh] { showManualSplitFlow(session, refresh); },
         .icon = Icon::GitBranch,
         .isSecondary = true,
         .height = 40,
