@@ -7,8 +7,30 @@ namespace {
 
 using GeocoderClient::Parameter;
 
-QString partOf(const Json& addressMap, const char* key) {
-    return addressMap[key].textOr().trimmed();
+/// The first of the keys whose text says something: not empty, and not "null" in any case.
+QString pick(const Json& addressMap, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        const QString text = addressMap[key].textOr().trimmed();
+        if (!text.isEmpty() && text.compare("null", Qt::CaseInsensitive) != 0)
+            return text;
+    }
+    return {};
+}
+
+/// The parts of an address that a search names, in the order of the free text.
+struct AddressParts {
+    QString street, houseNumber, postalCode, city, country, fullAddress;
+};
+
+AddressParts partsOf(const Json& addressMap) {
+    return {
+        .street = pick(addressMap, {"street", "address_line1", "line1"}),
+        .houseNumber = pick(addressMap, {"house_number", "houseNo"}),
+        .postalCode = pick(addressMap, {"postal_code", "zip_code", "zipCode", "zip"}),
+        .city = pick(addressMap, {"city", "town"}),
+        .country = pick(addressMap, {"country"}),
+        .fullAddress = pick(addressMap, {"address", "full_address"}),
+    };
 }
 
 std::optional<GeoPoint> firstHit(const Json::Array& hits) {
@@ -34,15 +56,15 @@ Task<std::optional<GeoPoint>> ask(std::vector<Parameter> query) {
 } // namespace
 
 std::optional<std::vector<Parameter>> structuredDeliveryQuery(const Json& addressMap) {
+    const AddressParts parts = partsOf(addressMap);
     std::vector<Parameter> query{{"format", "json"}, {"limit", "1"}, {"addressdetails", "1"}};
-    const QString street = (partOf(addressMap, "street") + ' ' + partOf(addressMap, "house_number")).trimmed();
-    const std::pair<const char*, QString> parts[]{
-        {"street", street},
-        {"postalcode", partOf(addressMap, "postal_code")},
-        {"city", partOf(addressMap, "city")},
-        {"country", partOf(addressMap, "country")},
+    const std::pair<const char*, QString> named[]{
+        {"street", (parts.street + ' ' + parts.houseNumber).trimmed()},
+        {"postalcode", parts.postalCode},
+        {"city", parts.city},
+        {"country", parts.country},
     };
-    for (const auto& [name, value] : parts) {
+    for (const auto& [name, value] : named) {
         if (!value.isEmpty())
             query.push_back({name, value});
     }
@@ -50,14 +72,12 @@ std::optional<std::vector<Parameter>> structuredDeliveryQuery(const Json& addres
 }
 
 std::optional<std::vector<Parameter>> freeTextDeliveryQuery(const Json& addressMap) {
-    QStringList parts;
-    for (const char* key : {"street", "house_number", "postal_code", "city", "country"}) {
-        if (const QString part = partOf(addressMap, key); !part.isEmpty())
-            parts << part;
-    }
-    QString text = parts.join(", ").trimmed();
+    const AddressParts parts = partsOf(addressMap);
+    QStringList named{parts.street, parts.houseNumber, parts.postalCode, parts.city, parts.country};
+    named.removeAll(QString());
+    QString text = named.join(", ").trimmed();
     if (text.isEmpty())
-        text = addressMap.first({"address", "full_address"}).textOr().trimmed();
+        text = parts.fullAddress;
     if (text.isEmpty())
         return std::nullopt;
     return std::vector<Parameter>{{"format", "json"}, {"limit", "1"}, {"q", text}};
