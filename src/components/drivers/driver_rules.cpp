@@ -18,6 +18,16 @@ std::optional<bool> backendVerdict(const Json& driver) {
     return std::nullopt;
 }
 
+/// `required` is normalised already: the list asks this of every driver.
+bool matchesNormalizedWagon(const Json& driver, const QString& required) {
+    if (const auto verdict = backendVerdict(driver))
+        return *verdict;
+    if (required.isEmpty())
+        return true;
+    const QString own = normalizeWagonTypeId(driver["vehicle_type"].textOr());
+    return !own.isEmpty() && own == required;
+}
+
 } // namespace
 
 bool readsAsYes(const Json& value, const QStringList& yes) {
@@ -96,13 +106,7 @@ QString driverRatingText(const Json& rating) {
 }
 
 bool driverMatchesRequiredWagon(const Json& driver, const QString& requiredWagonType) {
-    if (const auto verdict = backendVerdict(driver))
-        return *verdict;
-    const QString required = normalizeWagonTypeId(requiredWagonType);
-    if (required.isEmpty())
-        return true;
-    const QString own = normalizeWagonTypeId(driver["vehicle_type"].textOr());
-    return !own.isEmpty() && own == required;
+    return matchesNormalizedWagon(driver, normalizeWagonTypeId(requiredWagonType));
 }
 
 bool driverPassesRequiredWagonFilter(const Json& driver, const QString& requiredWagonType) {
@@ -130,17 +134,18 @@ std::vector<Json> sortedDrivers(const Json::Array& drivers, const DriverListFilt
         bool occupied;
         double distance;
     };
+    const bool isRequired = !filter.requiredWagonType.trimmed().isEmpty();
+    const QString required = normalizeWagonTypeId(filter.requiredWagonType);
     std::vector<Entry> entries;
     entries.reserve(drivers.size());
     for (const Json& driver : drivers) {
-        if (!driverPassesRequiredWagonFilter(driver, filter.requiredWagonType))
+        const bool matches = matchesNormalizedWagon(driver, required);
+        if (isRequired && !matches)
             continue;
         const bool occupied = isDriverOccupied(driver);
         if (filter.hideOccupied && occupied)
             continue;
-        entries.push_back({&driver,
-            filter.sort == DriverSort::Wagon && driverMatchesRequiredWagon(driver, filter.requiredWagonType), occupied,
-            distanceOf(driver)});
+        entries.push_back({&driver, matches, occupied, distanceOf(driver)});
     }
     const auto nearer = [](const Entry& a, const Entry& b) {
         if (std::isnan(a.distance) || std::isnan(b.distance))

@@ -63,6 +63,7 @@ EstimateContext DriverSearch::estimateContext() const {
         .usesMiles = usesMilesSystem(QLocale()),
         .requiresCleaningCertificate = orderRequiresCleaningCertificate(shown),
         .driverPosition = driverPoint,
+        .straightLines = m_straightLines,
     };
 }
 
@@ -103,6 +104,7 @@ Task<> DriverSearch::loadAvailableDrivers() {
         }
         if (found && isOpen()) {
             m_drivers = std::move(found->drivers);
+            m_straightLines = std::make_shared<StraightLines>();
             m_leg1KmByDriverId.clear();
             m_requiredWagonType = found->requiredWagonType;
             const Json coordinates = withReplyCoordinates(Json::object(), found->coordinates);

@@ -97,6 +97,8 @@ private:
     QString m_requiredWagonType;
     QHash<qint64, double> m_leg1KmByDriverId;
     std::optional<double> m_roadPickupToDeliveryKm;
+    /// Of the drivers of the last load.
+    std::shared_ptr<StraightLines> m_straightLines = std::make_shared<StraightLines>();
     Json m_mapSelectedDriver;
     std::function<Json()> m_auctionOf;
     bool m_isLoading = false;
