@@ -28,12 +28,16 @@ Json::Array manyDrivers(int count) {
     return drivers;
 }
 
+void scriptDrivers(Bench& bench, qint64 count) {
+    bench.server.script("GET /api/orders/*/available-drivers",
+        {Reply::json({{"success", true}, {"drivers", manyDrivers(static_cast<int>(count))}})});
+}
+
 /// The order sheet in find-driver mode, its list loaded with that many drivers and their roads measured.
 std::shared_ptr<OrderDetailsModal> openSearch(Bench& bench, int driverCount) {
     bench.startSignedIn();
     bench.advance(10s);
-    bench.server.script("GET /api/orders/*/available-drivers",
-        {Reply::json({{"success", true}, {"drivers", manyDrivers(driverCount)}})});
+    scriptDrivers(bench, driverCount);
     const auto sheet = std::make_shared<OrderDetailsModal>(OrderSheetParameters{
         .order = {{"id", sandbox::SeededOrder::directSearch}, {"status", "confirmed"}, {"kordano", 1}},
         .numberFormat = "en",
@@ -73,12 +77,12 @@ void DriverRoadReply(benchmark::State& state) {
             const auto replies = std::min<qint64>(state.range(0), DriverSearch::measuredDrivers) + 1;
             for (qint64 reply = 0; reply < replies; ++reply)
                 bench.server.script(roads, {.delivery = Delivery::Held});
+            scriptDrivers(bench, state.range(0));
             search->spawn(search->loadAvailableDrivers());
             bench.settle();
         }
         bench.timeFrame([&] { bench.releaseOldest(); });
     }
-    state.counters["measured_drivers"] = static_cast<double>(search->leg1KmByDriverId().size());
     bench.release();
 }
 

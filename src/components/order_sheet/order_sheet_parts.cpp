@@ -9,11 +9,8 @@ void PerOrderParts::retire() const {
 }
 
 std::vector<const Notifier*> PerOrderParts::notifiers() const {
-    std::vector<const Notifier*> owners{
-        shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
-    if (drivers)
-        owners.insert(owners.end(), {drivers.get(), &drivers->choice()});
-    return owners;
+    // The driver search is followed by its own panel.
+    return {shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
 }
 
 PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks) {

@@ -36,8 +36,11 @@ View buildTransportSection(const OrderSheetView& sheet) {
 std::function<View()> findDriverPanel(const OrderSheetView& sheet) {
     if (!sheet.parts.drivers)
         return {};
+    // The panel follows the search on its own, so that a chip or a road that arrives rebuilds the list alone.
     return [search = sheet.parts.drivers] {
-        return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
+        return Builder{[search] {
+            return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
+        }};
     };
 }
 
