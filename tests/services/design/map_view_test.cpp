@@ -391,3 +391,16 @@ TEST_F(MapViewTest, AChangeOfSelectionFadesAndTheMapThenRestsAgain) {
     EXPECT_EQ(colorAt(point), Qt::blue);
     EXPECT_EQ(Clock::pendingCount(), 0u);
 }
+
+TEST_F(MapViewTest, WhatLiesUnderTheRoundedCornersShowsThrough) {
+    constexpr QColor under{200, 30, 40};
+    show(Box{{.padding = Insets{10}, .color = under},
+             MapView{{.tiles = tiles, .firstView = firstView, .radius = 20, .name = "Map"}}},
+        mapSize);
+    settle();
+    const QImage window = this->window().grab().toImage();
+    const double ratio = this->window().devicePixelRatio();
+    for (const QPoint corner : {QPoint{12, 12}, QPoint{387, 12}, QPoint{12, 387}, QPoint{387, 387}})
+        EXPECT_EQ(window.pixelColor(corner * ratio), under) << corner.x() << "," << corner.y();
+    EXPECT_NE(window.pixelColor(QPoint{200, 200} * ratio), under);
+}

@@ -149,6 +149,7 @@ protected:
         stopMotion();
         m_fade.jumpTo(1);
         m_tileChanges = {};
+        m_frame = {};
     }
 
     void resizeEvent(QResizeEvent* event) override {
@@ -164,21 +165,25 @@ protected:
     void showEvent(QShowEvent*) override { askForTiles(); }
 
     void paintEvent(QPaintEvent*) override {
-        QPainter painter{this};
-        painter.fillRect(rect(), mapGroundColor);
-        if (m_camera) {
-            paintTiles(painter);
-            painter.setRenderHint(QPainter::Antialiasing);
-            paintLines(painter);
-            paintMarkers(painter);
+        if (m_props.radius == Radius{}) {
+            QPainter painter{this};
+            paintMap(painter);
+            return;
         }
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (hasFocus() && m_isFocusedByKey) {
-            const Radius ring = m_props.radius;
-            painter.strokePath(ring.path(rect(), -2), {Appearance::current().background(), 1.5});
-            painter.strokePath(ring.path(rect(), -0.75), {Appearance::current().foreground(), 1.5});
+        // Drawn aside and then with its corners cut: erasing them on the window would erase what lies under them
+        // as well, and a clip would leave their edge jagged.
+        const double ratio = devicePixelRatio();
+        const QSize pixels = (QSizeF{size()} * ratio).toSize();
+        if (m_frame.size() != pixels || m_frame.devicePixelRatio() != ratio) {
+            m_frame = QImage{pixels, QImage::Format_ARGB32_Premultiplied};
+            m_frame.setDevicePixelRatio(ratio);
         }
-        m_props.radius.eraseCorners(painter, rect());
+        {
+            QPainter painter{&m_frame};
+            paintMap(painter);
+            m_props.radius.eraseCorners(painter, rect());
+        }
+        QPainter{this}.drawImage(QPointF{}, m_frame);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -419,6 +424,23 @@ private:
         }
     }
 
+    /// Everything but the rounded corners, over the whole area, which the ground covers.
+    void paintMap(QPainter& painter) {
+        painter.fillRect(rect(), mapGroundColor);
+        if (m_camera) {
+            paintTiles(painter);
+            painter.setRenderHint(QPainter::Antialiasing);
+            paintLines(painter);
+            paintMarkers(painter);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (hasFocus() && m_isFocusedByKey) {
+            const Radius ring = m_props.radius;
+            painter.strokePath(ring.path(rect(), -2), {Appearance::current().background(), 1.5});
+            painter.strokePath(ring.path(rect(), -0.75), {Appearance::current().foreground(), 1.5});
+        }
+    }
+
     void paintTiles(QPainter& painter) {
         const TileLayer& layer = m_props.tiles;
         if (layer.urlTemplate.isEmpty())
@@ -548,6 +570,7 @@ private:
     std::vector<ProjectedLine> m_lines;
     QHash<QString, QPixmap> m_looks;
     QHash<QString, Fade> m_fades;
+    QImage m_frame;
     Animation m_fade{[this] { update(); }, 1};
 
     Gesture m_gesture = Gesture::None;
