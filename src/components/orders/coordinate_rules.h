@@ -28,6 +28,15 @@ Json addressMapOf(const Json& value);
 /// "house_number", "city", "postal_code" and "country" always set, to a text or null.
 Json deliveryAddressMap(const Json& order);
 
+/// The parts of an address map that a geocoder is asked with: for each, the first of its names whose text is neither
+/// empty nor "null", trimmed.
+struct DeliveryAddressParts {
+    QString street, houseNumber, postalCode, city, country, fullAddress;
+};
+DeliveryAddressParts deliveryAddressParts(const Json& addressMap);
+/// The first hit of a geocoder's search, when it is a map with a valid "lat" and "lon".
+std::optional<GeoPoint> firstHitPoint(const Json::Array& hits);
+
 /// `openedWith` is the record that the sheet was opened with, where the driver's position may also be.
 GeoPoint pickupPoint(const Json& order, const Json& openedWith = {});
 GeoPoint deliveryPoint(const Json& order, const Json& openedWith = {});
