@@ -1,5 +1,6 @@
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
 
 namespace SeededOrder = sandbox::SeededOrder;
@@ -44,6 +45,12 @@ protected:
     }
 
     int accepted(qint64 id) { return market.acceptedBids[id]; }
+    static QStringList tabs() {
+        QStringList titles;
+        for (const SheetEntry& entry : TilvanaDesktopSheetStackController::instance().entries())
+            titles << entry.options.sheetTitle;
+        return titles;
+    }
     int charged(qint64 id) { return market.shippingCharges[id]; }
 
 private:
@@ -214,22 +221,41 @@ TEST_F(TransportJourney, AnAuctionIsCancelledAndAnExpiredOneReset) {
     EXPECT_TRUE(sees("Start Auction"));
 }
 
-TEST_F(TransportJourney, APaySheetClosesWhenTheSheetShowsAnotherMember) {
-    order(SeededOrder::splitFirst) = order(SeededOrder::splitFirst)
-                                         .merged({{"username", "demo"}, {"shipping_payment_status", "pending"},
-                                             {"shipping_cost", 90.0}, {"driver_id", 77}, {"status", "accepted"}});
-    market.auctions[SeededOrder::splitFirst] = {
-        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
-        {Json{{"id", 1}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
-        QDateTime::currentDateTime(),
+// A sheet opened for one member of a family acts on that member alone: it closes when the order sheet shows another.
+TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
+    const Json bid{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}};
+    const struct {
+        const char* status;
+        Json keys;
+        const char* opens;
+        const char* sheet;
+    } cases[] = {
+        {"completed",
+            {{"username", "demo"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}, {"driver_id", 77},
+                {"status", "accepted"}},
+            "Pay Driver Now $90.00", "Pay Driver Now"},
+        {"active", {{"status", "confirmed"}}, "View 1 Driver", "Available Drivers"},
     };
-    openOrder(SeededOrder::splitFirst);
-    tap("Pay Driver Now $90.00");
-    ASSERT_TRUE(sees("Pay Driver Now · $90.00"));
-    tap("Order #1060.1");
-    tap("1060.2");
-    EXPECT_TRUE(findAll("Pay Driver Now · $90.00").empty()) << "A pay sheet belongs to the member it was opened for";
+    startSignedIn();
+    for (const auto& [status, keys, opens, sheet] : cases) {
+        SCOPED_TRACE(sheet);
+        OrvantaBottomSheet::closeAll();
+        order(SeededOrder::splitFirst) = order(SeededOrder::splitFirst).merged(keys);
+        market.auctions[SeededOrder::splitFirst] = {
+            Json{{"id", 801}, {"status", status}, {"accepted_bid_id", QString(status) == "active" ? Json() : Json(1)},
+                {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+            {bid},
+            QDateTime::currentDateTime(),
+        };
+        openOrder(SeededOrder::splitFirst, true);
+        tap(opens);
+        ASSERT_TRUE(tabs().contains(sheet));
+        tap("Order #1060.1");
+        tap("1060.2");
+        EXPECT_FALSE(tabs().contains(sheet)) << "It belongs to the member it was opened for";
+    }
     EXPECT_TRUE(server.requests(payShipping).empty());
+    EXPECT_TRUE(server.requests(acceptBid).empty());
 }
 
 // Each request of an acceptance and of a later charge fails, is lost or is held while the sheets close; the buyer

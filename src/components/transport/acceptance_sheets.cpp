@@ -399,25 +399,26 @@ private:
 
 } // namespace
 
-Task<std::optional<AiPickChoice>> showAiPick(Json bid) {
-    co_return co_await OrvantaBottomSheet::show(std::make_shared<AiPickSheet>(std::move(bid)),
+Task<std::optional<AiPickChoice>> showAiPick(std::shared_ptr<const OrderOwner> owner, Json bid) {
+    co_return co_await showForOrder(std::move(owner), std::make_shared<AiPickSheet>(std::move(bid)),
         {.sheetTitle = texts().quiboAiRecommendation()});
 }
 
-Task<bool> confirmDriver(Json bid, QString incoterm) {
-    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<DriverConfirmationSheet>(std::move(bid),
-                                                              std::move(incoterm)),
+Task<bool> confirmDriver(std::shared_ptr<const OrderOwner> owner, Json bid, QString incoterm) {
+    const auto answer = co_await showForOrder(std::move(owner),
+        std::make_shared<DriverConfirmationSheet>(std::move(bid), std::move(incoterm)),
         {.sheetTitle = texts().confirmDriverSelection()});
     co_return answer.value_or(false);
 }
 
-Task<std::optional<ShippingPaymentChoice>> choosePayment(ShippingPaymentInput input) {
-    co_return co_await OrvantaBottomSheet::show(std::make_shared<ShippingPaymentSheet>(std::move(input)),
+Task<std::optional<ShippingPaymentChoice>> choosePayment(std::shared_ptr<const OrderOwner> owner,
+    ShippingPaymentInput input) {
+    co_return co_await showForOrder(std::move(owner), std::make_shared<ShippingPaymentSheet>(std::move(input)),
         {.sheetTitle = texts().payShippingCost()});
 }
 
-Task<bool> showNewMethodForm(ShippingPaymentChoice method, QString amount) {
-    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<NewMethodSheet>(method, std::move(amount)),
-        {.sheetTitle = formTitle(method)});
+Task<bool> showNewMethodForm(std::shared_ptr<const OrderOwner> owner, ShippingPaymentChoice method, QString amount) {
+    const auto answer = co_await showForOrder(std::move(owner),
+        std::make_shared<NewMethodSheet>(method, std::move(amount)), {.sheetTitle = formTitle(method)});
     co_return answer.value_or(false);
 }

@@ -58,6 +58,11 @@ class BidsSheet final : public Sheet {
 public:
     explicit BidsSheet(std::shared_ptr<TransportAuction> auction) : m_auction(std::move(auction)) {}
 
+    void initState() override {
+        // The bids are those of the order that the sheet was opened for, and are accepted for it alone.
+        m_following = closeWhenNotShown(*m_auction, std::static_pointer_cast<Sheet>(shared_from_this()));
+    }
+
     View build() override {
         watch(*m_auction);
         const Json::Array bids = sortedBids(m_auction->bids(), m_sort, m_ascending);
@@ -119,7 +124,6 @@ private:
     }
 
     void showMember(qint64 orderId) {
-        // The sheet belongs to the order that it was opened for.
         close();
         m_auction->switchTo(orderId);
     }
@@ -248,6 +252,7 @@ private:
     const std::shared_ptr<TransportAuction> m_auction;
     BidSort m_sort = BidSort::Price;
     bool m_ascending = true;
+    Subscription m_following;
 };
 
 } // namespace

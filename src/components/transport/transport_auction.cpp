@@ -286,7 +286,7 @@ Task<> TransportAuction::pickBest() {
         best = reply["best_bid"];
         if (!best.isObject())
             co_return TopNotification::error(where, texts().quiboAiError("The reply names no bid"));
-        choice = co_await showAiPick(best);
+        choice = co_await showAiPick(std::static_pointer_cast<TransportAuction>(shared_from_this()), best);
     } catch (const Failure& failure) {
         if (isShown())
             TopNotification::error(where, texts().quiboAiError(failure.message()));
