@@ -221,6 +221,37 @@ TEST_F(TransportJourney, AnAuctionIsCancelledAndAnExpiredOneReset) {
     EXPECT_TRUE(sees("Start Auction"));
 }
 
+TEST_F(TransportJourney, ADriverWhoseShippingTheSellerPaysIsConfirmedWithoutPayment) {
+    order(SeededOrder::transportNew) =
+        order(SeededOrder::transportNew).merged({{"incoterm", "dap"}, {"total_quantity", 20}});
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    ASSERT_TRUE(sees("Confirm Driver Selection"));
+    EXPECT_TRUE(sees("Incoterm: DAP"));
+    EXPECT_TRUE(sees("Seller pays"));
+    screenshot("transport-confirm-driver");
+    tap("Confirm Driver");
+    EXPECT_TRUE(sees("Driver tomasz.k accepted! Order confirmed."));
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_EQ(charged(SeededOrder::transportNew), 0);
+}
+
+TEST_F(TransportJourney, TheBuyerArrangesTheShippingHimselfOnceHeConfirms) {
+    openOrder(SeededOrder::transportExpired);
+    tap("Disable");
+    ASSERT_TRUE(sees("Disable Kordano delivery for this order? Buyer and seller must arrange shipping themselves."));
+    screenshot("transport-own-shipping");
+    tap("Cancel");
+    EXPECT_TRUE(server.requests("PATCH /api/orders/*/kordano").empty());
+    tap("Disable");
+    tap("Confirm");
+    EXPECT_TRUE(sees("Kordano disabled. Please coordinate shipping with the seller."));
+    EXPECT_FALSE(sees("Auction Expired")) << "The order has no transport section any more";
+    EXPECT_EQ(order(SeededOrder::transportExpired)["kordano"], 0);
+}
+
 // A sheet opened for one member of a family acts on that member alone: it closes when the order sheet shows another.
 TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
     const Json bid{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}};

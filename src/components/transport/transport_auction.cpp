@@ -79,7 +79,11 @@ TransportAuction::TransportAuction(std::shared_ptr<OrderSession> session, qint64
       m_isLoading(isDeliveryServiceOrder(this->session().order(), DeliveryServiceReading::TransportLoad)) {}
 
 bool TransportAuction::isLocked() const {
-    return isTransportLocked(session().order(), m_options.family && m_options.family->isDirectRequestLocked(orderId()));
+    return isTransportLocked(session().order(), isDirectRequested());
+}
+
+bool TransportAuction::isDirectRequested() const {
+    return m_options.family && m_options.family->isDirectRequestLocked(orderId());
 }
 
 AuctionViewKind TransportAuction::viewKind(const QDateTime& now) const {
@@ -208,6 +212,7 @@ Task<> TransportAuction::cancel() {
         if (isShown())
             TopNotification::success(where, reply["message"].textOr("Driver request cancelled"));
     } catch (const Failure& failure) {
+        Log::failure("Error cancelling the auction: " + failure.message());
         if (isShown())
             TopNotification::error(where, "Failed to cancel driver request", failure.message());
     }
@@ -240,15 +245,17 @@ Task<> TransportAuction::reset() {
 Task<> TransportAuction::disableDeliveryService() {
     if (m_isArrangingOwnShipping)
         co_return;
-    const bool isConfirmed = co_await askConfirmation([] {
-        return Confirmation{
-            .icon = Icon::ArrowsLeftRight,
-            .title = texts().t("arrange_own_shipping"),
-            .message = texts().arrangeOwnShippingConfirm(),
-            .confirmLabel = texts().t("confirm"),
-        };
-    });
-    if (!isConfirmed || !isShown())
+    const auto isConfirmed =
+        co_await showForOrder(std::static_pointer_cast<TransportAuction>(shared_from_this()), confirmationSheet([] {
+            return Confirmation{
+                .icon = Icon::ArrowsLeftRight,
+                .title = texts().t("arrange_own_shipping"),
+                .message = texts().arrangeOwnShippingConfirm(),
+                .confirmLabel = texts().t("confirm"),
+                .confirmWidth = 2,
+            };
+        }));
+    if (!isConfirmed.value_or(false) || !isShown())
         co_return;
     const Context where = session().context();
     if (session().order()["is_approval_request"].isTrue() || orderId() <= 0)
