@@ -289,6 +289,33 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
     EXPECT_TRUE(server.requests(acceptBid).empty());
 }
 
+// What was opened for an order closes with the order's sheet: the loading sheet, which cannot be dismissed, too.
+TEST_F(TransportJourney, WhatWasOpenedForAnOrderClosesWithItsSheet) {
+    const auto closeOrderSheet = [this] {
+        auto& stack = TilvanaDesktopSheetStackController::instance();
+        stack.close(*stack.entries().front().sheet);
+        settle();
+    };
+    order(SeededOrder::transportNew).set("total_quantity", 20);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    server.script("GET /api/stripe/payment-methods", {.delivery = Delivery::Held});
+    tap("Accept Driver");
+    ASSERT_EQ(tabs().size(), 2u) << "The order's sheet and the loading sheet";
+    closeOrderSheet();
+    release();
+    EXPECT_TRUE(tabs().empty());
+    EXPECT_TRUE(server.requests(acceptBid).empty());
+
+    openOrder(SeededOrder::transportUnpaid, true);
+    tap("Pay Driver Now $165.60");
+    ASSERT_TRUE(tabs().contains("Pay Driver Now"));
+    closeOrderSheet();
+    EXPECT_TRUE(tabs().empty());
+    EXPECT_TRUE(server.requests(payShipping).empty());
+}
+
 // Each request of an acceptance and of a later charge fails, is lost or is held while the sheets close; the buyer
 // then tries again. The backend ends with at most one acceptance and one charge, and the buyer is told each time.
 TEST_F(TransportJourney, NoRoadChargesTwice) {
