@@ -193,6 +193,21 @@ TEST_F(TransportJourney, TheShippingIsPaidLaterFromTheWalletOnce) {
     EXPECT_FALSE(sees("Pay Driver Now $165.60")) << "A paid shipping has nothing to pay";
 }
 
+TEST_F(TransportJourney, AnAuctionThatOutlastsItsEndIsAskedForOnce) {
+    const QDateTime start = Clock::now().addSecs(-90);
+    sandbox::TransportAuction& running = market.auctions[SeededOrder::transportBidding];
+    running.record.set("end_time", start.addSecs(80).toString("yyyy-MM-ddTHH:mm:ss"));
+    running.record.set("winning_bid_id", running.bids.front()["id"]);
+    openOrder(SeededOrder::transportBidding);
+    ASSERT_TRUE(sees("Auction Ended"));
+    EXPECT_TRUE(sees("Select a driver"));
+    const size_t loads = server.requests("GET /api/orders/*/auction").size();
+    advance(10s);
+    EXPECT_EQ(server.requests("GET /api/orders/*/auction").size(), loads) << "Nothing is left to count down";
+    tap("Refresh");
+    EXPECT_EQ(server.requests("GET /api/orders/*/auction").size(), loads + 1);
+}
+
 TEST_F(TransportJourney, TheAssistantPicksABidAndLeadsToAllOfThem) {
     openOrder(SeededOrder::transportNew);
     tap("Quibo AI – Select Best Driver");

@@ -130,7 +130,9 @@ Task<> TransportAuction::load() {
             changed();
             if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
                 co_await loadShippingInfo(bidId);
-            if (isShown() && isActiveAuction(m_auction))
+            // An auction that the backend still calls active after its end has nothing left to count down, and
+            // reloading it at every tick would only flash the loading card; the refresh button asks again.
+            if (isShown() && isActiveAuction(m_auction) && !hasEnded(m_auction, Clock::now()))
                 startCountdown();
         }
     } catch (const Failure& failure) {
