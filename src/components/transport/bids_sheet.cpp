@@ -21,14 +21,14 @@ TextStyle italic(TextStyle style) {
 View sortChip(const QString& label, Glyph icon, bool isSelected, bool ascending, Callback onTap) {
     const QColor fill = isSelected ? textColor() : withAlpha(textColor(), 0.06);
     const QColor ink = isSelected ? backgroundColor() : withAlpha(textColor(), 0.75);
-    return OrvantaCard{
-        {.padding = {12, 8}, .color = fill, .borderRadius = 20, .onTap = std::move(onTap), .name = label},
-        Row{
-            {.spacing = 6},
-            IconView{icon, 15, ink},
-            Text{label, {.size = 13, .weight = 600, .color = ink}, oneLine},
-            when(isSelected, IconView{ascending ? Icon::ArrowUp : Icon::ArrowDown, 13, ink}),
-        }};
+    return Pressable{{.onTap = std::move(onTap), .name = label, .isChecked = isSelected, .radius = 20},
+        Box{{.padding = {12, 8}, .color = fill, .radius = 20, .transition = {200ms}},
+            Row{
+                {.spacing = 6},
+                IconView{icon, 15, ink},
+                Text{label, {.size = 13, .weight = 600, .color = ink}, oneLine},
+                when(isSelected, IconView{ascending ? Icon::ArrowUp : Icon::ArrowDown, 13, ink}),
+            }}};
 }
 
 View positionBadge(int position, bool isFirst) {
