@@ -29,7 +29,8 @@ OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
           .onOrderUpdated = parameters.onOrderUpdated,
           .openOrder = openerOf(parameters),
       })),
-      m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))) {}
+      m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))),
+      m_driverSearches(std::make_shared<DriverSearches>(m_session, m_family)) {}
 
 void OrderDetailsModal::initState() {
     m_session->attach(context());
@@ -50,6 +51,7 @@ void OrderDetailsModal::makeParts() {
             .closeSheet = action(&Sheet::close),
             .family = m_family,
             .switchTo = action(&OrderDetailsModal::switchToSplitOrder),
+            .driverSearches = m_driverSearches,
         });
 }
 

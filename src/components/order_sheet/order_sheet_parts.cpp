@@ -9,13 +9,19 @@ void PerOrderParts::retire() const {
 }
 
 std::vector<const Notifier*> PerOrderParts::notifiers() const {
-    return {shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
+    std::vector<const Notifier*> owners{
+        shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
+    if (drivers)
+        owners.insert(owners.end(), {drivers.get(), &drivers->choice()});
+    return owners;
 }
 
 PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks) {
     const Json& order = session->order();
     const qint64 id = session->shownId().value_or(0);
     PerOrderParts parts{.orderId = id};
+    if (callbacks.driverSearches)
+        parts.drivers = callbacks.driverSearches->forOrder(id);
     parts.shipping = std::make_shared<ShippingCharge>(session, id, order);
     parts.waiting = std::make_shared<WaitingCharges>(session, id, order);
     parts.actions = std::make_shared<OrderActions>(session, id,

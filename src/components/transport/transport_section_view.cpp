@@ -238,17 +238,20 @@ View ownShippingCard(const std::shared_ptr<TransportAuction>& auction, bool isLo
         }};
 }
 
-View modeSelector(const std::shared_ptr<TransportAuction>& auction) {
+View modeSelector(const std::shared_ptr<TransportAuction>& auction, const Callback& onFindDriverChosen) {
     return Column{
         Style::sectionLabel(texts().t("delivery_information_1")),
         OrvantaCard{OrvantaSlider{{
             .options = {texts().t("driver_auction"), texts().t("find_driver")},
             .selectedIndex = auction->mode() == TransportAuction::Mode::Auction ? 0 : 1,
             .onChanged =
-                [weak = std::weak_ptr(auction)](int index) {
-                    if (const auto self = weak.lock())
-                        self->setMode(index == 0 ? TransportAuction::Mode::Auction
-                                                 : TransportAuction::Mode::FindDriver);
+                [weak = std::weak_ptr(auction), onFindDriverChosen](int index) {
+                    const auto self = weak.lock();
+                    if (!self)
+                        return;
+                    self->setMode(index == 0 ? TransportAuction::Mode::Auction : TransportAuction::Mode::FindDriver);
+                    if (index != 0 && onFindDriverChosen)
+                        onFindDriverChosen();
                 },
         }}},
     };
@@ -262,7 +265,7 @@ View noAuction(const TransportSectionInput& input) {
     const bool showsSearch = offersSearch && auction->mode() == TransportAuction::Mode::FindDriver;
     const View column = Column{
         {.spacing = 16},
-        when(offersSearch, modeSelector(auction)),
+        when(offersSearch, modeSelector(auction, input.onFindDriverChosen)),
         showsSearch ? input.findDriverPanel() : startForm(auction, isLocked),
         ownShippingCard(auction, isLocked),
     };

@@ -80,7 +80,7 @@ TEST_F(LiveLocationTest, TheDriverIsFollowedEveryThirtySecondsWithTheDeliveryPoi
     EXPECT_EQ(server.requests("GET /api/orders/7001/available-drivers")[0].query.toString(), "radius_km=250.0");
     EXPECT_EQ(driverPoint(), firstStep);
     EXPECT_TRUE(sees("0s ago"));
-    EXPECT_EQ(sheet->flow().nearbyDrivers().size(), 3u) << "Free drivers only";
+    EXPECT_EQ(sheet->flow().nearbyDrivers().size(), 10u) << "Free drivers with a position only";
 }
 
 TEST_F(LiveLocationTest, AFailedRefreshKeepsTheLastPositionAndItsAge) {

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "components/orders/order_session.h"
+
+/// The buyer splits the order shown by hand: it keeps a first quantity, and the rest becomes a new order with the
+/// same delivery address. Tells why when the order has no quantity to split.
+void showManualSplitFlow(std::shared_ptr<OrderSession> session);
