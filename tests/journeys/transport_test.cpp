@@ -208,6 +208,19 @@ TEST_F(TransportJourney, AnAuctionThatOutlastsItsEndIsAskedForOnce) {
     EXPECT_EQ(server.requests("GET /api/orders/*/auction").size(), loads + 1);
 }
 
+TEST_F(TransportJourney, ADriverAssignedWithoutAnAuctionLocksTheStartAndTheSearch) {
+    order(SeededOrder::transportNew) = order(SeededOrder::transportNew).merged({{"driver_id", 77}});
+    openOrder(SeededOrder::transportNew);
+    ASSERT_TRUE(sees("Awaiting Driver Response"));
+    screenshot("transport-locked");
+    for (const char* control : {"Start Auction", "Find Driver", "1h", "Disable"})
+        EXPECT_FALSE(isEnabled(control)) << control;
+    tap("Find Driver", 0);
+    tap("Start Auction");
+    EXPECT_TRUE(server.requests("GET /api/orders/*/available-drivers*").empty());
+    EXPECT_TRUE(server.requests("POST /api/orders/*/auction").empty());
+}
+
 TEST_F(TransportJourney, TheAssistantPicksABidAndLeadsToAllOfThem) {
     openOrder(SeededOrder::transportNew);
     tap("Quibo AI – Select Best Driver");

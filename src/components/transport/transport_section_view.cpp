@@ -271,7 +271,7 @@ View noAuction(const TransportSectionInput& input) {
     };
     return Column{
         when(isLocked, requestBanner()),
-        isLocked ? View{Transform{{.opacity = 0.35}, column}} : column,
+        isLocked ? View{Transform{{.opacity = 0.35}, Box{{.isEnabled = false}, column}}} : column,
     };
 }
 
