@@ -44,7 +44,7 @@ View header(const Json& driver, const Palette& palette) {
                 IconView{filled(Icon::Star), 22, rating > 0 ? argb(0xFFFFB020) : withAlpha(palette.secondary, 0.5)},
                 Text{rating > 0 ? QString::number(rating, 'f', 1) : QString("—"),
                     {.size = 15, .weight = 700, .color = palette.primary}},
-                Gap{8},
+                Gap{6},
                 statusPill(isDriverOccupied(driver)),
             },
         }},

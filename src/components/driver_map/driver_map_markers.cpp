@@ -72,6 +72,8 @@ MapMarker pickupMarker(GeoPoint point) {
         .key = "pickup",
         .point = point,
         .size = {40, 40},
+        // A tap on it is a tap on the map, which clears the selection.
+        .takesTaps = false,
         .paint =
             [](QPainter& painter, QSizeF size) {
                 const QRectF box{(size.width() - 22) / 2, (size.height() - 22) / 2, 22, 22};
@@ -95,6 +97,7 @@ MapMarker deliveryMarker(GeoPoint point) {
         .key = "delivery",
         .point = point,
         .size = {34, 30},
+        .takesTaps = false,
         .paint =
             [](QPainter& painter, QSizeF size) {
                 const QRectF box{(size.width() - 18) / 2, (size.height() - 14) / 2, 18, 14};

@@ -187,13 +187,16 @@ View DriverListSheet::build() {
     const EstimateContext context = source.estimateContext();
     return Scroll{{.padding = {16, 20, 16, 24}},
         Column{
-            {.spacing = 8},
             source.sortControl(),
-            Gap{2},
+            Gap{10},
             Text{driverCountsLine(drivers, false), {.size = 12, .weight = 600, .color = dimmed(0.54, 0.6)}, oneLine},
-            Text{requiredWagonLine(source.requiredWagonType()), {.size = 12, .color = dimmed(0.45, 0.54)}, oneLine},
             Gap{4},
-            each(drivers, [&](const Json& driver) { return buildCard(driver, context); }),
+            Text{requiredWagonLine(source.requiredWagonType()), {.size = 12, .color = dimmed(0.45, 0.54)}, oneLine},
+            Gap{12},
+            Column{
+                {.spacing = 8},
+                each(drivers, [&](const Json& driver) { return buildCard(driver, context); }),
+            },
         }};
 }
 

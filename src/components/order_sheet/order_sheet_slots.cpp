@@ -1,21 +1,11 @@
 #include "components/order_sheet/order_sheet_slots.h"
 
 #include "components/driver_map/driver_search_map.h"
-#include "components/drivers/delivery_geocoding.h"
 #include "components/drivers/find_driver_panel.h"
 #include "components/drivers/manual_split_sheet.h"
 #include "components/live_location/live_location_modal.h"
 #include "components/transport/transport_section_view.h"
 #include "services/design/orvanta.h"
-
-namespace {
-
-Task<> openLiveLocation(Json order, Json openedWith) {
-    const std::optional<GeoPoint> delivery = co_await resolveDeliveryPoint(order, openedWith);
-    showLiveLocation({.orderId = order["id"].toInteger().value_or(0), .order = order, .deliveryPoint = delivery});
-}
-
-} // namespace
 
 View buildTransportSection(const OrderSheetView& sheet) {
     const std::weak_ptr<DriverSearch> search = sheet.parts.drivers;
@@ -59,7 +49,8 @@ View buildLiveLocationButton(const Json& order) {
     return Padding{{0, 8, 0, 0},
         OrvantaButton{{
             .label = texts().liveLocation(),
-            .onPressed = [order] { spawn(openLiveLocation(order, {})); },
+            .onPressed =
+                [order] { showLiveLocation({.orderId = order["id"].toInteger().value_or(0), .order = order}); },
             .icon = Icon::MapPin,
         }}};
 }

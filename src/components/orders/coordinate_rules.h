@@ -18,6 +18,9 @@ bool isValidCoordinatePair(std::optional<double> latitude, std::optional<double>
 /// Closer than 0.0001° in both coordinates; false unless both are valid.
 bool isSameCoordinatePair(std::optional<double> latitude, std::optional<double> longitude, GeoPoint other);
 
+/// A map, or a text that holds the JSON of one; else an empty map.
+Json addressMapOf(const Json& value);
+
 /// The merged "address", "shipping_address" and "delivery_address" (later ones win), with "name", "street",
 /// "house_number", "city", "postal_code" and "country" always set, to a text or null.
 Json deliveryAddressMap(const Json& order);
@@ -31,6 +34,8 @@ std::optional<GeoPoint> driverPoint(const Json& driver);
 
 /// The id of the saved address that the order names, above 0.
 std::optional<qint64> orderAddressId(const Json& order);
-/// The delivery point among the user's saved addresses: the one the order names, else the selected one, else the
-/// first. Only that one is looked at.
+/// The saved address that an order goes to: the one the order names, else the selected one, else the first; null for
+/// none.
+Json savedDeliveryAddress(const Json& order, const Json::Array& addresses);
+/// The delivery point of that saved address. No other address is looked at.
 std::optional<GeoPoint> deliveryPointFromSavedAddresses(const Json& order, const Json::Array& addresses);
