@@ -40,6 +40,8 @@ void OrderDetailsModal::initState() {
 
 void OrderDetailsModal::dispose() {
     m_session->detach();
+    // The sheets opened for the order close with it.
+    m_parts.retire();
 }
 
 void OrderDetailsModal::makeParts() {

@@ -161,6 +161,7 @@ View startForm(const std::shared_ptr<TransportAuction>& auction, bool isLocked) 
                 .hintText = texts().enterMinutes(),
                 .keyboardType = Qt::ImhDigitsOnly,
                 .inputFormatters = {InputFormatters::digitsOnly(), InputFormatters::limitLength(3)},
+                .enabled = !isLocked,
                 .onChanged = draft->action(&AuctionDraft::onCustomDurationTyped),
             }},
             Text{texts().range5180Minutes3HoursMax(), bodySmall().withColor(hintColor(0.6))},
@@ -192,6 +193,7 @@ View startForm(const std::shared_ptr<TransportAuction>& auction, bool isLocked) 
                         .controller = draft->minBids,
                         .hintText = texts().auctionMinBidsPlaceholder(),
                         .keyboardType = Qt::ImhDigitsOnly,
+                        .enabled = !isLocked,
                     }}),
                 optionCard(textColor(), Icon::Sparkle, texts().t("quibo_ai_select_best_driver"),
                     texts().quiboAiSubtitle(), draft->isAssistantEnabled,
@@ -269,7 +271,7 @@ View noAuction(const TransportSectionInput& input) {
     };
     return Column{
         when(isLocked, requestBanner()),
-        isLocked ? View{Transform{{.opacity = 0.35}, column}} : column,
+        isLocked ? View{Transform{{.opacity = 0.35}, Box{{.isEnabled = false}, column}}} : column,
     };
 }
 
@@ -332,12 +334,8 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
 View completedView(const TransportSectionInput& input) {
     const auto& auction = input.auction;
     const Json& order = auction->order();
-    const QString status = statusOf(order);
-    const bool isCompleted = status == "completed";
-    const bool isMoving = QStringList{"picked_up", "shipped", "delivered"}.contains(status);
-    const bool isAwaitingDriver =
-        auction->isLocked() || order["auction_status"].textOr().toLower() == "direct_assigned";
-    const bool isConfirmed = !isAwaitingDriver || isMoving || isCompleted;
+    const bool isCompleted = statusOf(order) == "completed";
+    const bool isConfirmed = isDriverConfirmed(order, auction->isDirectRequested());
     const QColor accent = isConfirmed ? textColor() : signalOrange;
     const auto chosen =
         auction->bids().empty() ? std::nullopt : bidWithId(auction->bids(), chosenBidId(auction->auction()));
