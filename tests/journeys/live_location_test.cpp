@@ -16,7 +16,7 @@ protected:
 
     /// As the order sheet's "Live Location" button does.
     void openLiveLocation() {
-        showLiveLocation({.orderId = 7001, .order = order, .deliveryPoint = GeoPoint{52.52, 13.40}});
+        showLiveLocation({.orderId = 7001, .order = order});
         settle();
         advance(LiveLocationFlow::recentreDelay);
     }

@@ -1,5 +1,6 @@
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
 
 namespace SeededOrder = sandbox::SeededOrder;
@@ -44,6 +45,12 @@ protected:
     }
 
     int accepted(qint64 id) { return market.acceptedBids[id]; }
+    static QStringList tabs() {
+        QStringList titles;
+        for (const SheetEntry& entry : TilvanaDesktopSheetStackController::instance().entries())
+            titles << entry.options.sheetTitle;
+        return titles;
+    }
     int charged(qint64 id) { return market.shippingCharges[id]; }
 
 private:
@@ -186,6 +193,34 @@ TEST_F(TransportJourney, TheShippingIsPaidLaterFromTheWalletOnce) {
     EXPECT_FALSE(sees("Pay Driver Now $165.60")) << "A paid shipping has nothing to pay";
 }
 
+TEST_F(TransportJourney, AnAuctionThatOutlastsItsEndIsAskedForOnce) {
+    const QDateTime start = Clock::now().addSecs(-90);
+    sandbox::TransportAuction& running = market.auctions[SeededOrder::transportBidding];
+    running.record.set("end_time", start.addSecs(80).toString("yyyy-MM-ddTHH:mm:ss"));
+    running.record.set("winning_bid_id", running.bids.front()["id"]);
+    openOrder(SeededOrder::transportBidding);
+    ASSERT_TRUE(sees("Auction Ended"));
+    EXPECT_TRUE(sees("Select a driver"));
+    const size_t loads = server.requests("GET /api/orders/*/auction").size();
+    advance(10s);
+    EXPECT_EQ(server.requests("GET /api/orders/*/auction").size(), loads) << "Nothing is left to count down";
+    tap("Refresh");
+    EXPECT_EQ(server.requests("GET /api/orders/*/auction").size(), loads + 1);
+}
+
+TEST_F(TransportJourney, ADriverAssignedWithoutAnAuctionLocksTheStartAndTheSearch) {
+    order(SeededOrder::transportNew) = order(SeededOrder::transportNew).merged({{"driver_id", 77}});
+    openOrder(SeededOrder::transportNew);
+    ASSERT_TRUE(sees("Awaiting Driver Response"));
+    screenshot("transport-locked");
+    for (const char* control : {"Start Auction", "Find Driver", "1h", "Disable"})
+        EXPECT_FALSE(isEnabled(control)) << control;
+    tap("Find Driver", 0);
+    tap("Start Auction");
+    EXPECT_TRUE(server.requests("GET /api/orders/*/available-drivers*").empty());
+    EXPECT_TRUE(server.requests("POST /api/orders/*/auction").empty());
+}
+
 TEST_F(TransportJourney, TheAssistantPicksABidAndLeadsToAllOfThem) {
     openOrder(SeededOrder::transportNew);
     tap("Quibo AI – Select Best Driver");
@@ -214,21 +249,98 @@ TEST_F(TransportJourney, AnAuctionIsCancelledAndAnExpiredOneReset) {
     EXPECT_TRUE(sees("Start Auction"));
 }
 
-TEST_F(TransportJourney, APaySheetClosesWhenTheSheetShowsAnotherMember) {
-    order(SeededOrder::splitFirst) = order(SeededOrder::splitFirst)
-                                         .merged({{"username", "demo"}, {"shipping_payment_status", "pending"},
-                                             {"shipping_cost", 90.0}, {"driver_id", 77}, {"status", "accepted"}});
-    market.auctions[SeededOrder::splitFirst] = {
-        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
-        {Json{{"id", 1}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
-        QDateTime::currentDateTime(),
+TEST_F(TransportJourney, ADriverWhoseShippingTheSellerPaysIsConfirmedWithoutPayment) {
+    order(SeededOrder::transportNew) =
+        order(SeededOrder::transportNew).merged({{"incoterm", "dap"}, {"total_quantity", 20}});
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    ASSERT_TRUE(sees("Confirm Driver Selection"));
+    EXPECT_TRUE(sees("Incoterm: DAP"));
+    EXPECT_TRUE(sees("Seller pays"));
+    screenshot("transport-confirm-driver");
+    tap("Confirm Driver");
+    EXPECT_TRUE(sees("Driver tomasz.k accepted! Order confirmed."));
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_EQ(charged(SeededOrder::transportNew), 0);
+}
+
+TEST_F(TransportJourney, TheBuyerArrangesTheShippingHimselfOnceHeConfirms) {
+    openOrder(SeededOrder::transportExpired);
+    tap("Disable");
+    ASSERT_TRUE(sees("Disable Kordano delivery for this order? Buyer and seller must arrange shipping themselves."));
+    screenshot("transport-own-shipping");
+    tap("Cancel");
+    EXPECT_TRUE(server.requests("PATCH /api/orders/*/kordano").empty());
+    tap("Disable");
+    tap("Confirm");
+    EXPECT_TRUE(sees("Kordano disabled. Please coordinate shipping with the seller."));
+    EXPECT_FALSE(sees("Auction Expired")) << "The order has no transport section any more";
+    EXPECT_EQ(order(SeededOrder::transportExpired)["kordano"], 0);
+}
+
+// A sheet opened for one member of a family acts on that member alone: it closes when the order sheet shows another.
+TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
+    const Json bid{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}};
+    const struct {
+        const char* status;
+        Json keys;
+        const char* opens;
+        const char* sheet;
+    } cases[] = {
+        {"completed",
+            {{"username", "demo"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}, {"driver_id", 77},
+                {"status", "accepted"}},
+            "Pay Driver Now $90.00", "Pay Driver Now"},
+        {"active", {{"status", "confirmed"}}, "View 1 Driver", "Available Drivers"},
     };
-    openOrder(SeededOrder::splitFirst);
-    tap("Pay Driver Now $90.00");
-    ASSERT_TRUE(sees("Pay Driver Now · $90.00"));
-    tap("Order #1060.1");
-    tap("1060.2");
-    EXPECT_TRUE(findAll("Pay Driver Now · $90.00").empty()) << "A pay sheet belongs to the member it was opened for";
+    startSignedIn();
+    for (const auto& [status, keys, opens, sheet] : cases) {
+        SCOPED_TRACE(sheet);
+        OrvantaBottomSheet::closeAll();
+        order(SeededOrder::splitFirst) = order(SeededOrder::splitFirst).merged(keys);
+        market.auctions[SeededOrder::splitFirst] = {
+            Json{{"id", 801}, {"status", status}, {"accepted_bid_id", QString(status) == "active" ? Json() : Json(1)},
+                {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+            {bid},
+            QDateTime::currentDateTime(),
+        };
+        openOrder(SeededOrder::splitFirst, true);
+        tap(opens);
+        ASSERT_TRUE(tabs().contains(sheet));
+        tap("Order #1060.1");
+        tap("1060.2");
+        EXPECT_FALSE(tabs().contains(sheet)) << "It belongs to the member it was opened for";
+    }
+    EXPECT_TRUE(server.requests(payShipping).empty());
+    EXPECT_TRUE(server.requests(acceptBid).empty());
+}
+
+// What was opened for an order closes with the order's sheet: the loading sheet, which cannot be dismissed, too.
+TEST_F(TransportJourney, WhatWasOpenedForAnOrderClosesWithItsSheet) {
+    const auto closeOrderSheet = [this] {
+        auto& stack = TilvanaDesktopSheetStackController::instance();
+        stack.close(*stack.entries().front().sheet);
+        settle();
+    };
+    order(SeededOrder::transportNew).set("total_quantity", 20);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    server.script("GET /api/stripe/payment-methods", {.delivery = Delivery::Held});
+    tap("Accept Driver");
+    ASSERT_EQ(tabs().size(), 2u) << "The order's sheet and the loading sheet";
+    closeOrderSheet();
+    release();
+    EXPECT_TRUE(tabs().empty());
+    EXPECT_TRUE(server.requests(acceptBid).empty());
+
+    openOrder(SeededOrder::transportUnpaid, true);
+    tap("Pay Driver Now $165.60");
+    ASSERT_TRUE(tabs().contains("Pay Driver Now"));
+    closeOrderSheet();
+    EXPECT_TRUE(tabs().empty());
     EXPECT_TRUE(server.requests(payShipping).empty());
 }
 

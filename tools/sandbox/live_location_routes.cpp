@@ -36,23 +36,6 @@ const Json& orderInPath(Account& account, const Request& request) {
     throw Reply::refusal(404, "Order not found");
 }
 
-struct NearbyDriver {
-    qint64 id;
-    const char* name;
-    const char* username;
-    double latitude, longitude;
-    double rating;
-    bool isOccupied;
-};
-
-constexpr NearbyDriver nearbyDrivers[] = {
-    {501, "Jonas Richter", "jonas.r", 52.531, 13.352, 4.8, false},
-    {502, "Mia Krüger", "miak", 52.488, 13.421, 4.6, true},
-    {503, "Emil Schwarz", "", 52.507, 13.455, 4.9, false},
-    {504, "", "lkw_hannah", 52.541, 13.412, 4.2, false},
-    {505, "Paul Neumann", "pauln", 52.472, 13.338, 3.9, true},
-};
-
 } // namespace
 
 void addLiveLocationRoutes(Server& server, Marketplace& market) {
@@ -71,26 +54,6 @@ void addLiveLocationRoutes(Server& server, Marketplace& market) {
                     {"updatedAt", Clock::now().toUTC().toString(Qt::ISODate)},
                 }}});
         });
-
-    server.route("GET /api/orders/*/available-drivers", [&market](const Request& request) {
-        orderInPath(market.signedIn(request), request);
-        const bool withOccupied = request.query.queryItemValue("include_occupied") == "true";
-        Json::Array drivers;
-        for (const NearbyDriver& driver : nearbyDrivers) {
-            if (driver.isOccupied && !withOccupied)
-                continue;
-            drivers.push_back({
-                {"id", driver.id},
-                {"name", driver.name},
-                {"username", driver.username},
-                {"latitude", driver.latitude},
-                {"longitude", driver.longitude},
-                {"rating", driver.rating},
-                {"is_occupied", driver.isOccupied},
-            });
-        }
-        return Reply::ok({{"drivers", drivers}});
-    });
 }
 
 } // namespace sandbox

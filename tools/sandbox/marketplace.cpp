@@ -34,6 +34,7 @@ Marketplace::Marketplace(Server& server)
     addAuthRoutes(server, *this);
     addCartRoutes(server, *this);
     addChatRoutes(server, *this);
+    addDriverRoutes(server, *this);
     addFirebaseRoutes(server);
     addGeocoderRoutes(server);
     addGroupRoutes(server, *this);

@@ -131,6 +131,11 @@ Json::Array seedOrders(const QDateTime& now) {
     orders.push_back(order(SeededOrder::splitSecond, "pending", splitDate, 320.0, "card")
             .merged({{"parent_order_id", SeededOrder::splitParent}, {"split_order_part", 2}, {"split_order", 1},
                 {"kordano", 1}}));
+
+    // Grain for the direct search of a driver: more than most vehicles take at once.
+    orders.push_back(order(SeededOrder::directSearch, "confirmed", ago(8), 5850.0, "card")
+            .merged({{"kordano", 1}, {"required_wagon_type", "grain"},
+                {"items", Json::Array{item("Malting Barley", 30, "t", 195)}}}));
     return orders;
 }
 

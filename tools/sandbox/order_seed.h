@@ -19,6 +19,7 @@ inline constexpr qint64 terms = 1056;
 inline constexpr qint64 splitParent = 1060;
 inline constexpr qint64 splitFirst = 1061;
 inline constexpr qint64 splitSecond = 1062;
+inline constexpr qint64 directSearch = 1063;
 // Transport: no auction yet, bids coming in, an auction that ended without a driver, a driver still to pay.
 inline constexpr qint64 transportNew = 1070;
 inline constexpr qint64 transportBidding = 1071;

@@ -11,6 +11,7 @@ void addAssistantRoutes(Server& server, Marketplace& market);
 void addAuthRoutes(Server& server, Marketplace& market);
 void addCartRoutes(Server& server, Marketplace& market);
 void addChatRoutes(Server& server, Marketplace& market);
+void addDriverRoutes(Server& server, Marketplace& market);
 void addGeocoderRoutes(Server& server);
 void addGroupRoutes(Server& server, Marketplace& market);
 void addLiveLocationRoutes(Server& server, Marketplace& market);

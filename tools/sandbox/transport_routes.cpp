@@ -291,7 +291,9 @@ Reply splitOrder(Marketplace& market, const Request& request) {
         {"split_orders", Json::Array{remainderId}}});
     account.orders.push_back(remainder);
     startAuction(market, remainderId, {{"duration_minutes", 60}}, Clock::now());
-    return Reply::ok({{"new_order_id", remainderId}, {"message", "Order split"}});
+    // Both readers of a split find the new order: the acceptance by its id, the split by hand by its record too.
+    return Reply::ok({{"new_order_id", remainderId}, {"split", Json{{"overflow_order_id", remainderId}}},
+        {"overflow_order", remainder}, {"message", "Order split"}});
 }
 
 /// 60 % price, 40 % rating, as the assistant weighs them.
@@ -331,7 +333,9 @@ void addTransportRoutes(Server& server, Marketplace& market) {
             return Reply::json({{"success", false}, {"error", "The duration is between 5 and 180 minutes"}}, 400);
         if (const auto found = market.auctions.find(orderId);
             found != market.auctions.end() && found->second.record["status"] == "active")
-            return Reply::json({{"success", false}, {"error", "An auction is already running for this order"}}, 409);
+            return Reply::json({{"success", false}, {"error", "An auction is already running for this order"},
+                                   {"auction", found->second.record}},
+                409);
         startAuction(market, orderId, request.json, Clock::now());
         return Reply::ok({{"auction", market.auctions[orderId].record}});
     });

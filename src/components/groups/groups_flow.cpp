@@ -105,7 +105,8 @@ Task<> GroupsModal::load() {
 Task<> GroupsModal::createGroup() {
     if (m_isCreating)
         co_return;
-    const QString name = m_name.text().trimmed();
+    const QString typedName = m_name.text();
+    const QString name = typedName.trimmed();
     const QString typedDescription = m_description.text().trimmed();
     const std::optional<QString> description =
         typedDescription.isEmpty() ? std::nullopt : std::optional{typedDescription};
@@ -131,6 +132,12 @@ Task<> GroupsModal::createGroup() {
         notify(texts().groupCreatedSuccessfully());
     } else {
         setGroup({}, {});
+        // What was typed comes back, so that a refusal costs no more than one more click; unless the user has
+        // begun to type anew.
+        if (mounted() && m_name.text().isEmpty() && m_description.text().isEmpty()) {
+            m_name.setText(typedName);
+            m_description.setText(typedDescription);
+        }
         notify(messageOr(reply, texts().errorCreatingGroup()), true);
     }
 }

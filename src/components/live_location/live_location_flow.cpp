@@ -1,5 +1,6 @@
 #include "components/live_location/live_location_flow.h"
 
+#include "components/live_location/live_delivery_flow.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 
@@ -14,10 +15,7 @@ constexpr MapCamera overview{.center = {51.1657, 10.4515}, .zoom = 5};
 } // namespace
 
 LiveLocationFlow::LiveLocationFlow(LiveLocationOrder order)
-    : m_orderId(order.orderId),
-      m_order(std::move(order.order)),
-      m_deliveryPoint(order.deliveryPoint ? validPoint(order.deliveryPoint->latitude, order.deliveryPoint->longitude)
-                                          : std::nullopt) {}
+    : m_orderId(order.orderId), m_order(std::move(order.order)) {}
 
 void LiveLocationFlow::start() {
     spawn(loadLocation());
@@ -44,6 +42,11 @@ Task<> LiveLocationFlow::loadLocation() {
     if (m_isLoading)
         co_return;
     const Busy busy{*this, m_isLoading};
+    const std::optional<GeoPoint> delivery = co_await findLiveDeliveryPoint(m_order);
+    const bool hasNewDelivery = delivery && delivery != m_deliveryPoint;
+    if (delivery)
+        setState(m_deliveryPoint, delivery);
+
     std::optional<DriverSighting> sighting;
     try {
         sighting = sightingInReply(co_await ApiService::getDriverLocation(m_orderId));
@@ -52,10 +55,13 @@ Task<> LiveLocationFlow::loadLocation() {
     }
     if (!sighting)
         sighting = sightingInOrder(m_order);
-    // Without a position of his own the driver is not put anywhere else: the last one found stays, with its age.
-    if (!sighting)
+    if (sighting) {
+        setState(m_driver, DriverSighting{sighting->point, sighting->seenAt.value_or(Clock::now())});
+    } else if (m_driver || !hasNewDelivery) {
+        // Without a position of his own the driver is not put anywhere else: the last one found stays, with its age,
+        // and so does the view.
         co_return;
-    setState(m_driver, DriverSighting{sighting->point, sighting->seenAt.value_or(Clock::now())});
+    }
     // Once the map has drawn the new marker; the load itself is over.
     m_recentre.start(recentreDelay, action(&LiveLocationFlow::recentre));
 }
@@ -67,18 +73,16 @@ Task<> LiveLocationFlow::loadNearbyDrivers() {
 }
 
 void LiveLocationFlow::recentre() {
-    if (!m_driver)
-        return;
-    if (m_deliveryPoint)
+    if (m_driver && m_deliveryPoint)
         m_mapController->fit({m_driver->point, *m_deliveryPoint}, fitInset);
-    else
-        m_mapController->centerOn(m_driver->point, followZoom);
+    else if (const auto point = m_driver ? std::optional{m_driver->point} : m_deliveryPoint)
+        m_mapController->centerOn(*point, followZoom);
 }
 
 MapCamera LiveLocationFlow::firstCamera() const {
-    if (m_driver)
-        return {.center = m_driver->point, .zoom = followZoom};
-    if (m_deliveryPoint)
-        return {.center = *m_deliveryPoint, .zoom = followZoom};
+    // The order's own word, until the first load has asked.
+    const auto known = sightingInOrder(m_order);
+    if (const auto point = known ? std::optional{known->point} : deliveryPointInOrder(m_order))
+        return {.center = *point, .zoom = followZoom};
     return overview;
 }

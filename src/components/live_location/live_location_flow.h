@@ -6,10 +6,8 @@
 /// What the live location sheet is opened with; none of it changes while it is open.
 struct LiveLocationOrder {
     qint64 orderId = 0;
-    /// The order as its sheet had it, for the position that the order itself carries.
+    /// The order as its sheet had it, for the position that the order itself carries and for where its goods go.
     Json order;
-    /// Where the goods go, as the order sheet resolved it; invalid points are ignored.
-    std::optional<GeoPoint> deliveryPoint;
 };
 
 /// Follows an order's driver: his position when the sheet opens and every 30 seconds, and the drivers around.
@@ -29,6 +27,7 @@ public:
 
     /// The last real position found, with the time it was seen; nothing before the first.
     const std::optional<DriverSighting>& driver() const { return m_driver; }
+    /// The last delivery point found; it is looked for again at every load.
     const std::optional<GeoPoint>& deliveryPoint() const { return m_deliveryPoint; }
     const std::vector<NearbyDriver>& nearbyDrivers() const { return m_nearbyDrivers; }
     bool isLoading() const { return m_isLoading; }
@@ -43,7 +42,7 @@ private:
 
     const qint64 m_orderId;
     const Json m_order;
-    const std::optional<GeoPoint> m_deliveryPoint;
+    std::optional<GeoPoint> m_deliveryPoint;
     std::optional<DriverSighting> m_driver;
     std::vector<NearbyDriver> m_nearbyDrivers;
     bool m_isLoading = false;

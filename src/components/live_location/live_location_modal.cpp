@@ -108,9 +108,9 @@ void LiveLocationModal::dispose() {
 View LiveLocationModal::build() {
     watch(*m_flow);
     return Column{
-        {.spacing = 20, .padding = {10, 24, 10, 10}},
-        buildHeader(),
-        Expanded{buildMap()},
+        {.padding = {0, 24, 0, 0}},
+        Padding{{24, 0}, buildHeader()},
+        Expanded{Padding{Insets{24}, buildMap()}},
     };
 }
 

@@ -29,7 +29,8 @@ OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
           .onOrderUpdated = parameters.onOrderUpdated,
           .openOrder = openerOf(parameters),
       })),
-      m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))) {}
+      m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))),
+      m_driverSearches(std::make_shared<DriverSearches>(m_session, m_family)) {}
 
 void OrderDetailsModal::initState() {
     m_session->attach(context());
@@ -39,6 +40,8 @@ void OrderDetailsModal::initState() {
 
 void OrderDetailsModal::dispose() {
     m_session->detach();
+    // The sheets opened for the order close with it.
+    m_parts.retire();
 }
 
 void OrderDetailsModal::makeParts() {
@@ -48,6 +51,7 @@ void OrderDetailsModal::makeParts() {
             .closeSheet = action(&Sheet::close),
             .family = m_family,
             .switchTo = action(&OrderDetailsModal::switchToSplitOrder),
+            .driverSearches = m_driverSearches,
         });
 }
 
@@ -106,6 +110,7 @@ View OrderDetailsModal::build() {
         .now = Clock::now(),
         .onSwitch = action(&OrderDetailsModal::switchToSplitOrder),
         .onClose = action(&Sheet::close),
+        .onRefresh = action(&OrderDetailsModal::refreshOrderData),
     };
     return Box{
         {.color = OrvantaTheme::backgroundColor()},

@@ -26,5 +26,6 @@ private:
 
     const std::shared_ptr<OrderSession> m_session;
     const std::shared_ptr<SplitFamily> m_family;
+    const std::shared_ptr<DriverSearches> m_driverSearches;
     PerOrderParts m_parts;
 };

@@ -9,6 +9,7 @@ void PerOrderParts::retire() const {
 }
 
 std::vector<const Notifier*> PerOrderParts::notifiers() const {
+    // The driver search is followed by its own panel.
     return {shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
 }
 
@@ -16,6 +17,8 @@ PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, Pe
     const Json& order = session->order();
     const qint64 id = session->shownId().value_or(0);
     PerOrderParts parts{.orderId = id};
+    if (callbacks.driverSearches)
+        parts.drivers = callbacks.driverSearches->forOrder(id);
     parts.shipping = std::make_shared<ShippingCharge>(session, id, order);
     parts.waiting = std::make_shared<WaitingCharges>(session, id, order);
     parts.actions = std::make_shared<OrderActions>(session, id,
@@ -30,6 +33,11 @@ PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, Pe
             .family = std::move(callbacks.family),
             .closeSheet = std::move(callbacks.closeSheet),
             .switchTo = std::move(callbacks.switchTo),
+        });
+    if (parts.drivers)
+        parts.drivers->setAuctionSource([auction = std::weak_ptr(parts.auction)] {
+            const auto owner = auction.lock();
+            return owner ? owner->auction() : Json();
         });
     return parts;
 }

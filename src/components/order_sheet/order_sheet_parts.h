@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/drivers/driver_search.h"
 #include "components/orders/order_actions.h"
 #include "components/orders/shipping_charge.h"
 #include "components/orders/split_family.h"
@@ -29,9 +30,12 @@ struct PerOrderParts {
     std::shared_ptr<OrderActions> actions;
     /// The transport auction, with its start form and the acceptance of a bid.
     std::shared_ptr<TransportAuction> auction;
+    /// Kept for the order as long as the sheet is open, so it is not retired with the others.
+    std::shared_ptr<DriverSearch> drivers;
 
     /// Their replies are dropped from now on.
     void retire() const;
+    /// What the sheet follows; the find-driver panel follows the driver search itself.
     std::vector<const Notifier*> notifiers() const;
 };
 
@@ -41,6 +45,8 @@ struct PerOrderCallbacks {
     /// The family lives as long as the sheet; each member keeps its own lock of a direct request.
     std::shared_ptr<SplitFamily> family;
     std::function<void(qint64 orderId)> switchTo;
+    /// Those of every order of the family.
+    std::shared_ptr<DriverSearches> driverSearches;
 };
 
 /// For the order as the session shows it now.

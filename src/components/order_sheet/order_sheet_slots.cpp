@@ -1,58 +1,59 @@
 #include "components/order_sheet/order_sheet_slots.h"
 
+#include "components/driver_map/driver_search_map.h"
+#include "components/drivers/find_driver_panel.h"
+#include "components/drivers/manual_split_sheet.h"
 #include "components/live_location/live_location_modal.h"
-#include "components/orders/coordinate_rules.h"
 #include "components/transport/transport_section_view.h"
-#include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
 
-namespace {
-
-/// Where the goods go: the saved address that the order names, else the point that the order itself carries.
-Task<std::optional<GeoPoint>> resolveDeliveryPoint(Json order) {
-    try {
-        if (auto saved = deliveryPointFromSavedAddresses(order, co_await ApiService::getUserAddresses()))
-            co_return saved;
-    } catch (const Failure&) {
-        // Without the saved addresses the order's own keys still tell.
-    }
-    const GeoPoint fromOrder = deliveryPoint(order);
-    co_return fromOrder == defaultDeliveryPoint ? std::nullopt : std::optional{fromOrder};
-}
-
-Task<> openLiveLocation(Json order) {
-    const std::optional<GeoPoint> delivery = co_await resolveDeliveryPoint(order);
-    showLiveLocation({.orderId = order["id"].toInteger().value_or(0), .order = order, .deliveryPoint = delivery});
-}
-
-} // namespace
-
 View buildTransportSection(const OrderSheetView& sheet) {
+    const std::weak_ptr<DriverSearch> search = sheet.parts.drivers;
     return buildTransportSectionView({
         .auction = sheet.parts.auction,
         .now = sheet.now,
         .findDriverPanel = findDriverPanel(sheet),
+        .onFindDriverChosen =
+            [search] {
+                // The list is loaded once, when the search is first chosen; its refresh button loads it again.
+                if (const auto self = search.lock(); self && self->drivers().empty() && !self->isLoading())
+                    self->spawn(self->loadAvailableDrivers());
+            },
         .liveLocation = buildLiveLocationButton(sheet.order()),
     });
 }
 
-std::function<View()> findDriverPanel(const OrderSheetView&) {
-    return {};
+std::function<View()> findDriverPanel(const OrderSheetView& sheet) {
+    if (!sheet.parts.drivers)
+        return {};
+    // The panel follows the search on its own, so that a chip or a road that arrives rebuilds the list alone.
+    return [search = sheet.parts.drivers] {
+        return Builder{[search] {
+            return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
+        }};
+    };
 }
 
 void loadTransport(const PerOrderParts& parts) {
     parts.auction->spawn(parts.auction->loadIfNeeded());
 }
 
-View buildSplitOrderButton(const OrderSheetView&) {
-    return {};
+View buildSplitOrderButton(const OrderSheetView& sheet) {
+    return OrvantaButton{{
+        .label = texts().splitOrder(),
+        .onPressed = [session = sheet.session, refresh = sheet.onRefresh] { showManualSplitFlow(session, refresh); },
+        .icon = Icon::GitBranch,
+        .isSecondary = true,
+        .height = 40,
+    }};
 }
 
 View buildLiveLocationButton(const Json& order) {
     return Padding{{0, 8, 0, 0},
         OrvantaButton{{
             .label = texts().liveLocation(),
-            .onPressed = [order] { spawn(openLiveLocation(order)); },
+            .onPressed =
+                [order] { showLiveLocation({.orderId = order["id"].toInteger().value_or(0), .order = order}); },
             .icon = Icon::MapPin,
         }}};
 }

@@ -42,17 +42,6 @@ constexpr Keys addressDeliveryLongitudeKeys{"delivery_longitude", "delivery_lng"
 constexpr Keys locationLatitudeKeys{"lat", "latitude"};
 constexpr Keys locationLongitudeKeys{"lng", "longitude", "lon"};
 
-/// A map, or a text that holds the JSON of one; else an empty map.
-Json addressMapOf(const Json& value) {
-    if (value.isObject())
-        return value;
-    if (value.isString() && !value.string()->trimmed().isEmpty()) {
-        if (const Json decoded = value.decoded(); decoded.isObject())
-            return decoded;
-    }
-    return Json::object();
-}
-
 void fillFromAddress(Pair& pair, const Json& address, Keys latitudeKeys, Keys longitudeKeys) {
     pair.fillFrom(address, latitudeKeys, longitudeKeys);
     if (const Json location = address["location"]; location.isObject())
@@ -83,6 +72,16 @@ Json firstText(std::initializer_list<Json> candidates) {
 }
 
 } // namespace
+
+Json addressMapOf(const Json& value) {
+    if (value.isObject())
+        return value;
+    if (value.isString() && !value.string()->trimmed().isEmpty()) {
+        if (const Json decoded = value.decoded(); decoded.isObject())
+            return decoded;
+    }
+    return Json::object();
+}
 
 std::optional<double> parseCoordinate(const Json& value) {
     if (value.isNumber())
@@ -124,6 +123,35 @@ Json deliveryAddressMap(const Json& order) {
             order["postal_code"], order["zip"]}));
     map.set("country", firstText({map["country"], order["country"]}));
     return map;
+}
+
+DeliveryAddressParts deliveryAddressParts(const Json& addressMap) {
+    const auto pick = [&addressMap](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            const QString text = addressMap[key].textOr().trimmed();
+            if (!text.isEmpty() && text.compare("null", Qt::CaseInsensitive) != 0)
+                return text;
+        }
+        return QString();
+    };
+    return {
+        .street = pick({"street", "address_line1", "line1"}),
+        .houseNumber = pick({"house_number", "houseNo"}),
+        .postalCode = pick({"postal_code", "zip_code", "zipCode", "zip"}),
+        .city = pick({"city", "town"}),
+        .country = pick({"country"}),
+        .fullAddress = pick({"address", "full_address"}),
+    };
+}
+
+std::optional<GeoPoint> firstHitPoint(const Json::Array& hits) {
+    if (hits.empty() || !hits.front().isObject())
+        return std::nullopt;
+    const auto latitude = parseCoordinate(hits.front()["lat"]);
+    const auto longitude = parseCoordinate(hits.front()["lon"]);
+    if (!isValidCoordinatePair(latitude, longitude))
+        return std::nullopt;
+    return GeoPoint{*latitude, *longitude};
 }
 
 std::optional<GeoPoint> orderDriverPoint(const Json& order, const Json& openedWith) {
@@ -185,24 +213,24 @@ std::optional<qint64> orderAddressId(const Json& order) {
     return ok && id > 0 ? std::optional{id} : std::nullopt;
 }
 
-std::optional<GeoPoint> deliveryPointFromSavedAddresses(const Json& order, const Json::Array& addresses) {
-    if (addresses.empty())
-        return std::nullopt;
-    const Json* chosen = nullptr;
+Json savedDeliveryAddress(const Json& order, const Json::Array& addresses) {
     if (const auto id = orderAddressId(order)) {
         for (const Json& address : addresses) {
-            if (address["id"].textOr().toLongLong() == *id && !chosen)
-                chosen = &address;
+            if (address["id"].textOr().toLongLong() == *id)
+                return address;
         }
     }
     for (const Json& address : addresses) {
         const Json selected = address["is_selected"];
-        const bool isSelected = address["isSelected"].isTrue() || selected.isTrue() || selected.number() == 1.0
-            || selected.textOr().toLower() == "true";
-        if (!chosen && isSelected)
-            chosen = &address;
+        if (address["isSelected"].isTrue() || selected.isTrue() || selected.number() == 1.0
+            || selected.textOr().toLower() == "true")
+            return address;
     }
-    const Json& address = chosen ? *chosen : addresses.front();
+    return addresses.empty() ? Json{} : addresses.front();
+}
+
+std::optional<GeoPoint> deliveryPointFromSavedAddresses(const Json& order, const Json::Array& addresses) {
+    const Json address = savedDeliveryAddress(order, addresses);
     Pair pair;
     pair.fillFrom(address, {"delivery_latitude", "delivery_lat", "address_latitude", "address_lat", "lat", "latitude"},
         {"delivery_longitude", "delivery_lng", "delivery_lon", "address_longitude", "address_lng", "address_lon", "lng",

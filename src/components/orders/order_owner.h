@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/orders/order_session.h"
+#include "services/design/orvanta_bottom_sheet.h"
 
 /// The state of one order in the sheet. Made anew for each member of the family that the sheet shows, so that nothing
 /// of one member carries over to the next; its requests are bound to its order, and a reply that arrives once another
@@ -8,8 +9,12 @@
 class OrderOwner : public Model {
 public:
     qint64 orderId() const { return m_orderId; }
-    /// The sheet has moved on to another member, or to the same one again with new owners.
-    void retire() { m_isRetired = true; }
+    /// The sheet has moved on to another member, or to the same one again with new owners, or has closed. What
+    /// follows the owner learns of it.
+    void retire() {
+        m_isRetired = true;
+        changed();
+    }
     /// Whether the sheet still shows this order with this owner.
     bool isCurrent() const { return isShown(); }
     /// The order as the sheet holds it, and where banners about it appear.
@@ -32,3 +37,16 @@ private:
     const qint64 m_orderId;
     bool m_isRetired = false;
 };
+
+/// Closes a sheet that was opened for the owner's order as soon as the order sheet no longer shows that order: it
+/// belongs to that order, and nothing on it may act on another member of the family, nor wait behind a closed sheet.
+/// Hold the subscription while the sheet is open.
+[[nodiscard]] Subscription closeWhenNotShown(const OrderOwner& owner, const std::shared_ptr<Sheet>& sheet);
+
+/// Shows a sheet for the owner's order, which closes without a result once the order sheet no longer shows it.
+template <std::derived_from<Sheet> S>
+Task<std::optional<typename S::Result>> showForOrder(std::shared_ptr<const OrderOwner> owner, std::shared_ptr<S> sheet,
+    SheetOptions options = {}) {
+    const Subscription following = closeWhenNotShown(*owner, sheet);
+    co_return co_await OrvantaBottomSheet::show(std::move(sheet), std::move(options));
+}

@@ -164,11 +164,10 @@ View orderList(const OrdersPage& page) {
     }
     if (shown->empty())
         return emptyView();
-    return LazyColumn{{
+    return LazyList{{
         .count = static_cast<int>(shown->size()),
         .spacing = cardSpacing,
-        .heightOf = [shown](int index) { return orderCardHeight(shown->at(index)); },
-        .row =
+        .item =
             [page, shown](int index) {
                 const Json order = shown->at(index);
                 const auto hidden = page.hiddenOrders;
@@ -183,6 +182,9 @@ View orderList(const OrdersPage& page) {
                     .onHidden = [hidden, order] { hidden->hide(order["id"]); },
                 });
             },
+        // A card that is being swiped away stays the same card while others come and go around it.
+        .keyOf = [shown](int index) { return shown->at(index)["id"].textOr(QString::number(index)); },
+        .estimate = [shown](int index, int) { return orderCardHeight(shown->at(index)); },
     }};
 }
 

@@ -36,9 +36,9 @@ void ShippingCharge::applyRefresh(const Json& order) {
 void ShippingCharge::applyPayment(const QString& status, std::optional<QString> paymentType,
     std::optional<QString> dueDate) {
     m_status = status;
-    if (paymentType)
-        m_paymentType = std::move(paymentType);
-    if (dueDate)
+    m_paymentType = std::move(paymentType);
+    // A payment that was taken leaves the due date of an earlier deferral as it was.
+    if (status == "deferred")
         m_dueDate = std::move(dueDate);
     changed();
 }

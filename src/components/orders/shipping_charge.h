@@ -20,7 +20,8 @@ public:
 
     /// A refreshed record: the incoterm decides who pays only when it comes along.
     void applyRefresh(const Json& order);
-    /// What a charge or an accepted bid reports.
+    /// What a charge reports: its status and payment type, and for a deferral its due date; what it leaves out is not
+    /// known any more.
     void applyPayment(const QString& status, std::optional<QString> paymentType, std::optional<QString> dueDate);
     void setCost(double cost);
     /// An auction reply: each value that it carries replaces the one held, and the incoterm decides who pays only

@@ -19,10 +19,25 @@ View lateFeeRow(int day, const QString& description, const QString& amount, QCol
 
 } // namespace
 
-View lateFeeSteps(int termDays, const std::array<QString, 3>& badges) {
+View lateFeeSteps(int termDays, const std::array<QString, 3>& badges, const QString& subtitle) {
+    const View heading = subtitle.isEmpty() ? View{Text{texts().latePaymentConsequences(), titleMedium()}}
+                                            : View{Row{
+                                                  {.spacing = 10},
+                                                  Box{{.width = 36,
+                                                          .height = 36,
+                                                          .align = Qt::AlignCenter,
+                                                          .color = withAlpha(Tones::red, 0.10),
+                                                          .radius = 10},
+                                                      IconView{filled(Icon::Warning), 18, Tones::red}},
+                                                  Expanded{Column{
+                                                      {.spacing = 2},
+                                                      Text{texts().latePaymentConsequences(), titleMedium()},
+                                                      Text{subtitle, bodySmall().withColor(hintColor(0.6))},
+                                                  }},
+                                              }};
     return Column{
         {.spacing = 12},
-        Text{texts().latePaymentConsequences(), titleMedium()},
+        heading,
         DividedColumn{{
             lateFeeRow(termDays, texts().paymentReminder(), badges[0], Tones::orange),
             lateFeeRow(termDays + 2, texts().accountSuspended(), badges[1], Tones::red),

@@ -1,8 +1,10 @@
 #include "components/orders/order_sheet_style.h"
 #include "components/payment/card_rules.h"
+#include "components/payment/method_fields_view.h"
 #include "components/payment/saved_method_view.h"
 #include "components/transport/auction_rules.h"
 #include "components/transport/transport_sheets.h"
+#include "services/design/confirmation_sheet.h"
 #include "services/design/digit_grouping.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
@@ -78,50 +80,6 @@ private:
     void viewAll() { closeWith(AiPickChoice::ViewAll); }
 
     const Json m_bid;
-};
-
-// ---- Confirming a driver whose shipping the seller pays
-
-class DriverConfirmationSheet final : public SheetWithResult<bool> {
-public:
-    DriverConfirmationSheet(Json bid, QString incoterm) : m_bid(std::move(bid)), m_incoterm(std::move(incoterm)) {}
-
-    View build() override {
-        return Column{
-            {.spacing = 16, .cross = Cross::Center, .padding = {20, 20, 20, 24}},
-            IconView{Icon::Package, 40},
-            Text{texts().confirmDriverSelection(), titleMedium().withWeight(800), centered},
-            Box{{.padding = {12, 6}, .color = Style::surfaceMuted(), .radius = 20},
-                Row{{.spacing = 8}, IconView{Icon::Gavel, 16},
-                    Text{texts().incotermLabel(m_incoterm.toUpper()), titleSmall()},
-                    Style::badge(texts().sellerPays())}},
-            OrvantaCard{{.color = fillColor(0.05)},
-                OrvantaListTile{{
-                    .title = bidDriverName(m_bid, "Driver"),
-                    .subtitle = texts().shippingCostAmount(parseBidAmount(m_bid["bid_amount"])),
-                    .leading = IconView{Icon::User, 22},
-                }}},
-            Text{texts().theSellerWillPayForTheShippingCostsAccordi(), bodySmall().withColor(hintColor(0.6)), centered},
-            Row{
-                {.spacing = 12},
-                Expanded{OrvantaButton{{.label = texts().t("cancel"),
-                    .onPressed = action(&DriverConfirmationSheet::cancel),
-                    .isSecondary = true,
-                    .width = fill}}},
-                Expanded{OrvantaButton{{.label = texts().confirmDriver(),
-                             .onPressed = action(&DriverConfirmationSheet::confirm),
-                             .width = fill}},
-                    2},
-            },
-        };
-    }
-
-private:
-    void confirm() { closeWith(true); }
-    void cancel() { closeWith(false); }
-
-    const Json m_bid;
-    const QString m_incoterm;
 };
 
 // ---- Choosing how to pay the shipping
@@ -274,14 +232,9 @@ private:
 
 // ---- A new card or bank account
 
-struct FormField {
-    QString caption;
-    QString hint;
-    std::optional<Glyph> icon;
-    Qt::InputMethodHints keyboard;
-    std::vector<InputFormatter> formatters;
-    bool isObscured = false;
-    /// Whether what was typed will do.
+/// A field of a new method's form, and whether what was typed into it will do.
+struct NewMethodEntry {
+    MethodField field;
     std::function<bool(const QString&)> isValid;
 };
 
@@ -289,44 +242,46 @@ bool isFilled(const QString& text) {
     return !text.trimmed().isEmpty();
 }
 
-InputFormatter upperCase() {
-    return InputFormatters::rewrite([](const QString& text) { return text.toUpper(); });
-}
-
-/// The fields of each method, in their order. The values are checked and go nowhere else.
-std::vector<FormField> fieldsOf(ShippingPaymentChoice method) {
+/// The fields of each method, in their order, each empty. The values are checked and go nowhere else.
+std::vector<NewMethodEntry> entriesOf(ShippingPaymentChoice method) {
+    using namespace InputFormatters;
     const auto digits = [](int minimum, int maximum) {
         return [=](const QString& text) {
             const qsizetype count = digitsOf(text).size();
             return count >= minimum && count <= maximum;
         };
     };
-    const FormField holder{texts().t("account_holder_name"), {}, Icon::User, {}, {}, false, isFilled};
+    const auto holder = [] {
+        return NewMethodEntry{{texts().t("account_holder_name"), {}, Icon::User, TextController{}}, isFilled};
+    };
     switch (method) {
     case ShippingPaymentChoice::Card:
         return {
-            {texts().t("card_number"), "1234 5678 9012 3456", Icon::CreditCard,
-                Qt::ImhDigitsOnly | Qt::ImhSensitiveData, {InputFormatters::cardNumber()}, false, digits(13, 16)},
-            {{}, "MM/YY", {}, Qt::ImhDigitsOnly | Qt::ImhSensitiveData,
-                {InputFormatters::expiryDate(ExpirySlash::WithThirdDigit)}, false, isValidExpiry},
-            {{}, "123", {}, Qt::ImhDigitsOnly | Qt::ImhSensitiveData, {InputFormatters::limitLength(3)}, true,
+            {{texts().t("card_number"), "1234 5678 9012 3456", Icon::CreditCard, TextController{}, {cardNumber()},
+                 Qt::ImhDigitsOnly | Qt::ImhSensitiveData},
+                digits(13, 16)},
+            {{{}, "MM/YY", {}, TextController{}, {expiryDate(ExpirySlash::WithThirdDigit)},
+                 Qt::ImhDigitsOnly | Qt::ImhSensitiveData},
+                isValidExpiry},
+            {{{}, "123", {}, TextController{}, {limitLength(3)}, Qt::ImhDigitsOnly | Qt::ImhSensitiveData, true},
                 digits(3, 3)},
-            {texts().t("cardholder_name_1"), texts().holderSample(), Icon::User, {}, {}, false, isFilled},
+            {{texts().t("cardholder_name_1"), texts().holderSample(), Icon::User, TextController{}}, isFilled},
         };
     case ShippingPaymentChoice::Sepa:
-        return {holder,
-            {texts().t("iban"), "DE89370400440532013000", Icon::Bank, {}, {upperCase()}, false,
+        return {holder(),
+            {{texts().t("iban"), "DE89370400440532013000", Icon::Bank, TextController{}, {upperCase()}},
                 [](const QString& text) { return QString(text).remove(' ').size() >= 15; }}};
     case ShippingPaymentChoice::Ach:
-        return {holder,
-            {texts().t("routing_number"), "110000000", Icon::Hash, Qt::ImhDigitsOnly, {InputFormatters::limitLength(9)},
-                false, digits(9, 9)},
-            {texts().t("account_number"), {}, Icon::Bank, Qt::ImhDigitsOnly, {}, false, digits(4, 17)}};
+        return {holder(),
+            {{texts().t("routing_number"), "110000000", Icon::Hash, TextController{}, {limitLength(9)},
+                 Qt::ImhDigitsOnly},
+                digits(9, 9)},
+            {{texts().t("account_number"), {}, Icon::Bank, TextController{}, {}, Qt::ImhDigitsOnly}, digits(4, 17)}};
     case ShippingPaymentChoice::Wire:
-        return {holder,
-            {texts().t("swiftbic_code"), "DEUTDEFF", Icon::Barcode, {}, {upperCase()}, false,
+        return {holder(),
+            {{texts().t("swiftbic_code"), "DEUTDEFF", Icon::Barcode, TextController{}, {upperCase()}},
                 [](const QString& text) { return text.trimmed().size() == 8 || text.trimmed().size() == 11; }},
-            {texts().t("account_number"), {}, Icon::Bank, {}, {}, false, isFilled}};
+            {{texts().t("account_number"), {}, Icon::Bank, TextController{}}, isFilled}};
     default: break;
     }
     return {};
@@ -345,45 +300,27 @@ QString formTitle(ShippingPaymentChoice method) {
 class NewMethodSheet final : public SheetWithResult<bool> {
 public:
     NewMethodSheet(ShippingPaymentChoice method, QString amount)
-        : m_method(method), m_amount(std::move(amount)), m_fields(fieldsOf(method)), m_texts(m_fields.size()) {}
+        : m_method(method), m_amount(std::move(amount)), m_entries(entriesOf(method)) {}
 
     View build() override {
-        Views fields;
-        for (size_t index = 0; index < m_fields.size(); ++index) {
-            // The card's expiry and security code share one row.
-            if (m_method == ShippingPaymentChoice::Card && index == 1) {
-                fields.push_back(Row{{.spacing = 16}, Expanded{field(1)}, Expanded{field(2)}});
-                ++index;
-                continue;
-            }
-            fields.push_back(field(index));
-        }
+        std::vector<MethodField> fields;
+        for (const NewMethodEntry& entry : m_entries)
+            fields.push_back(entry.field);
+        // The card's expiry and security code share one row.
+        const auto pairSpacing = m_method == ShippingPaymentChoice::Card ? std::optional{16.0} : std::nullopt;
         return Column{
             {.spacing = 16, .padding = {20, 20, 20, 24}},
             sheetTitleRow(formTitle(m_method), action(&NewMethodSheet::dismiss)),
-            Expanded{Scroll{Column{{.spacing = 14}, fields}}},
+            Expanded{Scroll{methodFieldsView(fields, pairSpacing)}},
             OrvantaButton{
                 {.label = texts().payAmount(m_amount), .onPressed = action(&NewMethodSheet::pay), .width = fill}},
         };
     }
 
 private:
-    View field(size_t index) const {
-        const FormField& spec = m_fields[index];
-        return OrvantaTextField{{
-            .controller = m_texts[index],
-            .hintText = spec.hint,
-            .label = spec.caption,
-            .prefixIcon = spec.icon,
-            .obscureText = spec.isObscured,
-            .keyboardType = spec.keyboard,
-            .inputFormatters = spec.formatters,
-        }};
-    }
-
     void pay() {
-        for (size_t index = 0; index < m_fields.size(); ++index) {
-            if (!m_fields[index].isValid(m_texts[index].text()))
+        for (const NewMethodEntry& entry : m_entries) {
+            if (!entry.isValid(entry.field.controller.text()))
                 return TopNotification::error(context(), texts().pleaseFillInAllFieldsCorrectly());
         }
         closeWith(true);
@@ -393,31 +330,50 @@ private:
 
     const ShippingPaymentChoice m_method;
     const QString m_amount;
-    const std::vector<FormField> m_fields;
-    const std::vector<TextController> m_texts;
+    const std::vector<NewMethodEntry> m_entries;
 };
 
 } // namespace
 
-Task<std::optional<AiPickChoice>> showAiPick(Json bid) {
-    co_return co_await OrvantaBottomSheet::show(std::make_shared<AiPickSheet>(std::move(bid)),
+Task<std::optional<AiPickChoice>> showAiPick(std::shared_ptr<const OrderOwner> owner, Json bid) {
+    co_return co_await showForOrder(std::move(owner), std::make_shared<AiPickSheet>(std::move(bid)),
         {.sheetTitle = texts().quiboAiRecommendation()});
 }
 
-Task<bool> confirmDriver(Json bid, QString incoterm) {
-    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<DriverConfirmationSheet>(std::move(bid),
-                                                              std::move(incoterm)),
+Task<bool> confirmDriver(std::shared_ptr<const OrderOwner> owner, Json bid, QString incoterm) {
+    const auto describe = [bid = std::move(bid), incoterm = std::move(incoterm)] {
+        return Confirmation{
+            .icon = Icon::Package,
+            .title = texts().confirmDriverSelection(),
+            .message = texts().theSellerWillPayForTheShippingCostsAccordi(),
+            .confirmLabel = texts().confirmDriver(),
+            .details = Column{{.spacing = 12, .cross = Cross::Center},
+                Box{{.padding = {12, 6}, .color = Style::surfaceMuted(), .radius = 20},
+                    Row{{.spacing = 8}, IconView{Icon::Gavel, 16},
+                        Text{texts().incotermLabel(incoterm.toUpper()), titleSmall()},
+                        Style::badge(texts().sellerPays())}},
+                OrvantaCard{{.color = fillColor(0.05)},
+                    OrvantaListTile{{
+                        .title = bidDriverName(bid, "Driver"),
+                        .subtitle = texts().shippingCostAmount(parseBidAmount(bid["bid_amount"])),
+                        .leading = IconView{Icon::User, 22},
+                    }}}},
+            .confirmWidth = 2,
+        };
+    };
+    const auto answer = co_await showForOrder(std::move(owner), confirmationSheet(describe),
         {.sheetTitle = texts().confirmDriverSelection()});
     co_return answer.value_or(false);
 }
 
-Task<std::optional<ShippingPaymentChoice>> choosePayment(ShippingPaymentInput input) {
-    co_return co_await OrvantaBottomSheet::show(std::make_shared<ShippingPaymentSheet>(std::move(input)),
+Task<std::optional<ShippingPaymentChoice>> choosePayment(std::shared_ptr<const OrderOwner> owner,
+    ShippingPaymentInput input) {
+    co_return co_await showForOrder(std::move(owner), std::make_shared<ShippingPaymentSheet>(std::move(input)),
         {.sheetTitle = texts().payShippingCost()});
 }
 
-Task<bool> showNewMethodForm(ShippingPaymentChoice method, QString amount) {
-    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<NewMethodSheet>(method, std::move(amount)),
-        {.sheetTitle = formTitle(method)});
+Task<bool> showNewMethodForm(std::shared_ptr<const OrderOwner> owner, ShippingPaymentChoice method, QString amount) {
+    const auto answer = co_await showForOrder(std::move(owner),
+        std::make_shared<NewMethodSheet>(method, std::move(amount)), {.sheetTitle = formTitle(method)});
     co_return answer.value_or(false);
 }

@@ -73,6 +73,12 @@ bool isTransportLocked(const Json& order, bool isDirectRequestLocked) {
     return auctionStatus.isEmpty() && QStringList{"pending", "confirmed", "awaiting", "paid"}.contains(statusOf(order));
 }
 
+bool isDriverConfirmed(const Json& order, bool isDirectRequested) {
+    const QString status = statusOf(order);
+    const bool isAwaitingDriver = isDirectRequested || order["auction_status"].textOr().toLower() == "direct_assigned";
+    return !isAwaitingDriver || QStringList{"picked_up", "shipped", "delivered", "completed"}.contains(status);
+}
+
 bool hasEnded(const Json& auction, const QDateTime& now) {
     const auto end = auctionEndTime(auction);
     return end && now > *end;

@@ -37,6 +37,10 @@ bool loadsAuction(const Json& order);
 /// without an auction.
 bool isTransportLocked(const Json& order, bool isDirectRequestLocked);
 
+/// Whether the driver of a closed auction is confirmed: not while a driver who was asked directly has yet to answer,
+/// unless the goods are moving or delivered already. `isDirectRequested` is a request made in this sheet.
+bool isDriverConfirmed(const Json& order, bool isDirectRequested);
+
 enum class AuctionViewKind { Loading, Start, Active, Completed, Expired };
 /// Which view the section shows: a function of the order, the auction, the lock and the time alone.
 AuctionViewKind auctionViewKind(const Json& order, const Json& auction, bool isLoading, const QDateTime& now);

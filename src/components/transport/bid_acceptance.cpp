@@ -86,7 +86,7 @@ Task<> BidAcceptance::payOrConfirm() {
         co_return;
     if (m_buyerPays && m_cost > 0)
         co_return co_await payAndAccept();
-    if (co_await confirmDriver(m_bid, m_incoterm) && isShown())
+    if (co_await confirmDriver(m_auction, m_bid, m_incoterm) && isShown())
         co_await accept();
 }
 
@@ -107,13 +107,14 @@ Task<> BidAcceptance::payAndAccept() {
     }
     if (!isShown())
         co_return;
-    const auto payment = co_await choosePayment({
-        .bid = m_bid,
-        .incoterm = m_incoterm,
-        .cost = m_cost,
-        .methods = groupShippingMethods(methods),
-        .session = m_auction->sharedSession(),
-    });
+    const auto payment = co_await choosePayment(m_auction,
+        {
+            .bid = m_bid,
+            .incoterm = m_incoterm,
+            .cost = m_cost,
+            .methods = groupShippingMethods(methods),
+            .session = m_auction->sharedSession(),
+        });
     if (!payment || !isShown())
         co_return;
     // The backend charges by its own rules: neither the method chosen nor what was typed for it is sent anywhere.
@@ -123,13 +124,13 @@ Task<> BidAcceptance::payAndAccept() {
     case ShippingPaymentChoice::Sepa:
     case ShippingPaymentChoice::Ach:
     case ShippingPaymentChoice::Wire:
-        if (!co_await showNewMethodForm(*payment, m_auction->sharedSession()->money(m_cost)))
+        if (!co_await showNewMethodForm(m_auction, *payment, m_auction->sharedSession()->money(m_cost)))
             co_return;
         break;
     case ShippingPaymentChoice::Net30:
     case ShippingPaymentChoice::Net60:
         const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
-        if (!co_await showShippingTerms(terms, m_auction->businessForm(), m_auction->sharedSession()))
+        if (!co_await showShippingTerms(m_auction, terms, m_auction->businessForm(), m_auction->sharedSession()))
             co_return;
         break;
     }

@@ -21,14 +21,14 @@ TextStyle italic(TextStyle style) {
 View sortChip(const QString& label, Glyph icon, bool isSelected, bool ascending, Callback onTap) {
     const QColor fill = isSelected ? textColor() : withAlpha(textColor(), 0.06);
     const QColor ink = isSelected ? backgroundColor() : withAlpha(textColor(), 0.75);
-    return OrvantaCard{
-        {.padding = {12, 8}, .color = fill, .borderRadius = 20, .onTap = std::move(onTap), .name = label},
-        Row{
-            {.spacing = 6},
-            IconView{icon, 15, ink},
-            Text{label, {.size = 13, .weight = 600, .color = ink}, oneLine},
-            when(isSelected, IconView{ascending ? Icon::ArrowUp : Icon::ArrowDown, 13, ink}),
-        }};
+    return Pressable{{.onTap = std::move(onTap), .name = label, .isChecked = isSelected, .radius = 20},
+        Box{{.padding = {12, 8}, .color = fill, .radius = 20, .transition = {200ms}},
+            Row{
+                {.spacing = 6},
+                IconView{icon, 15, ink},
+                Text{label, {.size = 13, .weight = 600, .color = ink}, oneLine},
+                when(isSelected, IconView{ascending ? Icon::ArrowUp : Icon::ArrowDown, 13, ink}),
+            }}};
 }
 
 View positionBadge(int position, bool isFirst) {
@@ -57,6 +57,11 @@ View ratingLine(const Json& bid) {
 class BidsSheet final : public Sheet {
 public:
     explicit BidsSheet(std::shared_ptr<TransportAuction> auction) : m_auction(std::move(auction)) {}
+
+    void initState() override {
+        // The bids are those of the order that the sheet was opened for, and are accepted for it alone.
+        m_following = closeWhenNotShown(*m_auction, std::static_pointer_cast<Sheet>(shared_from_this()));
+    }
 
     View build() override {
         watch(*m_auction);
@@ -119,7 +124,6 @@ private:
     }
 
     void showMember(qint64 orderId) {
-        // The sheet belongs to the order that it was opened for.
         close();
         m_auction->switchTo(orderId);
     }
@@ -248,6 +252,7 @@ private:
     const std::shared_ptr<TransportAuction> m_auction;
     BidSort m_sort = BidSort::Price;
     bool m_ascending = true;
+    Subscription m_following;
 };
 
 } // namespace

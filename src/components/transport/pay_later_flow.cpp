@@ -11,20 +11,11 @@ namespace {
 
 constexpr QColor amountOrange = argb(0xFFFF9500);
 
-/// Shows the default method for shipping and pays with it. It belongs to the order that it was opened for and closes
-/// as soon as the order sheet shows another, so that nothing charges a member the buyer did not choose.
+/// Shows the default method for shipping and pays with it.
 class PayLaterSheet final : public SheetWithResult<bool> {
 public:
     PayLaterSheet(std::shared_ptr<ShippingCharge> charge, ShippingDefault method)
         : m_charge(std::move(charge)), m_method(std::move(method)) {}
-
-    void initState() override {
-        m_following = m_charge->listen([weak = weak_from_this()] {
-            if (const auto self = std::static_pointer_cast<PayLaterSheet>(weak.lock());
-                self && !self->m_charge->isCurrent())
-                self->close();
-        });
-    }
 
     View build() override {
         const auto amount = shippingAmountText(m_charge->cost());
@@ -60,7 +51,6 @@ private:
 
     const std::shared_ptr<ShippingCharge> m_charge;
     const ShippingDefault m_method;
-    Subscription m_following;
 };
 
 bool isSettled(const ShippingCharge& charge) {
@@ -88,8 +78,9 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     }
     if (!charge->isCurrent())
         co_return;
-    const auto sheet = std::make_shared<PayLaterSheet>(charge, method);
-    const auto answer = co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Pay Driver Now", .maxHeight = 420});
+    // It belongs to the order that it was opened for, so that nothing charges a member the buyer did not choose.
+    const auto answer = co_await showForOrder(charge, std::make_shared<PayLaterSheet>(charge, method),
+        {.sheetTitle = "Pay Driver Now", .maxHeight = 420});
     if (!answer.value_or(false) || !charge->isCurrent() || isSettled(*charge))
         co_return;
     const Context where = charge->context();

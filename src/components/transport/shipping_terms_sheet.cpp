@@ -61,8 +61,8 @@ private:
                         m_session->money(ShippingTerms::creditLimit))},
                     Expanded{statCard(Icon::CheckCircle, texts().t("available"),
                         m_session->money(ShippingTerms::creditLimit), true)}},
-                Text{texts().whatHappensIfPaymentIsDelayed(), bodySmall().withColor(hintColor(0.6))},
-                lateFeeSteps(days, {"+5% Late Fee", "+15% Total Fee", texts().lawsuitFiled()}),
+                lateFeeSteps(days, {"+5% Late Fee", "+15% Total Fee", texts().lawsuitFiled()},
+                    texts().whatHappensIfPaymentIsDelayed()),
                 when(m_terms.isOverLimit(), overLimit),
                 Text{texts().byContinuingYouAgreeToTheseTerms(), bodySmall().withColor(hintColor(0.6))},
             }}},
@@ -138,9 +138,10 @@ private:
 
 } // namespace
 
-Task<bool> showShippingTerms(ShippingTerms terms, BusinessForm form, std::shared_ptr<OrderSession> session) {
-    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<ShippingTermsSheet>(terms, std::move(form),
-                                                              std::move(session)),
+Task<bool> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms terms, BusinessForm form,
+    std::shared_ptr<OrderSession> session) {
+    const auto answer = co_await showForOrder(std::move(owner),
+        std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session)),
         {.sheetTitle = texts().t(terms.termDays == 60 ? "net_60" : "net_30")});
     co_return answer.value_or(false);
 }

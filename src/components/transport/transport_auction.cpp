@@ -79,7 +79,11 @@ TransportAuction::TransportAuction(std::shared_ptr<OrderSession> session, qint64
       m_isLoading(isDeliveryServiceOrder(this->session().order(), DeliveryServiceReading::TransportLoad)) {}
 
 bool TransportAuction::isLocked() const {
-    return isTransportLocked(session().order(), m_options.family && m_options.family->isDirectRequestLocked(orderId()));
+    return isTransportLocked(session().order(), isDirectRequested());
+}
+
+bool TransportAuction::isDirectRequested() const {
+    return m_options.family && m_options.family->isDirectRequestLocked(orderId());
 }
 
 AuctionViewKind TransportAuction::viewKind(const QDateTime& now) const {
@@ -126,7 +130,9 @@ Task<> TransportAuction::load() {
             changed();
             if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
                 co_await loadShippingInfo(bidId);
-            if (isShown() && isActiveAuction(m_auction))
+            // An auction that the backend still calls active after its end has nothing left to count down, and
+            // reloading it at every tick would only flash the loading card; the refresh button asks again.
+            if (isShown() && isActiveAuction(m_auction) && !hasEnded(m_auction, Clock::now()))
                 startCountdown();
         }
     } catch (const Failure& failure) {
@@ -208,6 +214,7 @@ Task<> TransportAuction::cancel() {
         if (isShown())
             TopNotification::success(where, reply["message"].textOr("Driver request cancelled"));
     } catch (const Failure& failure) {
+        Log::failure("Error cancelling the auction: " + failure.message());
         if (isShown())
             TopNotification::error(where, "Failed to cancel driver request", failure.message());
     }
@@ -240,15 +247,17 @@ Task<> TransportAuction::reset() {
 Task<> TransportAuction::disableDeliveryService() {
     if (m_isArrangingOwnShipping)
         co_return;
-    const bool isConfirmed = co_await askConfirmation([] {
-        return Confirmation{
-            .icon = Icon::ArrowsLeftRight,
-            .title = texts().t("arrange_own_shipping"),
-            .message = texts().arrangeOwnShippingConfirm(),
-            .confirmLabel = texts().t("confirm"),
-        };
-    });
-    if (!isConfirmed || !isShown())
+    const auto isConfirmed =
+        co_await showForOrder(std::static_pointer_cast<TransportAuction>(shared_from_this()), confirmationSheet([] {
+            return Confirmation{
+                .icon = Icon::ArrowsLeftRight,
+                .title = texts().t("arrange_own_shipping"),
+                .message = texts().arrangeOwnShippingConfirm(),
+                .confirmLabel = texts().t("confirm"),
+                .confirmWidth = 2,
+            };
+        }));
+    if (!isConfirmed.value_or(false) || !isShown())
         co_return;
     const Context where = session().context();
     if (session().order()["is_approval_request"].isTrue() || orderId() <= 0)
@@ -286,7 +295,7 @@ Task<> TransportAuction::pickBest() {
         best = reply["best_bid"];
         if (!best.isObject())
             co_return TopNotification::error(where, texts().quiboAiError("The reply names no bid"));
-        choice = co_await showAiPick(best);
+        choice = co_await showAiPick(std::static_pointer_cast<TransportAuction>(shared_from_this()), best);
     } catch (const Failure& failure) {
         if (isShown())
             TopNotification::error(where, texts().quiboAiError(failure.message()));

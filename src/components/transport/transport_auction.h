@@ -70,6 +70,8 @@ public:
     /// What the buyer typed to pay the shipping on terms; it stays while the sheet shows the order.
     const BusinessForm& businessForm() const { return m_businessForm; }
     bool isLocked() const;
+    /// A driver was asked directly for this order in this sheet.
+    bool isDirectRequested() const;
     /// Changes once a second while the auction runs, for the countdown alone.
     const Notifier& countdown() const { return m_ticks; }
     AuctionViewKind viewKind(const QDateTime& now) const;

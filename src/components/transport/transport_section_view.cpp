@@ -161,6 +161,7 @@ View startForm(const std::shared_ptr<TransportAuction>& auction, bool isLocked) 
                 .hintText = texts().enterMinutes(),
                 .keyboardType = Qt::ImhDigitsOnly,
                 .inputFormatters = {InputFormatters::digitsOnly(), InputFormatters::limitLength(3)},
+                .enabled = !isLocked,
                 .onChanged = draft->action(&AuctionDraft::onCustomDurationTyped),
             }},
             Text{texts().range5180Minutes3HoursMax(), bodySmall().withColor(hintColor(0.6))},
@@ -192,6 +193,7 @@ View startForm(const std::shared_ptr<TransportAuction>& auction, bool isLocked) 
                         .controller = draft->minBids,
                         .hintText = texts().auctionMinBidsPlaceholder(),
                         .keyboardType = Qt::ImhDigitsOnly,
+                        .enabled = !isLocked,
                     }}),
                 optionCard(textColor(), Icon::Sparkle, texts().t("quibo_ai_select_best_driver"),
                     texts().quiboAiSubtitle(), draft->isAssistantEnabled,
@@ -236,17 +238,20 @@ View ownShippingCard(const std::shared_ptr<TransportAuction>& auction, bool isLo
         }};
 }
 
-View modeSelector(const std::shared_ptr<TransportAuction>& auction) {
+View modeSelector(const std::shared_ptr<TransportAuction>& auction, const Callback& onFindDriverChosen) {
     return Column{
         Style::sectionLabel(texts().t("delivery_information_1")),
         OrvantaCard{OrvantaSlider{{
             .options = {texts().t("driver_auction"), texts().t("find_driver")},
             .selectedIndex = auction->mode() == TransportAuction::Mode::Auction ? 0 : 1,
             .onChanged =
-                [weak = std::weak_ptr(auction)](int index) {
-                    if (const auto self = weak.lock())
-                        self->setMode(index == 0 ? TransportAuction::Mode::Auction
-                                                 : TransportAuction::Mode::FindDriver);
+                [weak = std::weak_ptr(auction), onFindDriverChosen](int index) {
+                    const auto self = weak.lock();
+                    if (!self)
+                        return;
+                    self->setMode(index == 0 ? TransportAuction::Mode::Auction : TransportAuction::Mode::FindDriver);
+                    if (index != 0 && onFindDriverChosen)
+                        onFindDriverChosen();
                 },
         }}},
     };
@@ -260,13 +265,13 @@ View noAuction(const TransportSectionInput& input) {
     const bool showsSearch = offersSearch && auction->mode() == TransportAuction::Mode::FindDriver;
     const View column = Column{
         {.spacing = 16},
-        when(offersSearch, modeSelector(auction)),
+        when(offersSearch, modeSelector(auction, input.onFindDriverChosen)),
         showsSearch ? input.findDriverPanel() : startForm(auction, isLocked),
         ownShippingCard(auction, isLocked),
     };
     return Column{
         when(isLocked, requestBanner()),
-        isLocked ? View{Transform{{.opacity = 0.35}, column}} : column,
+        isLocked ? View{Transform{{.opacity = 0.35}, Box{{.isEnabled = false}, column}}} : column,
     };
 }
 
@@ -329,12 +334,8 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
 View completedView(const TransportSectionInput& input) {
     const auto& auction = input.auction;
     const Json& order = auction->order();
-    const QString status = statusOf(order);
-    const bool isCompleted = status == "completed";
-    const bool isMoving = QStringList{"picked_up", "shipped", "delivered"}.contains(status);
-    const bool isAwaitingDriver =
-        auction->isLocked() || order["auction_status"].textOr().toLower() == "direct_assigned";
-    const bool isConfirmed = !isAwaitingDriver || isMoving || isCompleted;
+    const bool isCompleted = statusOf(order) == "completed";
+    const bool isConfirmed = isDriverConfirmed(order, auction->isDirectRequested());
     const QColor accent = isConfirmed ? textColor() : signalOrange;
     const auto chosen =
         auction->bids().empty() ? std::nullopt : bidWithId(auction->bids(), chosenBidId(auction->auction()));

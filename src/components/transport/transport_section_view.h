@@ -8,6 +8,8 @@ struct TransportSectionInput {
     QDateTime now;
     /// The search for a driver, offered beside the auction; without one the section offers the auction alone.
     std::function<View()> findDriverPanel;
+    /// After the buyer switched to the search.
+    Callback onFindDriverChosen;
     /// "Live Location" of the assigned driver, where there is one.
     View liveLocation;
 };

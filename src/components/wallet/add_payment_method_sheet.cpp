@@ -45,33 +45,10 @@ View AddPaymentMethodSheet::build() {
     }};
 }
 
-View AddPaymentMethodSheet::buildField(const MethodField& field) {
-    return OrvantaTextField{{
-        .controller = field.controller,
-        .hintText = field.hint,
-        .label = field.label,
-        .prefixIcon = field.icon,
-        .obscureText = field.isObscured,
-        .keyboardType = field.keyboard,
-        .inputFormatters = field.formatters,
-    }};
-}
-
 View AddPaymentMethodSheet::buildForm() {
-    const std::vector<MethodField> fields = m_form.fields();
-    Views rows;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        // Expiry and security code share a row.
-        if (m_form.kind == MethodKind::Card && i == 1) {
-            rows.push_back(Row{{.spacing = 12}, Expanded{buildField(fields[1])}, Expanded{buildField(fields[2])}});
-            ++i;
-            continue;
-        }
-        rows.push_back(buildField(fields[i]));
-    }
     return Column{
         {.spacing = 14},
-        rows,
+        methodFieldsView(m_form.fields(), m_form.kind == MethodKind::Card ? std::optional{12.0} : std::nullopt),
         when(m_form.kind == MethodKind::Wire,
             OrvantaNotice{{.icon = Icon::Info, .text = texts().wireTransferForLargePaymentsOnlyProcessingM()}}),
     };

@@ -12,7 +12,6 @@ public:
     View build() override;
 
 private:
-    View buildField(const MethodField& field);
     View buildForm();
     void selectKind(int index) { setState(m_form.kind, methodKinds.at(index)); }
     Task<> savePaymentMethod();

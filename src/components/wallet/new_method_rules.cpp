@@ -231,7 +231,3 @@ InputFormatter InputFormatters::monthSlashYear() {
 InputFormatter InputFormatters::lettersAndDigits() {
     return allow([](QChar c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
-
-InputFormatter InputFormatters::upperCase() {
-    return [](const TextValue&, const TextValue& edited) { return TextValue{edited.text.toUpper(), edited.cursor}; };
-}

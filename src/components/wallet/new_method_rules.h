@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/payment/method_fields_view.h"
 #include "components/payment/saved_method_rules.h"
 #include "services/backend/api_service.h"
 #include "toolkit/view/graphics.h"
@@ -10,17 +11,6 @@
 enum class MethodKind { Card, Sepa, Ach, Wire };
 
 inline constexpr std::array methodKinds{MethodKind::Card, MethodKind::Sepa, MethodKind::Ach, MethodKind::Wire};
-
-/// One entry of a form of the add-method sheet.
-struct MethodField {
-    QString label;
-    QString hint;
-    Glyph icon;
-    TextController controller;
-    std::vector<InputFormatter> formatters;
-    Qt::InputMethodHints keyboard;
-    bool isObscured = false;
-};
 
 /// What a saved method is sent as.
 using NewMethodRequest = std::variant<ApiService::Card, ApiService::SepaAccount, ApiService::AchAccount>;
@@ -54,5 +44,4 @@ InputFormatter groupsOfFour();
 /// "1225" as "12/25": the slash comes with the third digit.
 InputFormatter monthSlashYear();
 InputFormatter lettersAndDigits();
-InputFormatter upperCase();
 } // namespace InputFormatters

@@ -1,8 +1,7 @@
 #include "services/backend/address_search_service.h"
 
-#include "config/app_config.h"
 #include "platform/log.h"
-#include "toolkit/http.h"
+#include "services/backend/geocoder_client.h"
 
 namespace {
 
@@ -31,21 +30,17 @@ QString labelOf(const Json& address) {
     return parts.join(", ");
 }
 
-Http::Request searchRequest(const QString& query) {
-    return {
-        .url = buildSettings().geocoderUrl + "/search?q=" + Http::encodeComponent(query)
-            + "&format=json&limit=5&addressdetails=1&extratags=1&accept-language=en",
-        .headers = {{"User-Agent", "TilvanaApp/1.0.0"}, {"Accept-Language", "en"}},
-    };
-}
-
-std::vector<AddressSuggestion> suggestionsOf(const Http::Response& response) {
-    if (response.status != 200)
-        throw Failure{QString("Status %1").arg(response.status)};
-    std::vector<AddressSuggestion> suggestions;
-    for (const Json& hit : response.json().items())
-        suggestions.push_back(AddressSuggestion::fromJson(hit));
-    return suggestions;
+Task<Json::Array> searchHits(const QString& query) {
+    return GeocoderClient::search(
+        {
+            {"q", query},
+            {"format", "json"},
+            {"limit", "5"},
+            {"addressdetails", "1"},
+            {"extratags", "1"},
+            {"accept-language", "en"},
+        },
+        {.userAgent = "TilvanaApp/1.0.0", .headers = {{"Accept-Language", "en"}}});
 }
 
 } // namespace
@@ -65,7 +60,10 @@ Task<std::vector<AddressSuggestion>> AddressSearchService::searchAddresses(QStri
     if (query.trimmed().isEmpty() || query.size() < minimumQueryLength)
         co_return {};
     try {
-        co_return suggestionsOf(co_await Http::send(searchRequest(query)));
+        std::vector<AddressSuggestion> suggestions;
+        for (const Json& hit : co_await searchHits(query))
+            suggestions.push_back(AddressSuggestion::fromJson(hit));
+        co_return suggestions;
     } catch (const Failure& failure) {
         Log::failure("The address search failed: " + failure.message());
         co_return {};

@@ -22,14 +22,15 @@ public:
                 .iconColor = question.iconColor,
                 .titleStyle = titleLarge(),
             }},
+            question.details,
             Box{
                 {.padding = 20, .color = fillColor(pick(0.04, 0.07)), .radius = borderRadiusLarge},
                 Text{question.message, {.size = 16, .color = hintColor(0.7)}, centered},
             },
             Row{
                 {.spacing = 16},
-                buildAnswer(false, cancelLabel, question.buttonHeight),
-                buildAnswer(true, question.confirmLabel, question.buttonHeight),
+                Expanded{buildAnswer(false, cancelLabel, question.buttonHeight)},
+                Expanded{buildAnswer(true, question.confirmLabel, question.buttonHeight), question.confirmWidth},
             },
         }};
     }
@@ -51,6 +52,10 @@ private:
 } // namespace
 
 Task<bool> askConfirmation(std::function<Confirmation()> describe, SheetOptions options) {
-    const auto sheet = std::make_shared<ConfirmationSheet>(std::move(describe));
-    co_return (co_await OrvantaBottomSheet::show(sheet, std::move(options))).value_or(false);
+    co_return (co_await OrvantaBottomSheet::show(confirmationSheet(std::move(describe)), std::move(options)))
+        .value_or(false);
+}
+
+std::shared_ptr<SheetWithResult<bool>> confirmationSheet(std::function<Confirmation()> describe) {
+    return std::make_shared<ConfirmationSheet>(std::move(describe));
 }

@@ -11,6 +11,10 @@ struct Confirmation {
     QString cancelLabel;
     QColor iconColor;
     double buttonHeight = 48;
+    /// What the question is about, between the title and the message.
+    View details;
+    /// How many times as wide as "Cancel" the confirming button is.
+    int confirmWidth = 1;
 };
 
 /// Asks in a sheet; false when the user cancels or dismisses it. The function describes the question in every build,
@@ -18,3 +22,5 @@ struct Confirmation {
 ///
 ///     if (co_await askConfirmation([] { return Confirmation{.title = texts().deleteAddress(), ...}; }))
 Task<bool> askConfirmation(std::function<Confirmation()> describe, SheetOptions options = {});
+/// The sheet that asks, for an opener that shows it in its own way.
+std::shared_ptr<SheetWithResult<bool>> confirmationSheet(std::function<Confirmation()> describe);

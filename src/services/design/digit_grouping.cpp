@@ -42,3 +42,7 @@ InputFormatter InputFormatters::rewrite(std::function<QString(const QString&)> f
         return TextValue{shown, cursor};
     };
 }
+
+InputFormatter InputFormatters::upperCase() {
+    return [](const TextValue&, const TextValue& edited) { return TextValue{edited.text.toUpper(), edited.cursor}; };
+}

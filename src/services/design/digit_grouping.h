@@ -15,4 +15,6 @@ QString digitsOf(const QString& text);
 namespace InputFormatters {
 /// Shows what the function makes of the edited text. The cursor stays behind the same letters and digits.
 InputFormatter rewrite(std::function<QString(const QString&)> format);
+/// Capitals in place of small letters; the cursor stays where it is.
+InputFormatter upperCase();
 } // namespace InputFormatters

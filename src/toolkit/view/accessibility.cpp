@@ -19,18 +19,23 @@ public:
     QAccessible::State state() const override {
         const Semantics current = semantics();
         QAccessible::State state = QAccessibleWidget::state();
-        state.disabled = !current.isEnabled;
+        // A control inside a disabled one is disabled too.
+        state.disabled = !current.isEnabled || !widget()->isEnabled();
         state.checkable = current.isChecked.has_value();
         state.checked = current.isChecked.value_or(false);
         return state;
     }
 
     QStringList actionNames() const override {
-        return (semantics().press ? QStringList{pressAction()} : QStringList{}) + QAccessibleWidget::actionNames();
+        const bool canPress = semantics().press && widget()->isEnabled();
+        return (canPress ? QStringList{pressAction()} : QStringList{}) + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& action) override {
-        action == pressAction() ? runGuarded(semantics().press) : QAccessibleWidget::doAction(action);
+        if (action != pressAction())
+            QAccessibleWidget::doAction(action);
+        else if (widget()->isEnabled())
+            runGuarded(semantics().press);
     }
 
 private:

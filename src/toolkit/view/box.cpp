@@ -48,6 +48,8 @@ public:
         }
         if (next.ignoresPointer != m_box.ignoresPointer)
             setAttribute(Qt::WA_TransparentForMouseEvents, next.ignoresPointer);
+        if (next.isEnabled != m_box.isEnabled)
+            setEnabled(next.isEnabled);
         m_box = next;
         setChild(props.child);
     }

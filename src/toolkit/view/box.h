@@ -52,6 +52,8 @@ struct Box : View {
         Transition transition;
         /// Lets the pointer through to what lies beneath it in a Stack.
         bool ignoresPointer = false;
+        /// Off, nothing inside takes the pointer, the keys or the focus.
+        bool isEnabled = true;
     };
 
     Box(Options options, View child = {});

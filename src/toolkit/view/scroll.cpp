@@ -408,8 +408,10 @@ public:
         // Items keep their keys and measured heights; only the count tells that the estimates have to be made again.
         if (options.count != m_options.count)
             m_width = -1;
-        if (options.count < m_options.count)
-            m_first = m_end = 0;
+        if (options.count < m_options.count) {
+            m_end = std::min(m_end, options.count);
+            m_first = std::min(m_first, m_end);
+        }
         m_options = options;
         buildNow();
         relayout();
@@ -504,78 +506,6 @@ private:
     int m_end = 0;
 };
 
-class LazyColumnElement final : public BuildingElement {
-public:
-    void apply(const LazyColumn::Options& options) {
-        if (!m_following)
-            m_following = followScroll(*this, [this] { arrange(); });
-        m_options = options;
-        m_tops.assign(1, 0);
-        for (int index = 0; index < options.count; ++index)
-            m_tops.push_back(m_tops.back() + std::max(1, qRound(options.heightOf(index))) + qRound(options.spacing));
-        m_rows.clear();
-        buildNow();
-        relayout();
-    }
-
-private:
-    /// Rows are built this far before they come into view.
-    static constexpr int lead = 120;
-
-    Demand measure() const override { return {.fillsWidth = true}; }
-
-    int measureHeight(int) const override {
-        return m_options.count == 0 ? 0 : std::min<int>(m_tops.back() - qRound(m_options.spacing), QWIDGETSIZE_MAX / 2);
-    }
-
-    /// The first row that reaches below y.
-    int rowAt(int y) const {
-        const auto after = std::upper_bound(m_tops.begin(), m_tops.end(), y);
-        return std::clamp(static_cast<int>(after - m_tops.begin()) - 1, 0, m_options.count);
-    }
-
-    void build() override {
-        Views rows;
-        for (int index = m_first; index < std::min(m_end, m_options.count); ++index) {
-            View& row = m_rows[index];
-            if (!row)
-                row = Builder{[describe = m_options.row, index] { return describe(index); }};
-            // A row that leaves at one end lends its widgets to the one that enters at the other.
-            rows.push_back(row.keyed(QString::number(index % m_capacity)));
-        }
-        std::erase_if(m_rows, [this](const auto& row) { return row.first < m_first || row.first >= m_end; });
-        setChildren(rows);
-        for (Element* row : elements())
-            row->setPaintedWhole();
-    }
-
-    void arrange() override {
-        const QRect viewport = viewportOf(*this);
-        const int first = rowAt(viewport.top() - lead);
-        const int end = std::min(rowAt(viewport.bottom() + lead) + 1, m_options.count);
-        const int capacity = std::max({m_capacity, end - first, 1});
-        if (assign(m_first, first) + assign(m_end, std::max(first, end)) + assign(m_capacity, capacity))
-            buildNow();
-        for (int index = m_first; Element * row : elements()) {
-            if (index >= m_options.count)
-                break;
-            const int top = m_tops[index];
-            row->place({0, top, width(), m_tops[index + 1] - top - qRound(m_options.spacing)});
-            ++index;
-        }
-    }
-
-    void onRetired() override { m_following.reset(); }
-
-    LazyColumn::Options m_options;
-    Subscription m_following;
-    std::vector<int> m_tops{0};
-    std::map<int, View> m_rows;
-    int m_first = 0;
-    int m_end = 0;
-    int m_capacity = 1;
-};
-
 } // namespace
 
 void ScrollController::toEnd(Duration duration) const {
@@ -599,8 +529,6 @@ KeptInView::KeptInView(bool isKept, View child)
     : View(of<KeptInViewElement>(KeptInViewElement::Props{isKept, std::move(child)})) {}
 
 LazyGrid::LazyGrid(Options options) : View(of<LazyGridElement>(std::move(options))) {}
-
-LazyColumn::LazyColumn(Options options) : View(of<LazyColumnElement>(std::move(options))) {}
 
 LazyList::LazyList(Options options) : View(of<LazyListElement>(std::move(options))) {}
 

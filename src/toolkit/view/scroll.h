@@ -80,20 +80,6 @@ struct LazyList : View {
     explicit LazyList(Options options);
 };
 
-/// Rows of known heights in a vertical Scroll, of which only those in view exist: a long list of rows that differ.
-/// Rows are recycled, so they keep no state of their own.
-struct LazyColumn : View {
-    struct Options {
-        int count = 0;
-        double spacing = 0;
-        /// Of the row at the index, whatever the width.
-        std::function<double(int index)> heightOf;
-        std::function<View(int index)> row;
-    };
-
-    explicit LazyColumn(Options options);
-};
-
 /// Inside a Scroll: brought into view whenever `isKept` turns true, as the selected tab of a strip is.
 struct KeptInView : View {
     KeptInView(bool isKept, View child);

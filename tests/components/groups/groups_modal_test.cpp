@@ -161,7 +161,7 @@ TEST_F(GroupsModalTest, ANewGroupIsAnnouncedOnItsReplyAndNeverLeftAsAStandIn) {
     EXPECT_EQ(server.requests("GET /api/groups").size(), loads + 1);
 }
 
-TEST_F(GroupsModalTest, ARefusedCreateReturnsToEmptyForms) {
+TEST_F(GroupsModalTest, ARefusedCreateReturnsToTheFormsWithWhatWasTyped) {
     signInAs(sandbox::demoBuyer.username);
     open();
     tap("Create Group");
@@ -172,8 +172,8 @@ TEST_F(GroupsModalTest, ARefusedCreateReturnsToEmptyForms) {
     tap("Create Group");
     EXPECT_TRUE(sees("You already belong to a group"));
     EXPECT_TRUE(sees("NO GROUPS YET"));
-    EXPECT_EQ(textOf("Group name (e.g. Company Inc.)"), "");
-    EXPECT_EQ(textOf("Description (optional)"), "");
+    EXPECT_EQ(textOf("Group name (e.g. Company Inc.)"), "Havel Buyers");
+    EXPECT_EQ(textOf("Description (optional)"), "Two shops");
 }
 
 TEST_F(GroupsModalTest, AGroupIsJoinedByItsCodeInAnyCase) {

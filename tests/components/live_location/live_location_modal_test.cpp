@@ -7,6 +7,7 @@
 namespace {
 
 constexpr char driverLocation[] = "GET /api/orders/7001/driver-location";
+constexpr char geocoderSearch[] = "GET /geocoder/search";
 constexpr GeoPoint deliveryPoint{52.52, 13.40};
 /// Where the sandbox's driver sets out, and his first step.
 constexpr GeoPoint roadStart{52.50, 13.30};
@@ -33,6 +34,7 @@ protected:
             {520, 900});
         ApiService::setAccessToken(market.buyer().token());
         market.buyer().orders.push_back(order);
+        market.buyer().addresses = {savedAddress};
     }
 
     ~LiveLocationTest() override {
@@ -40,8 +42,8 @@ protected:
         ApiService::clearToken();
     }
 
-    void open(std::optional<GeoPoint> delivery = deliveryPoint) {
-        sheet = std::make_shared<LiveLocationModal>(LiveLocationOrder{7001, order, delivery});
+    void open() {
+        sheet = std::make_shared<LiveLocationModal>(LiveLocationOrder{7001, order});
         OrvantaBottomSheet::open(sheet);
         settle();
         advance(LiveLocationFlow::recentreDelay);
@@ -63,6 +65,9 @@ protected:
 
     sandbox::Marketplace market{server};
     Json order{{"id", 7001}, {"driver_id", 501}, {"status", "shipped"}};
+    /// Where the goods go: the buyer's only saved address.
+    const Json savedAddress{
+        {"id", 1}, {"isSelected", true}, {"lat", deliveryPoint.latitude}, {"lng", deliveryPoint.longitude}};
     std::shared_ptr<LiveLocationModal> sheet;
 };
 
@@ -80,7 +85,7 @@ TEST_F(LiveLocationTest, TheDriverIsFollowedEveryThirtySecondsWithTheDeliveryPoi
     EXPECT_EQ(server.requests("GET /api/orders/7001/available-drivers")[0].query.toString(), "radius_km=250.0");
     EXPECT_EQ(driverPoint(), firstStep);
     EXPECT_TRUE(sees("0s ago"));
-    EXPECT_EQ(sheet->flow().nearbyDrivers().size(), 3u) << "Free drivers only";
+    EXPECT_EQ(sheet->flow().nearbyDrivers().size(), 10u) << "Free drivers with a position only";
 }
 
 TEST_F(LiveLocationTest, AFailedRefreshKeepsTheLastPositionAndItsAge) {
@@ -103,11 +108,39 @@ TEST_F(LiveLocationTest, WithoutAnyPositionThereIsNoDriverAndTheMapShowsTheDeliv
     EXPECT_EQ(camera().zoom, 15);
 }
 
+TEST_F(LiveLocationTest, TheDeliveryPointIsLookedForAtEveryLoadAndNeverTakenFromTheDriversPosition) {
+    market.buyer().addresses.clear();
+    order.set("driver_latitude", 52.51).set("driver_longitude", 13.35);
+    order.set("address",
+        Json{{"street", "Pappelallee"}, {"house_number", "78"}, {"zip", "10437"}, {"city", "Berlin"},
+            {"country", "Germany"}});
+    open();
+    // The sandbox's geocoder finds Berlin by the whole text only.
+    expectNear(*sheet->flow().deliveryPoint(), {52.517, 13.389});
+    const auto asked = server.requests(geocoderSearch);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].target,
+        "/geocoder/search?format=json&limit=1&addressdetails=1&street=Pappelallee%2078&city=Berlin&postalcode=10437"
+        "&country=Germany");
+    EXPECT_EQ(asked[1].target,
+        "/geocoder/search?format=json&limit=1&q=Pappelallee%2C%2078%2C%2010437%2C%20Berlin%2C%20Germany");
+    EXPECT_EQ(asked[0].headers["user-agent"], "tilvana-app/1.0 (delivery geocode)");
+    EXPECT_EQ(asked[0].headers["accept"], "application/json");
+    EXPECT_FALSE(asked[0].headers.contains("authorization"));
+
+    market.buyer().addresses = {savedAddress};
+    advance(30s + LiveLocationFlow::recentreDelay);
+    EXPECT_EQ(server.requests("GET /api/addresses").size(), 2u);
+    EXPECT_EQ(sheet->flow().deliveryPoint(), deliveryPoint) << "A saved address comes before the geocoder";
+    EXPECT_EQ(server.requests(geocoderSearch).size(), 2u);
+}
+
 TEST_F(LiveLocationTest, TheOrdersOwnPositionStandsInForAMissingOne) {
     order.set("driver_latitude", "52.51").set("driver_longitude", 13.35);
     order.set("driver_location_updated_at", Clock::now().addSecs(-125).toUTC().toString(Qt::ISODate));
     server.script(driverLocation, {.reply = Reply::ok({{"message", "Driver offline"}})});
-    open(std::nullopt);
+    market.buyer().addresses.clear();
+    open();
     EXPECT_EQ(driverPoint(), (GeoPoint{52.51, 13.35}));
     EXPECT_TRUE(sees("2m ago"));
     expectNear(camera().center, {52.51, 13.35});
@@ -127,7 +160,7 @@ TEST_F(LiveLocationTest, ALiveReplyWithoutATimeIsFreshAndOneWithATimeTellsItsAge
 
 TEST_F(LiveLocationTest, RefreshWhileALoadRunsStartsNoSecondOne) {
     server.script(driverLocation, {.delivery = Delivery::Held});
-    sheet = std::make_shared<LiveLocationModal>(LiveLocationOrder{7001, order, deliveryPoint});
+    sheet = std::make_shared<LiveLocationModal>(LiveLocationOrder{7001, order});
     OrvantaBottomSheet::open(sheet);
     settle();
     EXPECT_TRUE(sees("Updating..."));

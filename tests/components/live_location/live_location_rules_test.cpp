@@ -56,3 +56,42 @@ TEST(LiveLocationRulesTest, NearbyDriversWithAPositionShowTheirInitial) {
     EXPECT_FALSE(nearbyDriversIn(Json::parse(R"({"drivers": {"latitude": 52.5}})")));
     EXPECT_FALSE(nearbyDriversIn(Json::parse(R"({"drivers": [{"latitude": 52.5, "longitude": 13}, 7]})")));
 }
+
+TEST(LiveLocationRulesTest, TheDeliveryPointIsReadUpToTheFirstKeyThatHoldsANumber) {
+    const std::pair<const char*, std::optional<GeoPoint>> orders[] = {
+        {R"({"delivery_lat": "n/a", "address_lat": 48.1, "shipping_lon": "11,5"})", GeoPoint{48.1, 11.5}},
+        {R"({"address": {"delivery_lat": 48.2, "buyer_lon": 11.6}})", GeoPoint{48.2, 11.6}},
+        {R"({"address": "{\"location\": {\"lat\": 48.3, \"lng\": 11.7}}"})", GeoPoint{48.3, 11.7}},
+        {R"({"address": {"lat": 48.4, "lng": 11.8}})", std::nullopt},
+        {R"({"driver_latitude": 48.5, "driver_longitude": 11.9, "latitude": 48.5, "longitude": 11.9})", std::nullopt},
+        {R"({"delivery_lat": 0, "delivery_lng": 0})", std::nullopt},
+    };
+    for (const auto& [order, point] : orders)
+        EXPECT_EQ(deliveryPointInOrder(Json::parse(order)), point) << order;
+
+    EXPECT_EQ(deliveryPointOfSavedAddress(Json::parse(R"({"delivery_lat": null, "address_lat": "x", "lat": "52,5",
+        "lon": 13.4})")),
+        (GeoPoint{52.5, 13.4}));
+    EXPECT_FALSE(deliveryPointOfSavedAddress(Json{}));
+}
+
+TEST(LiveLocationRulesTest, TheGeocoderIsAskedWithTheOrdersAddressAlone) {
+    const auto values = [](const auto& query) {
+        QStringList pairs;
+        for (const auto& [name, value] : query.value_or(std::vector<GeocoderClient::Parameter>{}))
+            pairs << name + '=' + value;
+        return pairs.join('&');
+    };
+    const Json order = Json::parse(R"({"street": "Unter den Linden", "address": {"line1": "Pappelallee",
+        "houseNo": "78", "zipCode": "10437", "town": "Berlin", "country": "null"}})");
+    EXPECT_EQ(values(liveStructuredDeliveryQuery(order)),
+        "format=json&limit=1&addressdetails=1&street=Pappelallee 78&city=Berlin&postalcode=10437");
+    EXPECT_EQ(values(liveFreeTextDeliveryQuery(order)), "format=json&limit=1&q=Pappelallee, 78, 10437, Berlin");
+
+    const Json oneLine = Json::parse(R"({"address": {"address": "Pappelallee 78, Berlin"}})");
+    EXPECT_FALSE(liveStructuredDeliveryQuery(oneLine));
+    EXPECT_EQ(values(liveFreeTextDeliveryQuery(oneLine)), "format=json&limit=1&q=Pappelallee 78, Berlin");
+    const Json plainText = Json::parse(R"({"address": "Pappelallee 78, Berlin", "city": "Berlin"})");
+    EXPECT_FALSE(liveStructuredDeliveryQuery(plainText));
+    EXPECT_FALSE(liveFreeTextDeliveryQuery(plainText));
+}

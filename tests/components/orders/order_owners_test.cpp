@@ -31,6 +31,15 @@ TEST(ShippingCharge, EachWriterTakesOverOnlyWhatItsRuleAllows) {
     shipping.applyRefresh({{"shipping_cost", -3}, {"shipping_payment_status", ""}});
     EXPECT_EQ(shipping.cost(), 180);
     EXPECT_EQ(shipping.status(), "seller_pays");
+
+    shipping.applyPayment("deferred", "payment_30_days", "2026-04-04");
+    shipping.applyPayment("deferred", std::nullopt, std::nullopt);
+    EXPECT_EQ(shipping.paymentType(), std::nullopt) << "A deferral that names no type or date leaves none";
+    EXPECT_EQ(shipping.dueDate(), std::nullopt);
+    shipping.applyPayment("deferred", "payment_30_days", "2026-04-04");
+    shipping.applyPayment("paid", "wallet", std::nullopt);
+    EXPECT_EQ(shipping.paymentType(), "wallet");
+    EXPECT_EQ(shipping.dueDate(), "2026-04-04");
 }
 
 TEST(WaitingCharges, AtStartOnlyAnAmountOwedCountsWhileARefreshTakesAnyAmount) {

@@ -83,6 +83,26 @@ TEST(AuctionRules, ADirectRequestOrAnAssignedDriverLocksTheStart) {
     EXPECT_TRUE(isTransportLocked(delivery, true));
 }
 
+TEST(AuctionRules, ADriverAskedDirectlyIsConfirmedOnceTheGoodsMove) {
+    const Json assigned = delivery.merged({{"driver_id", 77}});
+    const Json direct = assigned.merged({{"auction_status", "direct_assigned"}, {"status", "pending"}});
+    const struct {
+        Json order;
+        bool isDirectRequested;
+        bool isConfirmed;
+    } cases[] = {
+        {assigned, false, true},
+        // An assigned driver without an auction status locks the start form, but was not asked directly.
+        {assigned.merged({{"status", "paid"}}), false, true},
+        {direct, false, false},
+        {direct.merged({{"status", "picked_up"}}), false, true},
+        {assigned, true, false},
+        {assigned.merged({{"status", "completed"}}), true, true},
+    };
+    for (const auto& [order, isDirectRequested, isConfirmed] : cases)
+        EXPECT_EQ(isDriverConfirmed(order, isDirectRequested), isConfirmed) << order.dump().constData();
+}
+
 TEST(AuctionRules, AmountsReadLooselyAndShowTwoDecimals) {
     const std::pair<Json, QString> cases[] = {
         {12.5, "12.50"}, {"12.5", "12.50"}, {"abc", "0.00"}, {Json(), "0.00"}, {true, "0.00"}, {120, "120.00"}};

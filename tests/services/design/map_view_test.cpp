@@ -391,3 +391,36 @@ TEST_F(MapViewTest, AChangeOfSelectionFadesAndTheMapThenRestsAgain) {
     EXPECT_EQ(colorAt(point), Qt::blue);
     EXPECT_EQ(Clock::pendingCount(), 0u);
 }
+
+TEST_F(MapViewTest, WhatLiesUnderTheRoundedCornersShowsThrough) {
+    constexpr QColor under{200, 30, 40};
+    show(Box{{.padding = Insets{10}, .color = under},
+             MapView{{.tiles = tiles, .firstView = firstView, .radius = 20, .name = "Map"}}},
+        mapSize);
+    settle();
+    const QImage window = this->window().grab().toImage();
+    const double ratio = this->window().devicePixelRatio();
+    for (const QPoint corner : {QPoint{12, 12}, QPoint{387, 12}, QPoint{12, 387}, QPoint{387, 387}})
+        EXPECT_EQ(window.pixelColor(corner * ratio), under) << corner.x() << "," << corner.y();
+    EXPECT_NE(window.pixelColor(QPoint{200, 200} * ratio), under);
+}
+
+TEST_F(MapViewTest, ALineOfThousandsOfPointsKeepsItsBends) {
+    firstView = {.fitPoints = {berlin, potsdam}, .fitInset = 60};
+    const GeoPoint bend{potsdam.latitude, berlin.longitude};
+    MapLine line{.color = QColor{10, 20, 30}};
+    for (const auto& [from, to] : {std::pair{berlin, bend}, std::pair{bend, potsdam}}) {
+        for (int step = 0; step < 2000; ++step) {
+            const double t = step / 2000.0;
+            line.points.push_back({std::lerp(from.latitude, to.latitude, t),
+                std::lerp(from.longitude, to.longitude, t)});
+        }
+    }
+    line.points.push_back(potsdam);
+    lines = {line};
+    showMap();
+    const QPoint corner = viewPointOf(bend);
+    EXPECT_EQ(colorAt(corner), QColor(10, 20, 30));
+    EXPECT_EQ(colorAt((viewPointOf(berlin) + corner) / 2), QColor(10, 20, 30));
+    EXPECT_NE(colorAt((viewPointOf(berlin) + viewPointOf(potsdam)) / 2), QColor(10, 20, 30)) << "No short cut";
+}

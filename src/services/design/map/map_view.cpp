@@ -66,6 +66,48 @@ QRectF boxOf(const MapMarker& marker, QSizeF size, QPointF at) {
     return box;
 }
 
+/// How far a drawn line may stray from the road's own points; far less than its width.
+constexpr double lineTolerance = 0.3;
+
+/// The run without the points that lie within the tolerance of the line through their neighbours, since every point
+/// costs the stroke a round join.
+QPolygonF simplified(const QPolygonF& run) {
+    if (run.size() < 3)
+        return run;
+    std::vector<bool> kept(static_cast<size_t>(run.size()), false);
+    kept.front() = kept.back() = true;
+    std::vector<std::pair<qsizetype, qsizetype>> spans{{0, run.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        const QPointF from = run[first];
+        const QPointF along = run[last] - from;
+        const double length = std::hypot(along.x(), along.y());
+        double farthest = 0;
+        qsizetype at = -1;
+        for (qsizetype index = first + 1; index < last; ++index) {
+            const QPointF offset = run[index] - from;
+            const double distance = length > 0 ? std::abs(along.x() * offset.y() - along.y() * offset.x()) / length
+                                               : std::hypot(offset.x(), offset.y());
+            if (distance > farthest) {
+                farthest = distance;
+                at = index;
+            }
+        }
+        if (at < 0 || farthest <= lineTolerance)
+            continue;
+        kept[static_cast<size_t>(at)] = true;
+        spans.push_back({first, at});
+        spans.push_back({at, last});
+    }
+    QPolygonF result;
+    for (qsizetype index = 0; index < run.size(); ++index) {
+        if (kept[static_cast<size_t>(index)])
+            result << run[index];
+    }
+    return result;
+}
+
 /// The points of a line, fewer where they lie within a pixel of each other, and only the runs that come into view.
 std::vector<QPolygonF> visibleRuns(const std::vector<QPointF>& world, const QTransform& toView, const QRectF& view) {
     std::vector<QPolygonF> runs;
@@ -80,12 +122,12 @@ std::vector<QPolygonF> visibleRuns(const std::vector<QPointF>& world, const QTra
                 run << *last;
             run << point;
         } else if (!run.isEmpty()) {
-            runs.push_back(std::exchange(run, {}));
+            runs.push_back(simplified(std::exchange(run, {})));
         }
         last = point;
     }
     if (!run.isEmpty())
-        runs.push_back(run);
+        runs.push_back(simplified(run));
     return runs;
 }
 
@@ -149,6 +191,7 @@ protected:
         stopMotion();
         m_fade.jumpTo(1);
         m_tileChanges = {};
+        m_frame = {};
     }
 
     void resizeEvent(QResizeEvent* event) override {
@@ -164,21 +207,25 @@ protected:
     void showEvent(QShowEvent*) override { askForTiles(); }
 
     void paintEvent(QPaintEvent*) override {
-        QPainter painter{this};
-        painter.fillRect(rect(), mapGroundColor);
-        if (m_camera) {
-            paintTiles(painter);
-            painter.setRenderHint(QPainter::Antialiasing);
-            paintLines(painter);
-            paintMarkers(painter);
+        if (m_props.radius == Radius{}) {
+            QPainter painter{this};
+            paintMap(painter);
+            return;
         }
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (hasFocus() && m_isFocusedByKey) {
-            const Radius ring = m_props.radius;
-            painter.strokePath(ring.path(rect(), -2), {Appearance::current().background(), 1.5});
-            painter.strokePath(ring.path(rect(), -0.75), {Appearance::current().foreground(), 1.5});
+        // Drawn aside and then with its corners cut: erasing them on the window would erase what lies under them
+        // as well, and a clip would leave their edge jagged.
+        const double ratio = devicePixelRatio();
+        const QSize pixels = (QSizeF{size()} * ratio).toSize();
+        if (m_frame.size() != pixels || m_frame.devicePixelRatio() != ratio) {
+            m_frame = QImage{pixels, QImage::Format_ARGB32_Premultiplied};
+            m_frame.setDevicePixelRatio(ratio);
         }
-        m_props.radius.eraseCorners(painter, rect());
+        {
+            QPainter painter{&m_frame};
+            paintMap(painter);
+            m_props.radius.eraseCorners(painter, rect());
+        }
+        QPainter{this}.drawImage(QPointF{}, m_frame);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -419,6 +466,23 @@ private:
         }
     }
 
+    /// Everything but the rounded corners, over the whole area, which the ground covers.
+    void paintMap(QPainter& painter) {
+        painter.fillRect(rect(), mapGroundColor);
+        if (m_camera) {
+            paintTiles(painter);
+            painter.setRenderHint(QPainter::Antialiasing);
+            paintLines(painter);
+            paintMarkers(painter);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (hasFocus() && m_isFocusedByKey) {
+            const Radius ring = m_props.radius;
+            painter.strokePath(ring.path(rect(), -2), {Appearance::current().background(), 1.5});
+            painter.strokePath(ring.path(rect(), -0.75), {Appearance::current().foreground(), 1.5});
+        }
+    }
+
     void paintTiles(QPainter& painter) {
         const TileLayer& layer = m_props.tiles;
         if (layer.urlTemplate.isEmpty())
@@ -548,6 +612,7 @@ private:
     std::vector<ProjectedLine> m_lines;
     QHash<QString, QPixmap> m_looks;
     QHash<QString, Fade> m_fades;
+    QImage m_frame;
     Animation m_fade{[this] { update(); }, 1};
 
     Gesture m_gesture = Gesture::None;

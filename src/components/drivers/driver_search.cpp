@@ -1,0 +1,301 @@
+#include "components/drivers/driver_search.h"
+
+#include "components/drivers/delivery_geocoding.h"
+#include "components/drivers/route_service.h"
+#include "components/orders/coordinate_rules.h"
+#include "components/orders/order_rules.h"
+#include "components/orders/remainder_order_sheet.h"
+#include "platform/log.h"
+#include "services/backend/api_service.h"
+#include "services/design/top_notification.h"
+#include "services/localization/app_localizations.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double samePointDegrees = 0.00001;
+
+/// The driver record's own price, which is what the backend is told; the sheet shows the estimate.
+std::optional<double> shippingAmountOf(const Json& driver) {
+    const double amount = driver.first({"estimated_price", "price", "bid_amount"}).toNumber().value_or(0);
+    return amount > 0 ? std::optional{amount} : std::nullopt;
+}
+
+QString chargeLabel(const Json& charge) {
+    if (charge["method"].string() == "wallet")
+        return "Zelmoro Balance";
+    if (const auto last4 = charge["last4"].text())
+        return "**** " + *last4;
+    return charge["method"].textOr();
+}
+
+QString processingBanner(const Json& charge) {
+    if (!charge["paid"].isTrue())
+        return "⏳ Processing · Driver confirming shortly";
+    const auto amount = charge["amount"].toNumber();
+    return "⏳ Processing · $" + (amount ? QString::number(*amount, 'f', 2) : QString()) + " charged via "
+        + chargeLabel(charge);
+}
+
+} // namespace
+
+DriverSearch::DriverSearch(std::shared_ptr<OrderSession> session, std::shared_ptr<SplitFamily> family,
+    std::shared_ptr<DriverListChoice> choice, qint64 orderId)
+    : m_session(std::move(session)),
+      m_family(std::move(family)),
+      m_choice(std::move(choice)),
+      m_orderId(orderId),
+      m_order(m_session->order()) {}
+
+const Json& DriverSearch::order() const {
+    if (isShown())
+        m_order = m_session->order();
+    return m_order;
+}
+
+EstimateContext DriverSearch::estimateContext() const {
+    const Json& shown = order();
+    return {
+        .pickup = pickupPoint(shown, m_session->openedWith()),
+        .leg1KmByDriverId = &m_leg1KmByDriverId,
+        .roadPickupToDeliveryKm = m_roadPickupToDeliveryKm,
+        .usesMiles = usesMilesSystem(QLocale()),
+        .requiresCleaningCertificate = orderRequiresCleaningCertificate(shown),
+        .driverPosition = driverPoint,
+        .straightLines = m_straightLines,
+    };
+}
+
+std::vector<Json> DriverSearch::sortedDrivers() const {
+    const EstimateContext context = estimateContext();
+    return ::sortedDrivers(m_drivers,
+        {.sort = m_choice->sort(), .hideOccupied = m_choice->hidesOccupied(), .requiredWagonType = m_requiredWagonType},
+        [&context](const Json& driver) { return driverSortDistanceKm(driver, context); });
+}
+
+bool DriverSearch::hasDirectRequest() const {
+    const Json& shown = order();
+    return m_family->isDirectRequestLocked(m_orderId)
+        || (!shown["driver_id"].isNull() && shown["auction_status"].string() == "direct_assigned");
+}
+
+void DriverSearch::takeMeasuredRoad(const Json& driver, std::optional<double> toPickupKm,
+    std::optional<double> pickupToDeliveryKm) {
+    if (!isShown())
+        return;
+    if (pickupToDeliveryKm > 0.0)
+        m_roadPickupToDeliveryKm = pickupToDeliveryKm;
+    if (const auto id = driverId(driver); id >= 1 && toPickupKm > 0.0)
+        m_leg1KmByDriverId.insert(*id, *toPickupKm);
+    changed();
+}
+
+Task<> DriverSearch::loadAvailableDrivers() {
+    setState(m_isLoading, true);
+    try {
+        if (m_orderId <= 0)
+            throw Failure{"The order has no whole-number id"};
+        std::optional<AvailableDrivers> found;
+        for (const double radius : radiiKm) {
+            found = readAvailableDrivers(co_await ApiService::getAvailableDrivers(m_orderId, radius, true));
+            if (!found || !found->drivers.empty())
+                break;
+        }
+        if (found && isOpen()) {
+            m_drivers = std::move(found->drivers);
+            m_straightLines = std::make_shared<StraightLines>();
+            m_leg1KmByDriverId.clear();
+            m_requiredWagonType = found->requiredWagonType;
+            const Json coordinates = withReplyCoordinates(Json::object(), found->coordinates);
+            if (isShown())
+                m_session->setCoordinates(coordinates);
+            else
+                m_order = m_order.merged(coordinates);
+            changed();
+            spawn(refreshRoadPickupToDeliveryKm());
+            spawn(refreshDriverToPickupLeg1Batch());
+        }
+    } catch (const Failure& failure) {
+        Log::failure("The available drivers could not be loaded: " + failure.message());
+    }
+    if (isOpen())
+        setState(m_isLoading, false);
+}
+
+Task<> DriverSearch::refreshRoadPickupToDeliveryKm() {
+    const Json shown = order();
+    const GeoPoint pickup = pickupPoint(shown, m_session->openedWith());
+    const GeoPoint delivery = co_await resolveDeliveryCoordinatesForMap(shown, m_session->openedWith());
+    if (!isOpen())
+        co_return;
+    if (!isValidPoint(pickup) || !isValidPoint(delivery)
+        || (std::abs(pickup.latitude - delivery.latitude) < samePointDegrees
+            && std::abs(pickup.longitude - delivery.longitude) < samePointDegrees)) {
+        setState(m_roadPickupToDeliveryKm, std::nullopt);
+        co_return;
+    }
+    const RoutePreview road = co_await RouteService::fetchRouteSegmentPreview(pickup, delivery);
+    if (isOpen())
+        setState(m_roadPickupToDeliveryKm, road.distanceKm > 0 ? std::optional{road.distanceKm} : std::nullopt);
+}
+
+Task<> DriverSearch::refreshDriverToPickupLeg1Batch() {
+    if (!isOpen())
+        co_return;
+    const GeoPoint pickup = pickupPoint(order(), m_session->openedWith());
+    if (!isValidPoint(pickup))
+        co_return;
+    std::vector<std::pair<qint64, GeoPoint>> candidates;
+    for (const Json& driver : m_drivers) {
+        const auto id = driverId(driver);
+        const auto position = driverPoint(driver);
+        if (id && *id >= 1 && !m_leg1KmByDriverId.contains(*id) && position)
+            candidates.emplace_back(*id, *position);
+        if (candidates.size() == measuredDrivers)
+            break;
+    }
+    for (size_t first = 0; first < candidates.size(); first += batchSize) {
+        if (!isOpen())
+            co_return;
+        const size_t end = std::min(candidates.size(), first + batchSize);
+        std::vector<Task<RoutePreview>> roads;
+        for (size_t index = first; index < end; ++index)
+            roads.push_back(RouteService::fetchRouteSegmentPreview(candidates[index].second, pickup));
+        QHash<qint64, double> measured;
+        for (size_t index = first; index < end; ++index) {
+            const RoutePreview road = co_await std::move(roads[index - first]);
+            if (road.distanceKm > 0)
+                measured.insert(candidates[index].first, road.distanceKm);
+        }
+        if (!measured.isEmpty() && isOpen()) {
+            m_leg1KmByDriverId.insert(measured);
+            changed();
+        }
+    }
+}
+
+bool DriverSearch::maySelect() const {
+    return isOpen() && !m_isSelecting && !hasDirectRequest();
+}
+
+std::optional<qint64> DriverSearch::validDriverId(const Json& driver) const {
+    const Json id = driver["id"];
+    bool ok = id.isInteger();
+    const qint64 value = ok ? *id.integer() : id.textOr().toLongLong(&ok);
+    if (ok && value >= 1)
+        return value;
+    if (isOpen())
+        TopNotification::error(m_session->context(),
+            "Invalid driver id — please refresh the driver list and try again.");
+    return std::nullopt;
+}
+
+void DriverSearch::recordSelection(const Json& driver, qint64 driverId) {
+    m_family->lockDirectRequest(m_orderId);
+    const Json keys{
+        {"driver_id", driverId},
+        {"driver_username", driver["username"].orElse(driver["name"])},
+        {"auction_status", "direct_assigned"},
+        {"kordano", 1},
+    };
+    if (isShown())
+        m_session->assignDriver(keys);
+    m_order = m_order.merged(keys);
+    changed();
+}
+
+std::optional<qint64> DriverSearch::auctionToSplit(const SuggestedSplit& split) const {
+    if (!m_auctionOf || split.remainingQty <= 0 || split.fittingQty <= 0 || split.unit.trimmed().isEmpty())
+        return std::nullopt;
+    const auto id = toOrderInt(m_auctionOf()["id"]);
+    return id >= 1 ? id : std::nullopt;
+}
+
+Task<> DriverSearch::selectDriverDirectly(Json driver, std::optional<qint64> sectionIndex) {
+    return select(std::move(driver), sectionIndex, std::nullopt);
+}
+
+Task<> DriverSearch::selectDriverDirectlyWithSplit(Json driver, std::optional<qint64> sectionIndex, QString unit,
+    double remaining, double fitting) {
+    return select(std::move(driver), sectionIndex, SuggestedSplit{fitting, remaining, std::move(unit)});
+}
+
+Task<> DriverSearch::select(Json driver, std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split) {
+    if (!maySelect())
+        co_return;
+    const auto id = validDriverId(driver);
+    if (!id)
+        co_return;
+    const Busy busy{*this, m_isSelecting};
+    const Context where = m_session->context();
+    const auto refuse = [this, where](const QString& message) {
+        if (isOpen())
+            TopNotification::error(where, message);
+    };
+    try {
+        // The split of the order's own auction names the new order; without one the selection splits it.
+        Json newOrderId;
+        if (const auto auction = split ? auctionToSplit(*split) : std::nullopt) {
+            const Json reply = co_await ApiService::splitAuctionOrder(*auction,
+                {
+                    .sectionIndex = sectionIndex.value_or(0),
+                    .splitUnit = split->unit,
+                    .overflowQuantity = split->remainingQty,
+                    .sectionCapacity = split->fittingQty,
+                });
+            if (!reply["success"].isTrue()) {
+                refuse(reply["message"].textOr("Split order failed"));
+                co_return;
+            }
+            newOrderId = reply["split"]["overflow_order_id"].orElse(reply["remainder_order_id"]);
+        }
+        const Json reply = co_await ApiService::selectDriverDirectly(m_orderId,
+            {
+                .driverId = *id,
+                .sectionIndex = sectionIndex,
+                .shippingAmount = shippingAmountOf(driver),
+                .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
+                .splitUnit = split ? std::optional{split->unit} : std::nullopt,
+            });
+        if (!reply["success"].isTrue()) {
+            refuse(reply["message"].textOr("Error"));
+            co_return;
+        }
+        if (!split) {
+            if (!isOpen())
+                co_return;
+            recordSelection(driver, *id);
+            TopNotification::info(where, processingBanner(reply["auto_charge"]));
+            m_session->reportUpdate();
+            co_return;
+        }
+        if (isOpen())
+            recordSelection(driver, *id);
+        if (newOrderId.isNull())
+            newOrderId = reply["split"]["order_id"].orElse(reply["remainder_order_id"]);
+        const Json remainder = co_await fetchRemainderOrder(newOrderId);
+        m_session->reportUpdate();
+        if (isOpen())
+            co_await showRemainderOrderSheet(m_session,
+                {
+                    .charge = reply["auto_charge"],
+                    .order = remainder,
+                    .orderId = newOrderId,
+                    .unit = split->unit,
+                    .remainingQuantity = split->remainingQty,
+                });
+    } catch (const Failure& failure) {
+        refuse(failure.text());
+    }
+}
+
+DriverSearches::DriverSearches(std::shared_ptr<OrderSession> session, std::shared_ptr<SplitFamily> family)
+    : m_session(std::move(session)), m_family(std::move(family)) {}
+
+std::shared_ptr<DriverSearch> DriverSearches::forOrder(qint64 orderId) {
+    auto& search = m_searches[orderId];
+    if (!search)
+        search = std::make_shared<DriverSearch>(m_session, m_family, m_choice, orderId);
+    return search;
+}

@@ -1,0 +1,149 @@
+#include "components/drivers/driver_search.h"
+#include "sandbox/marketplace.h"
+#include "services/backend/api_service.h"
+#include "support/sandbox_test.h"
+
+namespace {
+
+constexpr char drivers[] = "GET /api/orders/*/available-drivers";
+constexpr char roads[] = "GET /router/route/v1/driving/*";
+
+Json order(qint64 id) {
+    return {{"id", id}, {"kordano", 1}, {"status", "confirmed"}, {"pickup_lat", 52.52}, {"pickup_lng", 13.405},
+        {"delivery_lat", 52.39}, {"delivery_lng", 13.064}};
+}
+
+Reply driversReply(const Json::Array& list) {
+    return Reply::json({{"success", true}, {"drivers", list}, {"required_wagon_type", "grain"}});
+}
+
+Json::Array positionedDrivers(int count) {
+    Json::Array list;
+    for (int index = 1; index <= count; ++index)
+        list.push_back(Json{
+            {"id", index}, {"vehicle_type", "grain"}, {"latitude", 52.0 + index * 0.01}, {"longitude", 13.0}});
+    return list;
+}
+
+class DriverSearchTest : public SandboxTest {
+protected:
+    DriverSearchTest() {
+        ApiService::setAccessToken(market.buyer().token());
+        for (const qint64 id : {7, 8})
+            market.buyer().orders.push_back(order(id));
+        session->attach({});
+    }
+
+    std::shared_ptr<OrderSession> session =
+        std::make_shared<OrderSession>(OrderSession::Options{.order = order(7), .onOrderUpdated = [] {}});
+    std::shared_ptr<SplitFamily> family = std::make_shared<SplitFamily>(session, Json::Array{});
+    DriverSearches searches{session, family};
+    sandbox::Marketplace market{server};
+};
+
+} // namespace
+
+TEST_F(DriverSearchTest, TheRadiusWidensWhileNoDriverIsFoundAndStopsAtAFailure) {
+    const auto search = searches.forOrder(7);
+    server.script(drivers, {driversReply({})});
+    server.script(drivers, {driversReply({})});
+    server.script(drivers, {driversReply(positionedDrivers(2))});
+    await(search->loadAvailableDrivers());
+    const auto asked = server.requests(drivers);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].query.toString(), "radius_km=100.0&include_occupied=true");
+    EXPECT_EQ(asked[2].query.toString(), "radius_km=500.0&include_occupied=true");
+    EXPECT_EQ(search->drivers().size(), 2u);
+    EXPECT_EQ(search->requiredWagonType(), "grain");
+
+    server.clearRequests();
+    server.script(drivers, {driversReply({})});
+    server.script(drivers, {Reply::json({{"success", false}, {"message", "Down"}}, 503)});
+    await(search->loadAvailableDrivers());
+    EXPECT_EQ(server.requests(drivers).size(), 2u);
+    EXPECT_EQ(search->drivers().size(), 2u) << "A failed reply keeps what was shown";
+    EXPECT_FALSE(search->isLoading());
+}
+
+TEST_F(DriverSearchTest, RoadsAreMeasuredForThirtyDriversThreeAtATime) {
+    const auto search = searches.forOrder(7);
+    server.script(drivers, {driversReply(positionedDrivers(45))});
+    await(search->loadAvailableDrivers());
+    settle();
+    // Thirty drivers to the pickup, and the pickup to the delivery point.
+    EXPECT_EQ(server.requests(roads).size(), 31u);
+    EXPECT_EQ(search->leg1KmByDriverId().size(), 30u);
+    EXPECT_FALSE(search->leg1KmByDriverId().contains(31));
+    ASSERT_TRUE(search->roadPickupToDeliveryKm());
+    EXPECT_GT(*search->roadPickupToDeliveryKm(), 0) << "To the buyer's saved address, which wins over the order's keys";
+
+    server.clearRequests();
+    for (int held = 0; held < 40; ++held)
+        server.script(roads, {.delivery = Delivery::Held});
+    server.script(drivers, {driversReply(positionedDrivers(45))});
+    await(search->loadAvailableDrivers());
+    settle();
+    EXPECT_EQ(server.requests(roads).size(), 4u) << "The first group of three, and the road to the delivery point";
+    release();
+    settle();
+}
+
+TEST_F(DriverSearchTest, EachMemberOfAFamilyKeepsItsOwnDriversAndSelection) {
+    const auto first = searches.forOrder(7);
+    server.script(drivers, {driversReply(positionedDrivers(2))});
+    await(first->loadAvailableDrivers());
+    settle();
+
+    session->show(order(8));
+    const auto second = searches.forOrder(8);
+    EXPECT_TRUE(second->drivers().empty()) << "The other member has not searched yet";
+    EXPECT_TRUE(second->leg1KmByDriverId().isEmpty());
+    EXPECT_EQ(searches.forOrder(7), first);
+    EXPECT_EQ(first->drivers().size(), 2u);
+
+    // A confirmation opened for the first member still acts on it.
+    server.script("POST /api/orders/*/select-driver", {Reply::json({{"success", true}})});
+    await(first->selectDriverDirectly(first->drivers()[0], std::nullopt));
+    ASSERT_EQ(server.requests("POST /api/orders/*/select-driver").size(), 1u);
+    EXPECT_EQ(server.requests("POST /api/orders/*/select-driver")[0].path, "/api/orders/7/select-driver");
+    EXPECT_TRUE(first->hasDirectRequest());
+    EXPECT_FALSE(second->hasDirectRequest());
+    EXPECT_TRUE(session->order()["driver_id"].isNull()) << "The member shown is not touched";
+
+    await(first->selectDriverDirectly(first->drivers()[1], std::nullopt));
+    EXPECT_EQ(server.requests("POST /api/orders/*/select-driver").size(), 1u) << "Once requested, never again";
+}
+
+TEST_F(DriverSearchTest, ASplitGoesToTheOrdersAuctionFirstAndARefusalThereStopsTheSelection) {
+    constexpr char splits[] = "POST /api/auctions/*/split-order";
+    constexpr char selections[] = "POST /api/orders/*/select-driver";
+    const auto search = searches.forOrder(7);
+    const Json lena{{"id", 601}, {"username", "lena.grain"}, {"estimated_price", "85.5"}};
+    Json auction{{"id", "55"}};
+    search->setAuctionSource([&auction] { return auction; });
+
+    server.script(splits, {Reply::json({{"success", false}}, 409)});
+    await(search->selectDriverDirectlyWithSplit(lena, 1, "t", 6, 24));
+    ASSERT_EQ(server.requests(splits).size(), 1u);
+    EXPECT_EQ(server.requests(splits)[0].path, "/api/auctions/55/split-order");
+    EXPECT_EQ(server.requests(splits)[0].json,
+        Json::parse(R"({"section_index": 1, "section_capacity": 24, "overflow_quantity": 6, "split_unit": "t"})"));
+    EXPECT_TRUE(server.requests(selections).empty()) << "The order is not assigned when its split was refused";
+    EXPECT_FALSE(search->isSelecting());
+
+    // Without an auction of its own, the selection splits the order.
+    auction = Json();
+    server.script(selections, {Reply::json({{"success", false}, {"message", "Busy"}}, 409)});
+    await(search->selectDriverDirectlyWithSplit(lena, std::nullopt, "t", 6, 24));
+    EXPECT_EQ(server.requests(splits).size(), 1u);
+    ASSERT_EQ(server.requests(selections).size(), 1u);
+    EXPECT_EQ(server.requests(selections)[0].json,
+        Json::parse(R"({"driver_id": 601, "split_remaining_quantity": 6.0, "split_remaining_unit": "t",
+            "shipping_amount": 85.5})"));
+
+    // A confirmation left open after its order sheet closed selects nothing.
+    session->detach();
+    await(search->selectDriverDirectly(lena, std::nullopt));
+    await(search->selectDriverDirectlyWithSplit(lena, std::nullopt, "t", 6, 24));
+    EXPECT_EQ(server.requests(selections).size(), 1u);
+}
