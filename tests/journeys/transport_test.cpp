@@ -2,6 +2,7 @@
 #include "sandbox/order_seed.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
+#include "toolkit/view/appearance.h"
 
 #include <QLineEdit>
 
@@ -237,6 +238,24 @@ TEST_F(TransportJourney, TheAssistantPicksABidAndLeadsToAllOfThem) {
     ASSERT_TRUE(sees("Quibo AI Recommendation"));
     EXPECT_TRUE(sees("Score: "));
     screenshot("transport-assistant");
+    // The score stands out of its badge in either theme.
+    const Appearance before = Appearance::current();
+    for (const bool isDark : {false, true}) {
+        Appearance::apply({isDark, before.textScale});
+        settle();
+        QWidget& score = *findAll("Score: 98.4").front();
+        const QImage badge = window().grab(QRect(score.mapTo(&window(), QPoint()), score.size())).toImage();
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = 0; y < badge.height(); ++y) {
+            for (int x = 0; x < badge.width(); ++x) {
+                lightest = std::max(lightest, qGray(badge.pixel(x, y)));
+                darkest = std::min(darkest, qGray(badge.pixel(x, y)));
+            }
+        }
+        EXPECT_GT(lightest - darkest, 128) << (isDark ? "dark" : "light");
+    }
+    Appearance::apply(before);
     tap("View All Bids");
     EXPECT_TRUE(sees("Available Drivers"));
 }
