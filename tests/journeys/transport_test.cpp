@@ -424,6 +424,7 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         Acceptance, ///< 20 t fit the truck, and the saved card pays at acceptance.
         Split,      ///< 30 t do not: the order is split first.
         NewCard,    ///< A card typed in pays at acceptance.
+        NewAccount, ///< So does a bank account typed in for a wire.
         Later,      ///< The acceptance charges nothing; the shipping is paid later from the wallet.
     };
     constexpr char savedMethods[] = "GET /api/stripe/payment-methods";
@@ -449,6 +450,7 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         {Road::Split, splitOrder, dropped, "Network error"},
         {Road::Split, acceptBid, held, "Driver Selected"},
         {Road::NewCard, acceptBid, held, "Driver Selected"},
+        {Road::NewAccount, acceptBid, dropped, "Network error"},
         {Road::Later, defaults, refused, "Shipping paid:"},
         {Road::Later, payShipping, dropped, "Payment failed"},
         {Road::Later, payShipping, refused, "Down for a moment"},
@@ -498,6 +500,14 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
             type("MM/YY", "1230");
             type("123", "123");
             type("Alex Sample", "Lena Fischer");
+        }
+        if (road == Road::NewAccount) {
+            tap("Wire Transfer");
+            doubleTap("Pay $165.60");
+            ASSERT_EQ(findAll("SWIFT/BIC Code").size(), 1u) << "A double click opens one form";
+            type("Account Holder Name", "Tafelgrün Catering");
+            type("DEUTDEFF", "COBADEFF");
+            type("Account Number", "0532013000");
         }
         if (sees("Pay $165.60"))
             doubleTap("Pay $165.60");
