@@ -21,7 +21,8 @@ public:
     explicit Bench(benchmark::State& state) : m_state(state) {}
 
     using Journey::advance, Journey::find, Journey::findAll, Journey::home, Journey::market, Journey::release,
-        Journey::server, Journey::settle, Journey::show, Journey::startSignedIn, Journey::tap, Journey::window;
+        Journey::releaseOldest, Journey::server, Journey::settle, Journey::show, Journey::startSignedIn, Journey::tap,
+        Journey::window;
 
     void browse(int productCount) {
         growCatalogue(market, productCount);

@@ -246,6 +246,25 @@ TEST_F(ViewTest, AListOfAnyHeightsBuildsWhatIsInViewAndStaysAtItsEnd) {
     EXPECT_TRUE(findAll("Item 10001").isEmpty()) << "Once the user has scrolled, the list no longer follows its end";
 }
 
+TEST_F(ViewTest, AListThatLosesItemsKeepsTheRowsThatStay) {
+    int count = 100;
+    Notifier changes;
+    show(Builder{[&] {
+        watch(changes);
+        return Scroll{LazyList{{
+            .count = count,
+            .item = [](int index) { return View{Text{QString{"Item %1"}.arg(index)}}; },
+            .estimate = [](int, int) { return 20.0; },
+        }}};
+    }});
+    const QWidget* first = &find("Item 0");
+    count = 3;
+    changes.changed();
+    settle();
+    EXPECT_EQ(&find("Item 0"), first) << "A row that stays is not built again";
+    EXPECT_TRUE(findAll("Item 3").isEmpty());
+}
+
 TEST_F(ViewTest, NestedTransformsPaintAndAnAnimationComesToRest) {
     Animation::setEnabled(true);
     int ends = 0;

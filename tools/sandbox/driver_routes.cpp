@@ -80,6 +80,8 @@ Json remainderOf(const Json& order, qint64 id, double quantity, const QString& u
         {"id", id},
         {"parent_order_id", order["id"]},
         {"split_from_order_id", order["id"]},
+        {"split_order", 1},
+        {"split_order_part", 2},
         {"total_quantity", quantity},
         {"quantity_unit", unit},
         {"status", order["status"]},
@@ -117,7 +119,9 @@ Json selectDriver(Account& account, Json& order, const Json& body) {
                                  .toNumber()
                                  .value_or(order["items"].at(0)["quantity"].toNumber().value_or(remaining));
         account.orders.push_back(remainderOf(order, id, remaining, unit));
-        order.set("total_quantity", std::max(0.0, total - remaining)).set("quantity_unit", unit);
+        order.set("total_quantity", std::max(0.0, total - remaining))
+            .set("quantity_unit", unit)
+            .set("split_orders", Json::Array{id});
         reply.set("split", Json{{"order_id", id}});
     }
     return reply;

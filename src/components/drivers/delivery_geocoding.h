@@ -16,7 +16,5 @@ std::optional<std::vector<GeocoderClient::Parameter>> freeTextDeliveryQuery(cons
 
 /// Nothing when the service finds nothing. A request that fails, rather than answers without a hit, ends the search.
 Task<std::optional<GeoPoint>> geocodeDeliveryCoordinates(Json order);
-/// Nothing when every source fails.
-Task<std::optional<GeoPoint>> resolveDeliveryPoint(Json order, Json openedWith);
 /// Never nothing: the delivery default point when every source fails.
 Task<GeoPoint> resolveDeliveryCoordinatesForMap(Json order, Json openedWith);

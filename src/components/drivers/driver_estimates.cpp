@@ -44,6 +44,17 @@ double roundedToCents(double amount) {
 
 } // namespace
 
+double StraightLines::km(GeoPoint from, GeoPoint pickup) {
+    if (pickup != m_pickup) {
+        m_kmFrom.clear();
+        m_pickup = pickup;
+    }
+    const std::pair key{from.latitude, from.longitude};
+    if (const auto known = m_kmFrom.constFind(key); known != m_kmFrom.cend())
+        return *known;
+    return *m_kmFrom.insert(key, std::round(ellipsoidDistanceKm(from, pickup)));
+}
+
 bool usesMilesSystem(const QLocale& locale) {
     if (locale.territory() == QLocale::AnyTerritory)
         return false;
@@ -74,7 +85,8 @@ std::optional<double> driverStraightLineDriverToPickupKm(const Json& driver, con
     const auto position = context.driverPosition(driver);
     if (!position)
         return std::nullopt;
-    return std::round(ellipsoidDistanceKm(*position, *context.pickup));
+    return context.straightLines ? context.straightLines->km(*position, *context.pickup)
+                                 : std::round(ellipsoidDistanceKm(*position, *context.pickup));
 }
 
 std::optional<double> driverLeg1KmForTotal(const Json& driver, const EstimateContext& context) {

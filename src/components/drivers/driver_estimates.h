@@ -11,6 +11,18 @@
 
 inline constexpr double kmPerMile = 1.609344;
 
+/// The straight lines from drivers' positions to the pickup, each measured once: the list is sorted by them at every
+/// change of a chip, and the ellipsoid's formula is the costliest part of that.
+class StraightLines {
+public:
+    /// In whole km.
+    double km(GeoPoint from, GeoPoint pickup);
+
+private:
+    GeoPoint m_pickup;
+    QHash<std::pair<double, double>, double> m_kmFrom;
+};
+
 /// What the estimates read beside the driver record: the order's points and the road distances measured for it.
 struct EstimateContext {
     std::optional<GeoPoint> pickup;
@@ -21,6 +33,8 @@ struct EstimateContext {
     bool requiresCleaningCertificate = false;
     /// Where a driver of the list is.
     std::function<std::optional<GeoPoint>(const Json&)> driverPosition;
+    /// Measured afresh for each call without it.
+    std::shared_ptr<StraightLines> straightLines;
 };
 
 /// The countries that read distances and rates in miles.

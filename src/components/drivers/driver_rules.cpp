@@ -9,38 +9,40 @@
 
 namespace {
 
-QString trimmedLower(const Json& value) {
-    return value.textOr().trimmed().toLower();
-}
-
-bool readsAsMatch(const Json& verdict) {
-    if (verdict.isBool())
-        return verdict.isTrue();
-    if (verdict.isNumber())
-        return *verdict.number() != 0;
-    const QString text = trimmedLower(verdict);
-    return text == "1" || text == "true";
-}
-
 /// The record's verdict counts when it is a boolean, a number or one of the texts that mean yes.
 std::optional<bool> backendVerdict(const Json& driver) {
+    static const QStringList yes{"1", "true"};
     const Json verdict = driver["matches_required_wagon"];
-    if (verdict.isBool() || verdict.isNumber() || readsAsMatch(verdict))
-        return readsAsMatch(verdict);
+    if (verdict.isBool() || verdict.isNumber() || readsAsYes(verdict, yes))
+        return readsAsYes(verdict, yes);
     return std::nullopt;
+}
+
+/// `required` is normalised already: the list asks this of every driver.
+bool matchesNormalizedWagon(const Json& driver, const QString& required) {
+    if (const auto verdict = backendVerdict(driver))
+        return *verdict;
+    if (required.isEmpty())
+        return true;
+    const QString own = normalizeWagonTypeId(driver["vehicle_type"].textOr());
+    return !own.isEmpty() && own == required;
 }
 
 } // namespace
 
-bool isTruthy(const Json& value) {
+bool readsAsYes(const Json& value, const QStringList& yes) {
     if (value.isNull())
         return false;
     if (value.isBool())
         return value.isTrue();
     if (value.isNumber())
         return *value.number() != 0;
-    const QString text = trimmedLower(value);
-    return text == "1" || text == "true" || text == "yes";
+    return yes.contains(value.textOr().trimmed().toLower());
+}
+
+bool isTruthy(const Json& value) {
+    static const QStringList yes{"1", "true", "yes"};
+    return readsAsYes(value, yes);
 }
 
 std::optional<qint64> driverIntByKeys(const Json& driver, std::initializer_list<const char*> keys) {
@@ -81,15 +83,8 @@ std::optional<qint64> driverId(const Json& driver) {
 }
 
 bool isDriverOccupied(const Json& driver) {
-    const Json value = driver.first({"is_occupied", "is_busy", "busy", "occupied", "availability_status"});
-    if (value.isNull())
-        return false;
-    if (value.isBool())
-        return value.isTrue();
-    if (value.isNumber())
-        return *value.number() != 0;
     static const QStringList occupied{"1", "true", "occupied", "busy", "assigned", "unavailable"};
-    return occupied.contains(trimmedLower(value));
+    return readsAsYes(driver.first({"is_occupied", "is_busy", "busy", "occupied", "availability_status"}), occupied);
 }
 
 QString driverDisplayName(const Json& driver) {
@@ -104,14 +99,14 @@ QString driverInitial(const QString& displayName) {
     return displayName.isEmpty() ? QString("D") : displayName.left(1).toUpper();
 }
 
+QString driverRatingText(const Json& rating) {
+    if (const auto value = rating.toNumber())
+        return QString::number(*value, 'f', 1);
+    return rating.textOr();
+}
+
 bool driverMatchesRequiredWagon(const Json& driver, const QString& requiredWagonType) {
-    if (const auto verdict = backendVerdict(driver))
-        return *verdict;
-    const QString required = normalizeWagonTypeId(requiredWagonType);
-    if (required.isEmpty())
-        return true;
-    const QString own = normalizeWagonTypeId(driver["vehicle_type"].textOr());
-    return !own.isEmpty() && own == required;
+    return matchesNormalizedWagon(driver, normalizeWagonTypeId(requiredWagonType));
 }
 
 bool driverPassesRequiredWagonFilter(const Json& driver, const QString& requiredWagonType) {
@@ -139,17 +134,18 @@ std::vector<Json> sortedDrivers(const Json::Array& drivers, const DriverListFilt
         bool occupied;
         double distance;
     };
+    const bool isRequired = !filter.requiredWagonType.trimmed().isEmpty();
+    const QString required = normalizeWagonTypeId(filter.requiredWagonType);
     std::vector<Entry> entries;
     entries.reserve(drivers.size());
     for (const Json& driver : drivers) {
-        if (!driverPassesRequiredWagonFilter(driver, filter.requiredWagonType))
+        const bool matches = matchesNormalizedWagon(driver, required);
+        if (isRequired && !matches)
             continue;
         const bool occupied = isDriverOccupied(driver);
         if (filter.hideOccupied && occupied)
             continue;
-        entries.push_back({&driver,
-            filter.sort == DriverSort::Wagon && driverMatchesRequiredWagon(driver, filter.requiredWagonType), occupied,
-            distanceOf(driver)});
+        entries.push_back({&driver, matches, occupied, distanceOf(driver)});
     }
     const auto nearer = [](const Entry& a, const Entry& b) {
         if (std::isnan(a.distance) || std::isnan(b.distance))

@@ -9,6 +9,8 @@
 
 /// true, a number other than 0, or "1", "true" or "yes" in any case and with blanks around.
 bool isTruthy(const Json& value);
+/// A boolean as it is, a number when it is not 0, and a text, trimmed and lower-cased, when it is one of `yes`.
+bool readsAsYes(const Json& value, const QStringList& yes);
 /// The first key that holds a whole number: a number loses its fraction, a text must read as one.
 std::optional<qint64> driverIntByKeys(const Json& driver, std::initializer_list<const char*> keys);
 /// As driverIntByKeys, for decimals; a text may use "," as its decimal mark.
@@ -22,6 +24,8 @@ bool isDriverOccupied(const Json& driver);
 QString driverDisplayName(const Json& driver);
 /// The first letter of a shown name, upper-cased; "D" for none.
 QString driverInitial(const QString& displayName);
+/// With one decimal, or as it stands when it is no number.
+QString driverRatingText(const Json& rating);
 
 /// The backend's own verdict when it gives one; else the driver's wagon against the required one, both normalised.
 bool driverMatchesRequiredWagon(const Json& driver, const QString& requiredWagonType);

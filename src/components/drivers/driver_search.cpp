@@ -16,10 +16,6 @@ namespace {
 
 constexpr double samePointDegrees = 0.00001;
 
-bool isValidPoint(GeoPoint point) {
-    return isValidCoordinatePair(point.latitude, point.longitude);
-}
-
 /// The driver record's own price, which is what the backend is told; the sheet shows the estimate.
 std::optional<double> shippingAmountOf(const Json& driver) {
     const double amount = driver.first({"estimated_price", "price", "bid_amount"}).toNumber().value_or(0);
@@ -40,22 +36,6 @@ QString processingBanner(const Json& charge) {
     const auto amount = charge["amount"].toNumber();
     return "⏳ Processing · $" + (amount ? QString::number(*amount, 'f', 2) : QString()) + " charged via "
         + chargeLabel(charge);
-}
-
-/// The order the split created, as fetched; null when it cannot be.
-Task<Json> fetchRemainder(Json id) {
-    const auto wholeId = toOrderInt(id);
-    if (!wholeId)
-        co_return Json();
-    try {
-        const Json reply = co_await ApiService::getOrder(*wholeId);
-        if (reply["success"].isTrue() && !reply["order"].isNull())
-            co_return reply["order"];
-        if (reply.contains("id"))
-            co_return reply;
-    } catch (const Failure&) {
-    }
-    co_return Json();
 }
 
 } // namespace
@@ -83,6 +63,7 @@ EstimateContext DriverSearch::estimateContext() const {
         .usesMiles = usesMilesSystem(QLocale()),
         .requiresCleaningCertificate = orderRequiresCleaningCertificate(shown),
         .driverPosition = driverPoint,
+        .straightLines = m_straightLines,
     };
 }
 
@@ -123,6 +104,7 @@ Task<> DriverSearch::loadAvailableDrivers() {
         }
         if (found && isOpen()) {
             m_drivers = std::move(found->drivers);
+            m_straightLines = std::make_shared<StraightLines>();
             m_leg1KmByDriverId.clear();
             m_requiredWagonType = found->requiredWagonType;
             const Json coordinates = withReplyCoordinates(Json::object(), found->coordinates);
@@ -194,7 +176,7 @@ Task<> DriverSearch::refreshDriverToPickupLeg1Batch() {
 }
 
 bool DriverSearch::maySelect() const {
-    return !m_isSelecting && !hasDirectRequest();
+    return isOpen() && !m_isSelecting && !hasDirectRequest();
 }
 
 std::optional<qint64> DriverSearch::validDriverId(const Json& driver) const {
@@ -223,35 +205,23 @@ void DriverSearch::recordSelection(const Json& driver, qint64 driverId) {
     changed();
 }
 
+std::optional<qint64> DriverSearch::auctionToSplit(const SuggestedSplit& split) const {
+    if (!m_auctionOf || split.remainingQty <= 0 || split.fittingQty <= 0 || split.unit.trimmed().isEmpty())
+        return std::nullopt;
+    const auto id = toOrderInt(m_auctionOf()["id"]);
+    return id >= 1 ? id : std::nullopt;
+}
+
 Task<> DriverSearch::selectDriverDirectly(Json driver, std::optional<qint64> sectionIndex) {
-    if (!maySelect())
-        co_return;
-    const auto id = validDriverId(driver);
-    if (!id)
-        co_return;
-    const Busy busy{*this, m_isSelecting};
-    const Context where = m_session->context();
-    try {
-        const Json reply = co_await ApiService::selectDriverDirectly(m_orderId,
-            {.driverId = *id, .sectionIndex = sectionIndex, .shippingAmount = shippingAmountOf(driver)});
-        if (!isOpen())
-            co_return;
-        if (!reply["success"].isTrue()) {
-            TopNotification::error(where, reply["message"].textOr("Error"));
-            co_return;
-        }
-        recordSelection(driver, *id);
-        TopNotification::info(where, processingBanner(reply["auto_charge"]));
-        m_session->reportUpdate();
-    } catch (const Failure& failure) {
-        if (isOpen())
-            TopNotification::error(where, failure.text());
-    }
+    return select(std::move(driver), sectionIndex, std::nullopt);
 }
 
 Task<> DriverSearch::selectDriverDirectlyWithSplit(Json driver, std::optional<qint64> sectionIndex, QString unit,
     double remaining, double fitting) {
-    Q_UNUSED(fitting) // Without an auction of its own the backend splits the order in the selection.
+    return select(std::move(driver), sectionIndex, SuggestedSplit{fitting, remaining, std::move(unit)});
+}
+
+Task<> DriverSearch::select(Json driver, std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split) {
     if (!maySelect())
         co_return;
     const auto id = validDriverId(driver);
@@ -259,24 +229,52 @@ Task<> DriverSearch::selectDriverDirectlyWithSplit(Json driver, std::optional<qi
         co_return;
     const Busy busy{*this, m_isSelecting};
     const Context where = m_session->context();
+    const auto refuse = [this, where](const QString& message) {
+        if (isOpen())
+            TopNotification::error(where, message);
+    };
     try {
+        // The split of the order's own auction names the new order; without one the selection splits it.
+        Json newOrderId;
+        if (const auto auction = split ? auctionToSplit(*split) : std::nullopt) {
+            const Json reply = co_await ApiService::splitAuctionOrder(*auction,
+                {
+                    .sectionIndex = sectionIndex.value_or(0),
+                    .splitUnit = split->unit,
+                    .overflowQuantity = split->remainingQty,
+                    .sectionCapacity = split->fittingQty,
+                });
+            if (!reply["success"].isTrue()) {
+                refuse(reply["message"].textOr("Split order failed"));
+                co_return;
+            }
+            newOrderId = reply["split"]["overflow_order_id"].orElse(reply["remainder_order_id"]);
+        }
         const Json reply = co_await ApiService::selectDriverDirectly(m_orderId,
             {
                 .driverId = *id,
                 .sectionIndex = sectionIndex,
                 .shippingAmount = shippingAmountOf(driver),
-                .splitRemainingQuantity = remaining,
-                .splitUnit = unit,
+                .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
+                .splitUnit = split ? std::optional{split->unit} : std::nullopt,
             });
         if (!reply["success"].isTrue()) {
-            if (isOpen())
-                TopNotification::error(where, reply["message"].textOr("Error"));
+            refuse(reply["message"].textOr("Error"));
+            co_return;
+        }
+        if (!split) {
+            if (!isOpen())
+                co_return;
+            recordSelection(driver, *id);
+            TopNotification::info(where, processingBanner(reply["auto_charge"]));
+            m_session->reportUpdate();
             co_return;
         }
         if (isOpen())
             recordSelection(driver, *id);
-        const Json newOrderId = reply["split"]["order_id"].orElse(reply["remainder_order_id"]);
-        const Json remainder = co_await fetchRemainder(newOrderId);
+        if (newOrderId.isNull())
+            newOrderId = reply["split"]["order_id"].orElse(reply["remainder_order_id"]);
+        const Json remainder = co_await fetchRemainderOrder(newOrderId);
         m_session->reportUpdate();
         if (isOpen())
             co_await showRemainderOrderSheet(m_session,
@@ -284,12 +282,11 @@ Task<> DriverSearch::selectDriverDirectlyWithSplit(Json driver, std::optional<qi
                     .charge = reply["auto_charge"],
                     .order = remainder,
                     .orderId = newOrderId,
-                    .unit = unit,
-                    .remainingQuantity = remaining,
+                    .unit = split->unit,
+                    .remainingQuantity = split->remainingQty,
                 });
     } catch (const Failure& failure) {
-        if (isOpen())
-            TopNotification::error(where, failure.text());
+        refuse(failure.text());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/drivers/driver_estimates.h"
 #include "components/drivers/driver_rules.h"
+#include "components/orders/quantity_rules.h"
 #include "components/orders/split_family.h"
 
 // The direct search for a driver of one order: the drivers the backend offers around the pickup, the road distances
@@ -59,14 +60,25 @@ public:
     void takeMeasuredRoad(const Json& driver, std::optional<double> toPickupKm,
         std::optional<double> pickupToDeliveryKm);
 
+    /// Where the auction of this order is read, whose split comes before a selection with a split. It changes with
+    /// each showing of the order; null while there is none.
+    void setAuctionSource(std::function<Json()> auction) { m_auctionOf = std::move(auction); }
+
     Task<> loadAvailableDrivers();
-    /// Sends the job to the driver. Sends nothing while a selection runs or once the order has a request.
+    /// Sends the job to the driver. Sends nothing while a selection runs, once the order has a request, or after the
+    /// sheet has closed.
     Task<> selectDriverDirectly(Json driver, std::optional<qint64> sectionIndex);
     /// The same, for the part that fits; the rest becomes a new order, shown afterwards.
     Task<> selectDriverDirectlyWithSplit(Json driver, std::optional<qint64> sectionIndex, QString unit,
         double remaining, double fitting);
+    /// Whether the sheet that the search belongs to is still open.
+    bool isOpen() const { return m_session->isAttached(); }
 
 private:
+    /// One selection, with the split of the order when it is given.
+    Task<> select(Json driver, std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split);
+    /// The auction to split first: this order's, when the split has both parts and a unit.
+    std::optional<qint64> auctionToSplit(const SuggestedSplit& split) const;
     Task<> refreshRoadPickupToDeliveryKm();
     Task<> refreshDriverToPickupLeg1Batch();
     /// The driver's id when it is one, after the banner that says it is not.
@@ -74,7 +86,6 @@ private:
     /// Whether a selection may start now.
     bool maySelect() const;
     void recordSelection(const Json& driver, qint64 driverId);
-    bool isOpen() const { return m_session->isAttached(); }
     bool isShown() const { return m_session->isShowing(m_orderId); }
 
     const std::shared_ptr<OrderSession> m_session;
@@ -86,7 +97,10 @@ private:
     QString m_requiredWagonType;
     QHash<qint64, double> m_leg1KmByDriverId;
     std::optional<double> m_roadPickupToDeliveryKm;
+    /// Of the drivers of the last load.
+    std::shared_ptr<StraightLines> m_straightLines = std::make_shared<StraightLines>();
     Json m_mapSelectedDriver;
+    std::function<Json()> m_auctionOf;
     bool m_isLoading = false;
     bool m_isSelecting = false;
 };

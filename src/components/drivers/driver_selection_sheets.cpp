@@ -18,55 +18,30 @@ constexpr QColor orange = argb(0xFFFF9500);
 constexpr QColor green = argb(0xFF34C759);
 constexpr double maximumFill = 999;
 
-/// A capacity that is absent or unreadable is not known: the vehicle is then not measured against the order.
-std::optional<double> readCapacity(const Json& value) {
-    const auto capacity =
-        value.isString() ? Json(value.string()->trimmed().replace(',', '.')).toNumber() : value.toNumber();
-    return capacity && *capacity > 0 ? capacity : std::nullopt;
-}
-
 /// The order against one driver's vehicle, when both are known.
 struct CapacityCheck {
     bool fits = false;
-    QString orderUnit;
-    QString vehicleUnit;
+    OrderQuantity order;
+    OrderQuantity vehicle;
     double fill = 0;
     double orderBase = 0;
-    double orderQuantity = 0;
     double vehicleBase = 0;
-    double vehicleCapacity = 0;
-
-    /// The part of the order that the vehicle takes, and the rest, in the order's unit.
-    std::pair<double, double> split() const {
-        const double ratio = vehicleBase > 0 ? std::clamp(vehicleBase / orderBase, 0.0, 1.0) : 0;
-        return {ratio * orderQuantity, orderQuantity - ratio * orderQuantity};
-    }
 };
 
 std::optional<CapacityCheck> capacityCheck(const Json& order, const Json& driver) {
     const OrderQuantity total = orderTotalQuantity(order);
-    const bool isVolume = isVolumeUnit(total.unit);
-    const auto capacity = readCapacity(driver[isVolume ? "cargo_capacity" : "payload_capacity"]);
-    const QString unit = driver[isVolume ? "cargo_unit" : "payload_unit"].textOr();
-    if (!capacity || unit.isEmpty() || total.quantity <= 0)
+    const auto capacity = vehicleCapacityFor(driver, total.unit);
+    if (!capacity || total.quantity <= 0)
         return std::nullopt;
     CapacityCheck check{
-        .orderUnit = total.unit,
-        .vehicleUnit = unit,
+        .order = total,
+        .vehicle = *capacity,
         .orderBase = normalizeToBase(total.unit, total.quantity),
-        .orderQuantity = total.quantity,
-        .vehicleBase = normalizeToBase(unit, *capacity),
-        .vehicleCapacity = *capacity,
+        .vehicleBase = normalizeToBase(capacity->unit, capacity->quantity),
     };
     check.fits = check.orderBase <= check.vehicleBase;
     check.fill = check.vehicleBase > 0 ? std::clamp(check.orderBase / check.vehicleBase * 100, 0.0, maximumFill) : 0;
     return check;
-}
-
-QString ratingText(const Json& rating) {
-    if (const auto value = rating.toNumber())
-        return QString::number(*value, 'f', 1);
-    return rating.textOr();
 }
 
 View centredLine(Glyph glyph, const QString& text, QColor iconColor = {}) {
@@ -127,7 +102,7 @@ public:
             details.push_back(Row{
                 {.spacing = 6, .main = Main::Center},
                 when(!figures.rating.isNull(), IconView{filled(Icon::Star), 16, orange}),
-                when(!figures.rating.isNull(), Text{ratingText(figures.rating), {.size = 13}, oneLine}),
+                when(!figures.rating.isNull(), Text{driverRatingText(figures.rating), {.size = 13}, oneLine}),
                 when(!figures.vehicle.isEmpty(), IconView{Icon::Car, 16, hintColor(0.6)}),
                 when(!figures.vehicle.isEmpty(), Text{figures.vehicle, {.size = 13}, oneLine}),
             });
@@ -204,20 +179,13 @@ public:
         const QColor fitTint = m_check.fits ? green : red;
         return Scroll{Column{
             {.spacing = 16, .padding = {24, 16, 24, 24}},
+            Style::subSheetHeader(Style::iconBox(Icon::Cube, 44, withAlpha(m_check.fits ? green : orange, 0.16),
+                                      m_check.fits ? textColor() : orange),
+                texts().vehicleCapacityCheck(), nameOf()),
             Row{
                 {.spacing = 12},
-                Style::iconBox(Icon::Cube, 44, withAlpha(m_check.fits ? green : orange, 0.16),
-                    m_check.fits ? textColor() : orange),
-                Expanded{Column{
-                    {.spacing = 2},
-                    Text{texts().vehicleCapacityCheck(), Style::subSheetTitleStyle(), oneLine},
-                    Text{nameOf(), {.size = 13, .color = hintColor(0.7)}, oneLine},
-                }},
-            },
-            Row{
-                {.spacing = 12},
-                Expanded{tile(texts().orders(), fmtQty(m_check.orderQuantity) + ' ' + m_check.orderUnit)},
-                Expanded{tile(texts().vehicle(), fmtQty(m_check.vehicleCapacity) + ' ' + m_check.vehicleUnit)},
+                Expanded{tile(texts().orders(), fmtQty(m_check.order.quantity) + ' ' + m_check.order.unit)},
+                Expanded{tile(texts().vehicle(), fmtQty(m_check.vehicle.quantity) + ' ' + m_check.vehicle.unit)},
             },
             when(m_sections.showsSections, sectionBlock()),
             when(m_sections.showsChoice, choiceBlock()),
@@ -340,8 +308,9 @@ private:
 
     void split() {
         close();
-        const auto [fitting, remaining] = m_check.split();
-        m_search->spawn(showDriverSplit(m_search, m_driver, m_check.orderUnit, fitting, remaining, std::nullopt));
+        const SuggestedSplit parts = splitOver(m_check.order, m_check.orderBase, m_check.vehicleBase);
+        m_search->spawn(showDriverSplit(m_search, m_driver, parts.unit, parts.fittingQty, parts.remainingQty,
+            std::nullopt));
     }
 
     const std::shared_ptr<DriverSearch> m_search;
@@ -372,6 +341,8 @@ void showRegularDriverConfirmation(std::shared_ptr<DriverSearch> search, Json dr
 
 Task<> showDriverSplit(std::shared_ptr<DriverSearch> search, Json driver, QString unit, double fitting,
     double remaining, std::optional<qint64> sectionIndex) {
+    if (!search->isOpen())
+        co_return;
     const bool isConfirmed = co_await askDriverSplit({
         .driver = driver,
         .unit = unit,

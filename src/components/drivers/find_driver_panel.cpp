@@ -16,12 +16,6 @@ namespace {
 constexpr QColor occupiedRed = argb(0xFFFF3B30);
 constexpr QColor waitingOrange = argb(0xFFFF9500);
 
-QString ratingText(const Json& rating) {
-    if (const auto value = rating.toNumber())
-        return QString::number(*value, 'f', 1);
-    return rating.textOr();
-}
-
 View infoPiece(Glyph glyph, const QString& text, QColor iconColor = {}) {
     return Row{
         {.spacing = 4},
@@ -121,7 +115,7 @@ View driverRow(const std::shared_ptr<DriverSearch>& search, const Json& driver, 
     const auto price = driverEstimatedPrice(driver, context);
     Views info;
     if (!rating.isNull())
-        info.push_back(infoPiece(filled(Icon::Star), ratingText(rating), waitingOrange));
+        info.push_back(infoPiece(filled(Icon::Star), driverRatingText(rating), waitingOrange));
     if (!vehicle.isEmpty())
         info.push_back(infoPiece(Icon::Truck, vehicle));
     if (distance)

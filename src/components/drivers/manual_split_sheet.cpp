@@ -22,8 +22,8 @@ constexpr Preset presets[]{{"50/50", 1.0 / 2}, {"1/3 · 2/3", 1.0 / 3}, {"2/3 ·
 /// One opening of the sheet, for the order and the quantity that it was opened with.
 class ManualSplitSheet final : public Sheet {
 public:
-    ManualSplitSheet(std::shared_ptr<OrderSession> session, qint64 orderId, OrderQuantity total)
-        : m_session(std::move(session)), m_orderId(orderId), m_total(std::move(total)) {}
+    ManualSplitSheet(std::shared_ptr<OrderSession> session, qint64 orderId, OrderQuantity total, Callback refresh)
+        : m_session(std::move(session)), m_orderId(orderId), m_total(std::move(total)), m_refresh(std::move(refresh)) {}
 
     View build() override {
         const QString total = fmtQty(m_total.quantity) + ' ' + m_total.unit;
@@ -32,15 +32,8 @@ public:
             tiles.push_back(Expanded{presetTile(index)});
         return Scroll{Column{
             {.spacing = 16, .padding = {24, 16, 24, 24}},
-            Row{
-                {.spacing = 12},
-                Style::iconBox(Icon::GitBranch, 44),
-                Expanded{Column{
-                    {.spacing = 2},
-                    Text{texts().splitOrder(), Style::subSheetTitleStyle(), oneLine},
-                    Text{"Split order #" + QString::number(m_orderId), {.size = 13, .color = hintColor(0.7)}, oneLine},
-                }},
-            },
+            Style::subSheetHeader(Style::iconBox(Icon::GitBranch, 44), texts().splitOrder(),
+                "Split order #" + QString::number(m_orderId)),
             Box{{.padding = 14, .color = Style::surfaceMuted(), .radius = 12},
                 Column{
                     {.spacing = 4},
@@ -138,15 +131,15 @@ private:
             const Json found = split["split"].orElse(split);
             const Json newId =
                 found.first({"overflow_order_id", "remainder_order_id"}).orElse(split["overflow_order"]["id"]);
-            Json remainder = co_await fetchOrder(newId);
-            if (remainder.isNull())
+            Json remainder = co_await fetchRemainderOrder(newId);
+            if (remainder.isNull() && split["overflow_order"].isObject())
                 remainder = split["overflow_order"];
             m_session->reportUpdate();
             if (!m_session->isAttached())
                 co_return;
             // The order now holds only the first part: the header must not offer to split the old total again.
-            if (m_session->isShowing(m_orderId))
-                m_session->spawn(refreshShown(m_session));
+            if (m_session->isShowing(m_orderId) && m_refresh)
+                m_refresh();
             close();
             co_await showRemainderOrderSheet(m_session,
                 {.order = remainder, .orderId = newId, .unit = m_total.unit, .remainingQuantity = remaining});
@@ -155,26 +148,10 @@ private:
         }
     }
 
-    static Task<> refreshShown(std::shared_ptr<OrderSession> session) { co_await session->refresh(); }
-
-    static Task<Json> fetchOrder(Json id) {
-        const auto wholeId = id.toInteger();
-        if (!wholeId)
-            co_return Json();
-        try {
-            const Json reply = co_await ApiService::getOrder(*wholeId);
-            if (reply["success"].isTrue() && !reply["order"].isNull())
-                co_return reply["order"];
-            if (reply.contains("id"))
-                co_return reply;
-        } catch (const Failure&) {
-        }
-        co_return Json();
-    }
-
     const std::shared_ptr<OrderSession> m_session;
     const qint64 m_orderId;
     const OrderQuantity m_total;
+    const Callback m_refresh;
     TextController m_quantity;
     std::optional<int> m_preset;
     bool m_isSplitting = false;
@@ -182,13 +159,17 @@ private:
 
 } // namespace
 
-void showManualSplitFlow(std::shared_ptr<OrderSession> session) {
+void showManualSplitFlow(std::shared_ptr<OrderSession> session, Callback refresh) {
     const OrderQuantity total = orderTotalQuantity(session->order());
-    const auto orderId = session->shownId();
-    if (total.quantity <= 0 || !orderId) {
+    if (total.quantity <= 0) {
         TopNotification::error(session->context(), "Cannot split order: no quantity available");
         return;
     }
-    OrvantaBottomSheet::open(std::make_shared<ManualSplitSheet>(session, *orderId, total),
+    const auto orderId = session->shownId();
+    if (!orderId) {
+        TopNotification::error(session->context(), "Split failed: The order has no whole-number id");
+        return;
+    }
+    OrvantaBottomSheet::open(std::make_shared<ManualSplitSheet>(session, *orderId, total, std::move(refresh)),
         {.sheetTitle = texts().splitOrder(), .maxHeight = 520});
 }

@@ -1,5 +1,6 @@
 #include "components/drivers/route_service.h"
 
+#include "components/orders/coordinate_rules.h"
 #include "config/app_config.h"
 #include "toolkit/http.h"
 #include "utils/geo_distance.h"
@@ -8,29 +9,14 @@
 
 namespace {
 
-bool isOnGlobe(double latitude, double longitude) {
-    return !(latitude == 0 && longitude == 0) && latitude >= -90 && latitude <= 90 && longitude >= -180
-        && longitude <= 180;
-}
-
-std::optional<double> coordinateOf(const Json& value) {
-    if (value.isNumber())
-        return value.number();
-    if (!value.isString())
-        return std::nullopt;
-    bool ok = false;
-    const double parsed = value.string()->trimmed().replace(',', '.').toDouble(&ok);
-    return ok ? std::optional{parsed} : std::nullopt;
-}
-
 std::vector<GeoPoint> lineOf(const Json& route) {
     std::vector<GeoPoint> points;
     for (const Json& pair : route["geometry"]["coordinates"].items()) {
         if (pair.size() < 2)
             continue;
-        const auto longitude = coordinateOf(pair.at(0));
-        const auto latitude = coordinateOf(pair.at(1));
-        if (latitude && longitude && isOnGlobe(*latitude, *longitude))
+        const auto longitude = parseCoordinate(pair.at(0));
+        const auto latitude = parseCoordinate(pair.at(1));
+        if (isValidCoordinatePair(latitude, longitude))
             points.push_back({*latitude, *longitude});
     }
     return points;
@@ -47,7 +33,7 @@ QString routePath(GeoPoint start, GeoPoint end) {
 }
 
 Task<RoutePreview> fetchRouteSegmentPreview(GeoPoint start, GeoPoint end) {
-    const bool bothValid = isOnGlobe(start.latitude, start.longitude) && isOnGlobe(end.latitude, end.longitude);
+    const bool bothValid = isValidPoint(start) && isValidPoint(end);
     const double straight = std::round(ellipsoidDistanceKm(start, end));
     const RoutePreview fallback{
         .points = {start, end},
@@ -75,8 +61,8 @@ Task<RoutePreview> fetchRouteSegmentPreview(GeoPoint start, GeoPoint end) {
     if (!route.isObject())
         co_return fallback;
     std::vector<GeoPoint> points = lineOf(route);
-    const auto metres = coordinateOf(route["distance"]);
-    const auto seconds = coordinateOf(route["duration"]);
+    const auto metres = parseCoordinate(route["distance"]);
+    const auto seconds = parseCoordinate(route["duration"]);
     co_return RoutePreview{
         .points = points.empty() ? fallback.points : std::move(points),
         .distanceKm = metres ? *metres / 1000 : straight,

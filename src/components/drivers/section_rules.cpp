@@ -159,12 +159,9 @@ std::optional<qint64> driverFreeSectionCount(const Json& driver) {
 bool driverHasSections(const Json& driver, std::optional<qint64> sectionCount) {
     const Json flag =
         driver.first({"has_sections", "sectional_loading_enabled", "is_sectioned", "sectioned", "has_compartments"});
-    if (flag.isBool())
-        return flag.isTrue();
-    if (flag.isNumber())
-        return *flag.number() != 0;
-    if (isTruthy(flag))
-        return true;
+    // A boolean or a number decides either way; a text only when it says yes.
+    if (flag.isBool() || flag.isNumber() || isTruthy(flag))
+        return isTruthy(flag);
     return sectionCount.value_or(0) >= 1;
 }
 

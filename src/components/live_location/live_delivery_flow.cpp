@@ -8,14 +8,8 @@
 
 namespace {
 
-std::optional<GeoPoint> firstHit(const Json::Array& hits) {
-    if (hits.empty() || !hits.front().isObject())
-        return std::nullopt;
-    return validPoint(parseCoordinate(hits.front()["lat"]), parseCoordinate(hits.front()["lon"]));
-}
-
 Task<std::optional<GeoPoint>> ask(std::vector<GeocoderClient::Parameter> query) {
-    co_return firstHit(co_await GeocoderClient::search(std::move(query),
+    co_return firstHitPoint(co_await GeocoderClient::search(std::move(query),
         {
             .userAgent = liveGeocoderUserAgent,
             .headers = {{"Accept", "application/json"}},

@@ -37,30 +37,9 @@ std::optional<GeoPoint> pointIn(const Json& map, Keys latitudeKeys, Keys longitu
     return validPoint(firstNumber(latitudeKeys), firstNumber(longitudeKeys));
 }
 
-/// The first candidate whose text is neither empty nor "null", trimmed.
-QString partOf(const Json& address, Keys keys) {
-    for (const char* key : keys) {
-        const QString text = address[key].textOr().trimmed();
-        if (!text.isEmpty() && text.compare("null", Qt::CaseInsensitive) != 0)
-            return text;
-    }
-    return {};
-}
-
-struct AddressParts {
-    QString street, houseNumber, postalCode, city, country, fullAddress;
-};
-
-AddressParts addressPartsOf(const Json& order) {
-    const Json address = addressMapOf(order["address"]);
-    return {
-        .street = partOf(address, {"street", "address_line1", "line1"}),
-        .houseNumber = partOf(address, {"house_number", "houseNo"}),
-        .postalCode = partOf(address, {"postal_code", "zip_code", "zipCode", "zip"}),
-        .city = partOf(address, {"city", "town"}),
-        .country = partOf(address, {"country"}),
-        .fullAddress = partOf(address, {"address", "full_address"}),
-    };
+/// The parts of the order's own "address"; the live map asks with that map alone.
+DeliveryAddressParts addressPartsOf(const Json& order) {
+    return deliveryAddressParts(addressMapOf(order["address"]));
 }
 
 std::optional<DriverSighting> sightingOf(const Json& latitude, const Json& longitude, const Json& time) {
@@ -139,7 +118,7 @@ std::optional<GeoPoint> deliveryPointInOrder(const Json& order) {
 }
 
 std::optional<std::vector<GeocoderClient::Parameter>> liveStructuredDeliveryQuery(const Json& order) {
-    const AddressParts parts = addressPartsOf(order);
+    const DeliveryAddressParts parts = addressPartsOf(order);
     std::vector<GeocoderClient::Parameter> query{{"format", "json"}, {"limit", "1"}, {"addressdetails", "1"}};
     const std::pair<const char*, QString> named[]{
         {"street", (parts.street + ' ' + parts.houseNumber).trimmed()},
@@ -155,7 +134,7 @@ std::optional<std::vector<GeocoderClient::Parameter>> liveStructuredDeliveryQuer
 }
 
 std::optional<std::vector<GeocoderClient::Parameter>> liveFreeTextDeliveryQuery(const Json& order) {
-    const AddressParts parts = addressPartsOf(order);
+    const DeliveryAddressParts parts = addressPartsOf(order);
     QString text = QStringList{parts.street, parts.houseNumber, parts.postalCode, parts.city, parts.country}
                        .filter(QRegularExpression{"."})
                        .join(", ")

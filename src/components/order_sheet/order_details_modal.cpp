@@ -110,6 +110,7 @@ View OrderDetailsModal::build() {
         .now = Clock::now(),
         .onSwitch = action(&OrderDetailsModal::switchToSplitOrder),
         .onClose = action(&Sheet::close),
+        .onRefresh = action(&OrderDetailsModal::refreshOrderData),
     };
     return Box{
         {.color = OrvantaTheme::backgroundColor()},

@@ -10,6 +10,8 @@ struct OrderSheetView {
     QDateTime now;
     std::function<void(qint64 orderId)> onSwitch;
     Callback onClose;
+    /// Fetches the order shown anew, with its transport and its family.
+    Callback onRefresh;
 
     const Json& order() const { return session->order(); }
 };

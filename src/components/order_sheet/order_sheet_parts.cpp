@@ -9,11 +9,8 @@ void PerOrderParts::retire() const {
 }
 
 std::vector<const Notifier*> PerOrderParts::notifiers() const {
-    std::vector<const Notifier*> owners{
-        shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
-    if (drivers)
-        owners.insert(owners.end(), {drivers.get(), &drivers->choice()});
-    return owners;
+    // The driver search is followed by its own panel.
+    return {shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
 }
 
 PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks) {
@@ -36,6 +33,11 @@ PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, Pe
             .family = std::move(callbacks.family),
             .closeSheet = std::move(callbacks.closeSheet),
             .switchTo = std::move(callbacks.switchTo),
+        });
+    if (parts.drivers)
+        parts.drivers->setAuctionSource([auction = std::weak_ptr(parts.auction)] {
+            const auto owner = auction.lock();
+            return owner ? owner->auction() : Json();
         });
     return parts;
 }

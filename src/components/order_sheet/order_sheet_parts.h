@@ -35,6 +35,7 @@ struct PerOrderParts {
 
     /// Their replies are dropped from now on.
     void retire() const;
+    /// What the sheet follows; the find-driver panel follows the driver search itself.
     std::vector<const Notifier*> notifiers() const;
 };
 

@@ -26,8 +26,11 @@ View buildTransportSection(const OrderSheetView& sheet) {
 std::function<View()> findDriverPanel(const OrderSheetView& sheet) {
     if (!sheet.parts.drivers)
         return {};
+    // The panel follows the search on its own, so that a chip or a road that arrives rebuilds the list alone.
     return [search = sheet.parts.drivers] {
-        return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
+        return Builder{[search] {
+            return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
+        }};
     };
 }
 
@@ -38,7 +41,7 @@ void loadTransport(const PerOrderParts& parts) {
 View buildSplitOrderButton(const OrderSheetView& sheet) {
     return OrvantaButton{{
         .label = texts().splitOrder(),
-        .onPressed = [session = sheet.session] { showManualSplitFlow(session); },
+        .onPressed = [session = sheet.session, refresh = sheet.onRefresh] { showManualSplitFlow(session, refresh); },
         .icon = Icon::GitBranch,
         .isSecondary = true,
         .height = 40,

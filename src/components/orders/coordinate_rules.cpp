@@ -125,6 +125,35 @@ Json deliveryAddressMap(const Json& order) {
     return map;
 }
 
+DeliveryAddressParts deliveryAddressParts(const Json& addressMap) {
+    const auto pick = [&addressMap](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            const QString text = addressMap[key].textOr().trimmed();
+            if (!text.isEmpty() && text.compare("null", Qt::CaseInsensitive) != 0)
+                return text;
+        }
+        return QString();
+    };
+    return {
+        .street = pick({"street", "address_line1", "line1"}),
+        .houseNumber = pick({"house_number", "houseNo"}),
+        .postalCode = pick({"postal_code", "zip_code", "zipCode", "zip"}),
+        .city = pick({"city", "town"}),
+        .country = pick({"country"}),
+        .fullAddress = pick({"address", "full_address"}),
+    };
+}
+
+std::optional<GeoPoint> firstHitPoint(const Json::Array& hits) {
+    if (hits.empty() || !hits.front().isObject())
+        return std::nullopt;
+    const auto latitude = parseCoordinate(hits.front()["lat"]);
+    const auto longitude = parseCoordinate(hits.front()["lon"]);
+    if (!isValidCoordinatePair(latitude, longitude))
+        return std::nullopt;
+    return GeoPoint{*latitude, *longitude};
+}
+
 std::optional<GeoPoint> orderDriverPoint(const Json& order, const Json& openedWith) {
     for (const Json& map : {order, openedWith}) {
         Pair pair;

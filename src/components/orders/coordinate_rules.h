@@ -15,6 +15,9 @@ inline constexpr GeoPoint defaultDeliveryPoint{51.1657, 10.4515};
 std::optional<double> parseCoordinate(const Json& value);
 /// Both present, not both 0, and inside the ranges of latitude and longitude.
 bool isValidCoordinatePair(std::optional<double> latitude, std::optional<double> longitude);
+inline bool isValidPoint(GeoPoint point) {
+    return isValidCoordinatePair(point.latitude, point.longitude);
+}
 /// Closer than 0.0001° in both coordinates; false unless both are valid.
 bool isSameCoordinatePair(std::optional<double> latitude, std::optional<double> longitude, GeoPoint other);
 
@@ -24,6 +27,15 @@ Json addressMapOf(const Json& value);
 /// The merged "address", "shipping_address" and "delivery_address" (later ones win), with "name", "street",
 /// "house_number", "city", "postal_code" and "country" always set, to a text or null.
 Json deliveryAddressMap(const Json& order);
+
+/// The parts of an address map that a geocoder is asked with: for each, the first of its names whose text is neither
+/// empty nor "null", trimmed.
+struct DeliveryAddressParts {
+    QString street, houseNumber, postalCode, city, country, fullAddress;
+};
+DeliveryAddressParts deliveryAddressParts(const Json& addressMap);
+/// The first hit of a geocoder's search, when it is a map with a valid "lat" and "lon".
+std::optional<GeoPoint> firstHitPoint(const Json::Array& hits);
 
 /// `openedWith` is the record that the sheet was opened with, where the driver's position may also be.
 GeoPoint pickupPoint(const Json& order, const Json& openedWith = {});

@@ -46,7 +46,7 @@ public:
             },
             Row{
                 {.spacing = 10},
-                Expanded{partCard(Icon::Truck, texts().t("driver"), m_split.fittingQty, m_split.unit)},
+                Expanded{partCard(Icon::Car, texts().t("driver"), m_split.fittingQty, m_split.unit)},
                 IconView{Icon::ArrowRight, 18, hintColor(0.3)},
                 Expanded{partCard(Icon::ArrowUp, texts().t("driver_auction"), m_split.remainingQty, m_split.unit)},
             },

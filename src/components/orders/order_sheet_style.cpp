@@ -48,4 +48,16 @@ View iconBox(Glyph glyph, double size, QColor fill, QColor ink) {
     };
 }
 
+View subSheetHeader(View icon, const QString& title, const QString& subtitle) {
+    return Row{
+        {.spacing = 12},
+        std::move(icon),
+        Expanded{Column{
+            {.spacing = 2},
+            Text{title, subSheetTitleStyle(), oneLine},
+            Text{subtitle, {.size = 13, .color = hintColor(0.7)}, oneLine},
+        }},
+    };
+}
+
 } // namespace OrderSheetStyle

@@ -25,5 +25,7 @@ QColor surfaceMuted();
 View badge(const QString& text);
 /// An icon in a rounded square, as rows of the sheet lead with.
 View iconBox(Glyph glyph, double size = 36, QColor fill = {}, QColor ink = {});
+/// The top of a sheet opened from the order sheet: its icon, its title and a line beneath.
+View subSheetHeader(View icon, const QString& title, const QString& subtitle);
 
 } // namespace OrderSheetStyle

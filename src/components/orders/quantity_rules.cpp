@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -131,25 +132,34 @@ QString fmtQty(double quantity) {
     return QString::number(quantity, 'f', quantity >= 10 ? 1 : 2);
 }
 
+std::optional<OrderQuantity> vehicleCapacityFor(const Json& driver, const QString& orderUnit) {
+    const bool isVolume = isVolumeUnit(orderUnit);
+    const auto capacity = readDigits(driver[isVolume ? "cargo_capacity" : "payload_capacity"]);
+    const QString unit = driver[isVolume ? "cargo_unit" : "payload_unit"].textOr();
+    if (!capacity || *capacity <= 0 || unit.isEmpty())
+        return std::nullopt;
+    return OrderQuantity{*capacity, unit};
+}
+
+SuggestedSplit splitOver(const OrderQuantity& order, double orderBase, double capacityBase) {
+    const double ratio = capacityBase > 0 ? std::clamp(capacityBase / orderBase, 0.0, 1.0) : 0;
+    const double fitting = ratio * order.quantity;
+    return {fitting, order.quantity - fitting, order.unit};
+}
+
 std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver, double sectionFraction) {
     const OrderQuantity total = orderTotalQuantity(order);
     if (total.quantity <= 0)
         return std::nullopt;
-    const bool isVolume = isVolumeUnit(total.unit);
-    // A capacity that is missing or unreadable is not known, and a vehicle of unknown size is not split for.
-    const auto capacity = readDigits(driver[isVolume ? "cargo_capacity" : "payload_capacity"]);
-    const QString capacityUnit = driver[isVolume ? "cargo_unit" : "payload_unit"].textOr();
-    if (!capacity || *capacity <= 0 || capacityUnit.isEmpty())
+    const auto capacity = vehicleCapacityFor(driver, total.unit);
+    if (!capacity)
         return std::nullopt;
     const double orderBase = normalizeToBase(total.unit, total.quantity);
-    const double capacityBase = normalizeToBase(capacityUnit, *capacity * sectionFraction);
+    const double capacityBase = normalizeToBase(capacity->unit, capacity->quantity * sectionFraction);
     if (orderBase <= 0 || capacityBase <= 0 || orderBase <= capacityBase)
         return std::nullopt;
-    const double fitting = std::clamp(capacityBase / orderBase, 0.0, 1.0) * total.quantity;
-    const double remaining = total.quantity - fitting;
-    if (remaining <= 0)
-        return std::nullopt;
-    return SuggestedSplit{fitting, remaining, total.unit};
+    const SuggestedSplit split = splitOver(total, orderBase, capacityBase);
+    return split.remainingQty > 0 ? std::optional{split} : std::nullopt;
 }
 
 namespace {

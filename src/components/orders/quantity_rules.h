@@ -23,6 +23,10 @@ double normalizeToBase(const QString& unit, double quantity);
 /// 12 for 12.0, 12.3 for 12.34 and 2.50 for 2.5, with a point whatever the number format.
 QString fmtQty(double quantity);
 
+/// What a driver's vehicle carries for an order in `orderUnit`: its volume for a volume unit, else its mass. None
+/// when the record gives no capacity above 0 beside a unit, so that a vehicle of unknown size is never measured.
+std::optional<OrderQuantity> vehicleCapacityFor(const Json& driver, const QString& orderUnit);
+
 struct SuggestedSplit {
     /// Travels with the driver.
     double fittingQty = 0;
@@ -32,6 +36,8 @@ struct SuggestedSplit {
 
     bool operator==(const SuggestedSplit&) const = default;
 };
+/// The part of an order of `orderBase` that a vehicle of `capacityBase` takes, in the order's own unit, and the rest.
+SuggestedSplit splitOver(const OrderQuantity& order, double orderBase, double capacityBase);
 /// How the order would be split for this driver's vehicle; none when it fits, or when the vehicle's capacity is not
 /// known. `sectionFraction` is the share of the vehicle on offer, 1 for all of it.
 std::optional<SuggestedSplit> suggestedSplitForDriver(const Json& order, const Json& driver,

@@ -80,6 +80,22 @@ View content(const std::shared_ptr<OrderSession>& session, const RemainderOrder&
 
 } // namespace
 
+Task<Json> fetchRemainderOrder(Json orderId) {
+    const auto id = toOrderInt(orderId);
+    if (!id)
+        co_return Json();
+    try {
+        const Json reply = co_await ApiService::getOrder(*id);
+        if (reply["success"].isTrue() && !reply["order"].isNull())
+            co_return reply["order"];
+        if (reply.contains("id"))
+            co_return reply;
+    } catch (const Failure&) {
+        // The split stands; the sheet then names the new order by its id.
+    }
+    co_return Json();
+}
+
 Task<> showRemainderOrderSheet(std::shared_ptr<OrderSession> session, RemainderOrder remainder) {
     const auto sheet = std::make_shared<ResultSheet>([session, remainder](const Callback& close) {
         return content(session, remainder, close);

@@ -14,6 +14,10 @@ struct RemainderOrder {
     double remainingQuantity = 0;
 };
 
+/// The order that a split created, by the id that its reply gave: the reply's "order", or the reply itself when it is
+/// one. Null when the id is no whole number or the order cannot be fetched.
+Task<Json> fetchRemainderOrder(Json orderId);
+
 /// Tells the buyer that the split succeeded and offers to open the new order in a sheet of its own. Ends when the
 /// sheet has closed.
 Task<> showRemainderOrderSheet(std::shared_ptr<OrderSession> session, RemainderOrder remainder);

@@ -406,8 +406,10 @@ public:
         // Items keep their keys and measured heights; only the count tells that the estimates have to be made again.
         if (options.count != m_options.count)
             m_width = -1;
-        if (options.count < m_options.count)
-            m_first = m_end = 0;
+        if (options.count < m_options.count) {
+            m_end = std::min(m_end, options.count);
+            m_first = std::min(m_first, m_end);
+        }
         m_options = options;
         buildNow();
         relayout();

@@ -64,6 +64,17 @@ TEST_F(DeliveryGeocoding, AFailedRequestEndsTheSearchWhileARefusalOrAHitAtZeroTr
     release();
 }
 
+TEST_F(DeliveryGeocoding, AnAddressPartThatSaysNullIsPassedOver) {
+    const Json address{{"street", "null"}, {"address_line1", "Pappelallee"}, {"zip", "10437"}, {"city", " NULL "}};
+    const auto structured = structuredDeliveryQuery(address);
+    ASSERT_TRUE(structured);
+    QStringList sent;
+    for (const auto& [name, value] : *structured)
+        sent << name + '=' + value;
+    EXPECT_EQ(sent,
+        QStringList({"format=json", "limit=1", "addressdetails=1", "street=Pappelallee", "postalcode=10437"}));
+}
+
 TEST_F(DeliveryGeocoding, AnOrderWithoutAddressIsNotAskedFor) {
     EXPECT_EQ(await(geocodeDeliveryCoordinates(Json{{"id", 7}, {"address", "Pappelallee 78, Berlin"}})), std::nullopt);
     EXPECT_TRUE(server.requests(search).empty());

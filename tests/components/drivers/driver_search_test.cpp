@@ -113,3 +113,37 @@ TEST_F(DriverSearchTest, EachMemberOfAFamilyKeepsItsOwnDriversAndSelection) {
     await(first->selectDriverDirectly(first->drivers()[1], std::nullopt));
     EXPECT_EQ(server.requests("POST /api/orders/*/select-driver").size(), 1u) << "Once requested, never again";
 }
+
+TEST_F(DriverSearchTest, ASplitGoesToTheOrdersAuctionFirstAndARefusalThereStopsTheSelection) {
+    constexpr char splits[] = "POST /api/auctions/*/split-order";
+    constexpr char selections[] = "POST /api/orders/*/select-driver";
+    const auto search = searches.forOrder(7);
+    const Json lena{{"id", 601}, {"username", "lena.grain"}, {"estimated_price", "85.5"}};
+    Json auction{{"id", "55"}};
+    search->setAuctionSource([&auction] { return auction; });
+
+    server.script(splits, {Reply::json({{"success", false}}, 409)});
+    await(search->selectDriverDirectlyWithSplit(lena, 1, "t", 6, 24));
+    ASSERT_EQ(server.requests(splits).size(), 1u);
+    EXPECT_EQ(server.requests(splits)[0].path, "/api/auctions/55/split-order");
+    EXPECT_EQ(server.requests(splits)[0].json,
+        Json::parse(R"({"section_index": 1, "section_capacity": 24, "overflow_quantity": 6, "split_unit": "t"})"));
+    EXPECT_TRUE(server.requests(selections).empty()) << "The order is not assigned when its split was refused";
+    EXPECT_FALSE(search->isSelecting());
+
+    // Without an auction of its own, the selection splits the order.
+    auction = Json();
+    server.script(selections, {Reply::json({{"success", false}, {"message", "Busy"}}, 409)});
+    await(search->selectDriverDirectlyWithSplit(lena, std::nullopt, "t", 6, 24));
+    EXPECT_EQ(server.requests(splits).size(), 1u);
+    ASSERT_EQ(server.requests(selections).size(), 1u);
+    EXPECT_EQ(server.requests(selections)[0].json,
+        Json::parse(R"({"driver_id": 601, "split_remaining_quantity": 6.0, "split_remaining_unit": "t",
+            "shipping_amount": 85.5})"));
+
+    // A confirmation left open after its order sheet closed selects nothing.
+    session->detach();
+    await(search->selectDriverDirectly(lena, std::nullopt));
+    await(search->selectDriverDirectlyWithSplit(lena, std::nullopt, "t", 6, 24));
+    EXPECT_EQ(server.requests(selections).size(), 1u);
+}

@@ -82,6 +82,18 @@ TEST(QuantityRules, AnOrderIsSplitOnlyForAVehicleOfKnownSizeThatItDoesNotFit) {
         EXPECT_EQ(suggestedSplitForDriver(thirtyTonnes, unknownSize), std::nullopt) << unknownSize.dump().constData();
 }
 
+TEST(QuantityRules, TheVehicleIsMeasuredAsTheOrderIsAndTakesItsShareOfIt) {
+    const Json truck{{"payload_capacity", "24 t"}, {"payload_unit", "t"}, {"cargo_capacity", 40}, {"cargo_unit", "m³"}};
+    const auto byMass = vehicleCapacityFor(truck, "kg");
+    ASSERT_TRUE(byMass);
+    EXPECT_EQ(byMass->quantity, 24) << "Read as the split reads it, so that the capacity sheet and the split agree";
+    EXPECT_EQ(vehicleCapacityFor(truck, " L ")->unit, "m³");
+    EXPECT_FALSE(vehicleCapacityFor({{"payload_capacity", "n/a"}, {"payload_unit", "t"}}, "t"));
+
+    EXPECT_EQ(splitOver({30, "t"}, 30000, 20000), (SuggestedSplit{20, 10, "t"}));
+    EXPECT_EQ(splitOver({30, "t"}, 30000, 0), (SuggestedSplit{0, 30, "t"}));
+}
+
 TEST(QuantityRules, ADriverRecordMayCarryTheSplitItself) {
     const Json order{{"total_quantity", 30}, {"quantity_unit", "t"}};
     EXPECT_EQ(splitHintFromDriver(order, {{"remaining_qty", 6}}), (SuggestedSplit{24, 6, "t"}));
