@@ -2,8 +2,12 @@
 #include "sandbox/order_seed.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
+#include "toolkit/view/appearance.h"
+
+#include <QLineEdit>
 
 namespace SeededOrder = sandbox::SeededOrder;
+using sandbox::Script;
 
 namespace {
 
@@ -109,6 +113,11 @@ TEST_F(TransportJourney, AFormThatIsNotFilledInPaysNothing) {
     tap("Pay $165.60");
     ASSERT_TRUE(sees("Card Payment"));
     screenshot("transport-card-form");
+    QWidget& code = find("123");
+    const auto* codeField =
+        qobject_cast<QLineEdit*>(&code) ? qobject_cast<QLineEdit*>(&code) : code.findChild<QLineEdit*>();
+    ASSERT_NE(codeField, nullptr);
+    EXPECT_NE(codeField->echoMode(), QLineEdit::Normal) << "The security code is not shown";
     tap("Close");
     EXPECT_TRUE(server.requests(acceptBid).empty()) << "A closed form pays nothing";
 
@@ -229,6 +238,24 @@ TEST_F(TransportJourney, TheAssistantPicksABidAndLeadsToAllOfThem) {
     ASSERT_TRUE(sees("Quibo AI Recommendation"));
     EXPECT_TRUE(sees("Score: "));
     screenshot("transport-assistant");
+    // The score stands out of its badge in either theme.
+    const Appearance before = Appearance::current();
+    for (const bool isDark : {false, true}) {
+        Appearance::apply({isDark, before.textScale});
+        settle();
+        QWidget& score = *findAll("Score: 98.4").front();
+        const QImage badge = window().grab(QRect(score.mapTo(&window(), QPoint()), score.size())).toImage();
+        int lightest = 0;
+        int darkest = 255;
+        for (int y = 0; y < badge.height(); ++y) {
+            for (int x = 0; x < badge.width(); ++x) {
+                lightest = std::max(lightest, qGray(badge.pixel(x, y)));
+                darkest = std::min(darkest, qGray(badge.pixel(x, y)));
+            }
+        }
+        EXPECT_GT(lightest - darkest, 128) << (isDark ? "dark" : "light");
+    }
+    Appearance::apply(before);
     tap("View All Bids");
     EXPECT_TRUE(sees("Available Drivers"));
 }
@@ -286,14 +313,17 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
     const struct {
         const char* status;
         Json keys;
-        const char* opens;
+        QStringList opens;
         const char* sheet;
     } cases[] = {
         {"completed",
             {{"username", "demo"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}, {"driver_id", 77},
                 {"status", "accepted"}},
-            "Pay Driver Now $90.00", "Pay Driver Now"},
-        {"active", {{"status", "confirmed"}}, "View 1 Driver", "Available Drivers"},
+            {"Pay Driver Now $90.00"}, "Pay Driver Now"},
+        {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers"},
+        {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost"},
+        {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver", "Credit or Debit Card", "Pay $90.00"},
+            "Card Payment"},
     };
     startSignedIn();
     for (const auto& [status, keys, opens, sheet] : cases) {
@@ -304,11 +334,12 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
             Json{{"id", 801}, {"status", status}, {"accepted_bid_id", QString(status) == "active" ? Json() : Json(1)},
                 {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
             {bid},
-            QDateTime::currentDateTime(),
+            Clock::now(),
         };
         openOrder(SeededOrder::splitFirst, true);
-        tap(opens);
-        ASSERT_TRUE(tabs().contains(sheet));
+        for (const QString& button : opens)
+            tap(button);
+        ASSERT_TRUE(tabs().contains(sheet)) << tabs().join(", ").toStdString();
         tap("Order #1060.1");
         tap("1060.2");
         EXPECT_FALSE(tabs().contains(sheet)) << "It belongs to the member it was opened for";
@@ -332,10 +363,25 @@ TEST_F(TransportJourney, WhatWasOpenedForAnOrderClosesWithItsSheet) {
     tap("Accept Driver");
     ASSERT_EQ(tabs().size(), 2u) << "The order's sheet and the loading sheet";
     closeOrderSheet();
+    EXPECT_TRUE(tabs().empty()) << "Also while the saved methods are still awaited";
     release();
     EXPECT_TRUE(tabs().empty());
     EXPECT_TRUE(server.requests(acceptBid).empty());
 
+    // The same for the loading sheet of the acceptance itself.
+    openOrder(SeededOrder::transportNew, true);
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    server.script(acceptBid, {.delivery = Delivery::Held});
+    tap("Pay $165.60");
+    ASSERT_EQ(tabs().size(), 2u);
+    closeOrderSheet();
+    EXPECT_TRUE(tabs().empty()) << "Also while the acceptance is still awaited";
+    release();
+    EXPECT_TRUE(tabs().empty());
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+
+    advance(10s); // The list may load again.
     openOrder(SeededOrder::transportUnpaid, true);
     tap("Pay Driver Now $165.60");
     ASSERT_TRUE(tabs().contains("Pay Driver Now"));
@@ -344,58 +390,139 @@ TEST_F(TransportJourney, WhatWasOpenedForAnOrderClosesWithItsSheet) {
     EXPECT_TRUE(server.requests(payShipping).empty());
 }
 
-// Each request of an acceptance and of a later charge fails, is lost or is held while the sheets close; the buyer
-// then tries again. The backend ends with at most one acceptance and one charge, and the buyer is told each time.
+// A shipping that is being charged, or is settled, charges nothing more: its button waits meanwhile.
+TEST_F(TransportJourney, AShippingBeingChargedOrSettledChargesNothingMore) {
+    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    openOrder(SeededOrder::transportUnpaid);
+    server.script(payShipping, {.delivery = Delivery::Held});
+    tap("Pay Driver Now $165.60");
+    tap("Pay Driver Now · $165.60");
+    EXPECT_FALSE(isEnabled("Pay Driver Now $165.60")) << "The charge runs";
+    tap("Pay Driver Now $165.60");
+    EXPECT_TRUE(tabs().size() == 1u) << "No second pay sheet";
+    release();
+    EXPECT_EQ(server.requests(payShipping).size(), 1u);
+    EXPECT_FALSE(sees("Pay Driver Now $165.60"));
+
+    for (const auto& [status, title] :
+        {std::pair{"deferred", "Shipping Payment Deferred"}, {"paid", "Shipping Paid"}}) {
+        SCOPED_TRACE(status);
+        order(SeededOrder::transportUnpaid).set("shipping_payment_status", status);
+        OrvantaBottomSheet::closeAll();
+        openOrder(SeededOrder::transportUnpaid, true);
+        ASSERT_TRUE(sees(title));
+        EXPECT_FALSE(sees("Pay Driver Now $165.60")) << "A settled shipping has nothing to pay";
+    }
+    EXPECT_EQ(server.requests(payShipping).size(), 1u);
+}
+
+// Each request of an acceptance and of a later charge fails, is refused, is lost or is held while the sheets close,
+// and each paying button is clicked twice; the buyer then tries again. The backend ends with at most one acceptance
+// and one charge, and the buyer is told each time.
 TEST_F(TransportJourney, NoRoadChargesTwice) {
+    enum class Road {
+        Acceptance, ///< 20 t fit the truck, and the saved card pays at acceptance.
+        Split,      ///< 30 t do not: the order is split first.
+        NewCard,    ///< A card typed in pays at acceptance.
+        NewAccount, ///< So does a bank account typed in for a wire.
+        Later,      ///< The acceptance charges nothing; the shipping is paid later from the wallet.
+    };
+    constexpr char savedMethods[] = "GET /api/stripe/payment-methods";
+    constexpr char splitOrder[] = "POST /api/auctions/*/split-order";
+    constexpr char defaults[] = "GET /api/wallet/defaults";
+    const Script refused{.reply = Reply::refusal(500, "Down for a moment")};
+    const Script dropped{.delivery = Delivery::Dropped};
+    const Script held{.delivery = Delivery::Held};
     const struct {
+        Road road;
         const char* request;
-        Delivery delivery;
-        bool closesSheets;
+        Script script;
         const char* message;
     } cases[] = {
-        {shippingInfo, Delivery::Dropped, false, "Driver Selected"},
-        {acceptBid, Delivery::Dropped, false, "Network error"},
-        {acceptBid, Delivery::Held, true, nullptr},
-        {payShipping, Delivery::Dropped, false, "Payment failed"},
-        {payShipping, Delivery::Held, true, nullptr},
+        {Road::Acceptance, shippingInfo, dropped, "Driver Selected"},
+        {Road::Acceptance, shippingInfo, refused, "Driver Selected"},
+        {Road::Acceptance, savedMethods, refused, "Driver Selected"},
+        {Road::Acceptance, acceptBid, dropped, "Network error"},
+        {Road::Acceptance, acceptBid, refused, "Down for a moment"},
+        {Road::Acceptance, acceptBid, held, "Driver Selected"},
+        {Road::Split, "", {}, "Driver Selected"},
+        {Road::Split, splitOrder, refused, "Down for a moment"},
+        {Road::Split, splitOrder, dropped, "Network error"},
+        {Road::Split, acceptBid, held, "Driver Selected"},
+        {Road::NewCard, acceptBid, held, "Driver Selected"},
+        {Road::NewAccount, acceptBid, dropped, "Network error"},
+        {Road::Later, defaults, refused, "Shipping paid:"},
+        {Road::Later, payShipping, dropped, "Payment failed"},
+        {Road::Later, payShipping, refused, "Down for a moment"},
+        {Road::Later, payShipping, held, "Paid from Zelmoro Wallet"},
     };
     startSignedIn();
-    for (const auto& [request, delivery, closesSheets, message] : cases) {
-        SCOPED_TRACE(testing::Message() << request << (closesSheets ? " held" : " dropped"));
-        const bool isLater = QString(request) == payShipping;
+    const Json::Array seededOrders = market.buyer().orders;
+    const double balance = market.buyer().walletBalance;
+    for (const auto& [road, request, script, message] : cases) {
+        const bool isHeld = script.delivery == Delivery::Held;
+        SCOPED_TRACE(testing::Message() << int(road) << ' ' << request << ' ' << message);
+        const bool isLater = road == Road::Later;
         market.auctions.erase(SeededOrder::transportNew);
         market.acceptedBids.clear();
         market.shippingCharges.clear();
+        market.buyer().orders = seededOrders;
+        market.buyer().walletBalance = balance;
         server.clearRequests();
         order(SeededOrder::transportNew) =
             order(SeededOrder::transportNew)
-                .merged({{"status", "confirmed"}, {"total_quantity", 20}, {"charge_on_acceptance", !isLater}})
+                .merged({{"status", "confirmed"}, {"total_quantity", road == Road::Split ? 30 : 20},
+                    {"charge_on_acceptance", !isLater}})
                 .remove("shipping_payment_status")
                 .remove("driver_id");
         market.buyer().paymentDefaults.set("default_payment_shipping", isLater ? "wallet" : "card");
         server.clearScripts();
+        // The invoice's own banner would stand in place of the one that reports the acceptance.
+        for (int attempt = 0; attempt < 2; ++attempt)
+            server.script("POST /api/orders/*/send-invoice", {.reply = Reply::refusal(503, "Later")});
         OrvantaBottomSheet::closeAll();
+        advance(10s); // The list may load again.
         openOrder(SeededOrder::transportNew, true);
         startAuctionWithABid();
         tap("View 1 Driver");
-        if (!isLater)
-            server.script(request, {.delivery = delivery});
+        if (!isLater && *request)
+            server.script(request, script);
         tap("Accept Driver");
+        if (road == Road::Split) {
+            ASSERT_TRUE(sees("Split & Release Remainder"));
+            doubleTap("Split & Release Remainder");
+        }
+        if (road == Road::NewCard) {
+            tap("Credit or Debit Card");
+            doubleTap("Pay $165.60");
+            ASSERT_EQ(findAll("Card Payment").size(), 1u) << "A double click opens one form";
+            type("1234 5678 9012 3456", "4242424242424242");
+            type("MM/YY", "1230");
+            type("123", "123");
+            type("Alex Sample", "Lena Fischer");
+        }
+        if (road == Road::NewAccount) {
+            tap("Wire Transfer");
+            doubleTap("Pay $165.60");
+            ASSERT_EQ(findAll("SWIFT/BIC Code").size(), 1u) << "A double click opens one form";
+            type("Account Holder Name", "Tafelgrün Catering");
+            type("DEUTDEFF", "COBADEFF");
+            type("Account Number", "0532013000");
+        }
         if (sees("Pay $165.60"))
             doubleTap("Pay $165.60");
         if (isLater) {
             OrvantaBottomSheet::closeAll();
             openOrder(SeededOrder::transportNew, true);
-            server.script(request, {.delivery = delivery});
+            server.script(request, script);
             doubleTap("Pay Driver Now $165.60");
             doubleTap("Pay Driver Now · $165.60");
         }
-        if (closesSheets)
+        if (isHeld)
             OrvantaBottomSheet::closeAll();
         release();
-        if (message)
-            EXPECT_TRUE(sees(message));
-        if (QString(message).contains("error"))
+        EXPECT_TRUE(sees(message)) << "The buyer is told, also once the sheets have closed";
+        if (QString(request) == acceptBid && !isHeld)
             EXPECT_TRUE(server.requests("POST /api/orders/*/send-invoice").empty())
                 << "Only an accepted bid is invoiced";
 
@@ -405,14 +532,17 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         if (sees("View 1 Driver")) {
             tap("View 1 Driver");
             tap("Accept Driver");
+            if (sees("Split & Release Remainder"))
+                tap("Split & Release Remainder");
             if (sees("Pay $165.60"))
                 tap("Pay $165.60");
-            EXPECT_TRUE(sees("A bid has already been accepted for this order"));
+            EXPECT_TRUE(sees("A bid has already been accepted for this order") || sees("Driver Selected"));
         }
         if (sees("Pay Driver Now $165.60")) {
             tap("Pay Driver Now $165.60");
             tap("Pay Driver Now · $165.60");
-            EXPECT_TRUE(sees("The shipping is paid already"));
+            EXPECT_TRUE(sees("The shipping is paid already") || sees("Paid from Zelmoro Wallet")
+                || sees("Shipping paid:"));
         }
         EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
         EXPECT_EQ(charged(SeededOrder::transportNew), 1);

@@ -94,6 +94,7 @@ Task<> BidAcceptance::payAndAccept() {
     Json::Array methods;
     {
         const LoadingSheet loading;
+        const Subscription following = closeWhenNotShown(*m_auction, loading.sheet());
         try {
             methods = co_await ApiService::getUserPaymentMethods();
             if (methods.empty()) {
@@ -139,6 +140,7 @@ Task<> BidAcceptance::payAndAccept() {
     bool isAccepted = false;
     {
         const LoadingSheet processing;
+        const Subscription following = closeWhenNotShown(*m_auction, processing.sheet());
         isAccepted = co_await accept();
     }
     if (isAccepted)
@@ -149,16 +151,12 @@ Task<bool> BidAcceptance::accept() {
     const Context banners = where();
     try {
         const Json reply = co_await ApiService::acceptDriverBid(orderId(), m_bid["id"]);
-        const bool isAccepted = reply["success"].isTrue();
-        if (!isShown())
-            co_return isAccepted;
-        if (!isAccepted) {
+        // The buyer hears of the outcome also when the order's sheet has closed meanwhile.
+        if (!reply["success"].isTrue()) {
             TopNotification::error(banners, reply.first({"error", "message"}).textOr(texts().failedToAcceptBid()));
             co_return false;
         }
         const Json autoCharge = reply["auto_charge"].isObject() ? reply["auto_charge"] : Json();
-        m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
-        m_auction->shipping()->applyAcceptance(reply["shipping_payment_status"].textOr(), autoCharge);
         if (autoCharge["paid"].isTrue()) {
             const Json amount = autoCharge["amount"];
             TopNotification::success(banners,
@@ -169,12 +167,15 @@ Task<bool> BidAcceptance::accept() {
             TopNotification::success(banners,
                 "Driver " + m_bid["driver_username"].textOr() + " accepted! Order confirmed.");
         }
+        if (!isShown())
+            co_return true;
+        m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
+        m_auction->shipping()->applyAcceptance(reply["shipping_payment_status"].textOr(), autoCharge);
         m_auction->session().reportUpdate();
         m_auction->closeSheet();
         co_return true;
     } catch (const Failure& failure) {
-        if (isShown())
-            TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
+        TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
         co_return false;
     }
 }

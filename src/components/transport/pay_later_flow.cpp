@@ -86,15 +86,14 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     const Context where = charge->context();
     try {
         const Json reply = co_await ApiService::chargeShippingPayment(orderId, method.type, seller.text());
-        if (!charge->isCurrent())
-            co_return;
+        // The buyer hears of the outcome also when the order's sheet has closed meanwhile.
         const ShippingChargeOutcome outcome = chargeOutcome(reply, method.type);
         if (outcome.status.isEmpty())
             co_return TopNotification::error(where, outcome.message, outcome.title);
-        charge->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
+        if (charge->isCurrent())
+            charge->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
         TopNotification::success(where, outcome.message);
     } catch (const Failure& failure) {
-        if (charge->isCurrent())
-            TopNotification::error(where, failure.text(), "Payment failed");
+        TopNotification::error(where, failure.text(), "Payment failed");
     }
 }

@@ -11,6 +11,8 @@ public:
     Q_DISABLE_COPY_MOVE(LoadingSheet)
 
     void close() const;
+    /// So that the screen it waits for can close it when that screen goes.
+    const std::shared_ptr<Sheet>& sheet() const { return m_sheet; }
 
 private:
     std::shared_ptr<Sheet> m_sheet;
