@@ -414,6 +414,13 @@ TEST_F(TransportJourney, AShippingBeingChargedOrSettledChargesNothingMore) {
         EXPECT_FALSE(sees("Pay Driver Now $165.60")) << "A settled shipping has nothing to pay";
     }
     EXPECT_EQ(server.requests(payShipping).size(), 1u);
+
+    // The order that the sandbox seeds with its shipping on terms shows the same.
+    OrvantaBottomSheet::closeAll();
+    openOrder(SeededOrder::transportDeferred, true);
+    EXPECT_TRUE(sees("Shipping Payment Deferred"));
+    EXPECT_FALSE(sees("Pay Driver Now $165.60"));
+    screenshot("transport-deferred");
 }
 
 // Each request of an acceptance and of a later charge fails, is refused, is lost or is held while the sheets close,

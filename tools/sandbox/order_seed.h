@@ -20,11 +20,13 @@ inline constexpr qint64 splitParent = 1060;
 inline constexpr qint64 splitFirst = 1061;
 inline constexpr qint64 splitSecond = 1062;
 inline constexpr qint64 directSearch = 1063;
-// Transport: no auction yet, bids coming in, an auction that ended without a driver, a driver still to pay.
+// Transport: no auction yet, bids coming in, an auction that ended without a driver, a driver still to pay, and one
+// whose shipping goes on payment terms.
 inline constexpr qint64 transportNew = 1070;
 inline constexpr qint64 transportBidding = 1071;
 inline constexpr qint64 transportExpired = 1072;
 inline constexpr qint64 transportUnpaid = 1073;
+inline constexpr qint64 transportDeferred = 1074;
 } // namespace SeededOrder
 
 } // namespace sandbox

@@ -175,6 +175,16 @@ void seedTransport(Marketplace& market) {
     startAuction(market, SeededOrder::transportUnpaid, {{"duration_minutes", 30}}, Clock::now().addDays(-1));
     TransportAuction& done = market.auctions[SeededOrder::transportUnpaid];
     done.record.set("status", "completed").set("accepted_bid_id", done.bids.front()["id"]);
+
+    // Accepted, with the shipping deferred on 30 days' terms: nothing is left to pay now.
+    orders.push_back(order(SeededOrder::transportDeferred, "accepted", "fca", 40)
+            .merged({{"driver_id", 77}, {"driver_username", "tomasz.k"}, {"buyer_pays_shipping", true},
+                {"shipping_cost", 165.6}, {"shipping_payment_status", "deferred"},
+                {"shipping_payment_type", "payment_30_days"},
+                {"shipping_payment_due_date", dateText(now.addDays(28)).left(10)}}));
+    startAuction(market, SeededOrder::transportDeferred, {{"duration_minutes", 30}}, Clock::now().addDays(-2));
+    TransportAuction& deferred = market.auctions[SeededOrder::transportDeferred];
+    deferred.record.set("status", "completed").set("accepted_bid_id", deferred.bids.front()["id"]);
 }
 
 /// The backend charges the buyer's default for shipping at acceptance when it can; otherwise the shipping waits.
