@@ -76,15 +76,20 @@ protected:
     void SetUp() override {
         if (!s_problem.isEmpty())
             GTEST_SKIP() << s_problem.toStdString();
-        app->initializeApp({
+        app->initializeApp(optionsWithAuthAt("/identitytoolkit.googleapis.com"));
+    }
+
+    /// The emulator's app, with its sign-in service under this path.
+    static FirebaseOptions optionsWithAuthAt(const QString& authPath) {
+        return {
             .apiKey = "fake-api-key",
             .appId = "1:1:web:1",
             .messagingSenderId = "1",
             .projectId = project,
             .storageBucket = "demo-tilvana.appspot.com",
-            .authUrl = emulatorUrl() + "/identitytoolkit.googleapis.com",
+            .authUrl = emulatorUrl() + authPath,
             .storageUrl = emulatorUrl(),
-        });
+        };
     }
 
     static QString emulatorUrl() { return QString("http://127.0.0.1:%1").arg(s_port); }
@@ -122,15 +127,7 @@ TEST_F(FirebaseEmulatorTest, AnUploaderSignsInAnonymouslyOnce) {
 }
 
 TEST_F(FirebaseEmulatorTest, AServiceThatIsNotThereSignsNobodyIn) {
-    app->initializeApp({
-        .apiKey = "fake-api-key",
-        .appId = "1:1:web:1",
-        .messagingSenderId = "1",
-        .projectId = project,
-        .storageBucket = "demo-tilvana.appspot.com",
-        .authUrl = emulatorUrl() + "/no-such-service",
-        .storageUrl = emulatorUrl(),
-    });
+    app->initializeApp(optionsWithAuthAt("/no-such-service"));
     EXPECT_TRUE(failureOf(auth.signInAnonymously()));
     EXPECT_FALSE(auth.hasCurrentUser());
 }
