@@ -20,9 +20,9 @@ struct OrderSheetParameters {
 /// The owners of the one order that the sheet shows, made anew whenever it shows another member of the family, so
 /// that nothing of one member carries over to the next. The order session and the family outlive them.
 ///
-/// This is where a later section of the sheet plugs in: the transport auction, its start form and the driver search
-/// each add their per-order owner as a member here, make it in `makePerOrderParts`, retire it in `retire`, and add
-/// it to `notifiers` so that the sheet follows it. Their section builder then reads it from the parts it is given.
+/// A section with an owner of its own, as the transport auction and the driver search have, adds it as a member here,
+/// makes it in `makePerOrderParts`, retires it in `retire`, and adds it to `notifiers` so that the sheet follows it.
+/// Its section builder then reads it from the parts it is given.
 struct PerOrderParts {
     qint64 orderId = 0;
     std::shared_ptr<ShippingCharge> shipping;

@@ -2,8 +2,8 @@
 
 #include "components/order_sheet/order_sections.h"
 
-// The places in the order sheet that features built on it fill. Each is empty until its feature arrives, so that the
-// sheet offers nothing that does not work yet.
+// The places in the order sheet that the features built on it fill: the transport, the driver search, the manual
+// split and the live location. The sheet itself knows none of them.
 
 /// The transport of a delivery-service order: its auction, or the direct search for a driver with the find-driver
 /// panel. Shown where the body has its transport row.
