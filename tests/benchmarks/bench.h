@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cstdio>
+
 #include <set>
 
 inline double threadSeconds() {
@@ -20,7 +22,7 @@ class Bench final : public Journey {
 public:
     explicit Bench(benchmark::State& state) : m_state(state) {}
 
-    using Journey::advance, Journey::find, Journey::findAll, Journey::home, Journey::market, Journey::release,
+    using Journey::advance, Journey::clock, Journey::find, Journey::findAll, Journey::home, Journey::market, Journey::release,
         Journey::releaseOldest, Journey::server, Journey::settle, Journey::show, Journey::startSignedIn, Journey::tap,
         Journey::window;
 
@@ -39,6 +41,9 @@ public:
         const double seconds = threadSeconds() - start;
         m_state.SetIterationTime(seconds);
         m_frames.insert(seconds * 1000);
+        // Each frame in turn, to tell a steady cost from one slow case: TILVANA_BENCHMARK_FRAMES=1.
+        if (qEnvironmentVariableIsSet("TILVANA_BENCHMARK_FRAMES"))
+            std::fprintf(stderr, "frame %.2f ms\n", seconds * 1000);
         m_state.counters["fastest_ms"] = *m_frames.begin();
         m_state.counters["slowest_ms"] = *m_frames.rbegin();
         settle();

@@ -111,10 +111,15 @@ void OrderSheetCountdownTick(benchmark::State& state) {
     OrvantaBottomSheet::open(sheet, {.sheetTitle = "Order"});
     bench.settle();
     QWidget* focused = state.range(0) == 0 ? nullptr : &bench.find("Cancel Order");
-    if (focused)
+    if (focused) {
         focused->setFocus();
-    for (auto _ : state)
+        bench.settle(); // The focus ring is painted when the focus moves, not at the next tick.
+    }
+    for (auto _ : state) {
+        // A second passes, so that the countdown's texts change; the tick itself is what is timed.
+        bench.clock.advance(1s, [] {});
         bench.timeFrame([&] { sheet->changed(); });
+    }
     if (focused && QApplication::focusWidget() != focused)
         state.SkipWithError("The tick took the focus away");
 }
