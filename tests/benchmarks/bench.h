@@ -8,7 +8,6 @@
 #include <malloc.h>
 
 #include <cstdio>
-
 #include <set>
 
 inline double threadSeconds() {
@@ -22,9 +21,9 @@ class Bench final : public Journey {
 public:
     explicit Bench(benchmark::State& state) : m_state(state) {}
 
-    using Journey::advance, Journey::clock, Journey::find, Journey::findAll, Journey::home, Journey::market, Journey::release,
-        Journey::releaseOldest, Journey::server, Journey::settle, Journey::show, Journey::startSignedIn, Journey::tap,
-        Journey::window;
+    using Journey::advance, Journey::clock, Journey::find, Journey::findAll, Journey::home, Journey::market,
+        Journey::release, Journey::releaseOldest, Journey::server, Journey::settle, Journey::show,
+        Journey::startSignedIn, Journey::tap, Journey::window;
 
     void browse(int productCount) {
         growCatalogue(market, productCount);
