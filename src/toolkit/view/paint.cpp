@@ -1,5 +1,6 @@
 #include "toolkit/view/paint.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QRegion>
 
@@ -49,9 +50,70 @@ QPainterPath Radius::path(const QRectF& rect, double grow) const {
     return path;
 }
 
+namespace {
+
+/// A corner's square as the painter fills it on a transparent ground: the same pixels that filling its outline blends
+/// onto any ground, so that drawing it blends them again. A corner's pixels depend only on its size, its side, its
+/// colour and the scale, and a screen shows few of them, so they are kept.
+class CornerTiles {
+public:
+    const QImage& tile(const Corner& corner, double diameter, double side, const QColor& color, double scale) {
+        const Key key{static_cast<int>(corner.startAngle), diameter, side, color.rgba64(), scale};
+        if (const QImage* known = m_tiles.object(key))
+            return *known;
+        const int pixels = qRound(side * scale);
+        auto* tile = new QImage{pixels, pixels, QImage::Format_ARGB32_Premultiplied};
+        tile->fill(Qt::transparent);
+        tile->setDevicePixelRatio(scale);
+        QPainter painter{tile};
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The corner of a square at the origin, whose inside lies towards the tile.
+        const QPointF point{corner.inwards.x() < 0 ? side : 0, corner.inwards.y() < 0 ? side : 0};
+        painter.fillPath(piece({point, corner.inwards, corner.startAngle}, diameter, side), color);
+        painter.end();
+        m_tiles.insert(key, tile, 1);
+        return *m_tiles.object(key);
+    }
+
+    /// Around the square from the corner's first edge, along the arc, to its second edge.
+    static QPainterPath piece(const Corner& corner, double diameter, double side) {
+        const QPointF across{corner.inwards.x() * side, corner.inwards.y() * side};
+        const bool isVerticalFirst = corner.startAngle == 180 || corner.startAngle == 0;
+        QPainterPath path;
+        path.moveTo(isVerticalFirst ? corner.point + QPointF{0, across.y()} : corner.point + QPointF{across.x(), 0});
+        addCorner(path, corner, diameter);
+        path.lineTo(isVerticalFirst ? corner.point + QPointF{across.x(), 0} : corner.point + QPointF{0, across.y()});
+        path.lineTo(corner.point + across);
+        path.closeSubpath();
+        return path;
+    }
+
+    static CornerTiles& shared() {
+        static CornerTiles tiles;
+        return tiles;
+    }
+
+private:
+    struct Key {
+        int angle;
+        double diameter, side;
+        QRgba64 color;
+        double scale;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& key, size_t seed) {
+            return qHashMulti(seed, key.angle, key.diameter, key.side, quint64{key.color}, key.scale);
+        }
+    };
+
+    QCache<Key, QImage> m_tiles{512};
+};
+
+} // namespace
+
 // The painter covers a whole pixel inside an outline just as a rectangle does, and a corner's pixels depend only on
 // the edges that cross them. So each corner is filled as the outline within a square of whole pixels around its
-// arc, and what lies between the squares as rectangles, which the painter fills without tracing any outline.
+// arc, and what lies between the squares as rectangles, which the painter fills without tracing any outline. Where
+// the painter blends plainly, a corner is a kept tile.
 void Radius::fill(QPainter& painter, const QRectF& rect, const QColor& color) const {
     const QTransform& device = painter.deviceTransform();
     const auto isWhole = [](double value) { return value == std::round(value); };
@@ -68,6 +130,9 @@ void Radius::fill(QPainter& painter, const QRectF& rect, const QColor& color) co
         painter.fillPath(path(rect), color);
         return;
     }
+    const bool blendsPlainly = painter.opacity() == 1
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && painter.testRenderHint(QPainter::Antialiasing);
     const auto corners = cornersOf(rect);
     QRegion between{rect.toRect()};
     QPainterPath pieces;
@@ -78,16 +143,15 @@ void Radius::fill(QPainter& painter, const QRectF& rect, const QColor& color) co
             continue;
         const QRectF square = QRectF{corner.point, corner.point + corner.inwards * squareSide}.normalized();
         between -= square.toRect();
-        // Around the square from the corner's first edge, along the arc, to its second edge.
-        const QPointF across{corner.inwards.x() * squareSide, corner.inwards.y() * squareSide};
-        const bool isVerticalFirst = index % 2 == 0;
-        pieces.moveTo(isVerticalFirst ? corner.point + QPointF{0, across.y()} : corner.point + QPointF{across.x(), 0});
-        addCorner(pieces, corner, diameter(radii[index]));
-        pieces.lineTo(isVerticalFirst ? corner.point + QPointF{across.x(), 0} : corner.point + QPointF{0, across.y()});
-        pieces.lineTo(corner.point + across);
-        pieces.closeSubpath();
+        // The painter's trace of an arc within a single pixel differs by a shade from place to place.
+        if (blendsPlainly && squareSide * device.m11() >= 2) {
+            painter.drawImage(square.topLeft(),
+                CornerTiles::shared().tile(corner, diameter(radii[index]), squareSide, color, device.m11()));
+        } else {
+            // The squares lie apart, so one outline of all of them fills each as its own.
+            pieces.addPath(CornerTiles::piece(corner, diameter(radii[index]), squareSide));
+        }
     }
-    // The squares lie apart, so one outline of all of them fills each as its own.
     if (!pieces.isEmpty())
         painter.fillPath(pieces, color);
     const bool wasSmooth = painter.testRenderHint(QPainter::Antialiasing);
