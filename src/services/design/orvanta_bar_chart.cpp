@@ -17,9 +17,13 @@ constexpr Transition barTransition{240ms, Curves::easeOutCubic};
 View bar(double share, bool isEmphasised, QColor color) {
     const auto shape = [color](double share, double alpha) {
         return Canvas{[=](QPainter& painter, QSizeF size) {
+            // On whole pixels, where a rounded box is filled as rectangles and kept corners.
             const double inset = std::min(1.5, size.width() / 4);
-            const QRectF rect = QRectF{{}, size}.adjusted(inset, size.height() * (1 - share), -inset, 0);
-            painter.fillPath(Radius{2, 2, 0, 0}.path(rect), withAlpha(color, alpha));
+            const QPoint topLeft{qRound(inset), qRound(size.height() * (1 - share))};
+            const QPoint beyond{qRound(size.width() - inset), qFloor(size.height())};
+            const QRect rect{topLeft, QSize{beyond.x() - topLeft.x(), beyond.y() - topLeft.y()}};
+            if (!rect.isEmpty())
+                Radius{2, 2, 0, 0}.fill(painter, rect, withAlpha(color, alpha));
         }};
     };
     return Animated{
