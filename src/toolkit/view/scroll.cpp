@@ -456,13 +456,34 @@ private:
         return m_options.count == 0 ? 0 : std::max(0, m_offsets[m_options.count] - spacing());
     }
 
+    /// An item that stays keeps its widgets, wherever it moves; one that comes into view takes over the widgets of one
+    /// that has left, so that a list shown anew fills the widgets it has instead of making its own.
     void build() override {
+        const int end = std::min(m_end, m_options.count);
+        QStringList keys;
+        QHash<QString, QString> kept;
+        for (int index = m_first; index < end; ++index) {
+            keys.push_back(keyOf(index));
+            if (const auto slot = m_slots.constFind(keys.back()); slot != m_slots.cend())
+                kept.insert(keys.back(), *slot);
+        }
+        QStringList vacant;
+        for (const auto& [key, slot] : m_slots.asKeyValueRange()) {
+            if (!kept.contains(key))
+                vacant.push_back(slot);
+        }
         Views items;
-        for (int index = m_first; index < std::min(m_end, m_options.count); ++index)
-            items.push_back(Builder{[describe = m_options.item, index] {
-                return describe(index);
-            }}.keyed(keyOf(index)));
+        for (int index = m_first; index < end; ++index) {
+            const QString& key = keys[index - m_first];
+            auto slot = kept.find(key);
+            if (slot == kept.end())
+                slot = kept.insert(key, vacant.isEmpty() ? QString::number(m_nextSlot++) : vacant.takeLast());
+            items.push_back(Builder{[describe = m_options.item, index] { return describe(index); }}.keyed(*slot));
+        }
+        m_slots = std::move(kept);
         setChildren(items);
+        for (Element* item : elements())
+            item->setPaintedWhole();
     }
 
     void arrange() override {
@@ -499,6 +520,9 @@ private:
     Subscription m_following;
     /// By key: the width at which it was measured, and its height.
     QHash<QString, std::pair<int, int>> m_measured;
+    /// By key, of the items built: the key of the widgets that show it.
+    QHash<QString, QString> m_slots;
+    int m_nextSlot = 0;
     mutable int m_width = -1;
     mutable std::vector<int> m_heights;
     mutable std::vector<int> m_offsets;
