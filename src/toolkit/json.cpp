@@ -35,6 +35,8 @@ std::optional<double> Json::number() const {
 std::optional<QString> Json::text() const {
     if (isNull() || isString())
         return string();
+    if (const auto whole = integer())
+        return QString::number(*whole);
     return QString::fromUtf8(dump());
 }
 

@@ -156,20 +156,30 @@ View errorView(const OrdersPage& page) {
     }};
 }
 
+/// The orders that the list shows, with what it asks of each of them for every one of thousands: read once a build.
+struct ShownOrders {
+    Json::Array orders;
+    QStringList keys;
+    std::vector<double> heights;
+};
+
 View orderList(const OrdersPage& page) {
-    const auto shown = std::make_shared<Json::Array>();
+    const auto shown = std::make_shared<ShownOrders>();
     for (const Json& order : page.tab->listedOrders()) {
-        if (!page.hiddenOrders->hides(order))
-            shown->push_back(order);
+        if (page.hiddenOrders->hides(order))
+            continue;
+        shown->orders.push_back(order);
+        shown->keys.push_back(order["id"].textOr());
+        shown->heights.push_back(orderCardHeight(order));
     }
-    if (shown->empty())
+    if (shown->orders.empty())
         return emptyView();
     return LazyList{{
-        .count = static_cast<int>(shown->size()),
+        .count = static_cast<int>(shown->orders.size()),
         .spacing = cardSpacing,
         .item =
             [page, shown](int index) {
-                const Json order = shown->at(index);
+                const Json order = shown->orders.at(index);
                 const auto hidden = page.hiddenOrders;
                 const bool isFinished = HiddenOrders::isFinished(order["status"].textOr());
                 return buildOrderCard({
@@ -183,8 +193,11 @@ View orderList(const OrdersPage& page) {
                 });
             },
         // A card that is being swiped away stays the same card while others come and go around it.
-        .keyOf = [shown](int index) { return shown->at(index)["id"].textOr(QString::number(index)); },
-        .estimate = [shown](int index, int) { return orderCardHeight(shown->at(index)); },
+        .keyOf =
+            [shown](int index) {
+                return shown->keys.at(index).isEmpty() ? QString::number(index) : shown->keys.at(index);
+            },
+        .estimate = [shown](int index, int) { return shown->heights.at(index); },
     }};
 }
 
