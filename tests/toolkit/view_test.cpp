@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTest>
 #include <QWindow>
 
@@ -263,6 +265,62 @@ TEST_F(ViewTest, AListThatLosesItemsKeepsTheRowsThatStay) {
     settle();
     EXPECT_EQ(&find("Item 0"), first) << "A row that stays is not built again";
     EXPECT_TRUE(findAll("Item 3").isEmpty());
+}
+
+TEST_F(ViewTest, AListShownAnewFillsTheWidgetsOfTheItemsThatLeft) {
+    QStringList names{"Stays", "Leaves 1", "Leaves 2", "Leaves 3"};
+    Notifier changes;
+    show(Builder{[&] {
+        watch(changes);
+        return Scroll{LazyList{{
+            .count = static_cast<int>(names.size()),
+            .item = [&](int index) { return View{Text{names[index]}}; },
+            .keyOf = [&](int index) { return names[index]; },
+            .estimate = [](int, int) { return 20.0; },
+        }}};
+    }});
+    const QWidget* stays = &find("Stays");
+    const QWidgetList before = window().findChildren<QWidget*>();
+
+    names = {"Comes 1", "Comes 2", "Stays", "Comes 3"};
+    changes.changed();
+    settle();
+    EXPECT_EQ(&find("Stays"), stays) << "An item that stays keeps its widgets wherever it moves";
+    EXPECT_GT(areaOf("Stays").top(), areaOf("Comes 2").top());
+    for (const QString& name : {"Comes 1", "Comes 2", "Comes 3"})
+        EXPECT_TRUE(before.contains(&find(name))) << qPrintable(name) << " shows in the widgets of one that left";
+    EXPECT_EQ(window().findChildren<QWidget*>().size(), before.size());
+}
+
+TEST_F(ViewTest, AGradientPaintsOnlyWhereItTintsAndExactlyAsAWholeFill) {
+    const QColor ground{200, 40, 40};
+    const Gradient shades[]{
+        {{Colors::transparent, argb(0x38000000)}, {0, 0.5}, {0, 1}},
+        {{argb(0x8020C060), Colors::transparent}, {0.7, 0}, {0.2, 0}},
+        {{Colors::transparent, argb(0xFF102030), Colors::transparent}, {0, 0.25}, {0, 0.75}},
+        {{Colors::transparent, Colors::white}, {0, 0}, {1, 1}},
+        {{Colors::white, Colors::transparent}, {0, 1}, {0, 0.6}},
+    };
+    for (const Gradient& shade : shades) {
+        show(Stack{Box{{.color = ground}}, Box{{.gradient = shade}}}, {120, 90});
+        QImage expected{window().size(), QImage::Format_ARGB32_Premultiplied};
+        expected.fill(ground);
+        QPainter painter{&expected};
+        QLinearGradient linear{shade.from, shade.to};
+        linear.setCoordinateMode(QGradient::ObjectMode);
+        for (qsizetype index = 0; index < shade.colors.size(); ++index)
+            linear.setColorAt(index / (shade.colors.size() - 1.0), shade.colors[index]);
+        painter.fillPath(
+            [&] {
+                QPainterPath whole;
+                whole.addRect(QRectF{QPointF{}, window().size()});
+                return whole;
+            }(),
+            linear);
+        painter.end();
+        EXPECT_EQ(window().grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected)
+            << "From " << shade.from.x() << "," << shade.from.y() << " to " << shade.to.x() << "," << shade.to.y();
+    }
 }
 
 TEST_F(ViewTest, NestedTransformsPaintAndAnAnimationComesToRest) {

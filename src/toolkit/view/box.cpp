@@ -31,6 +31,23 @@ QBrush brushFor(const Gradient& gradient) {
     return linear;
 }
 
+/// The rows of the box that a gradient from top to bottom, or the reverse, tints: above a transparent first colour
+/// and below a transparent last one it is transparent, and painting there changes nothing. Whole pixels, rounded out.
+/// Only rows are left out: the painter works out a gradient along each row from its start.
+QRectF tintedPart(const Gradient& gradient, const QRectF& box) {
+    if (gradient.from.x() != gradient.to.x() || gradient.from.y() == gradient.to.y())
+        return box;
+    const bool isDownwards = gradient.from.y() < gradient.to.y();
+    const QColor& above = isDownwards ? gradient.colors.first() : gradient.colors.last();
+    const QColor& below = isDownwards ? gradient.colors.last() : gradient.colors.first();
+    double top = box.top(), bottom = box.bottom();
+    if (above.alpha() == 0)
+        top = std::max(top, std::floor(box.top() + box.height() * std::min(gradient.from.y(), gradient.to.y())));
+    if (below.alpha() == 0)
+        bottom = std::min(bottom, std::ceil(box.top() + box.height() * std::max(gradient.from.y(), gradient.to.y())));
+    return bottom > top ? QRectF{box.left(), top, box.width(), bottom - top} : QRectF{};
+}
+
 class BoxElement final : public Element {
 public:
     struct Props {
@@ -132,7 +149,14 @@ private:
         painter.setRenderHint(QPainter::Antialiasing, m_box.radius != Radius{});
         if (m_box.shadow.color.alpha())
             m_box.shadow.paint(painter, box, m_box.radius);
-        if (hasGradient)
+        if (hasGradient && m_box.radius == Radius{}) {
+            // The gradient still spans the whole box; only what it leaves as it was is not painted.
+            if (const QRectF part = tintedPart(m_box.gradient, box); !part.isEmpty()) {
+                painter.setClipRect(part);
+                painter.fillRect(box, brushFor(m_box.gradient));
+                painter.setClipping(false);
+            }
+        } else if (hasGradient)
             painter.fillPath(outline, brushFor(m_box.gradient));
         else if (color.alpha())
             m_box.radius.fill(painter, box, color);
