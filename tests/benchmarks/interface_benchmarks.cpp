@@ -45,6 +45,7 @@ void typeInSearch(benchmark::State& state, int productCount) {
     bench.browse(productCount);
     QWidget& field = bench.find("Search products...");
     field.setFocus();
+    bench.settle(); // The focus ring and the caret are painted when the focus moves, not at the first key.
     for (int index = 0; auto _ : state) {
         const QChar character = keys[index++ % keys.size()];
         QKeyEvent key{QEvent::KeyPress, character == '\b' ? Qt::Key_Backspace : Qt::Key_unknown, {}, character};
