@@ -457,17 +457,18 @@ private:
     }
 
     /// An item that stays keeps its widgets, wherever it moves; one that comes into view takes over the widgets of one
-    /// that has left, so that a list shown anew fills the widgets it has instead of making its own.
+    /// that has left, of its own kind where there is one, so that a list shown anew fills the widgets it has instead of
+    /// making its own.
     void build() override {
         const int end = std::min(m_end, m_options.count);
         QStringList keys;
-        QHash<QString, QString> kept;
+        QHash<QString, Slot> kept;
         for (int index = m_first; index < end; ++index) {
             keys.push_back(keyOf(index));
             if (const auto slot = m_slots.constFind(keys.back()); slot != m_slots.cend())
                 kept.insert(keys.back(), *slot);
         }
-        QStringList vacant;
+        std::vector<Slot> vacant;
         for (const auto& [key, slot] : m_slots.asKeyValueRange()) {
             if (!kept.contains(key))
                 vacant.push_back(slot);
@@ -477,13 +478,29 @@ private:
             const QString& key = keys[index - m_first];
             auto slot = kept.find(key);
             if (slot == kept.end())
-                slot = kept.insert(key, vacant.isEmpty() ? QString::number(m_nextSlot++) : vacant.takeLast());
-            items.push_back(Builder{[describe = m_options.item, index] { return describe(index); }}.keyed(*slot));
+                slot = kept.insert(key, takeVacant(vacant, m_options.kindOf ? m_options.kindOf(index) : 0));
+            items.push_back(Builder{[describe = m_options.item, index] { return describe(index); }}.keyed(slot->key));
         }
         m_slots = std::move(kept);
         setChildren(items);
         for (Element* item : elements())
             item->setPaintedWhole();
+    }
+
+    struct Slot {
+        /// Of the widgets.
+        QString key;
+        int kind = 0;
+    };
+
+    Slot takeVacant(std::vector<Slot>& vacant, int kind) {
+        const auto alike = std::ranges::find(vacant, kind, &Slot::kind);
+        if (alike == vacant.end() && vacant.empty())
+            return {QString::number(m_nextSlot++), kind};
+        const auto taken = alike == vacant.end() ? vacant.end() - 1 : alike;
+        const QString key = taken->key;
+        vacant.erase(taken);
+        return {key, kind};
     }
 
     void arrange() override {
@@ -520,8 +537,8 @@ private:
     Subscription m_following;
     /// By key: the width at which it was measured, and its height.
     QHash<QString, std::pair<int, int>> m_measured;
-    /// By key, of the items built: the key of the widgets that show it.
-    QHash<QString, QString> m_slots;
+    /// By key, of the items built: the widgets that show it.
+    QHash<QString, Slot> m_slots;
     int m_nextSlot = 0;
     mutable int m_width = -1;
     mutable std::vector<int> m_heights;

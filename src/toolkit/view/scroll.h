@@ -75,6 +75,8 @@ struct LazyList : View {
         /// Stays with the item when others come before it; without one, the index.
         std::function<QString(int index)> keyOf;
         std::function<double(int index, int width)> estimate;
+        /// Items of one kind are made of the same parts, so that one takes over the widgets of another best.
+        std::function<int(int index)> kindOf;
     };
 
     explicit LazyList(Options options);
