@@ -67,9 +67,12 @@ struct Shape {
     bool hasMore = false;
 };
 
+Shape shapeOf(bool hasDate, qsizetype items) {
+    return {hasDate, static_cast<int>(std::min<qsizetype>(items, shownItems)), items > shownItems};
+}
+
 Shape shapeOf(const Json& order) {
-    const qsizetype items = order["items"].isArray() ? order["items"].size() : 0;
-    return {dateOf(order).has_value(), static_cast<int>(std::min<qsizetype>(items, shownItems)), items > shownItems};
+    return shapeOf(dateOf(order).has_value(), order["items"].isArray() ? order["items"].size() : 0);
 }
 
 double topHeight(const Shape& shape) {
@@ -171,8 +174,8 @@ View card(const OrderCardOptions& options) {
 
 } // namespace
 
-double orderCardHeight(const Json& order) {
-    const Shape shape = shapeOf(order);
+double orderCardHeight(bool hasDate, qsizetype itemCount) {
+    const Shape shape = shapeOf(hasDate, itemCount);
     const double itemsPart = shape.itemRows > 0 ? itemsHeight(shape) + partSpacing : 0;
     return 2 * cardPadding + topHeight(shape) + partSpacing + itemsPart + bottomHeight();
 }

@@ -17,5 +17,6 @@ struct OrderCardOptions {
 
 /// One order of the list: its number, date and status, its first items and its total.
 View buildOrderCard(const OrderCardOptions& options);
-/// The height that the card of this order takes, under the text scale in force.
-double orderCardHeight(const Json& order);
+/// The height that the card of an order takes, under the text scale in force: it follows from whether the order has a
+/// readable date and how many items it lists.
+double orderCardHeight(bool hasDate, qsizetype itemCount);

@@ -73,6 +73,7 @@ OrdersIndex::OrdersIndex(const Json::Array& orders) {
             .storedStatus = order["status"].textOr(),
             .id = id,
             .family = id ? std::optional{toOrderInt(order["parent_order_id"]).value_or(*id)} : std::nullopt,
+            .itemCount = order["items"].isArray() ? order["items"].size() : 0,
         });
     }
 }
@@ -118,7 +119,7 @@ OrdersIndex::Listing OrdersIndex::list(const OrdersFilter& filter, const QDateTi
     case OrderSort::HighestPrice: std::ranges::stable_sort(kept, std::greater{}, &Facts::price); break;
     case OrderSort::Status: std::ranges::stable_sort(kept, {}, &Facts::storedStatus); break;
     }
-    Listing listing;
+    Listing listing{.facts = kept};
     listing.orders.reserve(kept.size());
     for (const Facts* facts : kept) {
         listing.orders.push_back(facts->order);

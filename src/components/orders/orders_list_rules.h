@@ -48,10 +48,13 @@ public:
         std::optional<qint64> id;
         /// The parent's id, or its own.
         std::optional<qint64> family;
+        qsizetype itemCount = 0;
     };
 
     struct Listing {
         Json::Array orders;
+        /// Of the same orders; they live as long as the index.
+        std::vector<const Facts*> facts;
         /// The amounts above 0 of those orders that count, in their order.
         std::vector<double> chart;
     };

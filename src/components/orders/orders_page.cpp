@@ -165,12 +165,12 @@ struct ShownOrders {
 
 View orderList(const OrdersPage& page) {
     const auto shown = std::make_shared<ShownOrders>();
-    for (const Json& order : page.tab->listedOrders()) {
-        if (page.hiddenOrders->hides(order))
+    for (const OrdersIndex::Facts* facts : page.tab->listedFacts()) {
+        if (page.hiddenOrders->hides(facts->order))
             continue;
-        shown->orders.push_back(order);
-        shown->keys.push_back(order["id"].textOr());
-        shown->heights.push_back(orderCardHeight(order));
+        shown->orders.push_back(facts->order);
+        shown->keys.push_back(facts->order["id"].textOr());
+        shown->heights.push_back(orderCardHeight(facts->time.has_value(), facts->itemCount));
     }
     if (shown->orders.empty())
         return emptyView();
@@ -198,6 +198,8 @@ View orderList(const OrdersPage& page) {
                 return shown->keys.at(index).isEmpty() ? QString::number(index) : shown->keys.at(index);
             },
         .estimate = [shown](int index, int) { return shown->heights.at(index); },
+        // A finished order's card lies on the action that swipes it away.
+        .kindOf = [shown](int index) { return HiddenOrders::isFinished(shown->orders.at(index)["status"].textOr()); },
     }};
 }
 

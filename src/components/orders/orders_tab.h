@@ -18,6 +18,8 @@ public:
     const OrdersFilter& filter() const { return m_filter; }
     /// The filtered and sorted orders, worked out once per change of the reply or the filter.
     const Json::Array& listedOrders() const { return m_listed; }
+    /// What the index read of each of them, until the next change.
+    const std::vector<const OrdersIndex::Facts*>& listedFacts() const { return m_listedFacts; }
     const MonthlyStats& stats() const { return m_stats; }
     const std::vector<double>& chart() const { return m_chart; }
 
@@ -47,6 +49,7 @@ private:
     OrdersIndex m_index{{}};
     OrdersFilter m_filter;
     Json::Array m_listed;
+    std::vector<const OrdersIndex::Facts*> m_listedFacts;
     MonthlyStats m_stats;
     std::vector<double> m_chart;
     bool m_isStale = true;
