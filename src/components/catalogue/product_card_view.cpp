@@ -65,7 +65,8 @@ View sellerLine(const Product& product) {
 
 /// A small icon and its text; nothing for an empty text.
 View fact(Icon icon, QColor iconColor, const QString& text, const TextStyle& style) {
-    return text.isEmpty() ? View{} : Row{{.spacing = 3}, IconView{icon, 10, iconColor}, Text{text, style, oneLine}};
+    return text.isEmpty() ? View{}
+                          : Text{text, style, {.maxLines = 1, .leading = Text::Leading{icon, 10, iconColor, 3}}};
 }
 
 View originLine(const Product& product) {

@@ -96,11 +96,8 @@ View statusChip(const Json& order) {
     const StatusChip chip = statusChipOf(order);
     return Box{
         {.height = chipHeight, .padding = {12, 0}, .color = withAlpha(chip.color, 0.1), .radius = 25},
-        Row{
-            {.spacing = 6},
-            IconView{chip.icon, 16, chip.color},
-            Text{chip.label, {.size = 12, .weight = 600, .color = chip.color}, oneLine},
-        },
+        Text{chip.label, {.size = 12, .weight = 600, .color = chip.color},
+            {.maxLines = 1, .leading = Text::Leading{chip.icon, 16, chip.color, 6}}},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/view/text.h"
 
+#include "toolkit/view/appearance.h"
 #include "toolkit/view/element.h"
 
 #include <QCache>
@@ -116,13 +117,22 @@ private:
     /// Qt rounds a font to whole pixels, so the lines are laid out at that size and painted larger or smaller.
     double zoom() const { return m_props.style.size >= 1 ? m_props.style.size / qRound(m_props.style.size) : 1; }
 
+    /// The side of the leading icon, and the room that it and its spacing take before the text.
+    int iconSide() const { return m_props.options.leading ? qCeil(m_props.options.leading->size) : 0; }
+    int indent() const { return m_props.options.leading ? iconSide() + qRound(m_props.options.leading->spacing) : 0; }
+
     Demand measure() const override {
         layOut(QWIDGETSIZE_MAX / 4);
-        return {.width = m_lines->widestLine};
+        return {.width = m_lines->widestLine + indent()};
     }
 
     int measureHeight(int width) const override {
-        layOut(width);
+        layOut(width - indent());
+        return std::max(linesHeight(), iconSide());
+    }
+
+    /// Of the lines laid out last.
+    int linesHeight() const {
         // A tight line height must not cut the descenders of the last line.
         const int descent = qCeil(QFontMetricsF{m_props.style.font()}.descent() * zoom());
         return (m_lines->layout.lineCount() - 1) * lineHeight() + std::max(lineHeight(), baseline() + descent);
@@ -136,16 +146,26 @@ private:
     }
 
     void paintEvent(QPaintEvent*) override {
-        layOut(width());
+        const int room = width() - indent();
+        layOut(room);
         const Qt::Alignment align = m_props.options.align;
         const double share = align & Qt::AlignHCenter ? 0.5 : align & Qt::AlignRight ? 1 : 0;
         QPainter painter{this};
+        // With an icon, the two are centred on each other and in the height given, as in a row.
+        int top = 0;
+        if (const auto& leading = m_props.options.leading; leading && iconSide() > 0) {
+            const int iconTop = (height() - iconSide()) / 2;
+            paintGlyph(painter, leading->glyph, QPointF{iconSide() / 2.0, iconTop + iconSide() / 2.0}, leading->size,
+                leading->color.isValid() ? leading->color : Appearance::current().foreground());
+            top = (height() - linesHeight()) / 2;
+        }
         painter.setPen(m_props.style.color);
+        painter.translate(indent(), top);
         painter.scale(zoom(), zoom());
         const QTextLayout& layout = m_lines->layout;
         for (int i = 0, y = baseline(); i < layout.lineCount(); ++i, y += lineHeight()) {
             const QTextLine line = layout.lineAt(i);
-            const double x = std::max(0.0, (width() - overhang - line.naturalTextWidth() * zoom()) * share);
+            const double x = std::max(0.0, (room - overhang - line.naturalTextWidth() * zoom()) * share);
             line.draw(&painter, {x / zoom(), y / zoom() - line.ascent() - line.y()});
         }
     }

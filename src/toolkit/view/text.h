@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/view/graphics.h"
 #include "toolkit/view/view.h"
 
 #include <QFont>
@@ -43,10 +44,21 @@ private:
 
 /// Plain text, whatever it holds: names and messages come from other users.
 struct Text : View {
+    /// An icon before the text, centred on it, as a Row of the two would place it, for a fraction of the widgets.
+    struct Leading {
+        Glyph glyph;
+        double size = 0;
+        QColor color;
+        double spacing = 0;
+
+        bool operator==(const Leading&) const = default;
+    };
+
     struct Options {
         /// What exceeds them ends in an ellipsis; 0 for no limit.
         int maxLines = 0;
         Qt::Alignment align = Qt::AlignLeft;
+        std::optional<Leading> leading;
 
         bool operator==(const Options&) const = default;
     };
