@@ -14,27 +14,24 @@ constexpr double lowestShare = 0.04;
 constexpr double mutedAlpha = 0.18;
 constexpr Transition barTransition{240ms, Curves::easeOutCubic};
 
-View bar(double share, bool isEmphasised, QColor color) {
-    const auto shape = [color](double share, double alpha) {
-        return Canvas{[=](QPainter& painter, QSizeF size) {
-            // On whole pixels, where a rounded box is filled as rectangles and kept corners.
-            const double inset = std::min(1.5, size.width() / 4);
-            const QPoint topLeft{qRound(inset), qRound(size.height() * (1 - share))};
-            const QPoint beyond{qRound(size.width() - inset), qFloor(size.height())};
-            const QRect rect{topLeft, QSize{beyond.x() - topLeft.x(), beyond.y() - topLeft.y()}};
-            if (!rect.isEmpty())
-                Radius{2, 2, 0, 0}.fill(painter, rect, withAlpha(color, alpha));
-        }};
-    };
-    return Animated{
-        {.to = share, .transition = barTransition},
-        [=](double shown) {
-            return Animated{
-                {.to = isEmphasised ? 1 : mutedAlpha, .transition = barTransition},
-                std::bind_front(shape, shown),
-            };
-        },
-    };
+/// How a bar is drawn: its share of the height, and how strongly.
+struct Look {
+    double share = lowestShare;
+    double alpha = mutedAlpha;
+
+    bool operator==(const Look&) const = default;
+};
+
+View bar(Look look, QColor color) {
+    return Canvas{[=](QPainter& painter, QSizeF size) {
+        // On whole pixels, where a rounded box is filled as rectangles and kept corners.
+        const double inset = std::min(1.5, size.width() / 4);
+        const QPoint topLeft{qRound(inset), qRound(size.height() * (1 - look.share))};
+        const QPoint beyond{qRound(size.width() - inset), qFloor(size.height())};
+        const QRect rect{topLeft, QSize{beyond.x() - topLeft.x(), beyond.y() - topLeft.y()}};
+        if (!rect.isEmpty())
+            Radius{2, 2, 0, 0}.fill(painter, rect, withAlpha(color, look.alpha));
+    }};
 }
 
 View baseline(QColor color) {
@@ -51,6 +48,7 @@ public:
         if (std::exchange(m_valueCount, props.values.size()) != props.values.size())
             m_selectedIndex.reset();
         const auto bars = OrvantaBarChart::aggregate(props.values, props.maxBars);
+        follow(looksOf(bars));
         if (bars.empty())
             return Center{Text{"No data", {.size = 13, .color = withAlpha(color(), 0.4)}}};
 
@@ -89,13 +87,47 @@ private:
         };
     }
 
-    Views buildBars(const std::vector<double>& bars) {
-        const double top = std::ranges::max(bars);
-        Views columns;
+    /// Every bar goes from the way it is drawn now to the new one, all of them along one animation.
+    std::vector<Look> looksOf(const std::vector<double>& bars) const {
+        const double top = bars.empty() ? 0 : std::ranges::max(bars);
+        std::vector<Look> looks;
         for (int index = 0; index < std::ssize(bars); ++index) {
             // Below zero, or where nothing rises above it, a bar keeps its least height.
             const double ratio = top > 0 ? bars[index] / top : 0;
-            const double share = std::clamp(std::isfinite(ratio) ? ratio : 0, lowestShare, 1.0);
+            const bool isEmphasised = index == m_selectedIndex || index == std::ssize(bars) - 1;
+            looks.push_back({std::clamp(std::isfinite(ratio) ? ratio : 0, lowestShare, 1.0),
+                isEmphasised ? 1 : mutedAlpha});
+        }
+        return looks;
+    }
+
+    void follow(const std::vector<Look>& looks) {
+        if (looks == m_to)
+            return;
+        if (m_to.empty()) {
+            m_from = m_to = looks;
+            return;
+        }
+        // A bar that is new appears as it is; the others go on from where they are.
+        std::vector<Look> from = looks;
+        for (size_t index = 0; index < std::min(from.size(), m_to.size()); ++index)
+            from[index] = shown(index);
+        m_from = std::move(from);
+        m_to = looks;
+        m_progress.jumpTo(0);
+        m_progress.animateTo(1, barTransition);
+    }
+
+    Look shown(size_t index) const {
+        const double t = m_progress.value();
+        const Look& from = index < m_from.size() ? m_from[index] : m_to[index];
+        const Look& to = m_to[index];
+        return {from.share + (to.share - from.share) * t, from.alpha + (to.alpha - from.alpha) * t};
+    }
+
+    Views buildBars(const std::vector<double>& bars) {
+        Views columns;
+        for (int index = 0; index < std::ssize(bars); ++index) {
             columns.push_back(Expanded{Pressable{
                 {
                     .onTap = action(&Self::select, index),
@@ -104,12 +136,15 @@ private:
                     .isChecked = index == m_selectedIndex,
                     .isTabStop = false,
                 },
-                bar(share, index == m_selectedIndex || index == std::ssize(bars) - 1, color()),
+                bar(shown(index), color()),
             }});
         }
         return columns;
     }
 
+    std::vector<Look> m_from;
+    std::vector<Look> m_to;
+    Animation m_progress{[this] { changed(); }, 1};
     std::optional<int> m_selectedIndex;
     size_t m_valueCount = 0;
 };
