@@ -49,12 +49,13 @@ int monthNumberOf(const QString& monthKey) {
     return parts.size() == 2 && isYear && isMonth ? year * 100 + month : -1;
 }
 
+// Asked of every order at each change of the filter: compared as UTF-16, without decoding the words each time.
 bool isAwaitingStatus(const QString& status) {
-    return status == "awaiting" || status == "confirmed" || status == "pending";
+    return status == u"awaiting" || status == u"confirmed" || status == u"pending";
 }
 
 bool isCountedStatus(const QString& status) {
-    return status != "closed" && status != "cancelled";
+    return status != u"closed" && status != u"cancelled";
 }
 
 } // namespace
