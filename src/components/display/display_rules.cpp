@@ -33,8 +33,13 @@ const Currency& currencyWhere(auto condition) {
     return found != std::end(currencies) ? *found : dollar;
 }
 
+/// Asked for every price shown, so it reads the words in place.
 bool isOneOf(const QString& code, const QString& codes) {
-    return codes.split(' ').contains(code);
+    for (const QStringView word : QStringView{codes}.tokenize(u' ')) {
+        if (word == code)
+            return true;
+    }
+    return false;
 }
 
 QString clockTime(const QDateTime& time) {
@@ -53,7 +58,8 @@ DeviceLocale DeviceLocale::current() {
     const QLocale locale;
     if (locale.language() == QLocale::C)
         return {"en", ""};
-    return {locale.name().section('_', 0, 0), locale.name().section('_', 1)};
+    const QString name = locale.name();
+    return {name.section('_', 0, 0), name.section('_', 1)};
 }
 
 QString currencyOf(const DeviceLocale& device) {
