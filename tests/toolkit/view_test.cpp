@@ -2,6 +2,7 @@
 
 #include "toolkit/http.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPainter>
@@ -290,6 +291,28 @@ TEST_F(ViewTest, AListShownAnewFillsTheWidgetsOfTheItemsThatLeft) {
     for (const QString& name : {"Comes 1", "Comes 2", "Comes 3"})
         EXPECT_TRUE(before.contains(&find(name))) << qPrintable(name) << " shows in the widgets of one that left";
     EXPECT_EQ(window().findChildren<QWidget*>().size(), before.size());
+}
+
+TEST_F(ViewTest, TheFocusNeverPassesToAnItemThatTakesOverWidgets) {
+    QStringList names{"Stays", "Focused", "Leaves"};
+    Notifier changes;
+    show(Builder{[&] {
+        watch(changes);
+        return Scroll{LazyList{{
+            .count = static_cast<int>(names.size()),
+            .item =
+                [&](int index) { return View{Pressable{{.onTap = [] {}, .name = names[index]}, Text{names[index]}}}; },
+            .keyOf = [&](int index) { return names[index]; },
+            .estimate = [](int, int) { return 20.0; },
+        }}};
+    }});
+    find("Focused").setFocus();
+    names = {"Stays", "Comes 1", "Comes 2"};
+    changes.changed();
+    settle();
+    const QWidget* focus = QApplication::focusWidget();
+    for (const QString& name : names)
+        EXPECT_FALSE(focus && (&find(name) == focus || find(name).isAncestorOf(focus))) << qPrintable(name);
 }
 
 TEST_F(ViewTest, AGradientPaintsOnlyWhereItTintsAndExactlyAsAWholeFill) {

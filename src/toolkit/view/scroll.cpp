@@ -5,6 +5,7 @@
 #include "toolkit/view/drag.h"
 #include "toolkit/view/state.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -468,17 +469,29 @@ private:
             if (const auto slot = m_slots.constFind(keys.back()); slot != m_slots.cend())
                 kept.insert(keys.back(), *slot);
         }
+        // The widgets that hold the focus go with the item that had it, never to another.
+        QString focused;
+        const QWidget* focus = QApplication::focusWidget();
+        for (int index = 0; Element * item : elements()) {
+            if (focus && index < std::ssize(m_builtSlots) && (item == focus || item->isAncestorOf(focus)))
+                focused = m_builtSlots[index];
+            ++index;
+        }
         std::vector<Slot> vacant;
         for (const auto& [key, slot] : m_slots.asKeyValueRange()) {
-            if (!kept.contains(key))
+            if (!kept.contains(key) && slot.key != focused)
                 vacant.push_back(slot);
         }
         Views items;
+        m_builtSlots.clear();
         for (int index = m_first; index < end; ++index) {
             const QString& key = keys[index - m_first];
+            const int kind = m_options.kindOf ? m_options.kindOf(index) : 0;
             auto slot = kept.find(key);
             if (slot == kept.end())
-                slot = kept.insert(key, takeVacant(vacant, m_options.kindOf ? m_options.kindOf(index) : 0));
+                slot = kept.insert(key, takeVacant(vacant, kind));
+            slot->kind = kind;
+            m_builtSlots.push_back(slot->key);
             items.push_back(Builder{[describe = m_options.item, index] { return describe(index); }}.keyed(slot->key));
         }
         m_slots = std::move(kept);
@@ -539,6 +552,8 @@ private:
     QHash<QString, std::pair<int, int>> m_measured;
     /// By key, of the items built: the widgets that show it.
     QHash<QString, Slot> m_slots;
+    /// The keys of the widgets built, in the order of the items.
+    QStringList m_builtSlots;
     int m_nextSlot = 0;
     mutable int m_width = -1;
     mutable std::vector<int> m_heights;
