@@ -27,24 +27,6 @@ QPixmap emptyPixmap(QSize size, double ratio) {
     return pixmap;
 }
 
-QPixmap renderGlyph(Glyph glyph, double size, const QColor& color, double ratio) {
-    const int side = qCeil(size);
-    const QString resource = resourceOf(glyph);
-    const QString key = QString{"%1 %2 %3 %4"}.arg(resource).arg(size).arg(color.rgba()).arg(ratio);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    pixmap = emptyPixmap({side, side}, ratio);
-    QPainter painter{&pixmap};
-    const double inset = (side - size) / 2;
-    QSvgRenderer{resource}.render(&painter, {inset, inset, size, size});
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(0, 0, side, side, color);
-    painter.end();
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
-}
-
 class IconElement final : public Element {
 public:
     struct Props {
@@ -196,6 +178,24 @@ private:
 };
 
 } // namespace
+
+QPixmap renderGlyph(Glyph glyph, double size, const QColor& color, double ratio) {
+    const int side = qCeil(size);
+    const QString resource = resourceOf(glyph);
+    const QString key = QString{"%1 %2 %3 %4"}.arg(resource).arg(size).arg(color.rgba()).arg(ratio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = emptyPixmap({side, side}, ratio);
+    QPainter painter{&pixmap};
+    const double inset = (side - size) / 2;
+    QSvgRenderer{resource}.render(&painter, {inset, inset, size, size});
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(0, 0, side, side, color);
+    painter.end();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
 
 void paintGlyph(QPainter& painter, Glyph glyph, QPointF center, double size, const QColor& color) {
     const QPixmap pixmap = renderGlyph(glyph, size, color, painter.device()->devicePixelRatio());

@@ -20,6 +20,8 @@ constexpr Glyph filled(Icon icon) {
     return {icon, true};
 }
 
+/// The glyph on a square of whole pixels at the device pixel ratio; kept, for the same glyph recurs.
+QPixmap renderGlyph(Glyph glyph, double size, const QColor& color, double ratio);
 /// For a Canvas.
 void paintGlyph(QPainter& painter, Glyph glyph, QPointF center, double size, const QColor& color);
 

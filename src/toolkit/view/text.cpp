@@ -154,10 +154,10 @@ private:
         // With an icon, the two are centred on each other and in the height given, as in a row.
         int top = 0;
         if (const auto& leading = m_props.options.leading; leading && iconSide() > 0) {
-            const int iconTop = (height() - iconSide()) / 2;
-            paintGlyph(painter, leading->glyph, QPointF{iconSide() / 2.0, iconTop + iconSide() / 2.0}, leading->size,
-                leading->color.isValid() ? leading->color : Appearance::current().foreground());
-            top = (height() - linesHeight()) / 2;
+            const QColor color = leading->color.isValid() ? leading->color : Appearance::current().foreground();
+            painter.drawPixmap(0, (height() - iconSide()) / 2,
+                renderGlyph(leading->glyph, leading->size, color, devicePixelRatio()));
+            top = std::max(0, (height() - linesHeight()) / 2);
         }
         painter.setPen(m_props.style.color);
         painter.translate(indent(), top);
