@@ -25,9 +25,9 @@ struct Look {
 View bar(Look look, QColor color) {
     return Canvas{[=](QPainter& painter, QSizeF size) {
         // On whole pixels, where a rounded box is filled as rectangles and kept corners.
-        const double inset = std::min(1.5, size.width() / 4);
-        const QPoint topLeft{qRound(inset), qRound(size.height() * (1 - look.share))};
-        const QPoint beyond{qRound(size.width() - inset), qFloor(size.height())};
+        const int inset = qRound(std::min(1.5, size.width() / 4));
+        const QPoint topLeft{inset, qRound(size.height() * (1 - look.share))};
+        const QPoint beyond{qFloor(size.width()) - inset, qFloor(size.height())};
         const QRect rect{topLeft, QSize{beyond.x() - topLeft.x(), beyond.y() - topLeft.y()}};
         if (!rect.isEmpty())
             Radius{2, 2, 0, 0}.fill(painter, rect, withAlpha(color, look.alpha));
