@@ -105,8 +105,9 @@ void OrderSheetOpening(benchmark::State& state) {
 void OrderSheetCountdownTick(benchmark::State& state) {
     Bench bench{state};
     openOrdersPage(bench, 2'000);
-    bench.server.script("GET /api/orders/*", {.delivery = Delivery::Held});
+    // The sheet's own refresh brings the same order, so that every tick re-applies the same sheet.
     Json awaited = richOrder().set("status", "waiting");
+    bench.server.script("GET /api/orders/*", {.reply = sandbox::Reply::ok({{"order", awaited}})});
     const auto sheet = sheetFor(state.range(0) == 0, awaited);
     OrvantaBottomSheet::open(sheet, {.sheetTitle = "Order"});
     bench.settle();
