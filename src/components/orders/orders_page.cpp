@@ -169,7 +169,7 @@ View orderList(const OrdersPage& page) {
         if (page.hiddenOrders->hides(facts->order))
             continue;
         shown->orders.push_back(facts->order);
-        shown->keys.push_back(facts->order["id"].textOr());
+        shown->keys.push_back(facts->id ? QString::number(*facts->id) : facts->order["id"].textOr());
         shown->heights.push_back(orderCardHeight(facts->time.has_value(), facts->itemCount));
     }
     if (shown->orders.empty())
