@@ -94,6 +94,7 @@ std::vector<const OrdersIndex::Facts*> OrdersIndex::inMonth(const QString& month
 
 OrdersIndex::Listing OrdersIndex::list(const OrdersFilter& filter, const QDateTime& now) const {
     std::vector<const Facts*> kept = inMonth(filter.month);
+    const MonthlyStats stats = statsOf(kept);
     if (filter.awaitingOnly) {
         std::vector<const Facts*> awaiting;
         QSet<qint64> families;
@@ -120,7 +121,7 @@ OrdersIndex::Listing OrdersIndex::list(const OrdersFilter& filter, const QDateTi
     case OrderSort::HighestPrice: std::ranges::stable_sort(kept, std::greater{}, &Facts::price); break;
     case OrderSort::Status: std::ranges::stable_sort(kept, {}, &Facts::storedStatus); break;
     }
-    Listing listing{.facts = kept};
+    Listing listing{.facts = kept, .stats = stats};
     listing.orders.reserve(kept.size());
     for (const Facts* facts : kept) {
         listing.orders.push_back(facts->order);
@@ -131,8 +132,12 @@ OrdersIndex::Listing OrdersIndex::list(const OrdersFilter& filter, const QDateTi
 }
 
 MonthlyStats OrdersIndex::stats(const QString& monthKey) const {
+    return statsOf(inMonth(monthKey));
+}
+
+MonthlyStats OrdersIndex::statsOf(const std::vector<const Facts*>& orders) {
     MonthlyStats stats;
-    for (const Facts* facts : inMonth(monthKey)) {
+    for (const Facts* facts : orders) {
         if (!isCountedStatus(facts->status))
             continue;
         ++stats.totalOrders;

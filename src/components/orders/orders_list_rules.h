@@ -57,6 +57,8 @@ public:
         std::vector<const Facts*> facts;
         /// The amounts above 0 of those orders that count, in their order.
         std::vector<double> chart;
+        /// Of the month, whatever the other filters.
+        MonthlyStats stats;
     };
 
     explicit OrdersIndex(const Json::Array& orders);
@@ -69,6 +71,7 @@ public:
     std::vector<const Facts*> inMonth(const QString& monthKey) const;
 
 private:
+    static MonthlyStats statsOf(const std::vector<const Facts*>& orders);
     std::vector<Facts> m_facts;
 };
 

@@ -114,6 +114,6 @@ void OrdersTab::recompute() {
     m_listed = std::move(listing.orders);
     m_listedFacts = std::move(listing.facts);
     m_chart = std::move(listing.chart);
-    m_stats = m_index.stats(m_filter.month);
+    m_stats = listing.stats;
     changed();
 }
