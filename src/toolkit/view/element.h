@@ -45,6 +45,8 @@ public:
     /// The distance from the top to the baseline of its first text.
     virtual int baseline() const;
     const Placement& placement() const { return m_view.m_placement; }
+    /// That of the view it was made from; none unless the view was keyed.
+    const QString& key() const { return m_view.m_key; }
 
     virtual void place(const QRect& rect);
     void placeAligned(const QRect& area, Qt::Alignment alignment);

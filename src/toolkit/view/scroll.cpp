@@ -471,11 +471,11 @@ private:
         }
         // The widgets that hold the focus go with the item that had it, never to another.
         QString focused;
-        const QWidget* focus = QApplication::focusWidget();
-        for (int index = 0; Element * item : elements()) {
-            if (focus && index < std::ssize(m_builtSlots) && (item == focus || item->isAncestorOf(focus)))
-                focused = m_builtSlots[index];
-            ++index;
+        if (const QWidget* focus = QApplication::focusWidget()) {
+            for (const Element* item : elements()) {
+                if (item == focus || item->isAncestorOf(focus))
+                    focused = item->key();
+            }
         }
         std::vector<Slot> vacant;
         for (const auto& [key, slot] : m_slots.asKeyValueRange()) {
@@ -483,7 +483,6 @@ private:
                 vacant.push_back(slot);
         }
         Views items;
-        m_builtSlots.clear();
         for (int index = m_first; index < end; ++index) {
             const QString& key = keys[index - m_first];
             const int kind = m_options.kindOf ? m_options.kindOf(index) : 0;
@@ -491,7 +490,6 @@ private:
             if (slot == kept.end())
                 slot = kept.insert(key, takeVacant(vacant, kind));
             slot->kind = kind;
-            m_builtSlots.push_back(slot->key);
             items.push_back(Builder{[describe = m_options.item, index] { return describe(index); }}.keyed(slot->key));
         }
         m_slots = std::move(kept);
@@ -552,8 +550,6 @@ private:
     QHash<QString, std::pair<int, int>> m_measured;
     /// By key, of the items built: the widgets that show it.
     QHash<QString, Slot> m_slots;
-    /// The keys of the widgets built, in the order of the items.
-    QStringList m_builtSlots;
     int m_nextSlot = 0;
     mutable int m_width = -1;
     mutable std::vector<int> m_heights;
