@@ -85,6 +85,13 @@ std::shared_ptr<const TextLines> sharedLines(const LinesKey& key, double zoom) {
     return lines;
 }
 
+/// As it is drawn under the appearance in force: an icon without a colour takes the foreground, as an icon view does.
+Text::Options resolved(Text::Options options) {
+    if (options.leading && !options.leading->color.isValid())
+        options.leading->color = Appearance::current().foreground();
+    return options;
+}
+
 class TextElement final : public Element {
 public:
     struct Props {
@@ -154,9 +161,8 @@ private:
         // With an icon, the two are centred on each other and in the height given, as in a row.
         int top = 0;
         if (const auto& leading = m_props.options.leading; leading && iconSide() > 0) {
-            const QColor color = leading->color.isValid() ? leading->color : Appearance::current().foreground();
             painter.drawPixmap(0, (height() - iconSide()) / 2,
-                renderGlyph(leading->glyph, leading->size, color, devicePixelRatio()));
+                renderGlyph(leading->glyph, leading->size, leading->color, devicePixelRatio()));
             top = std::max(0, (height() - linesHeight()) / 2);
         }
         painter.setPen(m_props.style.color);
@@ -180,4 +186,4 @@ private:
 Text::Text(QString text, const TextStyle& style) : Text(std::move(text), style, {}) {}
 
 Text::Text(QString text, const TextStyle& style, Options options)
-    : View(of<TextElement>(TextElement::Props{std::move(text), style.resolved(), options})) {}
+    : View(of<TextElement>(TextElement::Props{std::move(text), style.resolved(), resolved(std::move(options))})) {}

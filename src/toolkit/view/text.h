@@ -48,6 +48,7 @@ struct Text : View {
     struct Leading {
         Glyph glyph;
         double size = 0;
+        /// Without one, the appearance's foreground.
         QColor color;
         double spacing = 0;
 
