@@ -239,8 +239,8 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     tap("Sort Orders");
     tap("Show Awaiting Only");
     QStringList listed;
-    for (const Json& order : home().ordersTab->listedOrders())
-        listed << order["id"].textOr();
+    for (const OrdersIndex::Facts* facts : home().ordersTab->listedFacts())
+        listed << facts->order["id"].textOr();
     EXPECT_TRUE(listed.contains("1062"));
     EXPECT_TRUE(listed.contains("1060")) << "A family shows whole when one member awaits";
     EXPECT_FALSE(listed.contains("1051"));

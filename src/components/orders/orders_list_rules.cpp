@@ -122,9 +122,7 @@ OrdersIndex::Listing OrdersIndex::list(const OrdersFilter& filter, const QDateTi
     case OrderSort::Status: std::ranges::stable_sort(kept, {}, &Facts::storedStatus); break;
     }
     Listing listing{.facts = kept, .stats = stats};
-    listing.orders.reserve(kept.size());
     for (const Facts* facts : kept) {
-        listing.orders.push_back(facts->order);
         if (isCountedStatus(facts->status) && facts->price > 0)
             listing.chart.push_back(facts->price);
     }
@@ -155,7 +153,11 @@ Json::Array filterOrdersByMonth(const Json::Array& orders, const QString& monthK
 }
 
 Json::Array filterAndSortOrders(const Json::Array& orders, const OrdersFilter& filter, const QDateTime& now) {
-    return OrdersIndex{orders}.list(filter, now).orders;
+    const OrdersIndex index{orders};
+    Json::Array listed;
+    for (const OrdersIndex::Facts* facts : index.list(filter, now).facts)
+        listed.push_back(facts->order);
+    return listed;
 }
 
 MonthlyStats monthlyStats(const Json::Array& orders, const QString& monthKey) {

@@ -52,8 +52,7 @@ public:
     };
 
     struct Listing {
-        Json::Array orders;
-        /// Of the same orders; they live as long as the index.
+        /// The orders, as the index read them; they live as long as the index.
         std::vector<const Facts*> facts;
         /// The amounts above 0 of those orders that count, in their order.
         std::vector<double> chart;

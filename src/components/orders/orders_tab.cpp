@@ -111,7 +111,6 @@ Task<> OrdersTab::manualSync() {
 
 void OrdersTab::recompute() {
     OrdersIndex::Listing listing = m_index.list(m_filter, Clock::now());
-    m_listed = std::move(listing.orders);
     m_listedFacts = std::move(listing.facts);
     m_chart = std::move(listing.chart);
     m_stats = listing.stats;

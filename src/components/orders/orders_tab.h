@@ -16,9 +16,8 @@ public:
     bool hasOrders() const { return m_hasOrders; }
     const Json::Array& orders() const { return m_orders; }
     const OrdersFilter& filter() const { return m_filter; }
-    /// The filtered and sorted orders, worked out once per change of the reply or the filter.
-    const Json::Array& listedOrders() const { return m_listed; }
-    /// What the index read of each of them, until the next change.
+    /// The filtered and sorted orders, as the index read them, worked out once per change of the reply or the filter;
+    /// they last until the next change.
     const std::vector<const OrdersIndex::Facts*>& listedFacts() const { return m_listedFacts; }
     const MonthlyStats& stats() const { return m_stats; }
     const std::vector<double>& chart() const { return m_chart; }
@@ -48,7 +47,6 @@ private:
     Json::Array m_orders;
     OrdersIndex m_index{{}};
     OrdersFilter m_filter;
-    Json::Array m_listed;
     std::vector<const OrdersIndex::Facts*> m_listedFacts;
     MonthlyStats m_stats;
     std::vector<double> m_chart;
