@@ -169,7 +169,8 @@ View orderList(const OrdersPage& page) {
         if (page.hiddenOrders->hides(facts->order))
             continue;
         shown->orders.push_back(facts->order);
-        shown->keys.push_back(facts->id ? QString::number(*facts->id) : facts->order["id"].textOr());
+        const QString id = facts->id ? QString::number(*facts->id) : facts->order["id"].textOr();
+        shown->keys.push_back(id.isEmpty() ? QString::number(shown->keys.size()) : id);
         shown->heights.push_back(orderCardHeight(facts->time.has_value(), facts->itemCount));
     }
     if (shown->orders.empty())
@@ -193,10 +194,7 @@ View orderList(const OrdersPage& page) {
                 });
             },
         // A card that is being swiped away stays the same card while others come and go around it.
-        .keyOf =
-            [shown](int index) {
-                return shown->keys.at(index).isEmpty() ? QString::number(index) : shown->keys.at(index);
-            },
+        .keyOf = [shown](int index) { return shown->keys.at(index); },
         .estimate = [shown](int index, int) { return shown->heights.at(index); },
         // A finished order's card lies on the action that swipes it away.
         .kindOf = [shown](int index) { return HiddenOrders::isFinished(shown->orders.at(index)["status"].textOr()); },
