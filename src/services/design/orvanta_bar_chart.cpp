@@ -104,7 +104,8 @@ private:
     void follow(const std::vector<Look>& looks) {
         if (looks == m_to)
             return;
-        if (m_to.empty()) {
+        // Bars that appear where there were none appear as they are.
+        if (m_to.empty() || looks.empty()) {
             m_from = m_to = looks;
             return;
         }
