@@ -36,15 +36,7 @@ std::optional<std::vector<Parameter>> structuredDeliveryQuery(const Json& addres
 }
 
 std::optional<std::vector<Parameter>> freeTextDeliveryQuery(const Json& addressMap) {
-    const DeliveryAddressParts parts = deliveryAddressParts(addressMap);
-    QStringList named{parts.street, parts.houseNumber, parts.postalCode, parts.city, parts.country};
-    named.removeAll(QString());
-    QString text = named.join(", ").trimmed();
-    if (text.isEmpty())
-        text = parts.fullAddress;
-    if (text.isEmpty())
-        return std::nullopt;
-    return std::vector<Parameter>{{"format", "json"}, {"limit", "1"}, {"q", text}};
+    return freeTextAddressQuery(deliveryAddressParts(addressMap));
 }
 
 Task<std::optional<GeoPoint>> geocodeDeliveryCoordinates(Json order) {

@@ -2,8 +2,6 @@
 
 #include "components/orders/coordinate_rules.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 using Keys = std::initializer_list<const char*>;
@@ -134,14 +132,5 @@ std::optional<std::vector<GeocoderClient::Parameter>> liveStructuredDeliveryQuer
 }
 
 std::optional<std::vector<GeocoderClient::Parameter>> liveFreeTextDeliveryQuery(const Json& order) {
-    const DeliveryAddressParts parts = addressPartsOf(order);
-    QString text = QStringList{parts.street, parts.houseNumber, parts.postalCode, parts.city, parts.country}
-                       .filter(QRegularExpression{"."})
-                       .join(", ")
-                       .trimmed();
-    if (text.isEmpty())
-        text = parts.fullAddress;
-    if (text.isEmpty())
-        return std::nullopt;
-    return std::vector<GeocoderClient::Parameter>{{"format", "json"}, {"limit", "1"}, {"q", text}};
+    return freeTextAddressQuery(addressPartsOf(order));
 }

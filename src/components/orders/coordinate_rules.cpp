@@ -144,6 +144,17 @@ DeliveryAddressParts deliveryAddressParts(const Json& addressMap) {
     };
 }
 
+std::optional<std::vector<GeocoderClient::Parameter>> freeTextAddressQuery(const DeliveryAddressParts& parts) {
+    QStringList named{parts.street, parts.houseNumber, parts.postalCode, parts.city, parts.country};
+    named.removeAll(QString());
+    QString text = named.join(", ").trimmed();
+    if (text.isEmpty())
+        text = parts.fullAddress;
+    if (text.isEmpty())
+        return std::nullopt;
+    return std::vector<GeocoderClient::Parameter>{{"format", "json"}, {"limit", "1"}, {"q", text}};
+}
+
 std::optional<GeoPoint> firstHitPoint(const Json::Array& hits) {
     if (hits.empty() || !hits.front().isObject())
         return std::nullopt;

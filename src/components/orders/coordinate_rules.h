@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/backend/geocoder_client.h"
 #include "toolkit/json.h"
 #include "utils/geo_point.h"
 
@@ -34,6 +35,8 @@ struct DeliveryAddressParts {
     QString street, houseNumber, postalCode, city, country, fullAddress;
 };
 DeliveryAddressParts deliveryAddressParts(const Json& addressMap);
+/// A geocoder's free-text search for the parts joined with ", ", else for the full address; nothing without either.
+std::optional<std::vector<GeocoderClient::Parameter>> freeTextAddressQuery(const DeliveryAddressParts& parts);
 /// The first hit of a geocoder's search, when it is a map with a valid "lat" and "lon".
 std::optional<GeoPoint> firstHitPoint(const Json::Array& hits);
 
