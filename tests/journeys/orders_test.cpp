@@ -78,6 +78,11 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     EXPECT_TRUE(sees("Failed to load order"));
     EXPECT_TRUE(isChecked("1060.2"));
     EXPECT_TRUE(sees("Pending"));
+    // So does a reply that brings no order.
+    server.script("GET /api/orders/1060", {.reply = Reply::ok()});
+    tap("1060");
+    EXPECT_TRUE(isChecked("1060.2"));
+    EXPECT_FALSE(isChecked("1060"));
 
     // Going back to the member shown before another one has arrived keeps the one shown.
     server.script("GET /api/orders/1061", {.delivery = Delivery::Held});
@@ -152,7 +157,10 @@ TEST_F(OrdersJourney, AReceiptCompletesTheOrderAndReloadsTheList) {
     EXPECT_FALSE(sees("Cancel Order"));
     EXPECT_EQ(count("GET /api/orders"), loads + 1);
     EXPECT_EQ(order(SeededOrder::confirmed)["status"], "completed");
+    const QString refresh = "GET /api/orders/" + QString::number(SeededOrder::confirmed);
+    const int refreshes = count(refresh);
     advance(2s);
+    EXPECT_EQ(count(refresh), refreshes + 1) << "The sheet reads the order again two seconds after the receipt";
     EXPECT_TRUE(sees("DONE")) << "The refresh keeps the completed order";
 }
 

@@ -164,15 +164,6 @@ MonthlyStats monthlyStats(const Json::Array& orders, const QString& monthKey) {
     return OrdersIndex{orders}.stats(monthKey);
 }
 
-std::vector<double> chartValues(const Json::Array& listed) {
-    std::vector<double> values;
-    for (const Json& order : listed) {
-        if (const double amount = parseListPrice(order["total_amount"]); isCountedStatus(statusOf(order)) && amount > 0)
-            values.push_back(amount);
-    }
-    return values;
-}
-
 QString orderHeadline(const Json& order) {
     const QString number = toOrderInt(order["id"]) ? displayOrderNumberFor(order) : QString{"—"};
     return "Order #" + number;

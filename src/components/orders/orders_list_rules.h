@@ -82,9 +82,6 @@ Json::Array filterAndSortOrders(const Json::Array& orders, const OrdersFilter& f
 
 /// Over the orders of the month, closed and cancelled ones left out.
 MonthlyStats monthlyStats(const Json::Array& orders, const QString& monthKey);
-/// The amounts above 0 of the listed orders, in their order.
-std::vector<double> chartValues(const Json::Array& listed);
-
 /// "Order #118.2"; "Order #—" without an id.
 QString orderHeadline(const Json& order);
 /// "Today, 14:07", "Yesterday, 23:00", "3 days ago", else the date in the user's pattern and the time; by calendar

@@ -38,7 +38,8 @@ TEST(OrdersListRules, TheMonthIsTheOneAsWrittenAndTheAwaitingFilterKeepsFamilies
     const MonthlyStats all = monthlyStats(orders, "all");
     EXPECT_EQ(all.totalOrders, 4);
     EXPECT_EQ(all.totalSpent, 40);
-    EXPECT_THAT(chartValues(filterAndSortOrders(orders, {}, now)), ElementsAre(30, 10));
+    // The chart shows the listed amounts above 0 in the list's order, the cancelled one left out.
+    EXPECT_THAT(OrdersIndex{orders}.list({}, now).chart, ElementsAre(30, 10));
 }
 
 TEST(OrdersListRules, MonthsAreNamedInEnglish) {

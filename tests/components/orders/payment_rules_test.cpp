@@ -100,6 +100,11 @@ TEST(PaymentRules, TheTransferDeadlineIsFortyEightHoursAfterOrdering) {
             EXPECT_EQ(std::tuple(deadline->days, deadline->hours, deadline->minutes), std::tuple(days, hours, minutes))
                 << hoursAgo;
     }
+    // The deadline runs from the instant of ordering, whatever zone the date is written in.
+    const QString elsewhere = now.toOffsetFromUtc(5 * 3600).addSecs(-47 * 3600 - 1800).toString(Qt::ISODate);
+    const auto zoned = paymentDeadline({{"order_date", elsewhere}}, now);
+    ASSERT_TRUE(zoned) << elsewhere;
+    EXPECT_EQ(std::tuple(zoned->stage, zoned->minutes), std::tuple(Stage::Urgent, 30)) << elsewhere;
     EXPECT_FALSE(paymentDeadline({{"order_date", ""}, {"created_at", hoursFromNow(-1)}}, now));
 }
 
