@@ -115,12 +115,13 @@ Task<> QuiboChatPage::sendMessage() {
         answer = co_await getQuiboResponse(question, m_messages);
     } catch (const Failure& failure) {
         Log::line("❌", "Error getting Quibo response: " + failure.message());
-        if (mounted())
+        if (isOpen())
             append("assistant", texts().anErrorOccurredPleaseTryAgain());
         co_return;
     }
-    // An answer for a page that has closed is dropped; the question was kept.
-    if (!mounted())
+    // An answer for a page that has closed is dropped, also while the page is still sliding away; the question was
+    // kept.
+    if (!isOpen())
         co_return;
     append("assistant", answer);
     m_scroll.toEnd(300ms);
@@ -138,7 +139,7 @@ Task<> QuiboChatPage::confirmClearChat() {
         };
     };
     // The page covers the panel, so the question comes above it rather than into a tab behind it.
-    if (co_await askConfirmation(question, {.placement = SheetPlacement::SideRoute}) && mounted())
+    if (co_await askConfirmation(question, {.placement = SheetPlacement::SideRoute}) && isOpen())
         clearChatHistory();
 }
 
