@@ -167,24 +167,23 @@ void seedTransport(Marketplace& market) {
     market.auctions[SeededOrder::transportExpired].bids.clear();
     market.auctions[SeededOrder::transportExpired].record.set("status", "expired");
 
-    // Accepted, with the shipping still to pay: the buyer pays it later.
-    Json accepted = order(SeededOrder::transportUnpaid, "accepted", "fca", 20)
-                        .merged({{"driver_id", 77}, {"driver_username", "tomasz.k"}, {"buyer_pays_shipping", true},
-                            {"shipping_cost", 165.6}, {"shipping_payment_status", "pending"}});
-    orders.push_back(accepted);
-    startAuction(market, SeededOrder::transportUnpaid, {{"duration_minutes", 30}}, Clock::now().addDays(-1));
-    TransportAuction& done = market.auctions[SeededOrder::transportUnpaid];
-    done.record.set("status", "completed").set("accepted_bid_id", done.bids.front()["id"]);
-
-    // Accepted, with the shipping deferred on 30 days' terms: nothing is left to pay now.
-    orders.push_back(order(SeededOrder::transportDeferred, "accepted", "fca", 40)
-            .merged({{"driver_id", 77}, {"driver_username", "tomasz.k"}, {"buyer_pays_shipping", true},
-                {"shipping_cost", 165.6}, {"shipping_payment_status", "deferred"},
-                {"shipping_payment_type", "payment_30_days"},
-                {"shipping_payment_due_date", dateText(now.addDays(28)).left(10)}}));
-    startAuction(market, SeededOrder::transportDeferred, {{"duration_minutes", 30}}, Clock::now().addDays(-2));
-    TransportAuction& deferred = market.auctions[SeededOrder::transportDeferred];
-    deferred.record.set("status", "completed").set("accepted_bid_id", deferred.bids.front()["id"]);
+    // Accepted at an auction that has ended, by the same driver at the same price; how the shipping stands differs.
+    const auto acceptedOrder = [&](qint64 id, int hoursAgo, const Json& shipping, int auctionDaysAgo) {
+        orders.push_back(order(id, "accepted", "fca", hoursAgo)
+                .merged({{"driver_id", 77}, {"driver_username", "tomasz.k"}, {"buyer_pays_shipping", true},
+                    {"shipping_cost", 165.6}})
+                .merged(shipping));
+        startAuction(market, id, {{"duration_minutes", 30}}, Clock::now().addDays(-auctionDaysAgo));
+        TransportAuction& done = market.auctions[id];
+        done.record.set("status", "completed").set("accepted_bid_id", done.bids.front()["id"]);
+    };
+    // The shipping is still to pay: the buyer pays it later.
+    acceptedOrder(SeededOrder::transportUnpaid, 20, {{"shipping_payment_status", "pending"}}, 1);
+    // The shipping is deferred on 30 days' terms: nothing is left to pay now.
+    acceptedOrder(SeededOrder::transportDeferred, 40,
+        {{"shipping_payment_status", "deferred"}, {"shipping_payment_type", "payment_30_days"},
+            {"shipping_payment_due_date", dateText(now.addDays(28)).left(10)}},
+        2);
 }
 
 /// The backend charges the buyer's default for shipping at acceptance when it can; otherwise the shipping waits.
