@@ -151,6 +151,21 @@ TEST_F(SignInJourney, WithoutAKeyringASignInLastsForOneRunAndNeverRevivesTheOneB
     EXPECT_TRUE(isSignedOutWithoutToken());
 }
 
+TEST_F(SignInJourney, AStoredTokenReadAfterASignInAndSignOutByHandSignsNobodyIn) {
+    storeSignIn(market.buyer().token());
+    platform.secureStore.holdsReadsOf = "access_token";
+    startAtForm();
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_EQ(signedInUser(), "demo");
+    signOut();
+    const auto asked = server.requests("GET /api/users/profile").size();
+
+    platform.secureStore.releaseReads();
+    settle();
+    EXPECT_TRUE(isSignedOutWithoutToken());
+    EXPECT_THAT(server.requests("GET /api/users/profile"), SizeIs(asked));
+}
+
 TEST_F(SignInJourney, SigningOutDismissesTheSheetsAndDropsLateReplies) {
     startSignedIn();
     auto question = askConfirmation([] { return Confirmation{.title = "Pay now", .confirmLabel = "Pay"}; },

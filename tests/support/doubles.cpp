@@ -33,7 +33,19 @@ void FakePreferences::remove(const QString& key) {
 
 Task<std::optional<QString>> FakeSecureStore::read(QString key) {
     requireKeyring(hasKeyring);
-    co_return values.contains(key) ? std::optional{values[key]} : std::nullopt;
+    const auto found = values.contains(key) ? std::optional{values[key]} : std::nullopt;
+    if (!holdsReadsOf.isEmpty() && key.startsWith(holdsReadsOf)) {
+        const Completer<> answer;
+        m_heldReads.append(answer);
+        co_await answer.task();
+    }
+    co_return found;
+}
+
+void FakeSecureStore::releaseReads() {
+    holdsReadsOf.clear();
+    for (const Completer<>& answer : std::exchange(m_heldReads, {}))
+        answer.complete();
 }
 
 Task<> FakeSecureStore::write(QString key, QString value) {

@@ -19,10 +19,17 @@ struct FakePreferences : Preferences {
 struct FakeSecureStore : SecureStore {
     QMap<QString, QString> values;
     bool hasKeyring = true;
+    /// Reads of keys that start with this are answered only at releaseReads(), with what they found when asked.
+    QString holdsReadsOf;
+
+    void releaseReads();
 
     Task<std::optional<QString>> read(QString key) override;
     Task<> write(QString key, QString value) override;
     Task<> remove(QString key) override;
+
+private:
+    QList<Completer<>> m_heldReads;
 };
 
 struct FakeDeviceInfo : DeviceInfo {

@@ -45,9 +45,10 @@ Task<> SessionFlow::signInAutomatically() {
 }
 
 Task<> SessionFlow::signInWithStoredToken() {
+    const int session = ApiService::currentSessionId();
     auto signIn = co_await StoredSignIn::load();
-    // The keyring can take long enough for the user to sign in by hand.
-    if (!signIn || m_isLoading || m_session->isLoggedIn)
+    // The keyring can take long enough for the user to sign in by hand, and out again: either has the last word.
+    if (!signIn || m_isLoading || m_session->isLoggedIn || session != ApiService::currentSessionId())
         co_return;
     const Busy busy{*this, m_isLoading};
     if (m_session->biometricEnabled && !co_await passesBiometricCheck())

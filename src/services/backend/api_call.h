@@ -49,9 +49,6 @@ struct Call {
 /// Fails with the authorization's objection, if it has one, before anything is sent.
 Task<Http::Response> send(Call call);
 
-/// Changes with every sign-in and sign-out; a reply that arrives under another id belongs to someone who has left.
-int currentSessionId();
-
 /// The object without its null members, for bodies that leave out what is not given.
 Json withoutNulls(const Json& object);
 /// Null for an empty text.

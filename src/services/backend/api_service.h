@@ -28,6 +28,8 @@ void setAccessToken(const QString& token);
 void saveToken(const QString& token);
 /// Ends the session.
 void clearToken();
+/// Changes with every sign-in and sign-out; a reply that arrives under another id belongs to someone who has left.
+int currentSessionId();
 /// Without a held token, takes up the one stored on this device, past the biometric prompt: screens ask the
 /// session instead. Never fails.
 Task<bool> isLoggedInAsync();
