@@ -100,6 +100,10 @@ QString formatDateGlobally(QDate date, const QString& pattern) {
 }
 
 QString formatRelativeDate(const QDateTime& time, const QDateTime& now, const QString& pattern) {
+    const auto fullDate = [&] { return formatDateGlobally(time.date(), pattern) + ' ' + clockTime(time); };
+    // A day or more ahead of this computer's clock is no "days ago": it reads as the date it is.
+    if (now.secsTo(time) >= std::chrono::seconds{std::chrono::days{1}}.count())
+        return fullDate();
     const qint64 days = elapsed<std::chrono::days>(time, now);
     if (days <= 1)
         return (days == 0 ? "Today " : "Yesterday ") + clockTime(time);
@@ -109,7 +113,7 @@ QString formatRelativeDate(const QDateTime& time, const QDateTime& now, const QS
         return QString::number(days / 7) + " weeks ago";
     if (days < 365)
         return QString::number(days / 30) + " months ago";
-    return formatDateGlobally(time.date(), pattern) + ' ' + clockTime(time);
+    return fullDate();
 }
 
 QString formatLastLoginDate(const QDateTime& time, const QDateTime& now) {

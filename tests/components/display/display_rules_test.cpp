@@ -47,7 +47,8 @@ TEST(DisplayRules, AnUnknownDatePatternGivesDots) {
 
 TEST(DisplayRules, ARelativeDateCountsElapsedDays) {
     const std::pair<int, const char*> cases[]{
-        {-48, "Today 14:07"},
+        {-48, "03/11/2024 14:07"},
+        {-23, "Today 13:07"},
         {23, "Today 15:07"},
         {25, "Yesterday 13:07"},
         {6 * 24, "6 days ago"},
