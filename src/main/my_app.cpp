@@ -8,6 +8,7 @@
 #include "toolkit/http.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 namespace {
 
@@ -37,6 +38,9 @@ MyApp::MyApp() : m_home(std::make_shared<MyHomePageState>()) {
     initializeFirebase();
     // Before the first frame, which would else flash in the wrong theme.
     m_home->display->loadAppearanceSettings();
+    // The desktop's text scale, which "System" text size follows, arrives as a change of the logical resolution.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::logicalDotsPerInchChanged, this, [display = m_home->display] { display->apply(); });
     setView(Builder{[home = m_home] { return OrvantaWindow{Screen{home}}; }});
     // The home screen's background covers the window, so Qt need not fill it first.
     setAttribute(Qt::WA_OpaquePaintEvent);

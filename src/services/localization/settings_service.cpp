@@ -5,6 +5,9 @@
 #include "platform/storage.h"
 #include "services/backend/api_service.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 void forEachPreference(auto& settings, auto visit) {
@@ -81,6 +84,18 @@ double SettingsService::getTextScaleFactor(const QString& textSize) {
         return 0.85;
     if (textSize == "large")
         return 1.15;
-    // Also for "system": Qt has applied the desktop's own scale already.
+    if (textSize == "system") {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? desktopTextScale(screen->logicalDotsPerInchY()) : 1.0;
+    }
     return 1.0;
+}
+
+double SettingsService::desktopTextScale(double logicalDotsPerInch) {
+#ifdef Q_OS_MACOS
+    constexpr double unscaled = 72;
+#else
+    constexpr double unscaled = 96;
+#endif
+    return logicalDotsPerInch > 0 ? logicalDotsPerInch / unscaled : 1.0;
 }

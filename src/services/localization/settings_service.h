@@ -42,6 +42,10 @@ Task<std::optional<AppSettings>> updateAllSettings(SettingsChange change);
 /// Sends the change while a user is signed in. A failure is only logged.
 Task<> syncWithBackend(SettingsChange change);
 
+/// "system" follows the desktop: its text scale reaches Qt as the screen's logical resolution, which the fonts of
+/// this client otherwise leave out.
 double getTextScaleFactor(const QString& textSize);
+/// The desktop's text scale at that logical resolution.
+double desktopTextScale(double logicalDotsPerInch);
 
 } // namespace SettingsService

@@ -3,6 +3,9 @@
 #include "services/backend/api_service.h"
 #include "support/sandbox_test.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using SettingsService::loadLocalSettings, SettingsService::updateAllSettings;
 
 namespace {
@@ -56,4 +59,17 @@ TEST_F(Settings, ALateReplyDoesNotUndoANewerChoice) {
     release();
     await(std::move(earlier));
     EXPECT_EQ(loadLocalSettings().theme, "light");
+}
+
+TEST(TextScale, SystemFollowsTheDesktopsScaleAndTheOthersAreFixed) {
+    const double desktop = SettingsService::desktopTextScale(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    EXPECT_DOUBLE_EQ(SettingsService::getTextScaleFactor("system"), desktop);
+    EXPECT_DOUBLE_EQ(SettingsService::getTextScaleFactor("small"), 0.85);
+    EXPECT_DOUBLE_EQ(SettingsService::getTextScaleFactor("medium"), 1.0);
+    EXPECT_DOUBLE_EQ(SettingsService::getTextScaleFactor("large"), 1.15);
+    EXPECT_DOUBLE_EQ(SettingsService::getTextScaleFactor("huge"), 1.0);
+
+    EXPECT_DOUBLE_EQ(SettingsService::desktopTextScale(96), 1.0);
+    EXPECT_DOUBLE_EQ(SettingsService::desktopTextScale(120), 1.25);
+    EXPECT_DOUBLE_EQ(SettingsService::desktopTextScale(0), 1.0);
 }
