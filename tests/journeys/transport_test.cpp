@@ -1,3 +1,4 @@
+#include "components/order_sheet/order_details_modal.h"
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
 #include "services/design/desktop_sheet_navigator.h"
@@ -305,6 +306,38 @@ TEST_F(TransportJourney, TheBuyerArrangesTheShippingHimselfOnceHeConfirms) {
     EXPECT_TRUE(sees("Kordano disabled. Please coordinate shipping with the seller."));
     EXPECT_FALSE(sees("Auction Expired")) << "The order has no transport section any more";
     EXPECT_EQ(order(SeededOrder::transportExpired)["kordano"], 0);
+}
+
+// A record that carries its number only as "order_id" is still given back to buyer and seller.
+TEST_F(TransportJourney, AnOrderKnownByItsOrderIdArrangesItsOwnShipping) {
+    startSignedIn();
+    Json record = order(SeededOrder::transportNew);
+    record.set("id", nullptr).set("order_id", SeededOrder::transportNew);
+    const auto sheet = std::make_shared<OrderDetailsModal>(OrderSheetParameters{.order = record});
+    spawn(OrvantaBottomSheet::show(sheet, {.sheetTitle = "Order"}));
+    settle();
+    tap("Disable");
+    tap("Confirm");
+    EXPECT_TRUE(sees("Kordano disabled. Please coordinate shipping with the seller."));
+    ASSERT_EQ(server.requests("PATCH /api/orders/*/kordano").size(), 1u);
+    EXPECT_EQ(server.requests("PATCH /api/orders/*/kordano").front().path, "/api/orders/1070/kordano");
+}
+
+// Paying later asks for the defaults and the saved methods together.
+TEST_F(TransportJourney, PayingLaterLoadsTheDefaultsAndTheSavedMethodsTogether) {
+    constexpr char defaults[] = "GET /api/wallet/defaults";
+    constexpr char methods[] = "GET /api/stripe/payment-methods";
+    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    openOrder(SeededOrder::transportUnpaid);
+    server.clearRequests();
+    server.script(defaults, {.delivery = Delivery::Held});
+    server.script(methods, {.delivery = Delivery::Held});
+    tap("Pay Driver Now $165.60");
+    EXPECT_EQ(server.requests(defaults).size(), 1u);
+    EXPECT_EQ(server.requests(methods).size(), 1u) << "Sent before the defaults answered";
+    EXPECT_EQ(server.heldCount(), 2);
+    release();
+    EXPECT_TRUE(sees("Zelmoro Wallet")) << "The defaults still decide";
 }
 
 // A sheet opened for one member of a family acts on that member alone: it closes when the order sheet shows another.
