@@ -2,6 +2,7 @@
 #include "components/orders/remainder_order_sheet.h"
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -37,6 +38,13 @@ protected:
     }
 
     int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+
+    static QStringList tabs() {
+        QStringList titles;
+        for (const SheetEntry& entry : TilvanaDesktopSheetStackController::instance().entries())
+            titles << entry.options.sheetTitle;
+        return titles;
+    }
 };
 
 } // namespace
@@ -104,6 +112,17 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     tap("1060.2");
     tap("Order Items (3)");
     EXPECT_FALSE(sees("Buyer pays shipping"));
+}
+
+// The items sheet follows the order as the order's sheet does: what a refresh brings shows there too.
+TEST_F(OrdersJourney, TheItemsSheetShowsWhatARefreshBrings) {
+    server.script("GET /api/orders/1051", {.delivery = Delivery::Held});
+    openOrder(1051);
+    tap("Order Items (4)");
+    ASSERT_EQ(tabs().back(), "Order Items (4)");
+    EXPECT_FALSE(sees("DAP"));
+    release();
+    EXPECT_TRUE(sees("DAP"));
 }
 
 TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {

@@ -184,6 +184,30 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
         EXPECT_FALSE(request.body.contains("12-3456789")) << "The business's details stay in the form";
 }
 
+// The delivery sheet follows the shipping as the order's sheet does: a charge made from it shows there at once, and
+// its button waits while the charge runs.
+TEST_F(TransportJourney, TheDeliverySheetShowsAChargeMadeFromIt) {
+    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    openOrder(SeededOrder::transportUnpaid);
+    tap("Delivery Information");
+    ASSERT_EQ(tabs().back(), "Delivery Information");
+    ASSERT_TRUE(sees("Shipping Payment Required"));
+    screenshot("delivery-shipping-required");
+
+    server.script(payShipping, {.delivery = Delivery::Held});
+    tap("Pay Driver Now $165.60");
+    tap("Pay Driver Now · $165.60");
+    ASSERT_EQ(tabs().back(), "Delivery Information");
+    EXPECT_FALSE(isEnabled("Pay Driver Now $165.60")) << "The charge runs";
+    screenshot("delivery-shipping-charging");
+    release();
+    EXPECT_TRUE(sees("Shipping Paid"));
+    EXPECT_FALSE(sees("Shipping Payment Required"));
+    EXPECT_FALSE(sees("Pay Driver Now $165.60")) << "A paid shipping has nothing to pay";
+    EXPECT_EQ(charged(SeededOrder::transportUnpaid), 1);
+    screenshot("delivery-shipping-paid");
+}
+
 TEST_F(TransportJourney, TheShippingIsPaidLaterFromTheWalletOnce) {
     market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
     const double balance = market.buyer().walletBalance;
@@ -353,6 +377,8 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
             {{"username", "demo"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}, {"driver_id", 77},
                 {"status", "accepted"}},
             {"Pay Driver Now $90.00"}, "Pay Driver Now"},
+        {"completed", {}, {"Delivery Information"}, "Delivery Information"},
+        {"completed", {}, {"Order Items (2)"}, "Order Items (2)"},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers"},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost"},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver", "Credit or Debit Card", "Pay $90.00"},
