@@ -184,6 +184,80 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
         EXPECT_FALSE(request.body.contains("12-3456789")) << "The business's details stay in the form";
 }
 
+// The terms sheet stays open and busy while the acceptance runs, and stays with what was typed when it is refused.
+TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherAttempt) {
+    order(SeededOrder::transportNew).set("total_quantity", 20);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    tap("Net 30");
+    tap("Accept Net 30 Terms");
+    tap("Continue");
+    const std::pair<const char*, const char*> fields[] = {
+        {"Enter your registered business name", "Tafelgrün Catering GmbH"},
+        {"XX-XXXXXXX", "12-3456789"},
+        {"accounting@company.com", "accounts@tafelgruen.example"},
+        {"+1 (555) 123-4567", "+49 30 5557 0100"},
+        {"Enter street name", "Pappelallee"},
+        {"Enter city", "Berlin"},
+        {"Enter postal code", "10437"},
+        {"Enter country", "Germany"},
+    };
+    for (const auto& [hint, text] : fields)
+        type(hint, text);
+    screenshot("transport-terms-form");
+
+    server.script(acceptBid, {.reply = Reply::refusal(500, "Down for a moment")});
+    tap("Submit & Continue");
+    EXPECT_TRUE(sees("Down for a moment"));
+    ASSERT_EQ(tabs().back(), "Net 30") << "A refusal leaves the sheet to try again from";
+    EXPECT_EQ(textOf("Enter city"), "Berlin");
+    EXPECT_TRUE(isEnabled("Submit & Continue"));
+    screenshot("transport-terms-refused");
+
+    server.script(acceptBid, {.delivery = Delivery::Held});
+    doubleTap("Submit & Continue");
+    EXPECT_TRUE(tabs().contains("Net 30")) << "It waits for the acceptance";
+    TilvanaDesktopSheetStackController::instance().select(static_cast<int>(tabs().indexOf("Net 30")));
+    settle();
+    EXPECT_FALSE(isEnabled("Submit & Continue"));
+    screenshot("transport-terms-submitting");
+    tap("Submit & Continue");
+    release();
+    EXPECT_EQ(server.requests(acceptBid).size(), 2u) << "The refused one, then one more";
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_FALSE(tabs().contains("Net 30")) << "It closes once the driver is accepted";
+}
+
+// What the buyer typed for the terms stays as long as the order's sheet is open, whichever member it shows between.
+TEST_F(TransportJourney, TheBusinessTypedForTermsStaysWhileTheOrderSheetIsOpen) {
+    market.auctions[SeededOrder::splitFirst] = {
+        Json{{"id", 801}, {"status", "active"},
+            {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+        Clock::now(),
+    };
+    order(SeededOrder::splitFirst).set("status", "confirmed");
+    openOrder(SeededOrder::splitFirst);
+    const auto openTerms = [this] {
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        tap("Net 30");
+        tap("Accept Net 30 Terms");
+        tap("Continue");
+    };
+    openTerms();
+    type("Enter your registered business name", "Tafelgrün Catering GmbH");
+    tap("Order #1060.1");
+    tap("1060.2");
+    ASSERT_FALSE(tabs().contains("Net 30"));
+    tap("1060.1");
+    openTerms();
+    EXPECT_EQ(textOf("Enter your registered business name"), "Tafelgrün Catering GmbH");
+    EXPECT_TRUE(server.requests(acceptBid).empty());
+}
+
 // The delivery sheet follows the shipping as the order's sheet does: a charge made from it shows there at once, and
 // its button waits while the charge runs.
 TEST_F(TransportJourney, TheDeliverySheetShowsAChargeMadeFromIt) {

@@ -52,6 +52,7 @@ void OrderDetailsModal::makeParts() {
             .family = m_family,
             .switchTo = action(&OrderDetailsModal::switchToSplitOrder),
             .driverSearches = m_driverSearches,
+            .shippingBusiness = m_shippingBusiness,
         });
 }
 

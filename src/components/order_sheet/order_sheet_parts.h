@@ -47,6 +47,8 @@ struct PerOrderCallbacks {
     std::function<void(qint64 orderId)> switchTo;
     /// Those of every order of the family.
     std::shared_ptr<DriverSearches> driverSearches;
+    /// What the buyer types to pay the shipping on terms, for as long as the sheet is open.
+    BusinessForm shippingBusiness;
 };
 
 /// For the order as the session shows it now.
