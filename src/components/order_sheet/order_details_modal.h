@@ -24,6 +24,7 @@ public:
 private:
     void makeParts();
 
+    const std::shared_ptr<OpenOrderSheets> m_openSheets;
     const std::shared_ptr<OrderSession> m_session;
     const std::shared_ptr<SplitFamily> m_family;
     const std::shared_ptr<DriverSearches> m_driverSearches;
