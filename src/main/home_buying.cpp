@@ -122,15 +122,14 @@ Task<> MyHomePageState::showChatWith(QString username, QString displayName) {
 
 Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {
     const QString number = displayOrderNumberFor(order);
-    const QString key = "order " + number;
     const auto sheet = std::make_shared<OrderDetailsModal>(OrderSheetParameters{
         .order = order,
         .splitFamilyEntries = std::move(family),
         .onOrderUpdated = ordersTab->action(&OrdersTab::invalidate),
         .numberFormat = display->resolveNumberFormat(),
+        .openSheets = m_orderSheets,
     });
-    if (!number.isEmpty() && !claimSheet(key, sheet))
-        co_return;
-    co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Order #" + number, .maxHeight = shell->heightShare(0.92)});
-    m_claimedSheets.erase(key);
+    // An order that a sheet shows already, also one reached there by a switch within its family, comes to the front.
+    co_await showOrderSheet(m_orderSheets, sheet,
+        {.sheetTitle = "Order #" + number, .maxHeight = shell->heightShare(0.92)});
 }

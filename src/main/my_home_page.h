@@ -7,6 +7,7 @@
 #include "components/favourites/favourites.h"
 #include "components/favourites/followed_sellers.h"
 #include "components/messaging/conversation_list.h"
+#include "components/order_sheet/open_order_sheets.h"
 #include "components/orders/hidden_orders.h"
 #include "components/orders/orders_tab.h"
 #include "components/shell/shell.h"
@@ -68,6 +69,8 @@ private:
     std::vector<Subscription> m_subscriptions;
     std::map<QString, std::shared_ptr<Sheet>> m_claimedSheets;
     std::weak_ptr<CheckoutModal> m_checkout;
+    /// No order is shown in two sheets, each of which could pay for it.
+    const std::shared_ptr<OpenOrderSheets> m_orderSheets = std::make_shared<OpenOrderSheets>();
     /// Tells an open cart of what other sheets do to it.
     const std::shared_ptr<Notifier> m_cartChanges = std::make_shared<Notifier>();
     bool m_showSplash = true;

@@ -2,6 +2,7 @@
 #include "components/orders/remainder_order_sheet.h"
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -37,6 +38,14 @@ protected:
     }
 
     int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+
+    static QStringList tabs() {
+        QStringList titles;
+        for (const SheetEntry& entry : TilvanaDesktopSheetStackController::instance().entries())
+            titles << entry.options.sheetTitle;
+        return titles;
+    }
+    static int frontTab() { return TilvanaDesktopSheetStackController::instance().selectedIndex(); }
 };
 
 } // namespace
@@ -104,6 +113,48 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     tap("1060.2");
     tap("Order Items (3)");
     EXPECT_FALSE(sees("Buyer pays shipping"));
+}
+
+// Each sheet of an order can pay for it, so an order is shown in one sheet only: the sheet that shows it now, also
+// after a switch within its family, comes to the front instead of a second one.
+TEST_F(OrdersJourney, AnOrderThatASheetShowsComesToTheFrontInsteadOfOpeningTwice) {
+    openOrder(SeededOrder::splitFirst);
+    tap("1060.2");
+    ASSERT_TRUE(isChecked("1060.2"));
+    int openings = 0;
+    const auto openFromList = [this, &openings](qint64 id) {
+        order(id).set("order_date", QDateTime::currentDateTime().addSecs(++openings * 60).toString(Qt::ISODate));
+        advance(10s);
+        tap("Refresh", 0);
+        tap("View Details", 0);
+    };
+    openFromList(SeededOrder::splitSecond);
+    EXPECT_EQ(tabs().size(), 1u) << "The sheet that shows 1060.2 now is the one";
+
+    openFromList(SeededOrder::splitFirst);
+    ASSERT_EQ(tabs().size(), 2u) << "No sheet shows 1060.1 any more";
+    EXPECT_EQ(frontTab(), 1);
+    EXPECT_TRUE(isChecked("1060.1"));
+    // Nor does a switch show a member that another sheet shows: that sheet comes to the front.
+    const int fetched = count("GET /api/orders/1062");
+    tap("1060.2");
+    EXPECT_EQ(frontTab(), 0);
+    EXPECT_TRUE(isChecked("1060.2"));
+    TilvanaDesktopSheetStackController::instance().select(1);
+    settle();
+    EXPECT_TRUE(isChecked("1060.1")) << "It stays on the member that it shows";
+    EXPECT_EQ(count("GET /api/orders/1062"), fetched) << "Nothing was fetched for the switch";
+}
+
+// The items sheet follows the order as the order's sheet does: what a refresh brings shows there too.
+TEST_F(OrdersJourney, TheItemsSheetShowsWhatARefreshBrings) {
+    server.script("GET /api/orders/1051", {.delivery = Delivery::Held});
+    openOrder(1051);
+    tap("Order Items (4)");
+    ASSERT_EQ(tabs().back(), "Order Items (4)");
+    EXPECT_FALSE(sees("DAP"));
+    release();
+    EXPECT_TRUE(sees("DAP"));
 }
 
 TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {

@@ -1,3 +1,4 @@
+#include "components/order_sheet/order_details_modal.h"
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
 #include "services/design/desktop_sheet_navigator.h"
@@ -183,6 +184,104 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
         EXPECT_FALSE(request.body.contains("12-3456789")) << "The business's details stay in the form";
 }
 
+// The terms sheet stays open and busy while the acceptance runs, and stays with what was typed when it is refused.
+TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherAttempt) {
+    order(SeededOrder::transportNew).set("total_quantity", 20);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    tap("Net 30");
+    tap("Accept Net 30 Terms");
+    tap("Continue");
+    const std::pair<const char*, const char*> fields[] = {
+        {"Enter your registered business name", "Tafelgrün Catering GmbH"},
+        {"XX-XXXXXXX", "12-3456789"},
+        {"accounting@company.com", "accounts@tafelgruen.example"},
+        {"+1 (555) 123-4567", "+49 30 5557 0100"},
+        {"Enter street name", "Pappelallee"},
+        {"Enter city", "Berlin"},
+        {"Enter postal code", "10437"},
+        {"Enter country", "Germany"},
+    };
+    for (const auto& [hint, text] : fields)
+        type(hint, text);
+    screenshot("transport-terms-form");
+
+    server.script(acceptBid, {.reply = Reply::refusal(500, "Down for a moment")});
+    tap("Submit & Continue");
+    EXPECT_TRUE(sees("Down for a moment"));
+    ASSERT_EQ(tabs().back(), "Net 30") << "A refusal leaves the sheet to try again from";
+    EXPECT_EQ(textOf("Enter city"), "Berlin");
+    EXPECT_TRUE(isEnabled("Submit & Continue"));
+    screenshot("transport-terms-refused");
+
+    server.script(acceptBid, {.delivery = Delivery::Held});
+    doubleTap("Submit & Continue");
+    EXPECT_TRUE(tabs().contains("Net 30")) << "It waits for the acceptance";
+    TilvanaDesktopSheetStackController::instance().select(static_cast<int>(tabs().indexOf("Net 30")));
+    settle();
+    EXPECT_FALSE(isEnabled("Submit & Continue"));
+    screenshot("transport-terms-submitting");
+    tap("Submit & Continue");
+    release();
+    EXPECT_EQ(server.requests(acceptBid).size(), 2u) << "The refused one, then one more";
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_FALSE(tabs().contains("Net 30")) << "It closes once the driver is accepted";
+}
+
+// What the buyer typed for the terms stays as long as the order's sheet is open, whichever member it shows between.
+TEST_F(TransportJourney, TheBusinessTypedForTermsStaysWhileTheOrderSheetIsOpen) {
+    market.auctions[SeededOrder::splitFirst] = {
+        Json{{"id", 801}, {"status", "active"},
+            {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+        Clock::now(),
+    };
+    order(SeededOrder::splitFirst).set("status", "confirmed");
+    openOrder(SeededOrder::splitFirst);
+    const auto openTerms = [this] {
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        tap("Net 30");
+        tap("Accept Net 30 Terms");
+        tap("Continue");
+    };
+    openTerms();
+    type("Enter your registered business name", "Tafelgrün Catering GmbH");
+    tap("Order #1060.1");
+    tap("1060.2");
+    ASSERT_FALSE(tabs().contains("Net 30"));
+    tap("1060.1");
+    openTerms();
+    EXPECT_EQ(textOf("Enter your registered business name"), "Tafelgrün Catering GmbH");
+    EXPECT_TRUE(server.requests(acceptBid).empty());
+}
+
+// The delivery sheet follows the shipping as the order's sheet does: a charge made from it shows there at once, and
+// its button waits while the charge runs.
+TEST_F(TransportJourney, TheDeliverySheetShowsAChargeMadeFromIt) {
+    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    openOrder(SeededOrder::transportUnpaid);
+    tap("Delivery Information");
+    ASSERT_EQ(tabs().back(), "Delivery Information");
+    ASSERT_TRUE(sees("Shipping Payment Required"));
+    screenshot("delivery-shipping-required");
+
+    server.script(payShipping, {.delivery = Delivery::Held});
+    tap("Pay Driver Now $165.60");
+    tap("Pay Driver Now · $165.60");
+    ASSERT_EQ(tabs().back(), "Delivery Information");
+    EXPECT_FALSE(isEnabled("Pay Driver Now $165.60")) << "The charge runs";
+    screenshot("delivery-shipping-charging");
+    release();
+    EXPECT_TRUE(sees("Shipping Paid"));
+    EXPECT_FALSE(sees("Shipping Payment Required"));
+    EXPECT_FALSE(sees("Pay Driver Now $165.60")) << "A paid shipping has nothing to pay";
+    EXPECT_EQ(charged(SeededOrder::transportUnpaid), 1);
+    screenshot("delivery-shipping-paid");
+}
+
 TEST_F(TransportJourney, TheShippingIsPaidLaterFromTheWalletOnce) {
     market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
     const double balance = market.buyer().walletBalance;
@@ -307,6 +406,38 @@ TEST_F(TransportJourney, TheBuyerArrangesTheShippingHimselfOnceHeConfirms) {
     EXPECT_EQ(order(SeededOrder::transportExpired)["kordano"], 0);
 }
 
+// A record that carries its number only as "order_id" is still given back to buyer and seller.
+TEST_F(TransportJourney, AnOrderKnownByItsOrderIdArrangesItsOwnShipping) {
+    startSignedIn();
+    Json record = order(SeededOrder::transportNew);
+    record.set("id", nullptr).set("order_id", SeededOrder::transportNew);
+    const auto sheet = std::make_shared<OrderDetailsModal>(OrderSheetParameters{.order = record});
+    spawn(OrvantaBottomSheet::show(sheet, {.sheetTitle = "Order"}));
+    settle();
+    tap("Disable");
+    tap("Confirm");
+    EXPECT_TRUE(sees("Kordano disabled. Please coordinate shipping with the seller."));
+    ASSERT_EQ(server.requests("PATCH /api/orders/*/kordano").size(), 1u);
+    EXPECT_EQ(server.requests("PATCH /api/orders/*/kordano").front().path, "/api/orders/1070/kordano");
+}
+
+// Paying later asks for the defaults and the saved methods together.
+TEST_F(TransportJourney, PayingLaterLoadsTheDefaultsAndTheSavedMethodsTogether) {
+    constexpr char defaults[] = "GET /api/wallet/defaults";
+    constexpr char methods[] = "GET /api/stripe/payment-methods";
+    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    openOrder(SeededOrder::transportUnpaid);
+    server.clearRequests();
+    server.script(defaults, {.delivery = Delivery::Held});
+    server.script(methods, {.delivery = Delivery::Held});
+    tap("Pay Driver Now $165.60");
+    EXPECT_EQ(server.requests(defaults).size(), 1u);
+    EXPECT_EQ(server.requests(methods).size(), 1u) << "Sent before the defaults answered";
+    EXPECT_EQ(server.heldCount(), 2);
+    release();
+    EXPECT_TRUE(sees("Zelmoro Wallet")) << "The defaults still decide";
+}
+
 // A sheet opened for one member of a family acts on that member alone: it closes when the order sheet shows another.
 TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
     const Json bid{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}};
@@ -320,6 +451,8 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
             {{"username", "demo"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}, {"driver_id", 77},
                 {"status", "accepted"}},
             {"Pay Driver Now $90.00"}, "Pay Driver Now"},
+        {"completed", {}, {"Delivery Information"}, "Delivery Information"},
+        {"completed", {}, {"Order Items (2)"}, "Order Items (2)"},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers"},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost"},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver", "Credit or Debit Card", "Pay $90.00"},

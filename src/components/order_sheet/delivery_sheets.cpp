@@ -7,7 +7,6 @@
 #include "services/design/detail_rows.h"
 #include "services/design/orvanta.h"
 #include "services/design/picture_view.h"
-#include "services/design/result_sheet.h"
 #include "utils/joining.h"
 #include "utils/letter_case.h"
 
@@ -169,42 +168,75 @@ View certificateBlock(const OrderSession& session, const Json& order) {
     };
 }
 
+/// A sheet about the order that the order sheet shows, drawn as the order sheet is: from the order and its owners as
+/// they stand, so that a refresh or a charge shows at once. It belongs to the member it was opened for and closes once
+/// the order sheet shows another, or closes.
+class FollowingOrderSheet final : public Sheet {
+public:
+    using Describe = View (*)(const OrderSession& session, const PerOrderParts& parts, const QDateTime& now);
+
+    FollowingOrderSheet(std::shared_ptr<OrderSession> session, PerOrderParts parts, Describe describe)
+        : m_session(std::move(session)), m_parts(std::move(parts)), m_describe(describe) {}
+
+    void follow(Subscription following) { m_following = std::move(following); }
+
+    View build() override {
+        watch(*m_session);
+        watch(*m_parts.shipping);
+        return m_describe(*m_session, m_parts, Clock::now());
+    }
+
+private:
+    const std::shared_ptr<OrderSession> m_session;
+    const PerOrderParts m_parts;
+    const Describe m_describe;
+    Subscription m_following;
+};
+
+void openFollowing(std::shared_ptr<OrderSession> session, PerOrderParts parts, FollowingOrderSheet::Describe describe,
+    QString title) {
+    const auto sheet = std::make_shared<FollowingOrderSheet>(std::move(session), parts, describe);
+    sheet->follow(closeWhenNotShown(*parts.shipping, sheet));
+    OrvantaBottomSheet::open(sheet, {.sheetTitle = std::move(title)});
+}
+
+View deliveryContent(const OrderSession& session, const PerOrderParts& parts, const QDateTime& now) {
+    const Json& order = session.order();
+    return Scroll{{.padding = {16, 8, 16, 40}},
+        Column{
+            {.spacing = 16},
+            deliveryInformation(order, parts, now),
+            addressSection(deliveryAddressMap(order)),
+            when(!order["tracking_number"].isNull(), trackingSection(order)),
+        }};
+}
+
+View itemsContent(const OrderSession& session, const PerOrderParts& parts, const QDateTime&) {
+    const Json& order = session.order();
+    const Json::Array items = order["items"].items();
+    Views rows;
+    for (const Json& item : items)
+        rows.push_back(itemRow(session, item));
+    const ShippingCharge& shipping = *parts.shipping;
+    return Scroll{{.padding = {16, 8, 16, 32}},
+        Column{
+            {.spacing = 10},
+            OrvantaSectionHeader{{.title = texts().orderItemsCount(std::ssize(items))}},
+            OrvantaCard{DividedColumn{rows}},
+            shipping.incoterm() ? incotermCard(shipping) : View{},
+            when(order["requires_cleaning_certificate"].isTrueOrOne()
+                    || order["requires_cleaning_certificate"].string() == "1",
+                certificateBlock(session, order)),
+        }};
+}
+
 } // namespace
 
 void showDeliverySheet(std::shared_ptr<OrderSession> session, PerOrderParts parts) {
-    const Json order = session->order();
-    const Json address = deliveryAddressMap(order);
-    const QDateTime now = Clock::now();
-    OrvantaBottomSheet::open(std::make_shared<ResultSheet>([order, address, parts, now](const Callback&) {
-        return Scroll{{.padding = {16, 8, 16, 40}},
-            Column{
-                {.spacing = 16},
-                deliveryInformation(order, parts, now),
-                addressSection(address),
-                when(!order["tracking_number"].isNull(), trackingSection(order)),
-            }};
-    }),
-        {.sheetTitle = texts().deliveryInformation1()});
+    openFollowing(std::move(session), std::move(parts), deliveryContent, texts().deliveryInformation1());
 }
 
 void showItemsSheet(std::shared_ptr<OrderSession> session, PerOrderParts parts) {
-    const Json order = session->order();
-    const Json::Array items = order["items"].items();
-    OrvantaBottomSheet::open(std::make_shared<ResultSheet>([session, order, items, parts](const Callback&) {
-        Views rows;
-        for (const Json& item : items)
-            rows.push_back(itemRow(*session, item));
-        const ShippingCharge& shipping = *parts.shipping;
-        return Scroll{{.padding = {16, 8, 16, 32}},
-            Column{
-                {.spacing = 10},
-                OrvantaSectionHeader{{.title = texts().orderItemsCount(std::ssize(items))}},
-                OrvantaCard{DividedColumn{rows}},
-                shipping.incoterm() ? incotermCard(shipping) : View{},
-                when(order["requires_cleaning_certificate"].isTrueOrOne()
-                        || order["requires_cleaning_certificate"].string() == "1",
-                    certificateBlock(*session, order)),
-            }};
-    }),
-        {.sheetTitle = texts().orderItemsCount(std::ssize(items))});
+    const QString title = texts().orderItemsCount(session->order()["items"].size());
+    openFollowing(std::move(session), std::move(parts), itemsContent, title);
 }

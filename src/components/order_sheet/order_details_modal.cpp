@@ -8,26 +8,29 @@
 namespace {
 
 /// A new order that a split left opens in a sheet of its own, which reports to the same place.
-std::function<void(Json)> openerOf(const OrderSheetParameters& parameters) {
-    return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat](Json order) {
+std::function<void(Json)> openerOf(const OrderSheetParameters& parameters, std::shared_ptr<OpenOrderSheets> sheets) {
+    return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat, sheets](Json order) {
         const QString number = "Order #" + order["id"].textOr();
-        OrvantaBottomSheet::open(std::make_shared<OrderDetailsModal>(OrderSheetParameters{
-                                     .order = std::move(order),
-                                     .onOrderUpdated = onOrderUpdated,
-                                     .numberFormat = numberFormat,
-                                 }),
-            {.sheetTitle = number});
+        spawn(showOrderSheet(sheets,
+            std::make_shared<OrderDetailsModal>(OrderSheetParameters{
+                .order = std::move(order),
+                .onOrderUpdated = onOrderUpdated,
+                .numberFormat = numberFormat,
+                .openSheets = sheets,
+            }),
+            {.sheetTitle = number}));
     };
 }
 
 } // namespace
 
 OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
-    : m_session(std::make_shared<OrderSession>(OrderSession::Options{
+    : m_openSheets(parameters.openSheets ? parameters.openSheets : std::make_shared<OpenOrderSheets>()),
+      m_session(std::make_shared<OrderSession>(OrderSession::Options{
           .order = parameters.order,
           .numberFormat = parameters.numberFormat,
           .onOrderUpdated = parameters.onOrderUpdated,
-          .openOrder = openerOf(parameters),
+          .openOrder = openerOf(parameters, m_openSheets),
       })),
       m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))),
       m_driverSearches(std::make_shared<DriverSearches>(m_session, m_family)) {}
@@ -52,6 +55,7 @@ void OrderDetailsModal::makeParts() {
             .family = m_family,
             .switchTo = action(&OrderDetailsModal::switchToSplitOrder),
             .driverSearches = m_driverSearches,
+            .shippingBusiness = m_shippingBusiness,
         });
 }
 
@@ -71,6 +75,11 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
     if (m_session->shownId() == orderId) {
         m_family->selectShown();
         co_return;
+    }
+    // A member that another sheet shows is paid from there: that sheet comes to the front instead.
+    if (const auto other = m_openSheets->showing(orderId, this)) {
+        m_family->selectShown();
+        co_return other->bringToFront();
     }
     m_family->select(orderId);
     try {

@@ -33,6 +33,7 @@ PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, Pe
             .family = std::move(callbacks.family),
             .closeSheet = std::move(callbacks.closeSheet),
             .switchTo = std::move(callbacks.switchTo),
+            .businessForm = std::move(callbacks.shippingBusiness),
         });
     if (parts.drivers)
         parts.drivers->setAuctionSource([auction = std::weak_ptr(parts.auction)] {

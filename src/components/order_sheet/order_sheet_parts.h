@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/drivers/driver_search.h"
+#include "components/order_sheet/open_order_sheets.h"
 #include "components/orders/order_actions.h"
 #include "components/orders/shipping_charge.h"
 #include "components/orders/split_family.h"
@@ -15,6 +16,9 @@ struct OrderSheetParameters {
     Callback onOrderUpdated;
     /// "de" gives German separators.
     QString numberFormat;
+    /// The order sheets open beside this one, so that no order is shown in two of them; the sheet keeps its own
+    /// without.
+    std::shared_ptr<OpenOrderSheets> openSheets;
 };
 
 /// The owners of the one order that the sheet shows, made anew whenever it shows another member of the family, so
@@ -47,6 +51,8 @@ struct PerOrderCallbacks {
     std::function<void(qint64 orderId)> switchTo;
     /// Those of every order of the family.
     std::shared_ptr<DriverSearches> driverSearches;
+    /// What the buyer types to pay the shipping on terms, for as long as the sheet is open.
+    BusinessForm shippingBusiness;
 };
 
 /// For the order as the session shows it now.

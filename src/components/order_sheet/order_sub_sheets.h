@@ -2,12 +2,14 @@
 
 #include "components/order_sheet/order_sheet_parts.h"
 
-// The sheets that the order sheet opens, and the blocks that it shares with them. Each sheet shows the order as it
-// was when it opened, and whatever it sends is for that order.
+// The sheets that the order sheet opens, and the blocks that it shares with them. Whatever a sheet sends is for the
+// order that it was opened for.
 
+/// These two follow the order and its shipping as the order sheet does, and close once it shows another member.
 void showItemsSheet(std::shared_ptr<OrderSession> session, PerOrderParts parts);
-void showPaymentSheet(std::shared_ptr<OrderSession> session);
 void showDeliverySheet(std::shared_ptr<OrderSession> session, PerOrderParts parts);
+/// These show the order as it was when they opened.
+void showPaymentSheet(std::shared_ptr<OrderSession> session);
 void showContactSheet(std::shared_ptr<OrderSession> session);
 
 /// What the buyer shows the driver who has checked in: the QR code and the verification code.

@@ -130,13 +130,17 @@ Task<> BidAcceptance::payAndAccept() {
         break;
     case ShippingPaymentChoice::Net30:
     case ShippingPaymentChoice::Net60:
+        // The terms sheet stays open while the acceptance runs, so that a refusal can be tried again from it.
         const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
-        if (!co_await showShippingTerms(m_auction, terms, m_auction->businessForm(), m_auction->sharedSession()))
-            co_return;
-        break;
+        co_return co_await showShippingTerms(m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
+            [self = std::static_pointer_cast<BidAcceptance>(shared_from_this())] { return self->acceptPaid(); });
     }
+    co_await acceptPaid();
+}
+
+Task<bool> BidAcceptance::acceptPaid() {
     if (!isShown())
-        co_return;
+        co_return false;
     bool isAccepted = false;
     {
         const LoadingSheet processing;
@@ -145,6 +149,7 @@ Task<> BidAcceptance::payAndAccept() {
     }
     if (isAccepted)
         co_await sendInvoice();
+    co_return isAccepted;
 }
 
 Task<bool> BidAcceptance::accept() {

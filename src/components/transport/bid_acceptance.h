@@ -21,6 +21,8 @@ private:
     Task<bool> split(SuggestedSplit split);
     Task<> payOrConfirm();
     Task<> payAndAccept();
+    /// The acceptance of a bid whose shipping is paid, then its invoice. True when the backend took it.
+    Task<bool> acceptPaid();
     /// Tells the backend, and shows the driver. True when the backend took it.
     Task<bool> accept();
     Task<> sendInvoice();

@@ -69,12 +69,21 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     const Json seller = charge->order()["seller_username"];
     const qint64 orderId = charge->orderId();
     ShippingDefault method;
+    // Both are under way before either is awaited, and each is awaited, so that none runs on when the other fails.
+    Task<Json> defaultsReply = ApiService::getPaymentDefaults();
+    Task<Json::Array> methodsReply = ApiService::getPaymentMethods();
+    std::optional<Json> defaults;
     try {
-        const Json defaults = co_await ApiService::getPaymentDefaults();
-        const Json::Array methods = co_await ApiService::getPaymentMethods();
-        method = shippingDefaultOf(defaults, methods);
+        defaults = co_await std::move(defaultsReply);
     } catch (const Failure& failure) {
         Log::warning("Default shipping method not loaded: " + failure.message());
+    }
+    try {
+        const Json::Array methods = co_await std::move(methodsReply);
+        if (defaults)
+            method = shippingDefaultOf(*defaults, methods);
+    } catch (const Failure& failure) {
+        Log::warning("Saved payment methods not loaded: " + failure.message());
     }
     if (!charge->isCurrent())
         co_return;

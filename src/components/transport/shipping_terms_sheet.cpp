@@ -29,10 +29,15 @@ struct BusinessField {
 /// Payment terms for the shipping: what they mean, then the business that asks for them. Nothing typed is sent.
 class ShippingTermsSheet final : public SheetWithResult<bool> {
 public:
-    ShippingTermsSheet(ShippingTerms terms, BusinessForm form, std::shared_ptr<OrderSession> session)
-        : m_terms(terms), m_form(std::move(form)), m_session(std::move(session)) {}
+    ShippingTermsSheet(ShippingTerms terms, BusinessForm form, std::shared_ptr<OrderSession> session,
+        std::function<Task<bool>()> onSubmit)
+        : m_terms(terms), m_form(std::move(form)), m_session(std::move(session)), m_onSubmit(std::move(onSubmit)) {}
 
     View build() override { return Pages{m_page, {infoPage(), formPage()}}; }
+
+    bool isSubmitting() const { return m_isSubmitting; }
+    /// Ends with the submission under way.
+    Task<> submitted() const { return m_submission.task(); }
 
 private:
     QString title() const { return texts().t(m_terms.termDays == 60 ? "net_60" : "net_30"); }
@@ -117,31 +122,51 @@ private:
                 Column{{.spacing = 14}, rows},
                 OrvantaNotice{{.title = texts().termsConditions(), .text = terms}},
             }}},
-            OrvantaButton{
-                {.label = texts().submitContinue(), .onPressed = action(&ShippingTermsSheet::submit), .width = fill}},
+            OrvantaButton{{
+                .label = texts().submitContinue(),
+                .onPressed = enabledIf(!m_isSubmitting, action(&ShippingTermsSheet::submit)),
+                .isLoading = m_isSubmitting,
+                .width = fill,
+            }},
         };
     }
 
     void showPage(int page) { setState(m_page, page); }
 
-    void submit() {
+    /// The sheet stays open and busy until the payment has ended; it closes once that went through and stays for
+    /// another attempt when it did not.
+    Task<> submit() {
+        if (m_isSubmitting)
+            co_return;
         if (const auto problem = validateShippingBusiness(m_form))
-            return TopNotification::error(context(), *problem);
-        closeWith(true);
+            co_return TopNotification::error(context(), *problem);
+        const Busy busy{*this, m_isSubmitting};
+        const Completer<> ended;
+        m_submission = ended;
+        const bool isAccepted = co_await m_onSubmit();
+        ended.complete();
+        if (isAccepted)
+            closeWith(true);
     }
 
     const ShippingTerms m_terms;
     const BusinessForm m_form;
     const std::shared_ptr<OrderSession> m_session;
+    const std::function<Task<bool>()> m_onSubmit;
     int m_page = 0;
+    bool m_isSubmitting = false;
+    Completer<> m_submission;
 };
 
 } // namespace
 
-Task<bool> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms terms, BusinessForm form,
-    std::shared_ptr<OrderSession> session) {
-    const auto answer = co_await showForOrder(std::move(owner),
-        std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session)),
+Task<> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms terms, BusinessForm form,
+    std::shared_ptr<OrderSession> session, std::function<Task<bool>()> submit) {
+    const auto sheet =
+        std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session), std::move(submit));
+    co_await showForOrder(std::move(owner), sheet,
         {.sheetTitle = texts().t(terms.termDays == 60 ? "net_60" : "net_30")});
-    co_return answer.value_or(false);
+    // A payment under way when the sheet was dismissed runs to its end, and the acceptance waits for it.
+    if (sheet->isSubmitting())
+        co_await sheet->submitted();
 }

@@ -260,11 +260,14 @@ Task<> TransportAuction::disableDeliveryService() {
     if (!isConfirmed.value_or(false) || !isShown())
         co_return;
     const Context where = session().context();
-    if (session().order()["is_approval_request"].isTrue() || orderId() <= 0)
+    const Json& order = session().order();
+    // A record without an id of its own is known by its "order_id".
+    const qint64 number = order["id"].isNull() ? toOrderInt(order["order_id"]).value_or(0) : orderId();
+    if (order["is_approval_request"].isTrue() || number <= 0)
         co_return TopNotification::error(where, texts().t("arrange_own_shipping_failed"));
     const Busy busy{*this, m_isArrangingOwnShipping};
     try {
-        const Json reply = co_await ApiService::setKordanoEnabled(orderId());
+        const Json reply = co_await ApiService::setKordanoEnabled(number);
         if (!isShown())
             co_return;
         if (!reply["success"].isTrue())

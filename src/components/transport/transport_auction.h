@@ -52,6 +52,9 @@ public:
         Callback closeSheet;
         /// Shows another member of the family in the sheet.
         std::function<void(qint64 orderId)> switchTo;
+        /// What the buyer types to pay the shipping on terms. It belongs to the order sheet, so that it stays for as
+        /// long as that is open, whichever member it shows.
+        BusinessForm businessForm;
     };
 
     TransportAuction(std::shared_ptr<OrderSession> session, qint64 orderId, Options options);
@@ -67,8 +70,8 @@ public:
     void setMode(Mode mode) { setState(m_mode, mode); }
     const std::shared_ptr<AuctionDraft>& draft() const { return m_draft; }
     const std::shared_ptr<ShippingCharge>& shipping() const { return m_options.shipping; }
-    /// What the buyer typed to pay the shipping on terms; it stays while the sheet shows the order.
-    const BusinessForm& businessForm() const { return m_businessForm; }
+    /// What the buyer typed to pay the shipping on terms.
+    const BusinessForm& businessForm() const { return m_options.businessForm; }
     bool isLocked() const;
     /// A driver was asked directly for this order in this sheet.
     bool isDirectRequested() const;
@@ -114,5 +117,4 @@ private:
     Mode m_mode = Mode::Auction;
     Timer m_countdown;
     Notifier m_ticks;
-    BusinessForm m_businessForm;
 };
