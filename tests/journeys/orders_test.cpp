@@ -124,6 +124,22 @@ TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {
     EXPECT_TRUE(sees("Order marked as received successfully!"));
 }
 
+TEST_F(OrdersJourney, ASplitByHandListsTwoOrdersThatAddUpToTheOneBefore) {
+    openOrder(SeededOrder::transportNew);
+    EXPECT_TRUE(sees("$11,400.00"));
+    tap("Split Order");
+    tap("1/3 · 2/3");
+    tap("Create Split Order");
+    ASSERT_TRUE(sees("Split successful!"));
+    EXPECT_TRUE(sees("New order #1070.2"));
+    tap("Close");
+    press(Qt::Key_Escape);
+    tap("Refresh", 0);
+    EXPECT_TRUE(sees("Order #1070.2") && sees("Waxy Potatoes (20x)") && sees("$7,600.00"));
+    EXPECT_TRUE(sees("Waxy Potatoes (10x)") && sees("$3,800.00")) << "The order keeps what did not move";
+    screenshot("orders-split");
+}
+
 TEST_F(OrdersJourney, AnInvoiceIsSavedAndOpened) {
     openOrder(SeededOrder::completed);
     tap("Download Invoice");
