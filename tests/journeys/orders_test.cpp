@@ -109,6 +109,11 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
 TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {
     openOrder(SeededOrder::checkIn);
     EXPECT_TRUE(sees("4  8  1  5"));
+    // 40 minutes at the door, 15 of them free: 25 minutes at $30.00 an hour.
+    EXPECT_TRUE(sees("40m 0s") && sees("25m 0s") && sees("$30.00"));
+    scrollIntoView(find("Pay · $12.50"));
+    settle();
+    screenshot("order-waiting-charges");
     tap("Confirm");
     EXPECT_TRUE(sees("Waiting Charges — $12.50 must be paid before completing the order"));
     EXPECT_EQ(count("PUT /api/orders/*/received"), 0);

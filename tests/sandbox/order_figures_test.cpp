@@ -109,3 +109,22 @@ TEST_F(SandboxOrders, ASplitOfNothingOrOfTheWholeOrderIsRefused) {
     EXPECT_EQ(Figures::of(order(id)), (Figures{30, 11400, 30}));
     EXPECT_EQ(orders().size(), count);
 }
+
+TEST_F(SandboxOrders, EveryWaitingChargeIsTheChargeableTimeAtTheRate) {
+    int charged = 0;
+    for (const Json& order : orders()) {
+        const double charge = order["buyer_waiting_charges"].toNumber().value_or(0);
+        if (charge <= 0)
+            continue;
+        ++charged;
+        const qint64 waited = order["buyer_waiting_seconds"].toInteger().value_or(0);
+        const qint64 chargeable =
+            std::clamp(waited - 60 * order["waiting_free_minutes"].toInteger().value_or(15), qint64{0}, waited);
+        const double rate = order["waiting_rate_per_hour"].toNumber().value_or(0);
+        EXPECT_DOUBLE_EQ(charge, std::round(chargeable * rate / 36) / 100) << order["id"].textOr().toStdString();
+    }
+    EXPECT_GE(charged, 2);
+    const Json checkIn = order(SeededOrder::checkIn);
+    EXPECT_EQ(checkIn["buyer_waiting_charges"], 12.5) << "The charge the journeys pay";
+    EXPECT_EQ(checkIn["waiting_rate_per_hour"], 30.0);
+}
