@@ -128,3 +128,18 @@ TEST_F(SandboxOrders, EveryWaitingChargeIsTheChargeableTimeAtTheRate) {
     EXPECT_EQ(checkIn["buyer_waiting_charges"], 12.5) << "The charge the journeys pay";
     EXPECT_EQ(checkIn["waiting_rate_per_hour"], 30.0);
 }
+
+TEST_F(SandboxOrders, TheAssistantCountsAndListsEveryOrderOfTheBuyer) {
+    const auto ask = [this](const char* question) {
+        return call(Post, "/chat/quibo", {{"message", question}})["response"].textOr();
+    };
+    const auto listed = [this] { return QString::number(orders().size()); };
+    EXPECT_EQ(ask("How many orders do I have?"), "You have placed " + listed() + " orders with Tilvana.");
+
+    const Json placed = call(Post, "/orders/create",
+        {{"totalAmount", 42.0}, {"items", Json::Array{Json{{"name", "Curly Kale"}, {"quantity", 10}}}},
+            {"shippingAddress", Json{{"city", "Berlin"}}}});
+    ASSERT_TRUE(placed["success"].isTrue());
+    EXPECT_EQ(ask("How many orders do I have?"), "You have placed " + listed() + " orders with Tilvana.");
+    EXPECT_TRUE(ask("Show my recent orders").startsWith("Your latest orders:\n• #" + placed["orderId"].textOr() + ' '));
+}

@@ -66,6 +66,8 @@ struct Account {
     Json verifiedBusiness;
 
     QString username() const { return profile["username"].textOr(); }
+    /// Every order of the buyer, as the orders list shows them: `pastOrders`, then `orders`.
+    Json::Array allOrders() const;
     /// Made of the profile alone, so it outlasts a restart of the sandbox.
     QString token() const;
 };
