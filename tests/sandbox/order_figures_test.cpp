@@ -143,3 +143,14 @@ TEST_F(SandboxOrders, TheAssistantCountsAndListsEveryOrderOfTheBuyer) {
     EXPECT_EQ(ask("How many orders do I have?"), "You have placed " + listed() + " orders with Tilvana.");
     EXPECT_TRUE(ask("Show my recent orders").startsWith("Your latest orders:\n• #" + placed["orderId"].textOr() + ' '));
 }
+
+TEST_F(SandboxOrders, EveryAccountDefaultsToAMethodThatTheClientCanName) {
+    for (const sandbox::Account& account : market.accounts) {
+        QStringList named{"wallet", "card", "sepa", "ach", "wire"};
+        for (const Json& method : account.paymentMethods)
+            named.append(method["id"].textOr());
+        for (const char* key : {"default_payment_product", "default_payment_shipping"})
+            EXPECT_TRUE(named.contains(account.paymentDefaults[key].textOr())) << account.username() << ": " << key;
+    }
+    EXPECT_EQ(market.buyer().paymentDefaults["default_payment_product"], "pm_demo_visa");
+}
