@@ -108,7 +108,9 @@ TEST_F(GroupsJourney, TheAssistantAnswersFromTheBackendAndItsTableAndIsForgotten
     EXPECT_TRUE(sees("Hey! I'm Quibo, your AI assistant. How can I help you today?"));
     type("Message Quibo", "How many orders do I have?");
     tap("Send Message");
-    EXPECT_TRUE(sees("You have placed 0 orders with Tilvana."));
+    const auto orders = market.account(demoBuyer.username).allOrders().size();
+    EXPECT_TRUE(sees(QString("You have placed %1 orders with Tilvana.").arg(orders)))
+        << "As many as the orders page lists";
     type("Message Quibo", "When is the late fee charged?");
     tap("Send Message");
     EXPECT_TRUE(sees("**The 15% Late Fee Policy:**"));

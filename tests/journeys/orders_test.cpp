@@ -160,6 +160,11 @@ TEST_F(OrdersJourney, TheItemsSheetShowsWhatARefreshBrings) {
 TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {
     openOrder(SeededOrder::checkIn);
     EXPECT_TRUE(sees("4  8  1  5"));
+    // 40 minutes at the door, 15 of them free: 25 minutes at $30.00 an hour.
+    EXPECT_TRUE(sees("40m 0s") && sees("25m 0s") && sees("$30.00"));
+    scrollIntoView(find("Pay · $12.50"));
+    settle();
+    screenshot("order-waiting-charges");
     tap("Confirm");
     EXPECT_TRUE(sees("Waiting Charges — $12.50 must be paid before completing the order"));
     EXPECT_EQ(count("PUT /api/orders/*/received"), 0);
@@ -173,6 +178,22 @@ TEST_F(OrdersJourney, WaitingChargesArePaidAfterARefusal) {
     EXPECT_TRUE(order(SeededOrder::checkIn)["waiting_charges_paid"].isTrue());
     tap("Confirm");
     EXPECT_TRUE(sees("Order marked as received successfully!"));
+}
+
+TEST_F(OrdersJourney, ASplitByHandListsTwoOrdersThatAddUpToTheOneBefore) {
+    openOrder(SeededOrder::transportNew);
+    EXPECT_TRUE(sees("$11,400.00"));
+    tap("Split Order");
+    tap("1/3 · 2/3");
+    tap("Create Split Order");
+    ASSERT_TRUE(sees("Split successful!"));
+    EXPECT_TRUE(sees("New order #1070.2"));
+    tap("Close");
+    press(Qt::Key_Escape);
+    tap("Refresh", 0);
+    EXPECT_TRUE(sees("Order #1070.2") && sees("Waxy Potatoes (20x)") && sees("$7,600.00"));
+    EXPECT_TRUE(sees("Waxy Potatoes (10x)") && sees("$3,800.00")) << "The order keeps what did not move";
+    screenshot("orders-split");
 }
 
 TEST_F(OrdersJourney, AnInvoiceIsSavedAndOpened) {

@@ -203,6 +203,10 @@ TEST_F(Wallet, MethodsAddedHereArePaidWithInCheckout) {
 
 TEST_F(Wallet, ChangesBothDefaultsWithARefusalInBetween) {
     openPaymentMethods();
+    EXPECT_TRUE(sees("Default for Products, VISA ••4242") && sees("Default for Kordano, Card"));
+    scrollIntoView(find("Default for Products, VISA ••4242"));
+    settle();
+    screenshot("payment-defaults");
     tap("Default for Products");
     tap("Zelmoro Wallet");
     EXPECT_TRUE(sees("Default updated"));

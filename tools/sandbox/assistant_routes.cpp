@@ -1,5 +1,7 @@
 #include "sandbox/routes.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 // The assistant knows the account it is asked from, and little else: other questions fail, so that the client's own
@@ -7,10 +9,10 @@ namespace sandbox {
 void addAssistantRoutes(Server& server, Marketplace& market) {
     server.route("POST /api/chat/quibo", [&market](const Request& request) {
         const Account& account = market.signedIn(request);
+        const Json::Array orders = account.allOrders();
         const QString question = request.json["message"].textOr().toLower();
         if (question.contains("how many orders")) {
-            return Reply::json({{"response",
-                QString("You have placed %1 orders with Tilvana.").arg(account.orders.size())}});
+            return Reply::json({{"response", QString("You have placed %1 orders with Tilvana.").arg(orders.size())}});
         }
         if (question.contains("business account")) {
             const QString business = account.profile["businessName"].textOr();
@@ -19,8 +21,10 @@ void addAssistantRoutes(Server& server, Marketplace& market) {
                                    : "Yes, you buy for " + business + "."}});
         }
         if (question.contains("recent orders")) {
+            Json::Array newest = orders;
+            std::ranges::sort(newest, std::greater{}, [](const Json& order) { return order["order_date"].textOr(); });
             QStringList lines{"Your latest orders:"};
-            for (auto order = account.orders.rbegin(); order != account.orders.rend() && lines.size() < 4; ++order)
+            for (auto order = newest.begin(); order != newest.end() && lines.size() < 4; ++order)
                 lines.append("• #" + (*order)["id"].textOr() + " " + (*order)["status"].textOr("pending"));
             return Reply::json({{"response",
                 lines.size() == 1 ? QString("You have no orders yet.") : lines.join('\n')}});

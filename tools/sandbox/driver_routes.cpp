@@ -1,3 +1,4 @@
+#include "sandbox/order_split.h"
 #include "sandbox/routes.h"
 
 #include <QUrlQuery>
@@ -74,22 +75,6 @@ qint64 nextOrderId(const Account& account) {
     return highest + 1;
 }
 
-/// The part of an order that another vehicle takes: a new order for the same buyer and address.
-Json remainderOf(const Json& order, qint64 id, double quantity, const QString& unit) {
-    return order.merged({
-        {"id", id},
-        {"parent_order_id", order["id"]},
-        {"split_from_order_id", order["id"]},
-        {"split_order", 1},
-        {"split_order_part", 2},
-        {"total_quantity", quantity},
-        {"quantity_unit", unit},
-        {"status", order["status"]},
-        {"driver_id", nullptr},
-        {"auction_status", nullptr},
-    });
-}
-
 Json selectDriver(Account& account, Json& order, const Json& body) {
     const Json driver = [&] {
         for (const Json& each : driverRecords()) {
@@ -102,6 +87,14 @@ Json selectDriver(Account& account, Json& order, const Json& body) {
         throw Reply::refusal(404, "Driver not found");
     if (!order["driver_id"].isNull())
         throw Reply::refusal(409, "A driver has already been selected for this order");
+    // First, since it is what may be refused.
+    Json split;
+    if (const double remaining = body["split_remaining_quantity"].toNumber().value_or(0); remaining > 0) {
+        const qint64 id = nextOrderId(account);
+        account.orders.push_back(splitOff(order, id, remaining, body["split_remaining_unit"].textOr())
+                .set("split_from_order_id", order["id"]));
+        split = {{"order_id", id}};
+    }
 
     order.set("driver_id", driver["id"]);
     order.set("driver_username", driver["username"].orElse(driver["name"]));
@@ -112,18 +105,8 @@ Json selectDriver(Account& account, Json& order, const Json& body) {
         account.charges.push_back(amount);
         reply.set("auto_charge", Json{{"paid", true}, {"amount", amount}, {"method", "card"}, {"last4", "4242"}});
     }
-    if (const double remaining = body["split_remaining_quantity"].toNumber().value_or(0); remaining > 0) {
-        const QString unit = body["split_remaining_unit"].textOr(order["quantity_unit"].textOr("t"));
-        const qint64 id = nextOrderId(account);
-        const double total = order["total_quantity"]
-                                 .toNumber()
-                                 .value_or(order["items"].at(0)["quantity"].toNumber().value_or(remaining));
-        account.orders.push_back(remainderOf(order, id, remaining, unit));
-        order.set("total_quantity", std::max(0.0, total - remaining))
-            .set("quantity_unit", unit)
-            .set("split_orders", Json::Array{id});
-        reply.set("split", Json{{"order_id", id}});
-    }
+    if (!split.isNull())
+        reply.set("split", split);
     return reply;
 }
 

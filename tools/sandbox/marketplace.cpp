@@ -22,6 +22,12 @@ QString tokenOf(const Json& claims) {
 
 } // namespace
 
+Json::Array Account::allOrders() const {
+    Json::Array all = pastOrders;
+    all.insert(all.end(), orders.begin(), orders.end());
+    return all;
+}
+
 QString Account::token() const {
     return tokenOf({{"id", profile["id"]}, {"username", username()}});
 }

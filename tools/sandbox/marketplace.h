@@ -53,7 +53,8 @@ struct Account {
     QList<qint64> favoriteIds;
     QStringList followedUsernames;
     std::vector<CartLine> cart;
-    Json paymentDefaults = {{"default_payment_product", "saved_card"}, {"default_payment_shipping", "card"}};
+    /// Each "wallet", a kind of method ("card", "sepa", "ach", "wire") or the "id" of a saved one.
+    Json paymentDefaults = {{"default_payment_product", "card"}, {"default_payment_shipping", "card"}};
     /// The amounts that were taken from a card, a bank account or the wallet, oldest first.
     QList<double> charges;
     /// Oldest first: what the client sent, with an "id" and "created_at".
@@ -66,6 +67,8 @@ struct Account {
     Json verifiedBusiness;
 
     QString username() const { return profile["username"].textOr(); }
+    /// Every order of the buyer, as the orders list shows them: `pastOrders`, then `orders`.
+    Json::Array allOrders() const;
     /// Made of the profile alone, so it outlasts a restart of the sandbox.
     QString token() const;
 };

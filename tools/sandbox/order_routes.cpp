@@ -20,12 +20,6 @@ Json& findOrder(Account& account, const QString& id) {
     throw Reply::refusal(404, "Order not found");
 }
 
-Json::Array allOrders(const Account& account) {
-    Json::Array orders = account.pastOrders;
-    orders.insert(orders.end(), account.orders.begin(), account.orders.end());
-    return orders;
-}
-
 QString nowText() {
     return QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
 }
@@ -123,7 +117,7 @@ void addOrderRoutes(Server& server, Marketplace& market) {
 
     // Newest first, as the order history lists them.
     server.route("GET /api/orders", [&market](const Request& request) {
-        Json::Array orders = allOrders(market.signedIn(request));
+        Json::Array orders = market.signedIn(request).allOrders();
         std::ranges::reverse(orders);
         return Reply::ok({{"count", static_cast<qint64>(orders.size())}, {"orders", orders}});
     });
@@ -133,7 +127,7 @@ void addOrderRoutes(Server& server, Marketplace& market) {
     });
 
     server.route("GET /api/stripe/sync-order-statuses", [&market](const Request& request) {
-        const Json::Array orders = allOrders(market.signedIn(request));
+        const Json::Array orders = market.signedIn(request).allOrders();
         return Reply::ok({{"updated", 0}, {"total", static_cast<qint64>(orders.size())},
             {"message", "Every payment status is up to date"}});
     });

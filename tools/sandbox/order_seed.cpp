@@ -1,5 +1,8 @@
 #include "sandbox/order_seed.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sandbox {
 namespace {
 
@@ -53,6 +56,19 @@ Json withDriver(Json order) {
         {"shipping_cost", 180.0}, {"shipping_payment_status", "paid"}});
 }
 
+/// How long the driver waited at the door, and what the backend charges for it: the time beyond the free minutes at
+/// the hourly rate, to the cent.
+Json waitingAtTheDoor(int seconds, int freeMinutes, double ratePerHour) {
+    const int chargeable = std::clamp(seconds - freeMinutes * 60, 0, seconds);
+    return {
+        {"buyer_waiting_seconds", seconds},
+        {"waiting_free_minutes", freeMinutes},
+        {"waiting_rate_per_hour", ratePerHour},
+        {"buyer_waiting_charges", std::round(chargeable * ratePerHour / 36) / 100},
+        {"waiting_charges_paid", false},
+    };
+}
+
 Json termsDetails(int days, const QDateTime& ordered, bool isOverLimit) {
     const auto step = [](int day, double fee, const char* action) {
         return Json{{"day", day}, {"fee_percent", fee}, {"action", action}};
@@ -101,8 +117,8 @@ Json::Array seedOrders(const QDateTime& now) {
         withDriver(order(1048, "ready_for_pickup", ago(50), 615.0, "wallet")),
         withDriver(order(1049, "picked_up", ago(60), 1020.0, "card")).set("tracking_number", "KRD-7741-2290-DE"),
         withDriver(order(SeededOrder::checkIn, "buyer_check_in", ago(70), 455.0, "card"))
-            .merged({{"securityCode", "4815"}, {"buyer_waiting_charges", 12.5}, {"buyer_waiting_seconds", 1900},
-                {"waiting_free_minutes", 15}, {"waiting_rate_per_hour", 30.0}, {"waiting_charges_paid", false}}),
+            .merged(waitingAtTheDoor(40 * 60, 15, 30.0))
+            .set("securityCode", "4815"),
         withDriver(order(1051, "delivered", ago(24 * 5), 298.0, "card"))
             .merged({{"received_date", dateText(ago(24 * 4))}, {"shipped_date", dateText(ago(24 * 4 + 20))},
                 {"requires_cleaning_certificate", 1}, {"cleaning_certificate_fee", 25.0}}),
@@ -126,8 +142,8 @@ Json::Array seedOrders(const QDateTime& now) {
             .set("split_orders", Json::Array{SeededOrder::splitFirst, SeededOrder::splitSecond}));
     orders.push_back(order(SeededOrder::splitFirst, "confirmed", splitDate, 640.0, "card")
             .merged({{"parent_order_id", SeededOrder::splitParent}, {"split_order_part", 1}, {"split_order", 1},
-                {"kordano", 1}, {"buyer_waiting_charges", 8.4}, {"buyer_waiting_seconds", 1500},
-                {"waiting_rate_per_hour", 24.0}}));
+                {"kordano", 1}})
+            .merged(waitingAtTheDoor(36 * 60, 15, 24.0)));
     orders.push_back(order(SeededOrder::splitSecond, "pending", splitDate, 320.0, "card")
             .merged({{"parent_order_id", SeededOrder::splitParent}, {"split_order_part", 2}, {"split_order", 1},
                 {"kordano", 1}}));

@@ -88,6 +88,7 @@ Account demoAccount() {
         {"iban_last4", "3000"},
         {"account_holder_name", account.profile["businessName"]},
     });
+    account.paymentDefaults.set("default_payment_product", "pm_demo_visa");
     account.walletBalance = 2500;
     account.walletTransactions = {
         walletMovement(3, "topup", 1450, 6), walletMovement(2, "bonus", 50, 30), walletMovement(1, "topup", 1000, 31)};

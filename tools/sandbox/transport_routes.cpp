@@ -1,4 +1,5 @@
 #include "sandbox/order_seed.h"
+#include "sandbox/order_split.h"
 #include "sandbox/routes.h"
 #include "toolkit/clock.h"
 
@@ -292,12 +293,8 @@ Reply splitOrder(Marketplace& market, const Request& request) {
     const double overflow = request.json["overflow_quantity"].toNumber().value_or(0);
     if (fitting <= 0 || overflow <= 0)
         return Reply::json({{"success", false}, {"message", "Nothing to split"}}, 400);
-    const QString unit = request.json["split_unit"].textOr();
     const qint64 remainderId = orderId * 10 + 1 + static_cast<qint64>(account.orders.size());
-    Json remainder = order->merged({{"id", remainderId}, {"total_quantity", overflow}, {"quantity_unit", unit},
-        {"parent_order_id", orderId}, {"split_order", 1}, {"split_order_part", 2}});
-    *order = order->merged({{"total_quantity", fitting}, {"quantity_unit", unit},
-        {"split_orders", Json::Array{remainderId}}});
+    const Json remainder = splitOff(*order, remainderId, overflow, request.json["split_unit"].textOr());
     account.orders.push_back(remainder);
     startAuction(market, remainderId, {{"duration_minutes", 60}}, Clock::now());
     // Both readers of a split find the new order: the acceptance by its id, the split by hand by its record too.

@@ -7,6 +7,7 @@
 #include "services/design/confirmation_sheet.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
+#include "services/localization/client_texts.h"
 #include "toolkit/http.h"
 
 namespace {
@@ -133,7 +134,7 @@ Task<> QuiboChatPage::confirmClearChat() {
         return Confirmation{
             .icon = Icon::Trash,
             .title = texts().clearAll(),
-            .message = texts().clearQuiboChatExplanation(),
+            .message = ClientTexts::clearQuiboChatExplanation(),
             .confirmLabel = texts().deleteButton(),
             .iconColor = Tones::red,
         };

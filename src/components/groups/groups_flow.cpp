@@ -5,11 +5,14 @@
 #include "services/backend/api_service.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/orvanta.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
 constexpr double sheetHeightShare = 0.85;
 constexpr double chatHeightShare = 0.94;
+/// In English whatever the language, as the backend client's own failure texts are.
+constexpr char invalidGroup[] = "Invalid group";
 
 GroupCache& cache() {
     return GroupCache::instance();
@@ -171,7 +174,7 @@ Task<> GroupsModal::approveOrReject(Json approval, QString status) {
     const Json::Array remaining = withoutApproval(m_approvals, approval["id"]);
     setGroup(m_group.isNull() ? m_group : withOneApprovalFewer(m_group), remaining);
     if (!approvalId || !groupId) {
-        notify(texts().invalidApproval(), true);
+        notify(ClientTexts::invalidApproval(), true);
         co_await load();
         co_return;
     }
@@ -200,7 +203,7 @@ Task<> GroupsModal::deleteOrLeave() {
     const auto id = groupIdOf(group);
     if (!id) {
         // The group is still being created: there is nothing on the backend to delete yet.
-        notify(texts().invalidGroup(), true);
+        notify(invalidGroup, true);
         co_return;
     }
     const auto question = [isOwner] {
@@ -241,7 +244,7 @@ void GroupsModal::openGroupMessages() {
         return;
     const auto id = groupIdOf(m_group);
     if (!id) {
-        notify(texts().invalidGroup(), true);
+        notify(invalidGroup, true);
         return;
     }
     const QString name = m_group["name"].textOr().trimmed();

@@ -6,6 +6,7 @@
 #include "services/design/orvanta.h"
 #include "services/design/orvanta_slider.h"
 #include "services/design/tilvana_refresh_control.h"
+#include "services/localization/client_texts.h"
 #include "utils/letter_case.h"
 
 #include <QClipboard>
@@ -115,7 +116,7 @@ View inviteCodeCard(const QString& code, bool isPending) {
                     {.spacing = 8},
                     IconView{Icon::Link, 18},
                     Expanded{Text{texts().inviteCode(), {.size = 13, .weight = 700, .letterSpacing = 0.6}, oneLine}},
-                    OrvantaButton::icon(Icon::Copy, texts().copy(), copy, {.size = 40, .isSecondary = true}),
+                    OrvantaButton::icon(Icon::Copy, ClientTexts::copy(), copy, {.size = 40, .isSecondary = true}),
                 },
                 Text{isPending ? code : spacedCode(code), {.size = 26, .weight = 800, .family = FontFamily::Monospace},
                     centered},

@@ -7,6 +7,7 @@
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "services/design/sheet_header.h"
+#include "services/localization/client_texts.h"
 
 using namespace OrvantaTheme;
 using namespace MessagingClient;
@@ -91,7 +92,7 @@ View DeletedChatsModal::buildDeletedChatItem(const Json& record) {
                 .onPressed = action(&DeletedChatsModal::restoreChat, conversationIdOf(record)),
                 .icon = Icon::ArrowCounterClockwise,
                 .height = 48,
-                .tooltip = texts().restoreChat() + ' ' + name,
+                .tooltip = ClientTexts::restoreChat() + ' ' + name,
             }},
         },
     };

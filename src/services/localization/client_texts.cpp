@@ -394,6 +394,116 @@ constexpr Row showCode{
     "Rādīt kodu",
     "Rodyti kodą",
 };
+
+// The conversations, the group sheet and the assistant.
+
+constexpr Row restoreChat{
+    "Restore chat",
+    "Chat wiederherstellen",
+    "Restaurar chat",
+    "Restaurer la discussion",
+    "Восстановить чат",
+    "Ripristina chat",
+    "Restaurar conversa",
+    "Przywróć czat",
+    "Chat herstellen",
+    "Återställ chatten",
+    "Gjenopprett chatten",
+    "Gendan chatten",
+    "Palauta keskustelu",
+    "Επαναφορά συνομιλίας",
+    "Obnovit chat",
+    "Csevegés visszaállítása",
+    "Restabilește conversația",
+    "Възстановяване на чата",
+    "Vrati razgovor",
+    "Obnoviť čet",
+    "Obnovi klepet",
+    "Taasta vestlus",
+    "Atjaunot saraksti",
+    "Atkurti pokalbį",
+};
+
+constexpr Row copy{
+    "Copy",
+    "Kopieren",
+    "Copiar",
+    "Copier",
+    "Копировать",
+    "Copia",
+    "Copiar",
+    "Kopiuj",
+    "Kopiëren",
+    "Kopiera",
+    "Kopier",
+    "Kopiér",
+    "Kopioi",
+    "Αντιγραφή",
+    "Kopírovat",
+    "Másolás",
+    "Copiază",
+    "Копиране",
+    "Kopiraj",
+    "Kopírovať",
+    "Kopiraj",
+    "Kopeeri",
+    "Kopēt",
+    "Kopijuoti",
+};
+
+constexpr Row invalidApproval{
+    "Invalid approval",
+    "Ungültige Freigabe",
+    "Aprobación no válida",
+    "Approbation non valide",
+    "Недействительный запрос на согласование",
+    "Approvazione non valida",
+    "Aprovação inválida",
+    "Nieprawidłowa prośba o zatwierdzenie",
+    "Ongeldige goedkeuring",
+    "Ogiltigt godkännande",
+    "Ugyldig godkjenning",
+    "Ugyldig godkendelse",
+    "Virheellinen hyväksyntä",
+    "Μη έγκυρη έγκριση",
+    "Neplatné schválení",
+    "Érvénytelen jóváhagyás",
+    "Aprobare nevalidă",
+    "Невалидно одобрение",
+    "Neispravno odobrenje",
+    "Neplatné schválenie",
+    "Neveljavna odobritev",
+    "Vigane heakskiidutaotlus",
+    "Nederīgs saskaņošanas pieprasījums",
+    "Neteisingas patvirtinimas",
+};
+
+constexpr Row clearQuiboChatExplanation{
+    "The whole conversation with Quibo is removed from this computer. This cannot be undone.",
+    "Die gesamte Unterhaltung mit Quibo wird von diesem Computer entfernt. Dies kann nicht rückgängig gemacht werden.",
+    "Se eliminará de este ordenador toda la conversación con Quibo. Esta acción no se puede deshacer.",
+    "Toute la conversation avec Quibo sera supprimée de cet ordinateur. Cette action est irréversible.",
+    "Вся переписка с Quibo будет удалена с этого компьютера. Это действие нельзя отменить.",
+    "L’intera conversazione con Quibo verrà rimossa da questo computer. L’operazione è irreversibile.",
+    "Toda a conversa com o Quibo será removida deste computador. Esta ação não pode ser anulada.",
+    "Cała rozmowa z Quibo zostanie usunięta z tego komputera. Tej operacji nie można cofnąć.",
+    "Het hele gesprek met Quibo wordt van deze computer verwijderd. Dit kan niet ongedaan worden gemaakt.",
+    "Hela konversationen med Quibo tas bort från den här datorn. Åtgärden kan inte ångras.",
+    "Hele samtalen med Quibo fjernes fra denne datamaskinen. Dette kan ikke angres.",
+    "Hele samtalen med Quibo fjernes fra denne computer. Handlingen kan ikke fortrydes.",
+    "Koko keskustelu Quibon kanssa poistetaan tältä tietokoneelta. Toimintoa ei voi perua.",
+    "Ολόκληρη η συνομιλία με τον Quibo θα διαγραφεί από αυτόν τον υπολογιστή. Η ενέργεια δεν μπορεί να αναιρεθεί.",
+    "Celá konverzace s Quibem bude z tohoto počítače odstraněna. Tuto akci nelze vrátit zpět.",
+    "A Quibóval folytatott teljes beszélgetés törlődik erről a számítógépről. Ez a művelet nem vonható vissza.",
+    "Întreaga conversație cu Quibo va fi ștearsă de pe acest computer. Această acțiune nu poate fi anulată.",
+    "Целият разговор с Quibo ще бъде изтрит от този компютър. Това действие е необратимо.",
+    "Cijeli razgovor s Quibom bit će uklonjen s ovog računala. Ovu radnju nije moguće poništiti.",
+    "Celá konverzácia s Quibom sa z tohto počítača odstráni. Túto akciu nemožno vrátiť späť.",
+    "Celoten pogovor s Quibom bo odstranjen s tega računalnika. Tega dejanja ni mogoče razveljaviti.",
+    "Kogu vestlus Quiboga eemaldatakse sellest arvutist. Seda toimingut ei saa tagasi võtta.",
+    "Visa sarakste ar Quibo tiks dzēsta no šī datora. Šo darbību nevar atsaukt.",
+    "Visas pokalbis su Quibo bus pašalintas iš šio kompiuterio. Šio veiksmo atšaukti negalima.",
+};
 // clang-format on
 
 } // namespace
@@ -454,6 +564,22 @@ QString showPassword() {
 
 QString showCode() {
     return inForce(::showCode);
+}
+
+QString restoreChat() {
+    return inForce(::restoreChat);
+}
+
+QString copy() {
+    return inForce(::copy);
+}
+
+QString invalidApproval() {
+    return inForce(::invalidApproval);
+}
+
+QString clearQuiboChatExplanation() {
+    return inForce(::clearQuiboChatExplanation);
 }
 
 } // namespace ClientTexts

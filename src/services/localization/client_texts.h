@@ -21,4 +21,9 @@ QString approvalNamesNoBusiness();
 QString showPassword();
 QString showCode();
 
+QString restoreChat();
+QString copy();
+QString invalidApproval();
+QString clearQuiboChatExplanation();
+
 } // namespace ClientTexts

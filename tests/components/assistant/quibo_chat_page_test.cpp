@@ -66,10 +66,11 @@ TEST_F(QuiboChatPageTest, TheBackendHearsTheQuestionWithTheTenOldestEntries) {
     EXPECT_EQ(historySent.back(), history[9]);
     EXPECT_EQ(sent[0].headers.value("authorization"), "Bearer " + market.buyer().token());
 
-    EXPECT_TRUE(sees("You have placed 0 orders with Tilvana."));
+    const QString answer = QString("You have placed %1 orders with Tilvana.").arg(market.buyer().allOrders().size());
+    EXPECT_TRUE(sees(answer));
     EXPECT_EQ(stored().size(), 26);
     EXPECT_EQ(stored().at(24)["role"], "user");
-    EXPECT_EQ(stored().at(25)["content"], "You have placed 0 orders with Tilvana.");
+    EXPECT_EQ(stored().at(25)["content"], answer);
     EXPECT_EQ(page->messages().size(), 26u);
 }
 

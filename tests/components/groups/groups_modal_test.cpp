@@ -3,8 +3,12 @@
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
 #include "services/design/desktop_sheet_navigator.h"
+#include "services/localization/app_localizations.h"
 #include "support/waiting.h"
 #include "support/window_test.h"
+
+#include <QClipboard>
+#include <QScopeGuard>
 
 namespace {
 
@@ -188,6 +192,26 @@ TEST_F(GroupsModalTest, AGroupIsJoinedByItsCodeInAnyCase) {
     EXPECT_TRUE(sees("Successfully joined! 🎉"));
     EXPECT_TRUE(sees("SPREEKÜCHE CANTEENS") && sees("LEAVE GROUP"));
     EXPECT_TRUE(market.groups[0].members.contains(sandbox::demoBuyer.username));
+}
+
+TEST_F(GroupsModalTest, AGermanOwnerReadsTheSheetInGermanButTheBrokenGroupInEnglish) {
+    setTextLocale("de");
+    const auto restore = qScopeGuard([] { setTextLocale("en"); });
+    signInAs(sandbox::groupOwner.username);
+    const Json broken{{"id", 0}, {"name", "Spreeküche Canteens"}, {"invite_code", "SPREE4K8"}, {"my_role", "admin"}};
+    const Json approval{{"id", "first"}, {"group_id", 1}, {"requester_username", "member"}, {"total_amount", 99}};
+    server.script("GET /api/groups", {.reply = Reply::ok({{"groups", Json::Array{broken}}})});
+    server.script("GET /api/groups/my-pending-approvals", {.reply = Reply::ok({{"approvals", Json::Array{approval}}})});
+    open();
+
+    tap("Kopieren");
+    EXPECT_TRUE(sees("Code kopiert!"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "SPREE4K8");
+    tap("Nachrichten");
+    EXPECT_TRUE(sees("Invalid group"));
+    screenshot("group-sheet-german");
+    tap("Freigeben member");
+    EXPECT_TRUE(sees("Ungültige Freigabe"));
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "components/messaging/blocked_users_modal.h"
 #include "components/messaging/conversation_list.h"
 #include "components/messaging/conversation_rules.h"
+#include "components/messaging/deleted_chats_modal.h"
 #include "components/messaging/find_users_modal.h"
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
 #include "services/backend/device_storage.h"
+#include "services/localization/app_localizations.h"
 #include "support/window_test.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -82,6 +86,18 @@ TEST_F(MessagingSheetsTest, OneCharacterAndNoTokenAskNothing) {
     type("Search users...", "mira");
     advance(300ms);
     EXPECT_TRUE(server.requests("GET /api/users/search").empty());
+}
+
+TEST_F(MessagingSheetsTest, AGermanUserRestoresAHiddenChatInGerman) {
+    setTextLocale("de");
+    const auto restore = qScopeGuard([] { setTextLocale("en"); });
+    ConversationStore::storeIds(ConversationStore::hiddenKey, {"member"});
+    OrvantaBottomSheet::open(std::make_shared<DeletedChatsModal>(std::make_shared<DisplaySettings>()));
+    settle();
+    screenshot("deleted-chats-german");
+    tap("Chat wiederherstellen Mira Sommer");
+    EXPECT_TRUE(sees("Chat wiederhergestellt"));
+    EXPECT_TRUE(ConversationStore::ids(ConversationStore::hiddenKey).isEmpty());
 }
 
 class ConversationListTest : public MessagingSheetsTest {

@@ -13,7 +13,8 @@ QStringList allTexts() {
     using namespace ClientTexts;
     return {paymentReceived(), ordersPlaced(1, 2), retryPlacesTheRest(), ordersSaved(), approvalRequestNotSent(),
         purchaseIncomplete(), retrySendsWhatIsMissing(), paymentMayHaveGoneThrough(), noAnswerCheckYourAccount(),
-        checkoutClosedNoOrder(), totalChangedNoOrder(), approvalNamesNoBusiness(), showPassword(), showCode()};
+        checkoutClosedNoOrder(), totalChangedNoOrder(), approvalNamesNoBusiness(), showPassword(), showCode(),
+        restoreChat(), copy(), invalidApproval(), clearQuiboChatExplanation()};
 }
 
 } // namespace

@@ -20,7 +20,7 @@ Json textsOf(const QString& code) {
 TEST(Translations, EachLanguageHoldsItsKeysAndNoEnglishSentence) {
     const QRegularExpression word{R"(\b[a-z]{2,} )"};
     const Json english = textsOf("en");
-    EXPECT_EQ(english.size(), 1481);
+    EXPECT_EQ(english.size(), 1476);
     for (size_t index = 1; index < std::size(languageCodes); ++index) {
         const QString code = QString::fromUtf8(languageCodes[index]);
         const Json texts = textsOf(code);
@@ -41,7 +41,37 @@ QSet<QString> keysOf(const Json& texts) {
     return keys;
 }
 
+/// The keys that the language at `index` of `languageCodes` holds, by the list of the catalogue.
+QSet<QString> catalogueKeysOf(size_t index) {
+    const QStringList held = index == 0 ? QStringList{"all", "ten", "de", "en"}
+        : index == 1                    ? QStringList{"all", "ten", "de"}
+        : index < 10                    ? QStringList{"all", "ten"}
+                                        : QStringList{"all"};
+    QFile file{CATALOGUE_KEYS};
+    EXPECT_TRUE(file.open(QFile::ReadOnly | QFile::Text));
+    QSet<QString> keys;
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(' ');
+        if (fields.size() == 2 && held.contains(fields[1]))
+            keys.insert(fields[0]);
+    }
+    return keys;
+}
+
 } // namespace
+
+TEST(Translations, EachLanguageHoldsExactlyTheCatalogueKeysOfItsLanguages) {
+    // The client's own texts live in ClientTexts: a key added here would change what the catalogue fixes.
+    ASSERT_EQ(catalogueKeysOf(0).size(), 1476);
+    for (size_t index = 0; index < std::size(languageCodes); ++index) {
+        const QString code = QString::fromUtf8(languageCodes[index]);
+        const QSet<QString> present = keysOf(textsOf(code));
+        const QSet<QString> fixed = catalogueKeysOf(index);
+        EXPECT_EQ(QStringList(QSet(present).subtract(fixed).values()), QStringList{})
+            << code << ": beyond the catalogue";
+        EXPECT_EQ(QStringList(QSet(fixed).subtract(present).values()), QStringList{}) << code << ": missing";
+    }
+}
 
 TEST(Translations, LanguagesHoldNestedKeySetsAndKeepTheTrailingBlanks) {
     // English holds every key, German all but the English-only ones, Spanish to Swedish fewer still, and Norwegian to

@@ -1,0 +1,156 @@
+#include "sandbox/marketplace.h"
+#include "sandbox/order_seed.h"
+
+#include "support/sandbox_test.h"
+#include "toolkit/http.h"
+
+#include <algorithm>
+#include <cmath>
+
+using enum Http::Method;
+namespace SeededOrder = sandbox::SeededOrder;
+
+namespace {
+
+class SandboxOrders : public SandboxTest {
+protected:
+    Json call(Http::Method method, const QString& path, const Json& body = {}) {
+        const auto response = await(Http::send({.method = method,
+            .url = server.url() + "/api" + path,
+            .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token.toUtf8()}},
+            .body = body.isNull() ? QByteArray() : body.dump()}));
+        return response.json().set("status", response.status);
+    }
+
+    Json::Array orders() { return call(Get, "/orders")["orders"].items(); }
+    Json order(qint64 id) { return call(Get, "/orders/" + QString::number(id))["order"]; }
+
+    /// As the orders page adds it up.
+    double totalSpent() {
+        double sum = 0;
+        for (const Json& order : orders())
+            sum += order["total_amount"].toNumber().value_or(0);
+        return sum;
+    }
+
+    /// The buyer's split by hand: an auction for the order, then the split of that auction.
+    qint64 splitByHand(qint64 orderId, double overflow, double kept) {
+        const Json started = call(Post, "/orders/" + QString::number(orderId) + "/auction", {{"duration_minutes", 60}});
+        const qint64 auction = started["auction"]["id"].toInteger().value_or(0);
+        const Json split = call(Post, "/auctions/" + QString::number(auction) + "/split-order",
+            {{"section_index", 0}, {"section_capacity", kept}, {"overflow_quantity", overflow}, {"split_unit", "t"}});
+        EXPECT_TRUE(split["success"].isTrue()) << split["message"].textOr().toStdString();
+        return split["split"]["overflow_order_id"].toInteger().value_or(0);
+    }
+
+    /// A driver chosen directly, with what does not fit in the vehicle as a new order.
+    qint64 splitWithADriver(qint64 orderId, double overflow) {
+        const Json chosen = call(Post, "/orders/" + QString::number(orderId) + "/select-driver",
+            {{"driver_id", 501}, {"split_remaining_quantity", overflow}, {"split_remaining_unit", "t"}});
+        EXPECT_TRUE(chosen["success"].isTrue()) << chosen["message"].textOr().toStdString();
+        return chosen["split"]["order_id"].toInteger().value_or(0);
+    }
+
+    sandbox::Marketplace market{server};
+    QString token = market.buyer().token();
+};
+
+/// The quantity, the money and each item's quantity of an order.
+struct Figures {
+    double quantity;
+    double total;
+    double itemQuantity;
+
+    static Figures of(const Json& order) {
+        return {order["total_quantity"].toNumber().value_or(-1), order["total_amount"].toNumber().value_or(-1),
+            order["items"].at(0)["quantity"].toNumber().value_or(-1)};
+    }
+    bool operator==(const Figures&) const = default;
+};
+
+void PrintTo(const Figures& figures, std::ostream* out) {
+    *out << figures.quantity << " t, $" << figures.total << ", items " << figures.itemQuantity << " t";
+}
+
+} // namespace
+
+TEST_F(SandboxOrders, ASplitMovesItsShareOfTheOrderAndTheOriginalKeepsTheRest) {
+    const qint64 id = SeededOrder::transportNew;
+    ASSERT_EQ(Figures::of(order(id)), (Figures{30, 11400, 30}));
+    const auto count = orders().size();
+    const double spent = totalSpent();
+
+    const qint64 first = splitByHand(id, 10, 20);
+    EXPECT_EQ(Figures::of(order(first)), (Figures{10, 3800, 10}));
+    EXPECT_EQ(Figures::of(order(id)), (Figures{20, 7600, 20}));
+    const qint64 second = splitWithADriver(id, 5);
+    EXPECT_EQ(Figures::of(order(second)), (Figures{5, 1900, 5}));
+    EXPECT_EQ(Figures::of(order(id)), (Figures{15, 5700, 15}));
+
+    EXPECT_EQ(orders().size(), count + 2);
+    EXPECT_DOUBLE_EQ(totalSpent(), spent) << "A split adds no order's worth to what was spent";
+    EXPECT_EQ(order(id)["split_orders"], (Json::Array{first, second}));
+    for (const qint64 part : {first, second})
+        EXPECT_EQ(order(part)["parent_order_id"], id);
+    EXPECT_EQ(order(second)["split_order_part"], 3);
+    EXPECT_EQ(order(id)["driver_id"], 501);
+    EXPECT_TRUE(order(second)["driver_id"].isNull()) << "The new order still needs a vehicle of its own";
+}
+
+TEST_F(SandboxOrders, ASplitOfNothingOrOfTheWholeOrderIsRefused) {
+    const qint64 id = SeededOrder::transportBidding;
+    const QString auction = market.auctions.at(id).record["id"].textOr();
+    const auto count = orders().size();
+    for (const double overflow : {30.0, 31.0, 0.0, -2.0}) {
+        const Json refused = call(Post, "/auctions/" + auction + "/split-order",
+            {{"section_index", 0}, {"section_capacity", 10}, {"overflow_quantity", overflow}, {"split_unit", "t"}});
+        EXPECT_EQ(refused["status"], 400) << overflow;
+    }
+    EXPECT_EQ(Figures::of(order(id)), (Figures{30, 11400, 30}));
+    EXPECT_EQ(orders().size(), count);
+}
+
+TEST_F(SandboxOrders, EveryWaitingChargeIsTheChargeableTimeAtTheRate) {
+    int charged = 0;
+    for (const Json& order : orders()) {
+        const double charge = order["buyer_waiting_charges"].toNumber().value_or(0);
+        if (charge <= 0)
+            continue;
+        ++charged;
+        const qint64 waited = order["buyer_waiting_seconds"].toInteger().value_or(0);
+        const qint64 chargeable =
+            std::clamp(waited - 60 * order["waiting_free_minutes"].toInteger().value_or(15), qint64{0}, waited);
+        const double rate = order["waiting_rate_per_hour"].toNumber().value_or(0);
+        EXPECT_DOUBLE_EQ(charge, std::round(chargeable * rate / 36) / 100) << order["id"].textOr().toStdString();
+    }
+    EXPECT_GE(charged, 2);
+    const Json checkIn = order(SeededOrder::checkIn);
+    EXPECT_EQ(checkIn["buyer_waiting_charges"], 12.5) << "The charge the journeys pay";
+    EXPECT_EQ(checkIn["waiting_rate_per_hour"], 30.0);
+}
+
+TEST_F(SandboxOrders, TheAssistantCountsAndListsEveryOrderOfTheBuyer) {
+    const auto ask = [this](const char* question) {
+        return call(Post, "/chat/quibo", {{"message", question}})["response"].textOr();
+    };
+    const auto listed = [this] { return QString::number(orders().size()); };
+    EXPECT_EQ(ask("How many orders do I have?"), "You have placed " + listed() + " orders with Tilvana.");
+
+    const Json placed = call(Post, "/orders/create",
+        {{"totalAmount", 42.0}, {"items", Json::Array{Json{{"name", "Curly Kale"}, {"quantity", 10}}}},
+            {"shippingAddress", Json{{"city", "Berlin"}}}});
+    ASSERT_TRUE(placed["success"].isTrue());
+    EXPECT_EQ(ask("How many orders do I have?"), "You have placed " + listed() + " orders with Tilvana.");
+    EXPECT_TRUE(ask("Show my recent orders").startsWith("Your latest orders:\n• #" + placed["orderId"].textOr() + ' '));
+}
+
+TEST_F(SandboxOrders, EveryAccountDefaultsToAMethodThatTheClientCanName) {
+    for (const sandbox::Account& account : market.accounts) {
+        QStringList named{"wallet", "card", "sepa", "ach", "wire"};
+        for (const Json& method : account.paymentMethods)
+            named.append(method["id"].textOr());
+        for (const char* key : {"default_payment_product", "default_payment_shipping"})
+            EXPECT_TRUE(named.contains(account.paymentDefaults[key].textOr())) << account.username() << ": " << key;
+    }
+    EXPECT_EQ(market.buyer().paymentDefaults["default_payment_product"], "pm_demo_visa");
+}
