@@ -163,6 +163,35 @@ TEST_F(CheckoutTest, ANewCheckoutOfAPaidCartPlacesTheMissingOrder) {
     EXPECT_TRUE(offers("Continue to Payment"));
 }
 
+TEST_F(CheckoutTest, APaymentIsTakenOnlyUnderAReferenceInText) {
+    const std::pair<const char*, Json> references[] = {
+        {"none", Json()},
+        {"an object", Json::object()},
+        {"a list", Json::array()},
+        {"true", true},
+        {"a number", 4242},
+        {"an empty text", ""},
+    };
+    for (const auto& [name, reference] : references) {
+        SCOPED_TRACE(name);
+        signIn(sandbox::demoBuyer.username);
+        server.script(createIntent,
+            {Reply::ok(reference.isNull() ? Json::object() : Json{{"payment_intent_id", reference}})});
+        openCheckout();
+        walk(Walks::savedCard.taps);
+        EXPECT_TRUE(sees("Payment failed: Exception: Payment reference not received from server"));
+        EXPECT_TRUE(bodiesOf(createOrder).empty());
+        EXPECT_TRUE(sees("Your payment may have gone through"));
+    }
+
+    signIn(sandbox::demoBuyer.username);
+    server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_3QText"}})});
+    openCheckout();
+    walk(Walks::savedCard.taps);
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->orders[0]["paymentIntentId"], "pi_3QText");
+}
+
 TEST_F(CheckoutTest, APaidCartIsNotChargedAgainAfterANewSignIn) {
     server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_1"}})});
     server.script("GET /api/addresses", {Reply::ok({{"addresses", buyer->addresses}})});
