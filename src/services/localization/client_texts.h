@@ -20,5 +20,6 @@ QString totalChangedNoOrder();
 QString approvalNamesNoBusiness();
 QString showPassword();
 QString showCode();
+QString orderMayHaveBeenPlaced();
 
 } // namespace ClientTexts

@@ -163,6 +163,54 @@ TEST_F(CheckoutTest, ANewCheckoutOfAPaidCartPlacesTheMissingOrder) {
     EXPECT_TRUE(offers("Continue to Payment"));
 }
 
+TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt) {
+    struct Case {
+        const char* name;
+        const Walk& road;
+        sandbox::Script second;
+        size_t heldByTheBackend;
+    };
+    const Case cases[] = {
+        {"dropped after the backend created it", Walks::savedCard, {.delivery = Delivery::Dropped, .skip = 1}, 2},
+        {"cut off after the backend created it", Walks::newCard, {.delivery = Delivery::Truncated, .skip = 1}, 2},
+        {"dropped before the backend created it", Walks::savedCard, {Reply::ok(), Delivery::Dropped, 1}, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        signIn(sandbox::demoBuyer.username);
+        server.script(createOrder, test.second);
+        openCheckout();
+        walk(test.road.taps);
+        EXPECT_EQ(buyer->orders.size(), test.heldByTheBackend);
+        EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no answer came back."));
+        advance(4s);
+        if (&test.road == &Walks::savedCard)
+            screenshot("checkout-order-in-doubt");
+        else
+            screenshot("checkout-card-order-in-doubt");
+
+        // Without the buyer's orders nothing can tell, so nothing is placed.
+        server.script("GET /api/orders", {.delivery = Delivery::Dropped});
+        tap("Try Again");
+        EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
+        EXPECT_TRUE(sees("An order may have been placed although no answer came back."));
+
+        advance(4s);
+        walk({"Try Again", "Done"});
+        EXPECT_EQ(completedCount, 1);
+        EXPECT_EQ(buyer->charges.size(), 1);
+        EXPECT_EQ(bodiesOf(createOrder).size(), 4u - test.heldByTheBackend);
+        ASSERT_EQ(buyer->orders.size(), 2u);
+        EXPECT_NE(buyer->orders[0]["items"], buyer->orders[1]["items"]);
+        EXPECT_EQ(buyer->orders[0]["payment_intent_id"], buyer->orders[1]["payment_intent_id"]);
+        QStringList announced;
+        for (const Json& body : bodiesOf("POST /api/notifications/order-success"))
+            announced << body["orderId"].textOr();
+        EXPECT_EQ(announced, QStringList({buyer->orders[0]["id"].textOr(), buyer->orders[1]["id"].textOr()}));
+        EXPECT_TRUE(buyer->cart.empty());
+    }
+}
+
 TEST_F(CheckoutTest, APaymentIsTakenOnlyUnderAReferenceInText) {
     const std::pair<const char*, Json> references[] = {
         {"none", Json()},
