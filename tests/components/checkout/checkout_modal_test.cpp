@@ -240,6 +240,25 @@ TEST_F(CheckoutTest, APaymentIsTakenOnlyUnderAReferenceInText) {
     EXPECT_EQ(buyer->orders[0]["paymentIntentId"], "pi_3QText");
 }
 
+TEST_F(CheckoutTest, TheConsoleTellsTheStepsWithoutNamesOrAFailuresWords) {
+    market.product(2).set("shippingCosts", R"({"kordano": "Hofgut Sommer)");
+    signIn(sandbox::groupMember.username);
+    server.script(createOrder, {.reply = Reply::refusal(500, "Out of order"), .skip = 1});
+    openCheckout();
+    walk(Walks::approval.taps);
+    EXPECT_TRUE(console.contains("❌ Error parsing shipping costs\n")) << console;
+    EXPECT_TRUE(console.contains("📦 Creating approval order for item 0: Apples\n"));
+    EXPECT_TRUE(console.contains("📦 Creating approval order for item 1: Cheese\n"));
+    EXPECT_TRUE(console.contains("❌ Error creating approval orders\n"));
+
+    signIn(sandbox::demoBuyer.username);
+    openCheckout();
+    walk(Walks::net30.taps);
+    EXPECT_TRUE(console.contains("🔍 Realtime business registry check\n"));
+    EXPECT_FALSE(console.contains("Hofgut") || console.contains("Out of order") || console.contains(businessName))
+        << console;
+}
+
 TEST_F(CheckoutTest, APaidCartIsNotChargedAgainAfterANewSignIn) {
     server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_1"}})});
     server.script("GET /api/addresses", {Reply::ok({{"addresses", buyer->addresses}})});

@@ -227,6 +227,8 @@ Task<> Purchase::finish(Presenter presenter) {
 
 void Purchase::reportFailure(PurchasePresenter& presenter, const Failure& failure, Stage next) {
     // Not the message: a payment service may quote the card in it.
+    if (const QString line = m_road->failureLogLine(); !line.isEmpty())
+        Log::failure(line);
     Log::failure(
         QString("The purchase stopped after %1 of %2 orders").arg(createdCount()).arg(parameters.items.size()));
     const QString message = m_road->failureText(failure);

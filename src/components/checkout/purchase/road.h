@@ -33,6 +33,8 @@ public:
 
     virtual QString successText(const Receipt& receipt) const = 0;
     virtual QString failureText(const Failure& failure) const = 0;
+    /// What the console says of a failure besides where the purchase stopped; never the failure's text.
+    virtual QString failureLogLine() const { return {}; }
 
 protected:
     QString m_accessToken;
