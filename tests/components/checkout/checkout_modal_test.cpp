@@ -189,9 +189,15 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
         else
             screenshot("checkout-card-order-in-doubt");
 
-        // Without the buyer's orders nothing can tell, so nothing is placed.
+        // Without the buyer's orders nothing can tell, so nothing is placed: those of someone else who has signed in
+        // meanwhile do not count, nor a list that does not arrive.
+        ApiService::setAccessToken(market.account(sandbox::groupMember.username).token());
+        tap("Try Again");
+        EXPECT_TRUE(server.requests("GET /api/orders").empty());
+        ApiService::setAccessToken(buyer->token());
         server.script("GET /api/orders", {.delivery = Delivery::Dropped});
         tap("Try Again");
+        EXPECT_EQ(server.requests("GET /api/orders").size(), 1u);
         EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
         EXPECT_TRUE(sees("An order may have been placed although no answer came back."));
 
