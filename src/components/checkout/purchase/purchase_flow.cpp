@@ -191,7 +191,7 @@ Task<> Purchase::adoptOrdersPlacedUnseen(Quote quote) {
     // A failure ends the attempt here: an order that was not looked for would be placed twice. The orders are those of
     // whoever is signed in.
     if (!isBuyerSignedIn())
-        throw Failure{texts().pleaseLoginFirst(), Failure::Kind::SignedOut};
+        throw Failure{texts().pleaseLoginFirst()};
     const Json reply = co_await ApiService::getUserOrders();
     // Orders go out one at a time and no further one before this has run, so at most one of them is unseen.
     for (const Json& order : reply["orders"].items()) {
