@@ -1,4 +1,5 @@
 #include "journeys/journey.h"
+#include "services/backend/api_service.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -173,6 +174,22 @@ TEST_F(Wallet, AddsEachKindOfMethodAndRefusesWhatTheBackendWouldRefuse) {
     EXPECT_TRUE(sees("Your card was declined."));
     EXPECT_EQ(count("POST /api/payment-methods/card"), 1) << "The second endpoint is offered the refused card";
     EXPECT_EQ(buyer().paymentMethods.size(), 6);
+}
+
+TEST_F(Wallet, ASavedMethodIsToldSavedAndTheSessionStaysWhateverTheAccountWouldAnswer) {
+    openPaymentMethods();
+    for (const int status : {401, 500}) {
+        SCOPED_TRACE(status);
+        server.script("GET /api/users/profile", {.reply = Reply::refusal(status, "Not now")});
+        const size_t profileReads = count("GET /api/users/profile");
+        addCard("5555555555554444");
+        EXPECT_TRUE(sees("Payment method saved successfully!"));
+        EXPECT_EQ(count("GET /api/users/profile"), profileReads) << "Nothing is read after a save";
+        EXPECT_TRUE(ApiService::getToken());
+        server.clearScripts();
+        advance(4s);
+        tap("Payment Methods");
+    }
 }
 
 TEST_F(Wallet, MethodsAddedHereArePaidWithInCheckout) {

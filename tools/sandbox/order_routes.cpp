@@ -33,6 +33,7 @@ Json recordOf(const Json& sent, qint64 id) {
         {"order_date", nowText()},
         {"created_at", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         {"total_amount", sent["totalAmount"]},
+        {"payment_intent_id", sent["paymentIntentId"]},
         {"payment_received", sent["payment_status"] == "paid"},
         {"shipping_address", sent["shippingAddress"]},
     });

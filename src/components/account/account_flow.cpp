@@ -110,9 +110,9 @@ void AccountFlow::showPaymentMethods() {
 }
 
 void AccountFlow::showAddPaymentMethodSheet() {
-    // The account page counts the methods; checkout and the shipping payment read them afresh.
-    const Callback onSaved = [flow = m_sessionFlow] { flow->spawn(flow->loadRealData()); };
-    m_shell->openSheet(std::make_shared<AddPaymentMethodSheet>(onSaved), upTo(0.75, texts().addPaymentMethod()));
+    // Nothing follows a save: whatever lists the methods reads them afresh when it opens, and a reload here could
+    // only take the place of the sheet's success with an error of its own.
+    m_shell->openSheet(std::make_shared<AddPaymentMethodSheet>([] {}), upTo(0.75, texts().addPaymentMethod()));
 }
 
 void AccountFlow::showTransactionHistory() {

@@ -123,17 +123,23 @@ Task<> TopUpSheet::topUp() {
         reply = co_await ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId});
     } catch (const Failure& failure) {
         if (!leavesOutcomeOpen(failure))
-            co_return TopNotification::error(context(), failure.text());
-        // Sending it again could charge the card twice; the wallet tells whether it arrived.
+            co_return showError(failure.text());
+        // Sending it again could charge the card twice; the wallet tells whether it arrived. The buyer hears of it
+        // wherever the sheets stand.
         setState(m_isInDoubt, true);
         m_owner->reloadWallet();
         co_return TopNotification::error(context(), "Your top-up may have gone through");
     }
     if (!reply["success"].isTrue())
-        co_return TopNotification::error(context(),
-            reply["message"].string().value_or(reply["error"].string().value_or(texts().errorTitle())));
+        co_return showError(reply["message"].string().value_or(reply["error"].string().value_or(texts().errorTitle())));
     close();
     m_owner->adoptTopUp(reply, *amount);
+}
+
+void TopUpSheet::showError(const QString& message) const {
+    // Like every message of the payment methods, only while they are shown.
+    if (m_owner->mounted())
+        TopNotification::error(context(), message);
 }
 
 View ReceiptAvailableSheet::build() {

@@ -18,6 +18,7 @@ private:
     View buildCardChips();
     View buildQuickAmounts();
     Task<> topUp();
+    void showError(const QString& message) const;
     void select(Json cardId) { setState(m_selectedId, std::move(cardId)); }
     void fillIn(double dollars);
 

@@ -504,6 +504,33 @@ constexpr Row clearQuiboChatExplanation{
     "Visa sarakste ar Quibo tiks dzēsta no šī datora. Šo darbību nevar atsaukt.",
     "Visas pokalbis su Quibo bus pašalintas iš šio kompiuterio. Šio veiksmo atšaukti negalima.",
 };
+
+constexpr Row orderMayHaveBeenPlaced{
+    "An order may have been placed although no answer came back. Trying again looks for it among your orders first and places only what is missing, without charging you again.",
+    "Eine Bestellung wurde möglicherweise aufgegeben, obwohl keine Antwort kam. Ein neuer Versuch sucht sie zuerst unter Ihren Bestellungen und gibt nur auf, was fehlt, ohne Sie erneut zu belasten.",
+    "Es posible que se haya realizado un pedido aunque no llegó respuesta. Al reintentar se busca primero entre sus pedidos y solo se realiza lo que falta, sin volver a cobrarle.",
+    "Une commande a peut-être été passée, bien qu’aucune réponse ne soit arrivée. En réessayant, nous la cherchons d’abord parmi vos commandes et ne passons que ce qui manque, sans vous débiter à nouveau.",
+    "Заказ, возможно, был оформлен, хотя ответ не пришёл. Повторная попытка сначала найдёт его среди Ваших заказов и оформит только недостающие, без повторного списания.",
+    "Un ordine potrebbe essere stato effettuato anche se non è arrivata alcuna risposta. Riprovando, lo si cerca prima tra i suoi ordini e si effettua solo ciò che manca, senza addebitarle di nuovo l’importo.",
+    "Uma encomenda pode ter sido efetuada, embora não tenha chegado resposta. Tentar novamente procura-a primeiro nas suas encomendas e efetua apenas o que falta, sem voltar a cobrar.",
+    "Zamówienie mogło zostać złożone, mimo że nie nadeszła odpowiedź. Ponowna próba najpierw poszuka go wśród Twoich zamówień i złoży tylko brakujące, bez ponownego obciążenia.",
+    "Er is mogelijk een bestelling geplaatst, hoewel er geen antwoord kwam. Opnieuw proberen zoekt eerst tussen uw bestellingen en plaatst alleen wat ontbreekt, zonder u opnieuw te belasten.",
+    "En beställning kan ha lagts trots att inget svar kom. Försök igen letar först bland dina beställningar och lägger bara det som saknas, utan att du debiteras igen.",
+    "En bestilling kan ha blitt lagt inn selv om det ikke kom noe svar. Prøver du igjen, letes det først blant bestillingene dine, og bare det som mangler, legges inn, uten at du belastes på nytt.",
+    "En ordre kan være afgivet, selv om der ikke kom noget svar. Prøver du igen, søges der først blandt dine ordrer, og kun det, der mangler, afgives, uden at du opkræves igen.",
+    "Tilaus on saattanut mennä läpi, vaikka vastausta ei tullut. Uusi yritys etsii sitä ensin tilauksistasi ja tekee vain puuttuvat tilaukset veloittamatta sinua uudelleen.",
+    "Μια παραγγελία ίσως καταχωρίστηκε, αν και δεν ήρθε απάντηση. Με νέα προσπάθεια αναζητείται πρώτα στις παραγγελίες σας και καταχωρίζεται μόνο ό,τι λείπει, χωρίς νέα χρέωση.",
+    "Objednávka mohla být odeslána, i když nepřišla odpověď. Nový pokus ji nejprve vyhledá mezi vašimi objednávkami a odešle jen to, co chybí, bez dalšího stržení platby.",
+    "Lehet, hogy egy rendelés leadásra került, bár nem érkezett válasz. Újrapróbálkozáskor először a rendelései között keressük, és csak a hiányzókat adjuk le, újabb terhelés nélkül.",
+    "Este posibil ca o comandă să fi fost plasată, deși nu a venit niciun răspuns. O nouă încercare o caută mai întâi printre comenzile dvs. și plasează doar ce lipsește, fără a vă debita din nou.",
+    "Възможно е поръчка да е направена, въпреки че не дойде отговор. Нов опит първо ще я потърси сред поръчките Ви и ще направи само липсващото, без да Ви таксува отново.",
+    "Narudžba je možda poslana iako odgovor nije stigao. Novi pokušaj najprije je traži među vašim narudžbama i šalje samo ono što nedostaje, bez ponovnog terećenja.",
+    "Objednávka mohla byť odoslaná, hoci neprišla odpoveď. Nový pokus ju najprv vyhľadá medzi vašimi objednávkami a odošle len to, čo chýba, bez ďalšieho stiahnutia platby.",
+    "Naročilo je morda bilo oddano, čeprav odgovora ni bilo. Ponovni poskus ga najprej poišče med vašimi naročili in odda le, kar manjka, brez ponovne bremenitve.",
+    "Tellimus võib olla esitatud, kuigi vastust ei tulnud. Uuesti proovimine otsib seda kõigepealt teie tellimuste hulgast ja esitab ainult puuduva, ilma et teilt uuesti raha võetaks.",
+    "Iespējams, pasūtījums ir veikts, lai gan atbilde netika saņemta. Mēģinot vēlreiz, tas vispirms tiks meklēts starp Jūsu pasūtījumiem un tiks veikts tikai trūkstošais, bez atkārtotas maksas.",
+    "Užsakymas galėjo būti pateiktas, nors atsakymas negautas. Bandant dar kartą, jis pirmiausia bus ieškomas tarp Jūsų užsakymų ir bus pateikta tik tai, ko trūksta, be pakartotinio apmokestinimo.",
+};
 // clang-format on
 
 } // namespace
@@ -580,6 +607,10 @@ QString invalidApproval() {
 
 QString clearQuiboChatExplanation() {
     return inForce(::clearQuiboChatExplanation);
+}
+
+QString orderMayHaveBeenPlaced() {
+    return inForce(::orderMayHaveBeenPlaced);
 }
 
 } // namespace ClientTexts

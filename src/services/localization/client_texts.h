@@ -20,6 +20,7 @@ QString totalChangedNoOrder();
 QString approvalNamesNoBusiness();
 QString showPassword();
 QString showCode();
+QString orderMayHaveBeenPlaced();
 
 QString restoreChat();
 QString copy();

@@ -163,6 +163,108 @@ TEST_F(CheckoutTest, ANewCheckoutOfAPaidCartPlacesTheMissingOrder) {
     EXPECT_TRUE(offers("Continue to Payment"));
 }
 
+TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt) {
+    struct Case {
+        const char* name;
+        const Walk& road;
+        sandbox::Script second;
+        size_t heldByTheBackend;
+    };
+    const Case cases[] = {
+        {"dropped after the backend created it", Walks::savedCard, {.delivery = Delivery::Dropped, .skip = 1}, 2},
+        {"cut off after the backend created it", Walks::newCard, {.delivery = Delivery::Truncated, .skip = 1}, 2},
+        {"dropped before the backend created it", Walks::savedCard, {Reply::ok(), Delivery::Dropped, 1}, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        signIn(sandbox::demoBuyer.username);
+        server.script(createOrder, test.second);
+        openCheckout();
+        walk(test.road.taps);
+        EXPECT_EQ(buyer->orders.size(), test.heldByTheBackend);
+        EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no answer came back."));
+        advance(4s);
+        if (&test.road == &Walks::savedCard)
+            screenshot("checkout-order-in-doubt");
+        else
+            screenshot("checkout-card-order-in-doubt");
+
+        // Without the buyer's orders nothing can tell, so nothing is placed: those of someone else who has signed in
+        // meanwhile do not count, nor a list that does not arrive.
+        ApiService::setAccessToken(market.account(sandbox::groupMember.username).token());
+        tap("Try Again");
+        EXPECT_TRUE(server.requests("GET /api/orders").empty());
+        ApiService::setAccessToken(buyer->token());
+        server.script("GET /api/orders", {.delivery = Delivery::Dropped});
+        tap("Try Again");
+        EXPECT_EQ(server.requests("GET /api/orders").size(), 1u);
+        EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
+        EXPECT_TRUE(sees("An order may have been placed although no answer came back."));
+
+        advance(4s);
+        walk({"Try Again", "Done"});
+        EXPECT_EQ(completedCount, 1);
+        EXPECT_EQ(buyer->charges.size(), 1);
+        EXPECT_EQ(bodiesOf(createOrder).size(), 4u - test.heldByTheBackend);
+        ASSERT_EQ(buyer->orders.size(), 2u);
+        EXPECT_NE(buyer->orders[0]["items"], buyer->orders[1]["items"]);
+        EXPECT_EQ(buyer->orders[0]["payment_intent_id"], buyer->orders[1]["payment_intent_id"]);
+        QStringList announced;
+        for (const Json& body : bodiesOf("POST /api/notifications/order-success"))
+            announced << body["orderId"].textOr();
+        EXPECT_EQ(announced, QStringList({buyer->orders[0]["id"].textOr(), buyer->orders[1]["id"].textOr()}));
+        EXPECT_TRUE(buyer->cart.empty());
+    }
+}
+
+TEST_F(CheckoutTest, APaymentIsTakenOnlyUnderAReferenceInText) {
+    const std::pair<const char*, Json> references[] = {
+        {"none", Json()},
+        {"an object", Json::object()},
+        {"a list", Json::array()},
+        {"true", true},
+        {"a number", 4242},
+        {"an empty text", ""},
+    };
+    for (const auto& [name, reference] : references) {
+        SCOPED_TRACE(name);
+        signIn(sandbox::demoBuyer.username);
+        server.script(createIntent,
+            {Reply::ok(reference.isNull() ? Json::object() : Json{{"payment_intent_id", reference}})});
+        openCheckout();
+        walk(Walks::savedCard.taps);
+        EXPECT_TRUE(sees("Payment failed: Exception: Payment reference not received from server"));
+        EXPECT_TRUE(bodiesOf(createOrder).empty());
+        EXPECT_TRUE(sees("Your payment may have gone through"));
+    }
+
+    signIn(sandbox::demoBuyer.username);
+    server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_3QText"}})});
+    openCheckout();
+    walk(Walks::savedCard.taps);
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(buyer->orders[0]["paymentIntentId"], "pi_3QText");
+}
+
+TEST_F(CheckoutTest, TheConsoleTellsTheStepsWithoutNamesOrAFailuresWords) {
+    market.product(2).set("shippingCosts", R"({"kordano": "Hofgut Sommer)");
+    signIn(sandbox::groupMember.username);
+    server.script(createOrder, {.reply = Reply::refusal(500, "Out of order"), .skip = 1});
+    openCheckout();
+    walk(Walks::approval.taps);
+    EXPECT_TRUE(console.contains("❌ Error parsing shipping costs\n")) << console;
+    EXPECT_TRUE(console.contains("📦 Creating approval order for item 0: Apples\n"));
+    EXPECT_TRUE(console.contains("📦 Creating approval order for item 1: Cheese\n"));
+    EXPECT_TRUE(console.contains("❌ Error creating approval orders\n"));
+
+    signIn(sandbox::demoBuyer.username);
+    openCheckout();
+    walk(Walks::net30.taps);
+    EXPECT_TRUE(console.contains("🔍 Realtime business registry check\n"));
+    EXPECT_FALSE(console.contains("Hofgut") || console.contains("Out of order") || console.contains(businessName))
+        << console;
+}
+
 TEST_F(CheckoutTest, APaidCartIsNotChargedAgainAfterANewSignIn) {
     server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_1"}})});
     server.script("GET /api/addresses", {Reply::ok({{"addresses", buyer->addresses}})});

@@ -78,7 +78,8 @@ private:
         EXPECT_EQ(chargeCount(), road.isCharged + isPaymentLost);
         EXPECT_EQ(buyer->approvalRequests.size(), 0u + (&road == &Walks::approval) + isLost("/approvals"));
         EXPECT_EQ(buyer->cart.size(), mishap.isRefused && path.contains("/cart/") ? 1u : 0u);
-        ASSERT_EQ(buyer->orders.size(), 2u + isLost("/orders/create"));
+        // A paid order is looked for by its payment before it is sent again; the others are not.
+        ASSERT_EQ(buyer->orders.size(), 2u + (isLost("/orders/create") && !road.isCharged));
         expectPaidTogether(buyer->orders.front(), buyer->orders.back());
     }
 

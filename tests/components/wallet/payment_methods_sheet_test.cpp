@@ -4,6 +4,7 @@
 #include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
 #include "support/window_test.h"
+#include "toolkit/http.h"
 
 namespace {
 
@@ -108,6 +109,42 @@ TEST_F(PaymentMethodsSheet, ATopUpAnswersWithWhatTheReplyHolds) {
     sheet->close();
     advance(1s);
     EXPECT_FALSE(sees("$100.00 Top-up"));
+}
+
+TEST_F(PaymentMethodsSheet, OnceTheSheetHasClosedATopUpTellsOnlyThatItMayHaveGoneThrough) {
+    struct Case {
+        const char* name;
+        sandbox::Script reply;
+        bool closesTheSheet;
+        const char* banner;
+        bool isShown;
+    };
+    const Reply refused = Reply::json({{"success", false}, {"message", "Card limit"}});
+    const Case cases[] = {
+        {"refused while the sheet is shown", {refused, Delivery::Held}, false, "Error, Card limit", true},
+        {"refused after the sheet has closed", {refused, Delivery::Held}, true, "Error, Card limit", false},
+        {"lost after the sheet has closed", {.delivery = Delivery::Held}, true,
+            "Error, Your top-up may have gone through", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        open();
+        server.script("POST /api/wallet/topup", test.reply);
+        topUp("$25");
+        if (test.closesTheSheet)
+            sheet->close();
+        if (test.reply.reply)
+            release();
+        else
+            advance(Http::exchangeLimit);
+        settle();
+        EXPECT_EQ(sees(test.banner), test.isShown);
+        EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
+        release();
+        OrvantaBottomSheet::closeAll();
+        advance(4s);
+        server.clearRequests();
+    }
 }
 
 TEST_F(PaymentMethodsSheet, NoCardNumberReachesTheConsoleWhenASaveFails) {

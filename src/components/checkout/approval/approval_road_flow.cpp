@@ -1,5 +1,6 @@
 #include "components/checkout/approval/approval_road_flow.h"
 
+#include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
 
@@ -74,7 +75,11 @@ Task<> ApprovalRoad::prepare(Quote) {
 }
 
 Json ApprovalRoad::nextOrderRecord(const Receipt& receipt) {
-    return approvalOrderRecord(receipt.nextLine(), m_groupId);
+    const Json record = approvalOrderRecord(receipt.nextLine(), m_groupId);
+    Log::line("📦",
+        QString("Creating approval order for item %1: ").arg(receipt.orderIds.size())
+            + record["items"].at(0)["name"].textOr());
+    return record;
 }
 
 Task<> ApprovalRoad::conclude(Quote quote) {
@@ -89,6 +94,11 @@ Task<> ApprovalRoad::conclude(Quote quote) {
 
 QString ApprovalRoad::successText(const Receipt&) const {
     return texts().approvalRequestSent();
+}
+
+QString ApprovalRoad::failureLogLine() const {
+    // A refused request is no failure of the filing.
+    return m_areOrdersFiled ? QString() : QString("Error creating approval orders");
 }
 
 QString ApprovalRoad::failureText(const Failure& failure) const {

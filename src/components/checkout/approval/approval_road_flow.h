@@ -16,6 +16,7 @@ public:
     Task<> conclude(Quote quote) override;
     QString successText(const Receipt&) const override;
     QString failureText(const Failure& failure) const override;
+    QString failureLogLine() const override;
 
 private:
     Json m_groupId;

@@ -78,8 +78,9 @@ Task<> Basket::loadProductDetails() {
             const Json reply = co_await ApiService::getProduct(*id);
             if (!reply["success"].isTrue())
                 continue;
+            // Without the parser's words, which quote the text.
             if (!unitShippingCost(reply["product"]))
-                Log::warning(QString("Error parsing shipping costs: those of product %1 are no JSON").arg(*id));
+                Log::failure("Error parsing shipping costs");
             m_productDetails[*id] = reply["product"];
             changed();
         } catch (const Failure& failure) {

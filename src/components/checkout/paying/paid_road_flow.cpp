@@ -78,7 +78,8 @@ Task<QString> completePayment(Json request, QString accessToken, bool isGooglePa
     if (isGooglePay && !clientSecret)
         throw Failure{"Client secret not received from server"};
     // Before Google Pay's sheet, so that nobody pays for orders that could not name the payment.
-    const QString reference = intent["payment_intent_id"].textOr();
+    // Only a text names a payment: the loose reader would turn true or {} into a reference.
+    const QString reference = intent["payment_intent_id"].string().value_or("");
     if (reference.isEmpty())
         throw Failure{"Payment reference not received from server", Failure::Kind::Format};
     if (isGooglePay)

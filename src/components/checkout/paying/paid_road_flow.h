@@ -18,6 +18,9 @@ public:
 
     std::optional<PaymentSelection> selection() const override { return m_selection; }
     bool takesPayment() const override { return true; }
+    std::optional<QString> paymentReference() const override {
+        return m_paymentReference.isEmpty() ? std::nullopt : std::optional{m_paymentReference};
+    }
     std::optional<QString> objection() const override { return m_objection; }
     Task<> prepare(Quote quote) override;
     Json nextOrderRecord(const Receipt& receipt) override;

@@ -166,14 +166,45 @@ Task<> Purchase::placeOrders(Presenter presenter) {
 }
 
 Task<> Purchase::createMissingOrders(Quote quote) {
+    if (m_isOrderInDoubt)
+        co_await adoptOrdersPlacedUnseen(quote);
     while (createdCount() < std::ssize(quote.lines)) {
         const PricedLine line = quote.lines[createdCount()];
         const Json record = m_road->nextOrderRecord({quote, m_createdOrderIds});
-        const QString orderId = createdOrderId(co_await ApiService::createOrder(record, parameters.accessToken));
+        Json reply;
+        try {
+            reply = co_await ApiService::createOrder(record, parameters.accessToken);
+        } catch (const Failure& failure) {
+            // The order names its payment, by which the next attempt can find it before it sends it again.
+            m_isOrderInDoubt = leavesOutcomeOpen(failure) && m_road->paymentReference();
+            throw;
+        }
+        const QString orderId = createdOrderId(reply);
         m_createdOrderIds << orderId;
         if (!orderId.isEmpty())
             co_await m_road->announce(line, orderId);
     }
+}
+
+Task<> Purchase::adoptOrdersPlacedUnseen(Quote quote) {
+    const QString reference = m_road->paymentReference().value_or("");
+    // A failure ends the attempt here: an order that was not looked for would be placed twice. The orders are those of
+    // whoever is signed in.
+    if (!isBuyerSignedIn())
+        throw Failure{texts().pleaseLoginFirst()};
+    const Json reply = co_await ApiService::getUserOrders();
+    // Orders go out one at a time and no further one before this has run, so at most one of them is unseen.
+    for (const Json& order : reply["orders"].items()) {
+        const QString id = order["id"].textOr();
+        const bool isUnseen = !id.isEmpty() && !m_createdOrderIds.contains(id);
+        const bool isOfThisPayment = order.first({"payment_intent_id", "paymentIntentId"}).string() == reference;
+        if (isUnseen && isOfThisPayment && createdCount() < std::ssize(quote.lines)) {
+            const PricedLine line = quote.lines[createdCount()];
+            m_createdOrderIds << id;
+            co_await m_road->announce(line, id);
+        }
+    }
+    m_isOrderInDoubt = false;
 }
 
 Task<> Purchase::finish(Presenter presenter) {
@@ -199,6 +230,8 @@ Task<> Purchase::finish(Presenter presenter) {
 
 void Purchase::reportFailure(PurchasePresenter& presenter, const Failure& failure, Stage next) {
     // Not the message: a payment service may quote the card in it.
+    if (const QString line = m_road->failureLogLine(); !line.isEmpty())
+        Log::failure(line);
     Log::failure(
         QString("The purchase stopped after %1 of %2 orders").arg(createdCount()).arg(parameters.items.size()));
     const QString message = m_road->failureText(failure);

@@ -40,6 +40,8 @@ public:
     /// Whether a second checkout of the same goods could pay or order twice.
     bool isUnderWay() const;
     bool isPaidButIncomplete() const { return isInterrupted() && m_road->takesPayment(); }
+    /// An order of the payment was sent and no readable answer came back, so the backend may hold it.
+    bool isOrderInDoubt() const { return isInterrupted() && m_isOrderInDoubt; }
     /// A payment was sent and no verdict came back, so only the buyer can find out whether it was taken.
     bool isPaymentInDoubt() const { return m_isPaymentInDoubt && isOpen(); }
     qsizetype createdCount() const { return m_createdOrderIds.size(); }
@@ -76,6 +78,8 @@ private:
     Task<bool> prepare(Presenter presenter);
     Task<> placeOrders(Presenter presenter);
     Task<> createMissingOrders(Quote quote);
+    /// Counts as placed those of the payment's orders that the backend holds and whose replies were lost.
+    Task<> adoptOrdersPlacedUnseen(Quote quote);
     Task<> finish(Presenter presenter);
     void reportFailure(PurchasePresenter& presenter, const Failure& failure, Stage next);
     void closeCheckout();
@@ -84,5 +88,6 @@ private:
     std::shared_ptr<Road> m_road;
     QStringList m_createdOrderIds;
     bool m_isPaymentInDoubt;
+    bool m_isOrderInDoubt = false;
     std::weak_ptr<Callback> m_checkout;
 };

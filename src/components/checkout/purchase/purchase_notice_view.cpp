@@ -16,8 +16,11 @@ View describe(const Purchase& purchase) {
     if (purchase.stage() == Purchase::Stage::Finished)
         return OrvantaNotice{
             {.icon = filled(Icon::CheckCircle), .title = texts().ordersPlacedSuccessfully(), .tone = Tones::green}};
-    if (purchase.isPaidButIncomplete())
-        return warning(ClientTexts::paymentReceived(), progress + ClientTexts::retryPlacesTheRest());
+    if (purchase.isPaidButIncomplete()) {
+        const QString retry =
+            purchase.isOrderInDoubt() ? ClientTexts::orderMayHaveBeenPlaced() : ClientTexts::retryPlacesTheRest();
+        return warning(ClientTexts::paymentReceived(), progress + retry);
+    }
     if (purchase.lacksOnlyTheApprovalRequest())
         return warning(ClientTexts::ordersSaved(), ClientTexts::approvalRequestNotSent());
     if (purchase.isInterrupted())

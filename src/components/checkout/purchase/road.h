@@ -16,6 +16,8 @@ public:
     virtual std::optional<PaymentSelection> selection() const = 0;
     /// Whether prepare() takes the buyer's money.
     virtual bool takesPayment() const { return false; }
+    /// What the orders name as their payment, once prepare() has taken it.
+    virtual std::optional<QString> paymentReference() const { return std::nullopt; }
     /// What the buyer has yet to enter.
     virtual std::optional<QString> objection() const { return std::nullopt; }
 
@@ -31,6 +33,8 @@ public:
 
     virtual QString successText(const Receipt& receipt) const = 0;
     virtual QString failureText(const Failure& failure) const = 0;
+    /// What the console says of a failure besides where the purchase stopped; never the failure's text.
+    virtual QString failureLogLine() const { return {}; }
 
 protected:
     QString m_accessToken;

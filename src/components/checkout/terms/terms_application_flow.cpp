@@ -1,5 +1,6 @@
 #include "components/checkout/terms/terms_application_flow.h"
 
+#include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
 #include "services/localization/client_texts.h"
@@ -13,6 +14,8 @@ Task<> TermsApplication::loadWeeklyUsage() {
 }
 
 Task<RegistryCheckResult> TermsApplication::checkRegistries() const {
+    // Without the business's name.
+    Log::line("🔍", "Realtime business registry check");
     co_return readRegistryCheck(co_await ApiService::verifyBusinessRealtime({
         .businessName = form.businessNameController.text(),
         .taxId = form.taxIdController.text(),
