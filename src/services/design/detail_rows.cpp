@@ -1,6 +1,7 @@
 #include "services/design/detail_rows.h"
 
 #include "services/design/orvanta.h"
+#include "services/localization/client_texts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ public:
         return Row{
             {.spacing = 12},
             Expanded{CaptionedValue{props.caption, props.shown.isEmpty() ? props.value : props.shown}},
-            OrvantaButton::icon(Icon::Copy, "Copy " + props.caption, action(&CopyRowState::copy),
+            OrvantaButton::icon(Icon::Copy, ClientTexts::copy() + " " + props.caption, action(&CopyRowState::copy),
                 {.isSecondary = true}),
         };
     }
