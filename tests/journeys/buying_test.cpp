@@ -312,12 +312,15 @@ TEST_F(Buying, EachOpeningIsATabOfItsOwnAlsoForASheetThatIsOpenAlready) {
     tap("Sheet 2");
     tap("@loeffelwerk");
     tap("Message");
+    tap(texts().sellerProfile());
+    tap("Message");
     tap("Shopping Cart");
     tap("Shopping Cart");
     const QStringList opened = tabs().mid(2);
     EXPECT_EQ(opened.count(texts().sellerProfile()), 2);
+    EXPECT_EQ(opened.count("Löffelwerk Kitchen"), 2);
     EXPECT_EQ(opened.count("Cart"), 2);
-    EXPECT_EQ(opened.size(), 5) << opened.join(", ").toStdString();
+    EXPECT_EQ(opened.size(), 6) << opened.join(", ").toStdString();
 }
 
 TEST_F(Buying, AHeartInTheProductSheetFiltersTheCatalogueAgain) {
