@@ -9,10 +9,6 @@
 #include "components/product/seller_profile_modal.h"
 #include "services/localization/app_localizations.h"
 
-namespace {
-constexpr char cartKey[] = "cart";
-} // namespace
-
 bool MyHomePageState::claimSheet(const QString& key, std::shared_ptr<Sheet> sheet) {
     const auto [claim, isNew] = m_claimedSheets.try_emplace(key, std::move(sheet));
     if (!isNew)
@@ -20,9 +16,13 @@ bool MyHomePageState::claimSheet(const QString& key, std::shared_ptr<Sheet> shee
     return isNew;
 }
 
+// Every tap opens a tab of its own, also for a product, seller, cart or chat that is open already: only an order and
+// the checkout are shown once, as they are where money is paid.
 Task<> MyHomePageState::showProductDetails(Json product) {
-    const auto id = product["id"].toInteger();
-    const QString key = "product " + (id ? QString::number(*id) : product.textOr());
+    if (const auto id = product["id"].toInteger()) {
+        co_await catalogue->incrementProductViews(*id);
+        spawn(catalogue->loadProducts());
+    }
     const auto sheet = std::make_shared<ProductDetailsModal>(ProductDetailsModal::Options{
         .product = product,
         .session = session,
@@ -30,19 +30,12 @@ Task<> MyHomePageState::showProductDetails(Json product) {
         .favourites = favourites,
         .onCartChanged = action(&MyHomePageState::onCartChanged),
         .onOpenSeller = action(&MyHomePageState::showSellerProfile),
+        .onFavoriteToggled = catalogue->action(&Catalogue::filterProducts),
     });
-    if (!claimSheet(key, sheet))
-        co_return;
-    if (id) {
-        co_await catalogue->incrementProductViews(*id);
-        spawn(catalogue->loadProducts());
-    }
     co_await OrvantaBottomSheet::show(sheet, {.maxHeight = shell->heightShare(0.95)});
-    m_claimedSheets.erase(key);
 }
 
 Task<> MyHomePageState::showSellerProfile(Json product) {
-    const QString key = "seller " + sellerUsernameOf(product);
     const auto sheet = std::make_shared<SellerProfileModal>(SellerProfileModal::Options{
         .product = product,
         .session = session,
@@ -52,11 +45,8 @@ Task<> MyHomePageState::showSellerProfile(Json product) {
         .onOpenProduct = action(&MyHomePageState::showProductDetails),
         .onMessage = action(&MyHomePageState::showChatWith),
     });
-    if (!claimSheet(key, sheet))
-        co_return;
     co_await OrvantaBottomSheet::show(sheet,
         {.sheetTitle = texts().sellerProfile(), .maxHeight = shell->heightShare(0.95)});
-    m_claimedSheets.erase(key);
 }
 
 Task<> MyHomePageState::showCartModal() {
@@ -69,10 +59,7 @@ Task<> MyHomePageState::showCartModal() {
         .onCartChanged = cartBadge->action(&CartBadge::onCartChanged),
         .onCheckout = action(&MyHomePageState::showCheckoutModal),
     });
-    if (!claimSheet(cartKey, sheet))
-        co_return;
     co_await shell->showSheet(sheet, {.sheetTitle = "Cart", .maxHeight = shell->heightShare(0.9)});
-    m_claimedSheets.erase(cartKey);
     if (session->isLoggedIn)
         co_await cartBadge->loadCartCount();
 }
@@ -112,12 +99,8 @@ void MyHomePageState::onOrderPlaced() {
 Task<> MyHomePageState::showChatWith(QString username, QString displayName) {
     if (!session->isLoggedIn || username.isEmpty())
         co_return;
-    const QString key = "chat " + username;
     const auto sheet = std::make_shared<ChatModal>(ChatThread{username, displayName, {}});
-    if (!claimSheet(key, sheet))
-        co_return;
     co_await openChatThread(sheet, shell->heightShare(0.94));
-    m_claimedSheets.erase(key);
 }
 
 Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {

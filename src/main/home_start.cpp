@@ -3,6 +3,7 @@
 #include "components/assistant/quibo_chat_page.h"
 #include "components/groups/group_cache.h"
 #include "components/shell/splash_view.h"
+#include "platform/log.h"
 #include "platform/storage.h"
 #include "services/backend/api_service.h"
 
@@ -37,7 +38,12 @@ void MyHomePageState::loadDesktopChromePrefs() {
 }
 
 Task<> MyHomePageState::initializeAuth() {
-    co_await sessionFlow->loadStoredCredentials();
+    try {
+        co_await sessionFlow->loadStoredCredentials();
+    } catch (const Failure&) {
+        // A damaged value of the last sign-in must not keep the catalogue from loading; the user signs in by hand.
+        Log::failure("The stored credentials could not be read");
+    }
     co_await catalogue->loadUserLocation();
     favourites->loadFavoritesFromPrefs();
     followedSellers->loadFollowedUsersFromPrefs();

@@ -9,6 +9,7 @@
 #include "components/shell/sidebar_view.h"
 #include "components/shell/splash_view.h"
 #include "components/shell/workspace_view.h"
+#include "platform/log.h"
 #include "services/design/empty_state.h"
 #include "services/design/orvanta.h"
 
@@ -51,6 +52,11 @@ View MyHomePageState::buildDesktopPage(Page page) {
 View MyHomePageState::buildMessagesPage() {
     return Builder{[this] {
         watch(*session);
+        const auto flag = [](bool value) { return QString{value ? "true" : "false"}; };
+        Log::line("🔍", "_buildMessagesPage called");
+        Log::line("🔍", "_isBusiness = " + flag(session->isBusiness));
+        Log::line("🔍", "_isLoggedIn = " + flag(session->isLoggedIn));
+        Log::line("🔍", "_currentUser isBusiness = " + QString::fromUtf8(session->currentUser["isBusiness"].dump()));
         if (session->isLoggedIn)
             return buildConversationsPage({conversations, display});
         return View{EmptyState{{

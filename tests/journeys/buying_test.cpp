@@ -43,7 +43,7 @@ protected:
 TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
     startSignedIn();
     showCardOf("Elstar Apples");
-    doubleTap("Elstar Apples");
+    tap("Elstar Apples");
     EXPECT_EQ(tabs().size(), 1);
     EXPECT_EQ(count("POST /api/products/*/view"), 1);
 
@@ -59,7 +59,7 @@ TEST_F(Buying, ChoosesAVariantAddsItChangesTheQuantityAndReachesCheckout) {
 
     advance(4s);
     EXPECT_EQ(home().cartBadge->cartItemCount(), 1);
-    doubleTap("Shopping Cart");
+    tap("Shopping Cart");
     EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Cart"}));
     type(quantity, "4025");
     EXPECT_FALSE(isEnabled(proceed));
@@ -79,7 +79,7 @@ TEST_F(Buying, AProductOpensWhenItsViewCountIsNeverAnswered) {
     startSignedIn();
     server.script("POST /api/products/*/view", {.delivery = Delivery::Held});
     showCardOf("Elstar Apples");
-    doubleTap("Elstar Apples");
+    tap("Elstar Apples");
     EXPECT_TRUE(tabs().empty());
     advance(Http::exchangeLimit);
     EXPECT_EQ(tabs().size(), 1);
@@ -292,4 +292,50 @@ TEST_F(Buying, CheckoutNeedsEveryProductAndThePricesThatWereShown) {
     tap(proceed);
     EXPECT_TRUE(sees("Not available"));
     EXPECT_FALSE(isEnabled(proceed));
+}
+
+TEST_F(Buying, EachOpeningIsATabOfItsOwnAlsoForASheetThatIsOpenAlready) {
+    const auto loads = [this] { return count("GET /api/products"); };
+    startSignedIn();
+    advance(10s);
+    size_t loaded = loads();
+    for (const QStringList& shown : {QStringList{"Sheet 1"}, QStringList{"Sheet 1", "Sheet 2"}}) {
+        tap("Basil Pesto", 0);
+        EXPECT_EQ(tabs(), shown);
+        EXPECT_GT(loads(), loaded) << "Each view reloads the products";
+        loaded = loads();
+        advance(10s);
+    }
+    EXPECT_EQ(count("POST /api/products/*/view"), 2);
+
+    tap("@loeffelwerk");
+    tap("Sheet 2");
+    tap("@loeffelwerk");
+    tap("Message");
+    tap(texts().sellerProfile());
+    tap("Message");
+    tap("Shopping Cart");
+    tap("Shopping Cart");
+    const QStringList opened = tabs().mid(2);
+    EXPECT_EQ(opened.count(texts().sellerProfile()), 2);
+    EXPECT_EQ(opened.count("Löffelwerk Kitchen"), 2);
+    EXPECT_EQ(opened.count("Cart"), 2);
+    EXPECT_EQ(opened.size(), 6) << opened.join(", ").toStdString();
+}
+
+TEST_F(Buying, AHeartInTheProductSheetFiltersTheCatalogueAgain) {
+    startSignedIn();
+    const Catalogue& catalogue = *home().catalogue;
+    tap("Favorites: Basil Pesto");
+    advance(4s);
+    EXPECT_EQ(catalogue.visibleProductCount(), 10) << "A heart on a card does not filter";
+
+    tap("Basil Pesto", 0);
+    server.script("POST /api/products/*/favorite", {Reply::refusal(500, "Try later")});
+    tap("Favorites: Basil Pesto", 1);
+    EXPECT_EQ(catalogue.visibleProductCount(), 10) << "Nothing changed";
+    advance(4s);
+    tap("Favorites: Basil Pesto", 1);
+    EXPECT_TRUE(sees(texts().removedFromFavorites()));
+    EXPECT_EQ(catalogue.visibleProductCount(), 20);
 }

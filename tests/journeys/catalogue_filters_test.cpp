@@ -156,3 +156,18 @@ TEST_F(CatalogueJourney, ThePickersInGreekWithLargeText) {
     tap("50 km");
     screenshot("radius-sheet-greek");
 }
+
+TEST_F(CatalogueJourney, CategoryNamesFollowTheComputerOnlyIntoTheLanguagesThatTheSettingsOffer) {
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale{"en_US"}); });
+    const std::pair<const char*, QString> cases[]{{"pl_PL", "Honey"}, {"de_DE", "Honig"}};
+    for (const auto& [locale, honey] : cases) {
+        QLocale::setDefault(QLocale{locale});
+        start();
+        ASSERT_EQ(home().display->language, "system");
+        tap(texts().allCategories());
+        EXPECT_TRUE(sees(texts().searchCategories())) << "The sheet itself speaks the computer's language";
+        tap(honey);
+        EXPECT_TRUE(sees(texts().remove() + ' ' + honey)) << locale;
+        EXPECT_THAT(cards(), Contains("Lime Blossom Honey"));
+    }
+}

@@ -1,4 +1,6 @@
 #include "journeys/catalogue_journey.h"
+#include "journeys/console_lines.h"
+#include "services/backend/device_storage.h"
 
 using testing::Contains;
 
@@ -42,9 +44,11 @@ TEST_F(CatalogueJourney, AReloadKeepsTheFilterTheCountAndTheScrollPosition) {
 TEST_F(CatalogueJourney, OpeningAProductReloadsAtMostEveryTenSeconds) {
     start(); // The first load began a second and a half ago.
     advance(8499ms);
+    const ConsoleLines console;
     tap("Beetroot", 0);
     EXPECT_EQ(requestCount("POST /api/products/*/view"), 1);
     EXPECT_EQ(requestCount(products), 1);
+    EXPECT_THAT(console.lines, Contains("⏳ Products rate limited: Last load was 9s ago, cooldown is 10s"));
 
     advance(1ms);
     tap("Blueberries", 0);
@@ -72,6 +76,7 @@ TEST_F(CatalogueJourney, RefreshingCancelsTheRetryAndArmsNoOther) {
 
 TEST_F(CatalogueJourney, AFailedReloadKeepsTheProducts) {
     start();
+    const ConsoleLines console;
     for (const Reply& reply : {Reply::refusal(500, "Down"), Reply{.body = "<html>"}, Reply::refusal(200, "Busy"),
              Reply::ok({{"products", "none"}})}) {
         server.script(products, {.reply = reply});
@@ -80,6 +85,17 @@ TEST_F(CatalogueJourney, AFailedReloadKeepsTheProducts) {
         EXPECT_THAT(cards(), Contains("Blueberries"));
         advance(5s);
     }
+    EXPECT_EQ(console.lines.count("❌ Error loading products"), 4);
+    for (const char* quoted : {"Down", "html", "Busy", "none"})
+        EXPECT_FALSE(console.text().contains(quoted)) << "A failure's text can quote the reply";
+}
+
+TEST_F(CatalogueJourney, ADamagedValueOfTheLastSignInDoesNotStopTheStart) {
+    storeSignIn(market.buyer().token());
+    platform.preferences.set("stored_username_" + DeviceStorage::getDeviceId(), true);
+    start();
+    EXPECT_THAT(cards(), Contains("Blueberries"));
+    EXPECT_TRUE(home().session->isLoggedIn);
 }
 
 TEST_F(CatalogueJourney, NoMistypedRecordOrBrokenPictureBreaksTheGrid) {

@@ -1,8 +1,9 @@
+#include "journeys/console_lines.h"
 #include "journeys/journey.h"
 #include "services/backend/device_storage.h"
 #include "services/localization/app_localizations.h"
 
-using testing::ElementsAre, testing::IsEmpty;
+using testing::Contains, testing::ElementsAre, testing::IsEmpty;
 
 namespace {
 
@@ -146,22 +147,46 @@ TEST_F(FavouritesJourney, FollowedSellersWaitOutACooldownAndARateLimit) {
 TEST_F(FavouritesJourney, TheFollowedListLeavesOutTheUserAndOutlastsABackendWithoutIt) {
     await(DeviceStorage::setString("stored_username", "demo"));
     market.buyer().followedUsernames = {"havelblick", "demo", "kleewiese"};
-    startSignedIn();
+    storeSignIn(market.buyer().token());
+    const ConsoleLines console;
+    start();
     openFollowedSellers();
     EXPECT_THAT(findAll("demo"), IsEmpty());
     EXPECT_TRUE(sees("kleewiese"));
     EXPECT_EQ(stored("followed_users").size(), 2);
+    EXPECT_THAT(console.lines, Contains("🔍 Loading followed users from server..."));
+    EXPECT_THAT(console.lines, Contains("🚫 Filtered out self-follow"));
+    EXPECT_THAT(console.lines, Contains("✅ Loaded 2 followed users from server (filtered from 3)"));
 
     platform.preferences.set("followed_users", QStringList{R"({"username": "sandacker"})"});
     // The backend that lacks the feature leaves the list; one that fails brings back the stored one.
-    const std::pair<int, QString> outcomes[]{{404, "havelblick"}, {500, "sandacker"}};
-    for (const auto& [status, seller] : outcomes) {
+    const std::tuple<int, QString, QString> outcomes[]{
+        {404, "havelblick", "ℹ️ Following feature not yet implemented - keeping local followed users data"},
+        {500, "sandacker", "❌ API call failed"},
+    };
+    for (const auto& [status, seller, line] : outcomes) {
         advance(10s);
-        server.script(following, {.reply = Reply::refusal(status, "No")});
+        server.script(following, {.reply = Reply::refusal(status, "Refused by Havelblick Orchards")});
         tap("Refresh");
         EXPECT_TRUE(sees(seller)) << status;
+        EXPECT_THAT(console.lines, Contains(line));
     }
     EXPECT_FALSE(sees("havelblick"));
+    for (const char* name : {"demo", "Havelblick", "kleewiese"})
+        EXPECT_FALSE(console.text().contains(name)) << name;
+}
+
+TEST_F(FavouritesJourney, TheConsoleHearsOfTheStoredFavouritesAndOfTheirDamage) {
+    platform.preferences.set("favorite_products", QStringList{"12", "7"});
+    const ConsoleLines console;
+    start();
+    EXPECT_THAT(console.lines, Contains("📱 Loaded 2 favorites from preferences: [12, 7]"));
+
+    platform.preferences.set("favorite_products", QStringList{"12", "x"});
+    platform.preferences.set("followed_users", QStringList{"[]"});
+    start();
+    EXPECT_THAT(console.lines, Contains("⚠️ Failed to load favorites from SharedPreferences"));
+    EXPECT_THAT(console.lines, Contains("⚠️ Failed to load followed users from SharedPreferences"));
 }
 
 TEST_F(FavouritesJourney, ThePageInBulgarianWithLargeTextBesideTheCatalogue) {

@@ -1,3 +1,4 @@
+#include "journeys/console_lines.h"
 #include "journeys/journey.h"
 
 class WorkspaceJourney : public Journey {
@@ -72,4 +73,13 @@ TEST_F(WorkspaceJourney, PanesKeepTheirTabsAndTabsSurviveSigningOut) {
     settle();
     EXPECT_EQ(workspace().pageOfTab(0), Page::Account);
     EXPECT_EQ(workspace().currentPage(), Page::Home);
+}
+
+TEST_F(WorkspaceJourney, TheMessagesPageTellsTheConsoleWhomItIsBuiltFor) {
+    startSignedIn();
+    const ConsoleLines console;
+    tap("Messages");
+    for (const char* line : {"🔍 _buildMessagesPage called", "🔍 _isBusiness = true", "🔍 _isLoggedIn = true",
+             "🔍 _currentUser isBusiness = true"})
+        EXPECT_THAT(console.lines, testing::Contains(line));
 }

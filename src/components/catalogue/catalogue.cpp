@@ -55,7 +55,8 @@ Task<> Catalogue::loadProducts(Load load) {
         Log::success(
             QString{"Loaded %1 products and %2 categories"}.arg(m_products.size()).arg(fallbackCategories().size()));
     } catch (const Failure& failure) {
-        Log::failure("Error loading products: " + failure.message());
+        // The text of a failure can quote the reply.
+        Log::failure("Error loading products");
         if (isRateLimit(failure)) {
             Log::failure("Products API call failed due to rate limiting (429)");
             if (load == Load::Normal)

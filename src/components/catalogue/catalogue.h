@@ -68,5 +68,5 @@ private:
     /// The criteria apply only once the user has touched one; the first load shows everything.
     bool m_hasFiltered = false;
     bool m_isLoadingProducts = false;
-    Cooldown m_cooldown;
+    Cooldown m_cooldown{"Products rate limited"};
 };

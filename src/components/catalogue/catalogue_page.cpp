@@ -1,5 +1,6 @@
 #include "components/catalogue/catalogue_page.h"
 
+#include "components/catalogue/category_rules.h"
 #include "components/catalogue/filter_bar_view.h"
 #include "components/catalogue/product_card_view.h"
 #include "services/design/orvanta.h"
@@ -79,6 +80,7 @@ View card(const CataloguePage& page, int index) {
     return buildProductCard({
         .product = product,
         .priceText = priceRange ? *priceRange : page.display->formatCurrency(product.price),
+        .categoryName = getCategoryLocalizedName(product.category, page.display->resolveLanguage()),
         .isWide = page.shell->isWideScreen(),
         .isFavorite = hasHeart && page.isFavorite(*product.id),
         .onOpen = std::bind_front(page.onOpenProduct, product.record),

@@ -154,12 +154,12 @@ QStringList fallbackCategories() {
     return names;
 }
 
-QString getCategoryLocalizedName(const QString& name) {
+QString getCategoryLocalizedName(const QString& name, const QString& language) {
     const Category* category = find(name);
-    const auto language = std::find(languages.begin(), languages.end(), texts().lang());
-    if (!category || language == languages.end())
+    const auto column = std::find(languages.begin(), languages.end(), language);
+    if (!category || column == languages.end())
         return name;
-    return QString{category->translations}.split('|').at(language - languages.begin());
+    return QString{category->translations}.split('|').at(column - languages.begin());
 }
 
 QString getCategoryEmoji(const QString& name) {

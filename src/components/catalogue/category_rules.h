@@ -4,6 +4,6 @@
 
 /// The English names, by which products and the filter know the categories.
 QStringList fallbackCategories();
-/// In the language in force; English where there is no translation.
-QString getCategoryLocalizedName(const QString& name);
+/// In the language of `DisplaySettings::resolveLanguage`; English where there is no translation.
+QString getCategoryLocalizedName(const QString& name, const QString& language);
 QString getCategoryEmoji(const QString& name);

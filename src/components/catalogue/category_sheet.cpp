@@ -58,10 +58,12 @@ View pill(QString name, Callback onTap, QColor color, View content) {
 
 class CategorySheet final : public Sheet {
 public:
-    explicit CategorySheet(std::shared_ptr<Catalogue> catalogue) : m_catalogue(std::move(catalogue)) {}
+    CategorySheet(std::shared_ptr<Catalogue> catalogue, std::shared_ptr<DisplaySettings> display)
+        : m_catalogue(std::move(catalogue)), m_display(std::move(display)) {}
 
     View build() override {
         watch(*m_catalogue);
+        watch(*m_display);
         watch(m_search);
         return Column{
             when(!selection().isEmpty(), buildSelection()),
@@ -87,7 +89,7 @@ private:
     }
 
     View buildSelectedPill(const QString& name) const {
-        const QString label = getCategoryLocalizedName(name);
+        const QString label = getCategoryLocalizedName(name, m_display->resolveLanguage());
         return pill(texts().remove() + ' ' + label, m_catalogue->action(&Catalogue::toggleCategory, name),
             withAlpha(selectionGreen, 0.12),
             Row{
@@ -113,8 +115,8 @@ private:
             {"✨", texts().allCategories(), selection().isEmpty(), m_catalogue->action(&Catalogue::clearCategories)},
         };
         for (const QString& name : fallbackCategories()) {
-            tiles.push_back({getCategoryEmoji(name), getCategoryLocalizedName(name), selection().contains(name),
-                m_catalogue->action(&Catalogue::toggleCategory, name)});
+            tiles.push_back({getCategoryEmoji(name), getCategoryLocalizedName(name, m_display->resolveLanguage()),
+                selection().contains(name), m_catalogue->action(&Catalogue::toggleCategory, name)});
         }
         std::erase_if(tiles,
             [&](const Tile& tile) { return !tile.label.contains(m_search.text(), Qt::CaseInsensitive); });
@@ -132,12 +134,13 @@ private:
     }
 
     std::shared_ptr<Catalogue> m_catalogue;
+    std::shared_ptr<DisplaySettings> m_display;
     TextController m_search;
 };
 
 } // namespace
 
 void showCategoryModal(const CataloguePage& page) {
-    page.shell->openSheet(std::make_shared<CategorySheet>(page.catalogue),
+    page.shell->openSheet(std::make_shared<CategorySheet>(page.catalogue, page.display),
         {.maxHeight = page.shell->heightShare(0.88)});
 }

@@ -67,10 +67,10 @@ View actionArea(const CataloguePage& page) {
     };
 }
 
-View chip(OrvantaButton::Options button, double width) {
+View chip(OrvantaButton::Options button, double width, double sidePadding) {
     button.width = width;
     button.height = 44;
-    button.padding = Insets{12, 0};
+    button.padding = Insets{sidePadding, 12};
     return OrvantaButton{button};
 }
 
@@ -90,7 +90,7 @@ Views sortChips(Catalogue& catalogue, double width) {
                 .onPressed = catalogue.action(&Catalogue::applySorting, option),
                 .isSecondary = option != catalogue.sortOption(),
             },
-            width);
+            width, 20);
     });
 }
 
@@ -105,14 +105,15 @@ View buildRadiusButton(const CataloguePage& page, double width) {
             .icon = Icon::MapPin,
             .isSecondary = true,
         },
-        width);
+        width, 16);
 }
 
 View buildIncotermsButton(const CataloguePage& page, double width) {
     const qsizetype count = page.catalogue->criteria().selectedIncoterms.size();
     const QString label =
         count == 0 ? "Incoterms" : QString{count == 1 ? "Incoterm (%1)" : "Incoterms (%1)"}.arg(count);
-    return chip({.label = label, .onPressed = [page] { showIncotermsModal(page); }, .isSecondary = count == 0}, width);
+    return chip({.label = label, .onPressed = [page] { showIncotermsModal(page); }, .isSecondary = count == 0}, width,
+        16);
 }
 
 } // namespace

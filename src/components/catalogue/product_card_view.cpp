@@ -1,6 +1,5 @@
 #include "components/catalogue/product_card_view.h"
 
-#include "components/catalogue/category_rules.h"
 #include "services/design/orvanta.h"
 #include "services/design/picture_view.h"
 
@@ -69,13 +68,14 @@ View fact(Icon icon, QColor iconColor, const QString& text, const TextStyle& sty
                           : Text{text, style, {.maxLines = 1, .leading = Text::Leading{icon, 10, iconColor, 3}}};
 }
 
-View originLine(const Product& product) {
+View originLine(const ProductCard& card) {
+    const Product& product = card.product;
     const TextStyle style = bodySmall().withSize(11);
-    if (product.category.isEmpty())
+    if (card.categoryName.isEmpty())
         return fact(Icon::MapPin, hintColor(0.45), product.city, style);
     return Row{
         {.spacing = 5},
-        Expanded{fact(Icon::Tag, hintColor(0.45), getCategoryLocalizedName(product.category), style)},
+        Expanded{fact(Icon::Tag, hintColor(0.45), card.categoryName, style)},
         fact(Icon::MapPin, hintColor(0.35), product.city, style.withSize(10.5)),
     };
 }
@@ -118,7 +118,7 @@ View wideCard(const ProductCard& card) {
                 {.spacing = 4, .padding = textPadding},
                 Text{product.name, titleSmall().withLineHeight(1.2), {.maxLines = 4}},
                 priceLine(card, titleSmall().withSize(15).withLetterSpacing(-0.3)),
-                originLine(product),
+                originLine(card),
                 fact(Icon::ArrowsLeftRight, hintColor(0.45), incoterm, bodySmall().withSize(11)),
                 supplyLine(product),
                 Spacer{},

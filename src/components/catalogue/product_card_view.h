@@ -6,6 +6,8 @@
 struct ProductCard {
     const Product& product;
     QString priceText;
+    /// In the language of the page.
+    QString categoryName;
     /// With category, place, incoterm, stock and views.
     bool isWide = true;
     bool isFavorite = false;

@@ -62,6 +62,10 @@ DeviceLocale DeviceLocale::current() {
     return {name.section('_', 0, 0), name.section('_', 1)};
 }
 
+QString ownTextLanguageOf(const DeviceLocale& device) {
+    return isOneOf(device.language, "en de es fr ru it pt") ? device.language : "en";
+}
+
 QString currencyOf(const DeviceLocale& device) {
     return currencyWhere([&](const Currency& currency) { return isOneOf(device.country, currency.countries); }).code;
 }

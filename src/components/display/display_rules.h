@@ -12,6 +12,7 @@ struct DeviceLocale {
 };
 
 // What a setting of "system" means on a device.
+QString ownTextLanguageOf(const DeviceLocale& device);
 QString currencyOf(const DeviceLocale& device);
 QString numberFormatOf(const DeviceLocale& device);
 QString distanceUnitOf(const DeviceLocale& device);

@@ -43,6 +43,10 @@ void DisplaySettings::apply() {
     changed();
 }
 
+QString DisplaySettings::resolveLanguage() const {
+    return resolve(normalizeLanguageCode(language), ownTextLanguageOf);
+}
+
 QString DisplaySettings::resolveCurrency() const {
     return resolve(currency, currencyOf);
 }

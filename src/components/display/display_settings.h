@@ -22,6 +22,9 @@ public:
     /// Puts the fields in force for everything on screen: theme, text size, language, separators and exchange rate.
     void apply();
 
+    /// Of the texts that the client translates itself, the category names: "system" follows the computer only into the
+    /// seven languages that the settings offer, and else gives English.
+    QString resolveLanguage() const;
     QString resolveCurrency() const;
     QString resolveNumberFormat() const;
     QString resolveDistanceUnit() const;

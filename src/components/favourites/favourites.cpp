@@ -36,13 +36,16 @@ Favourites::Favourites(std::shared_ptr<Session> session) : m_session(std::move(s
 
 void Favourites::loadFavoritesFromPrefs() {
     QList<qint64> ids;
+    QStringList shown;
     for (const QString& entry : component<Preferences>().getStringList(storageKey).value_or(QStringList{})) {
         const auto id = Json{entry}.toInteger();
         if (!id)
-            return Log::warning("The stored favourites are unreadable");
+            return Log::warning("Failed to load favorites from SharedPreferences");
         ids << *id;
+        shown << QString::number(*id);
     }
     setState(m_ids, ids);
+    Log::line("📱", QString{"Loaded %1 favorites from preferences: [%2]"}.arg(ids.size()).arg(shown.join(", ")));
 }
 
 void Favourites::saveFavoritesToPrefs() const {

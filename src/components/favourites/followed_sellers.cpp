@@ -33,7 +33,7 @@ void FollowedSellers::loadFollowedUsersFromPrefs() {
     if (areRecords(users))
         setState(m_users, users);
     else
-        Log::warning("The stored followed users are unreadable");
+        Log::warning("Failed to load followed users from SharedPreferences");
 }
 
 void FollowedSellers::saveFollowedUsersToPrefs() const {
@@ -43,40 +43,73 @@ void FollowedSellers::saveFollowedUsersToPrefs() const {
     component<Preferences>().set(storageKey, entries);
 }
 
+// No console line names a user, and none quotes a failure, whose text can quote the reply.
 Task<> FollowedSellers::loadFollowedUsersFromServer() {
-    if (m_isLoadingFollowedUsers || !m_cooldown.tryStart())
+    if (!m_cooldown.allowsStart())
         co_return;
     m_cooldown.cancelRetry();
-    if (!ApiService::getToken())
+    if (m_isLoadingFollowedUsers)
+        co_return Log::line("⏳", "Already loading followed users, skipping duplicate request");
+    m_cooldown.start();
+    if (!ApiService::getToken()) {
+        Log::info("User not logged in - loading local followed users only");
         co_return loadFollowedUsersFromPrefs();
+    }
     const Busy busy{*this, m_isLoadingFollowedUsers};
+    QString ownName;
     try {
-        co_await fetch();
+        ownName = (co_await DeviceStorage::getString("stored_username")).value_or("");
+    } catch (const Failure& failure) {
+        Log::failure("Error loading followed users");
+        if (!isRateLimit(failure))
+            co_return loadFollowedUsersFromPrefs();
+        Log::line("🚫", "Global rate limit hit, scheduling retry");
+        co_return m_cooldown.retryLater(action(&FollowedSellers::retry));
+    }
+    Log::line("🔍", "Loading followed users from server...");
+    try {
+        co_await fetch(ownName);
     } catch (const Failure& failure) {
         onFetchFailed(failure);
     }
 }
 
-Task<> FollowedSellers::fetch() {
+Task<> FollowedSellers::fetch(QString ownName) {
     const auto token = ApiService::getToken();
-    const QString ownName = (co_await DeviceStorage::getString("stored_username")).value_or("");
     const Json reply = co_await ApiService::getFollowedUsers();
-    if (!reply["success"].isTrue() || reply["users"].isNull() || ApiService::getToken() != token)
-        co_return Log::info("Keeping the local followed users");
+    if (ApiService::getToken() != token)
+        co_return;
+    if (!reply["success"].isTrue() || reply["users"].isNull()) {
+        // The message is the backend client's own, as for a backend that lacks the feature.
+        if (reply["success"].boolean() == false && reply["message"].isString())
+            co_return Log::info(reply["message"].textOr() + " - keeping local followed users data");
+        co_return Log::warning("Server returned empty followed users data - keeping local data intact");
+    }
     Json::Array users = reply["users"].items();
     if (!reply["users"].isArray() || !areRecords(users))
         throw Failure{"The followed users are unreadable", Failure::Kind::Format};
-    std::erase_if(users, [&](const Json& user) { return usernameOf(user) == ownName; });
+    const size_t received = users.size();
+    std::erase_if(users, [&](const Json& user) {
+        const bool isOwn = usernameOf(user) == ownName;
+        if (isOwn)
+            Log::line("🚫", "Filtered out self-follow");
+        return isOwn;
+    });
     setState(m_users, users);
     saveFollowedUsersToPrefs();
+    Log::success(QString{"Loaded %1 followed users from server (filtered from %2)"}.arg(users.size()).arg(received));
 }
 
 void FollowedSellers::onFetchFailed(const Failure& failure) {
-    Log::failure("The followed users could not be loaded");
-    if (isRateLimit(failure))
+    Log::failure("API call failed");
+    if (isRateLimit(failure)) {
+        Log::line("🚫", "Rate limited by server, will retry later");
         m_cooldown.retryLater(action(&FollowedSellers::retry));
-    else if (!failure.text().contains("404") && !failure.text().contains("Not Found"))
+    } else if (failure.text().contains("404") || failure.text().contains("Not Found")) {
+        Log::info("Following API not yet implemented on server - keeping local data");
+    } else {
         loadFollowedUsersFromPrefs();
+    }
 }
 
 void FollowedSellers::retry() {
@@ -102,7 +135,7 @@ Task<> FollowedSellers::unfollowAndReport(Json user) {
         co_await unfollow(username);
         showBottomMessage("Unfollowed " + user["name"].textOr(username));
     } catch (const Failure& failure) {
-        Log::failure("Error unfollowing user: " + failure.message());
+        Log::failure("Error unfollowing user");
         showBottomMessage(texts().failedToUnfollowUser(), MessageKind::Error);
     }
 }
@@ -117,6 +150,6 @@ void FollowedSellers::record(const QString& username, const std::optional<Json>&
         const QString flagKey = "following_" + username;
         followed ? component<Preferences>().set(flagKey, true) : component<Preferences>().remove(flagKey);
     } catch (const Failure& failure) {
-        Log::warning("The backend has the change, but it could not be stored: " + failure.message());
+        Log::warning("The backend has the change, but it could not be stored");
     }
 }

@@ -23,13 +23,13 @@ public:
     Task<> unfollowAndReport(Json user);
 
 private:
-    Task<> fetch();
+    Task<> fetch(QString ownName);
     void onFetchFailed(const Failure& failure);
     void retry();
     void saveFollowedUsersToPrefs() const;
     void record(const QString& username, const std::optional<Json>& followed);
 
     Json::Array m_users;
-    Cooldown m_cooldown;
+    Cooldown m_cooldown{"Rate limited"};
     bool m_isLoadingFollowedUsers = false;
 };

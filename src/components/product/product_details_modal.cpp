@@ -41,14 +41,14 @@ View ProductDetailsModal::build() {
     };
 }
 
-View ProductDetailsModal::buildHeart() const {
+View ProductDetailsModal::buildHeart() {
     const auto id = m_choice->productId();
     if (!id)
         return {};
     const bool isFavorite = m_options.session->isLoggedIn && m_options.favourites->contains(*id);
     const Pressable heart{
         {
-            .onTap = m_options.favourites->action(&Favourites::toggleFavorite, *id),
+            .onTap = action(&ProductDetailsModal::toggleFavorite, *id),
             .name = texts().favorites() + ": " + m_choice->product()["name"].textOr(),
             .role = QAccessible::CheckBox,
             .isChecked = isFavorite,
@@ -61,6 +61,13 @@ View ProductDetailsModal::buildHeart() const {
         },
     };
     return Positioned{{.top = 12, .right = 12}, heart};
+}
+
+Task<> ProductDetailsModal::toggleFavorite(qint64 id) {
+    const bool wasFavorite = m_options.favourites->contains(id);
+    co_await m_options.favourites->toggleFavorite(id);
+    if (m_options.favourites->contains(id) != wasFavorite && m_options.onFavoriteToggled)
+        m_options.onFavoriteToggled();
 }
 
 View ProductDetailsModal::buildSeller() const {

@@ -16,6 +16,8 @@ public:
         Callback onCartChanged;
         /// With the product whose seller is meant.
         std::function<void(Json)> onOpenSeller;
+        /// After the backend has taken a change of the heart.
+        Callback onFavoriteToggled;
     };
 
     explicit ProductDetailsModal(Options options);
@@ -24,12 +26,13 @@ public:
     View build() override;
 
 private:
-    View buildHeart() const;
+    View buildHeart();
     View buildSeller() const;
     View buildOrderBar();
     View buildAddButton();
     QString objection() const;
     void addToCart();
+    Task<> toggleFavorite(qint64 id);
 
     const Options m_options;
     const std::shared_ptr<ProductChoice> m_choice;

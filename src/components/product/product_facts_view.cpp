@@ -95,7 +95,7 @@ View buildLinkCard(View picture, const QString& title, const QString& subtitle, 
 }
 
 View buildProductHeading(const Product& product, const Variant& variant, const DisplaySettings& display) {
-    const QString category = getCategoryLocalizedName(variant.category);
+    const QString category = getCategoryLocalizedName(variant.category, display.resolveLanguage());
     const QString description = product.record["description"].textOr().trimmed();
     const Row labels{
         {.spacing = 6},

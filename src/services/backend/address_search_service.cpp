@@ -40,7 +40,8 @@ Task<Json::Array> searchHits(const QString& query) {
             {"extratags", "1"},
             {"accept-language", "en"},
         },
-        {.userAgent = "TilvanaApp/1.0.0", .headers = {{"Accept-Language", "en"}}});
+        // A 203 may come from a proxy that rewrote the hits, and a 204 has none to give.
+        {.userAgent = "TilvanaApp/1.0.0", .headers = {{"Accept-Language", "en"}}, .answerStatus = 200});
 }
 
 } // namespace

@@ -11,13 +11,19 @@ bool isRateLimit(const Failure& failure) {
     return failure.text().contains("429") || failure.text().contains("Too many requests");
 }
 
+bool Cooldown::allowsStart() const {
+    const Duration since = Clock::elapsed() - m_lastStart.value_or(-shortestGap);
+    if (since >= shortestGap)
+        return true;
+    Log::line("⏳",
+        QString{"%1: Last load was %2s ago, cooldown is %3s"}.arg(m_name).arg(since / 1s).arg(shortestGap / 1s));
+    return false;
+}
+
 bool Cooldown::tryStart() {
-    const Duration now = Clock::elapsed();
-    if (m_lastStart && now - *m_lastStart < shortestGap) {
-        Log::line("⏳", QString{"Rate limited: Last load was %1s ago"}.arg((now - *m_lastStart) / 1s));
+    if (!allowsStart())
         return false;
-    }
-    m_lastStart = now;
+    start();
     return true;
 }
 

@@ -27,6 +27,17 @@ QString getKey(const QString& key) {
     return key + '_' + getDeviceId();
 }
 
+/// A key holds one kind of value, so one of the other kind is damage that its caller has to hear of.
+template <typename T>
+std::optional<T> readPlain(const QString& scopedKey) {
+    const auto stored = component<Preferences>().value(scopedKey);
+    if (!stored)
+        return std::nullopt;
+    if (!std::holds_alternative<T>(*stored))
+        throw Failure{scopedKey + " holds another kind of value", Failure::Kind::Format};
+    return std::get<T>(*stored);
+}
+
 /// Tries every key, and then fails as the first one did that could not be removed.
 Task<> removeEach(QStringList plainKeys, QStringList secureKeys) {
     std::optional<Failure> firstFailure;
@@ -61,10 +72,10 @@ QString getDeviceId() {
 
 Task<std::optional<QString>> getString(QString key) {
     if (!isCredential(key))
-        co_return component<Preferences>().getString(getKey(key));
+        co_return readPlain<QString>(getKey(key));
     if (auto secret = co_await component<SecureStore>().read(getKey(key)))
         co_return secret;
-    const auto leftInPlainText = component<Preferences>().getString(getKey(key));
+    const auto leftInPlainText = readPlain<QString>(getKey(key));
     if (leftInPlainText)
         co_await setString(key, *leftInPlainText);
     co_return leftInPlainText;
@@ -81,7 +92,7 @@ Task<> setString(QString key, QString value) {
 }
 
 bool getBool(const QString& key) {
-    return component<Preferences>().getBool(getKey(key)).value_or(false);
+    return readPlain<bool>(getKey(key)).value_or(false);
 }
 
 void setBool(const QString& key, bool value) {

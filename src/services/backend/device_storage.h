@@ -14,10 +14,11 @@ namespace DeviceStorage {
 /// The same for the whole run. Never fails.
 QString getDeviceId();
 
-/// A credential that an earlier version left in the preferences moves to the secure store.
+/// A credential that an earlier version left in the preferences moves to the secure store. Fails when the key holds
+/// a boolean.
 Task<std::optional<QString>> getString(QString key);
 Task<> setString(QString key, QString value);
-/// False when nothing is stored.
+/// False when nothing is stored. Fails when the key holds a text.
 bool getBool(const QString& key);
 void setBool(const QString& key, bool value);
 

@@ -15,7 +15,7 @@ Task<Json::Array> search(std::vector<Parameter> parameters, Options options) {
     };
     request.headers.insert(request.headers.end(), options.headers.begin(), options.headers.end());
     const Http::Response response = co_await Http::send(std::move(request));
-    if (!response.isSuccess()) {
+    if (options.answerStatus ? response.status != *options.answerStatus : !response.isSuccess()) {
         if (options.refusalFails)
             throw Failure{QString("Status %1").arg(response.status)};
         co_return {};

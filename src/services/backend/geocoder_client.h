@@ -15,7 +15,9 @@ struct Options {
     QByteArray userAgent;
     std::vector<Http::Header> headers;
     std::optional<Duration> timeout;
-    /// Whether a status outside 200..299 fails like a broken connection, or counts as an answer without hits.
+    /// The one status that counts as an answer; without it, any of 200..299 does.
+    std::optional<int> answerStatus;
+    /// Whether any other status fails like a broken connection, or counts as an answer without hits.
     bool refusalFails = true;
 };
 

@@ -2,6 +2,8 @@
 
 #include "services/design/orvanta_theme.h"
 
+#include <QFontMetricsF>
+
 using namespace OrvantaTheme;
 
 namespace {
@@ -102,12 +104,20 @@ View OrvantaTextField::code(Options options) {
     options.autofocus = true;
     options.textAlign = Qt::AlignHCenter;
     options.contentPadding = {0, 20};
-    return Builder{[options, hasWordedHint]() mutable {
-        watch(options.controller);
-        // Spaced like the digits, a sentence would not fit.
-        const bool showsWords = hasWordedHint && options.controller.text().isEmpty();
-        options.style = {.size = 24, .weight = showsWords ? 400 : 700, .letterSpacing = showsWords ? 0.0 : 8.0};
-        return OrvantaTextField{options};
+    return Responsive{[options, hasWordedHint](QSize room) mutable {
+        return Builder{[options, hasWordedHint, room]() mutable {
+            watch(options.controller);
+            const TextStyle digits{.size = 24, .weight = 700, .letterSpacing = 8};
+            options.style = digits;
+            // The hint is spaced like the digits where it fits; a sentence that would be cut off is set plainly.
+            const double slots =
+                (options.prefix || options.prefixIcon ? slotWidth : 0) + (options.suffix ? slotWidth : 0);
+            const QFontMetricsF metrics{drawnStyle(options).resolved().font()};
+            const bool isCut = metrics.horizontalAdvance(options.hintText) > room.width() - slots - 2 * outlineWidth;
+            if (hasWordedHint && options.controller.text().isEmpty() && isCut)
+                options.style = TextStyle{.size = 24, .weight = 400};
+            return OrvantaTextField{options};
+        }};
     }};
 }
 

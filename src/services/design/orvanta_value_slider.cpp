@@ -47,8 +47,8 @@ struct PremiumSliderPainter {
     void drawThumb(QPainter& painter, QPointF center) const {
         QRectF pill{0, 0, thumbRadius * (2 + 1.4 * press), thumbRadius * (2 - 0.3 * press)};
         pill.moveCenter(center);
-        // No wider than the room below the thumb, where it would be cut off.
-        Shadow{withAlpha(Colors::black, 0.1 + 0.1 * press), 6 + press, {}, 2}.paint(painter, pill, fill);
+        Shadow{withAlpha(Colors::black, 0.1 + 0.1 * press), reachOfBlur(6 + 4 * press), {}, 2}.paint(painter, pill,
+            fill);
         painter.fillPath(Radius{fill}.path(pill), textColor());
         if (const double dot = thumbRadius * 0.22 * (1 - 0.6 * press); dot > 1) {
             painter.setPen(Qt::NoPen);

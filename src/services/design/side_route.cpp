@@ -123,7 +123,8 @@ private:
                         .width = std::lerp(normalMaxWidth(window), maximizedMaxWidth(window), grown),
                         .minHeight = maximizedHeight * grown,
                         .maxHeight = std::lerp(normalHeight, maximizedHeight, grown),
-                        .margin = {30, 12, 12, 12},
+                        // The right-aligned card's left margin is only room for its shadow.
+                        .margin = {30, 8, 12, 8},
                         // The buttons' glow reaches into the left padding, so they line up with the content.
                         .padding = {20 - buttonGlow, 6, 20, 20},
                         .color = pick(Colors::white, argb(0xFF080808)),

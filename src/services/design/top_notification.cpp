@@ -32,7 +32,8 @@ Look lookOf(NotificationType type) {
     case NotificationType::Warning: return {argb(0xFFFB8C00), Icon::Warning, texts().warningTitle()};
     case NotificationType::Info: break;
     }
-    return {argb(0xFF1E88E5), Icon::Info, texts().information()};
+    // The one title that is the same in every language.
+    return {argb(0xFF1E88E5), Icon::Info, "Information"};
 }
 
 class Banner : public State {

@@ -1,6 +1,7 @@
 #include "components/catalogue/filter_rules.h"
 
 #include "components/catalogue/category_rules.h"
+#include "components/display/display_settings.h"
 #include "services/localization/app_localizations.h"
 #include "support/printers.h"
 
@@ -78,18 +79,35 @@ TEST_F(FilterRules, TextsSortByCodeUnitsAndPricesAsNumbers) {
 }
 
 TEST(CategoryRules, NamesAreTranslatedWhereTheLanguageHasThem) {
-    const auto nameIn = [](const char* language, const QString& name) {
-        setTextLocale(language);
-        const auto restore = qScopeGuard([] { setTextLocale("en"); });
-        return getCategoryLocalizedName(name);
-    };
-    EXPECT_EQ(nameIn("de", "Dairy & Eggs"), "Milch & Eier");
-    EXPECT_EQ(nameIn("de", "Timber"), "Timber");
-    EXPECT_EQ(nameIn("et", "Honey"), "Honey");
-    EXPECT_EQ(nameIn("lv", "Honey"), "Medus");
+    EXPECT_EQ(getCategoryLocalizedName("Dairy & Eggs", "de"), "Milch & Eier");
+    EXPECT_EQ(getCategoryLocalizedName("Timber", "de"), "Timber");
+    EXPECT_EQ(getCategoryLocalizedName("Honey", "et"), "Honey");
+    EXPECT_EQ(getCategoryLocalizedName("Honey", "en"), "Honey");
+    EXPECT_EQ(getCategoryLocalizedName("Honey", "lv"), "Medus");
     // Latvian comes last in each row, so a row that lacks a language would fail here.
     for (const QString& name : fallbackCategories())
-        EXPECT_FALSE(nameIn("lv", name).isEmpty());
+        EXPECT_FALSE(getCategoryLocalizedName(name, "lv").isEmpty());
+}
+
+TEST(CategoryRules, TheSystemSettingGivesEnglishOnAComputerInALanguageThatTheSettingsDoNotOffer) {
+    const auto languageOn = [](const char* locale, const QString& setting) {
+        QLocale::setDefault(QLocale{locale});
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale{"en_US"}); });
+        DisplaySettings display;
+        display.language = setting;
+        return display.resolveLanguage();
+    };
+    const std::tuple<const char*, QString, QString> cases[]{
+        {"pl_PL", "system", "en"},
+        {"nb_NO", "system", "en"},
+        {"de_AT", "system", "de"},
+        {"pt_BR", "system", "pt"},
+        {"C", "system", "en"},
+        {"pl_PL", "de", "de"},
+        {"de_DE", "pl", "pl"},
+    };
+    for (const auto& [locale, setting, language] : cases)
+        EXPECT_EQ(languageOn(locale, setting), language) << locale << ' ' << setting.toStdString();
 }
 
 } // namespace

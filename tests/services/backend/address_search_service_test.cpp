@@ -27,6 +27,9 @@ TEST_F(AddressSearch, SendsTheQueryAsTypedAndKeepsTheOrderOfTheHits) {
 TEST_F(AddressSearch, AnyFailureEmptiesTheWholeResult) {
     const sandbox::Script scripts[]{
         {Reply{429, "[{}]"}},
+        {Reply{203, R"([{"lat":"48.5","lon":9.25}])"}},
+        {Reply{204, R"([{"lat":"48.5","lon":9.25}])"}},
+        {Reply{299, "[{}]"}},
         {Reply{200, "{}"}},
         {Reply{200, "[{},7]"}},
         {Reply{200, R"([{},{"address":{"postcode":89073}}])"}},

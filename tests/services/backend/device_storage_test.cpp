@@ -74,6 +74,39 @@ TEST_F(DeviceStorageTest, CredentialsAreWipedEvenWhenThePreferencesCannotBeSaved
     EXPECT_THAT(secureStore.values.keys(), IsEmpty());
 }
 
+TEST_F(DeviceStorageTest, AKeyThatHoldsTheOtherKindFailsToRead) {
+    enum class Read { Text, Flag };
+    const auto outcome = [&](const QString& key, const Preferences::Value& stored, Read read) -> QString {
+        preferences.set(key + "_test-device", stored);
+        const auto clear = qScopeGuard([&] { preferences.values.clear(); });
+        const auto failed = [](const Failure& failure) {
+            return failure.kind() == Failure::Kind::Format ? "fails" : "?";
+        };
+        if (read == Read::Text) {
+            if (const auto failure = failureOf(DeviceStorage::getString(key)))
+                return failed(*failure);
+            return await(DeviceStorage::getString(key)).value_or("nothing");
+        }
+        try {
+            return DeviceStorage::getBool(key) ? "true" : "false";
+        } catch (const Failure& failure) {
+            return failed(failure);
+        }
+    };
+    const std::tuple<const char*, Preferences::Value, Read, const char*> cases[]{
+        {"stored_username", QString("ann"), Read::Text, "ann"},
+        {"stored_username", true, Read::Text, "fails"},
+        {"username", qint64{7}, Read::Text, "fails"},
+        {"access_token", false, Read::Text, "fails"}, // As an earlier version would have left it.
+        {"biometric_enabled", true, Read::Flag, "true"},
+        {"biometric_enabled", QString("true"), Read::Flag, "fails"},
+        {"auto_login_enabled", QStringList{}, Read::Flag, "fails"},
+    };
+    for (const auto& [key, stored, read, expected] : cases)
+        EXPECT_EQ(outcome(key, stored, read), expected) << key;
+    EXPECT_THAT(secureStore.values.keys(), IsEmpty()) << "Nothing of the other kind moved to the secure store";
+}
+
 // The id is settled once for each process, so each case gets a new one.
 TEST(DeviceIdDeathTest, ADeviceWithoutAGuidGetsAStandInThatLastsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -232,3 +232,23 @@ TEST_F(ControlsTest, APrimaryButtonIsTheTextColourWithTheBackgroundsInkAndFadesW
     }
     Appearance::apply({});
 }
+
+TEST_F(ControlsTest, ACodeFieldSpacesItsHintLikeItsDigitsWhereTheHintFits) {
+    const auto drawn = [this](const QString& hint) {
+        TextController code;
+        show(OrvantaTextField::code({.controller = code, .hintText = hint, .maxLength = 8}), {300, 200});
+        const QFont font = dynamic_cast<QLineEdit&>(find(hint)).font();
+        return std::pair{font.weight() >= QFont::Bold, font.letterSpacing() == 8};
+    };
+    EXPECT_EQ(drawn("• • • • • • • •"), std::pair(true, true));
+    EXPECT_EQ(drawn("Enter code"), std::pair(true, true));
+    EXPECT_EQ(drawn("Bitte den 8-stelligen Code eingeben"), std::pair(false, false)) << "Spaced, it would be cut off";
+
+    TextController code;
+    show(OrvantaTextField::code({.controller = code,
+             .hintText = "Bitte den 8-stelligen Code eingeben",
+             .maxLength = 8}),
+        {300, 200});
+    type("Bitte den 8-stelligen Code eingeben", "12");
+    EXPECT_EQ(dynamic_cast<QLineEdit&>(find("Bitte den 8-stelligen Code eingeben")).font().letterSpacing(), 8.0);
+}

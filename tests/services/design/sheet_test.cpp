@@ -147,15 +147,26 @@ TEST_F(SheetTest, ABannerReplacesTheLastOneAndOutlivesTheSheetThatRaisedIt) {
     EXPECT_FALSE(sees("Declined"));
 }
 
-TEST_F(SheetTest, ABannerIsTitledInTheUsersLanguage) {
+TEST_F(SheetTest, OnlyAnInformationBannerKeepsItsEnglishTitleInEveryLanguage) {
     showWindow(true);
     auto result = open(first);
-    setTextLocale("es");
-    TopNotification::info(first->context(), "Precio actualizado");
-    advance(1s);
-    const bool isTitled = sees("Información, Precio actualizado");
-    setTextLocale("en");
-    EXPECT_TRUE(isTitled);
+    using Banner = void (*)(const Context&, const QString&);
+    const Banner info = [](const Context& context, const QString& message) { TopNotification::info(context, message); };
+    const Banner error = [](const Context& context, const QString& message) {
+        TopNotification::error(context, message);
+    };
+    const std::tuple<const char*, Banner, QString> cases[]{
+        {"de", info, "Information, Preis aktualisiert"},
+        {"es", info, "Information, Preis aktualisiert"},
+        {"de", error, "Fehler, Preis aktualisiert"},
+    };
+    for (const auto& [language, banner, seen] : cases) {
+        setTextLocale(language);
+        const auto restore = qScopeGuard([] { setTextLocale("en"); });
+        banner(first->context(), "Preis aktualisiert");
+        advance(1s);
+        EXPECT_TRUE(sees(seen)) << language;
+    }
 }
 
 TEST_F(SheetTest, EscapeClosesTheTopSideRouteAndThenTheOneBelow) {
