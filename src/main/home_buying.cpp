@@ -9,13 +9,6 @@
 #include "components/product/seller_profile_modal.h"
 #include "services/localization/app_localizations.h"
 
-bool MyHomePageState::claimSheet(const QString& key, std::shared_ptr<Sheet> sheet) {
-    const auto [claim, isNew] = m_claimedSheets.try_emplace(key, std::move(sheet));
-    if (!isNew)
-        claim->second->bringToFront();
-    return isNew;
-}
-
 // Every tap opens a tab of its own, also for a product, seller, cart or chat that is open already: only an order and
 // the checkout are shown once, as they are where money is paid.
 Task<> MyHomePageState::showProductDetails(Json product) {

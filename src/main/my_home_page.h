@@ -63,11 +63,8 @@ private:
     void onCartChanged();
     void onOrderPlaced();
     Task<> showOrderDetails(Json order, Json::Array family);
-    /// False when a sheet of that key is open or about to open; that one then comes to the front.
-    bool claimSheet(const QString& key, std::shared_ptr<Sheet> sheet);
 
     std::vector<Subscription> m_subscriptions;
-    std::map<QString, std::shared_ptr<Sheet>> m_claimedSheets;
     std::weak_ptr<CheckoutModal> m_checkout;
     /// No order is shown in two sheets, each of which could pay for it.
     const std::shared_ptr<OpenOrderSheets> m_orderSheets = std::make_shared<OpenOrderSheets>();
