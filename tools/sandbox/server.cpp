@@ -16,7 +16,7 @@ namespace {
 
 constexpr char loopback[] = "127.0.0.1";
 /// A part larger than this waits in a file.
-constexpr qint64 largestPartInMemory = 16 * 1024 * 1024;
+constexpr qint64 largestPartInMemory = 1024 * 1024;
 
 /// The segments at the pattern's wildcards, or nothing when it does not match.
 std::optional<QStringList> match(const QString& pattern, const Request& request) {
