@@ -3,6 +3,7 @@
 #include "toolkit/background.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -29,6 +30,8 @@ Failure failureFor(CURLcode code) {
     case CURLE_UNSUPPORTED_PROTOCOL: return Failure{"The address is not supported", Failure::Kind::Transport};
     case CURLE_TOO_MANY_REDIRECTS: return Failure{"Too many redirects", Failure::Kind::Transport};
     case CURLE_WRITE_ERROR: return Failure{"The reply is too large", Failure::Kind::Transport};
+    case CURLE_READ_ERROR:
+    case CURLE_ABORTED_BY_CALLBACK: return Failure{"The file could not be read", Failure::Kind::Format};
     default: return Failure{"The connection closed before the reply was complete", Failure::Kind::Transport};
     }
 }
@@ -52,11 +55,12 @@ public:
         // Or else giving up during a name lookup blocks the interface until the name server has answered.
         set(CURLOPT_QUICK_EXIT, 1L);
         setMethodAndBody(request);
-        setHeaders(request.headers);
+        setHeaders(request.headers, m_form != nullptr);
     }
 
     ~Exchange() {
         curl_easy_cleanup(handle);
+        curl_mime_free(m_form);
         curl_slist_free_all(m_headers);
     }
 
@@ -86,19 +90,67 @@ private:
             return;
         }
         set(CURLOPT_CUSTOMREQUEST, name(request.method));
+        if (!request.form.empty())
+            return setForm(request.form);
         set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{request.body.size()});
         set(CURLOPT_COPYPOSTFIELDS, request.body.constData());
     }
 
-    void setHeaders(const std::vector<Header>& headers) {
+    /// A file's part is asked for in pieces as the connection takes them, so that only a piece is ever held.
+    struct StreamedPart {
+        FormPart part;
+        qint64 offset = 0;
+    };
+
+    void setForm(const std::vector<FormPart>& form) {
+        m_form = curl_mime_init(handle);
+        for (const FormPart& field : form) {
+            curl_mimepart* part = curl_mime_addpart(m_form);
+            curl_mime_name(part, field.name.constData());
+            if (!field.read) {
+                curl_mime_data(part, field.value.constData(), static_cast<size_t>(field.value.size()));
+                continue;
+            }
+            auto& streamed = *m_streamedParts.emplace_back(std::make_unique<StreamedPart>(StreamedPart{field}));
+            curl_mime_data_cb(part, field.length, &Exchange::readPart, &Exchange::seekPart, nullptr, &streamed);
+            curl_mime_filename(part, field.fileName.constData());
+            if (!field.contentType.isEmpty())
+                curl_mime_type(part, field.contentType.constData());
+        }
+        set(CURLOPT_MIMEPOST, m_form);
+    }
+
+    static size_t readPart(char* buffer, size_t size, size_t count, void* self) {
+        auto& streamed = *static_cast<StreamedPart*>(self);
+        const qint64 wanted = std::min(static_cast<qint64>(size * count), streamed.part.length - streamed.offset);
+        if (wanted <= 0)
+            return 0;
+        const qint64 read = streamed.part.read(streamed.offset, buffer, wanted);
+        if (read <= 0)
+            return CURL_READFUNC_ABORT;
+        streamed.offset += read;
+        return static_cast<size_t>(read);
+    }
+
+    static int seekPart(void* self, curl_off_t offset, int origin) {
+        if (origin != SEEK_SET)
+            return CURL_SEEKFUNC_CANTSEEK;
+        static_cast<StreamedPart*>(self)->offset = offset;
+        return CURL_SEEKFUNC_OK;
+    }
+
+    void setHeaders(const std::vector<Header>& headers, bool isForm) {
         for (auto [name, value] : headers) {
             // A line break in a value from outside, such as a token, would start a header of its own.
             value.replace('\r', ' ').replace('\n', ' ');
             m_headers = curl_slist_append(m_headers, QByteArray(name + ": " + value).constData());
         }
-        // A name without a value turns off the header that libcurl would add by itself.
-        for (const char* unwanted : {"Accept:", "Content-Type:", "Expect:"})
-            m_headers = curl_slist_append(m_headers, unwanted);
+        // A name without a value turns off the header that libcurl would add by itself. A form's content type names
+        // the boundary that libcurl chose.
+        for (const char* unwanted : {"Accept:", "Content-Type:", "Expect:"}) {
+            if (!isForm || qstrcmp(unwanted, "Content-Type:") != 0)
+                m_headers = curl_slist_append(m_headers, unwanted);
+        }
         set(CURLOPT_HTTPHEADER, m_headers);
     }
 
@@ -118,6 +170,8 @@ private:
     }
 
     curl_slist* m_headers = nullptr;
+    curl_mime* m_form = nullptr;
+    std::vector<std::unique_ptr<StreamedPart>> m_streamedParts;
     QByteArray m_body;
     qsizetype m_maximumBodySize;
 };
@@ -280,6 +334,25 @@ private:
 };
 
 } // namespace
+
+FormPart FormPart::field(QByteArray name, QByteArray value) {
+    return {.name = std::move(name), .value = std::move(value)};
+}
+
+FormPart FormPart::file(QByteArray name, const QString& path, QByteArray fileName, QByteArray contentType) {
+    // Unbuffered, since libcurl asks for pieces as large as its own buffer.
+    const auto source = std::make_shared<QFile>(path);
+    if (!source->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Failure{"The file could not be read", Failure::Kind::Format};
+    return {
+        .name = std::move(name),
+        .fileName = std::move(fileName),
+        .contentType = std::move(contentType),
+        .length = source->size(),
+        .read = [source](qint64 offset, char* buffer,
+                    qint64 size) { return source->seek(offset) ? source->read(buffer, size) : -1; },
+    };
+}
 
 const char* name(Method method) {
     constexpr std::array names{"GET", "POST", "PUT", "PATCH", "DELETE"};

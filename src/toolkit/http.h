@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 /// HTTP on libcurl. Every exchange has a connection of its own and is sent exactly once: a payment must never be
 /// repeated behind the caller's back.
 namespace Http {
@@ -25,6 +27,24 @@ struct Header {
     QByteArray value;
 };
 
+/// One field of a multipart form: a text, or a file's content that is read piece by piece while it is sent.
+struct FormPart {
+    QByteArray name;
+    QByteArray value;
+    /// Set for a file, whose content then comes from `read`.
+    QByteArray fileName;
+    QByteArray contentType;
+    qint64 length = 0;
+    /// Copies up to `size` bytes of the content from `offset` on into `buffer`; gives their count, or -1 when it
+    /// cannot. Content that ends before `length` fails the exchange as Format.
+    std::function<qint64(qint64 offset, char* buffer, qint64 size)> read;
+
+    static FormPart field(QByteArray name, QByteArray value);
+    /// The file stays on disk while it is sent, so that a file of any size costs the same memory. Its length is taken
+    /// now. Fails as Format when it cannot be opened.
+    static FormPart file(QByteArray name, const QString& path, QByteArray fileName, QByteArray contentType);
+};
+
 struct Request {
     Method method = Method::Get;
     QUrl url;
@@ -34,6 +54,8 @@ struct Request {
     std::optional<Duration> timeout;
     /// A longer reply fails as Transport.
     qsizetype maximumReplySize = 256 * 1024 * 1024;
+    /// When there is one, the body is this form, with the content type that names its boundary, in place of `body`.
+    std::vector<FormPart> form;
 };
 
 struct Response {

@@ -22,7 +22,7 @@ public:
     explicit Bench(benchmark::State& state) : m_state(state) {}
 
     using Journey::advance, Journey::clock, Journey::find, Journey::findAll, Journey::home, Journey::market,
-        Journey::release, Journey::releaseOldest, Journey::server, Journey::settle, Journey::show,
+        Journey::platform, Journey::release, Journey::releaseOldest, Journey::server, Journey::settle, Journey::show,
         Journey::startSignedIn, Journey::tap, Journey::window;
 
     void browse(int productCount) {

@@ -2,6 +2,7 @@
 #include "components/messaging/chat_modal.h"
 #include "components/messaging/conversation_rules.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -149,6 +150,64 @@ void SortAndRepaintNoConversations(benchmark::State& state) {
     sortAndRepaint(state, 0);
 }
 
+/// A field of /proc/self/status, in megabytes.
+double statusMegabytes(const char* field) {
+    QFile status{"/proc/self/status"};
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return QString{status.readAll()}.section(field, 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+/// Starts the peak of the resident memory afresh from what is resident now.
+void resetPeakMemory() {
+    QFile references{"/proc/self/clear_refs"};
+    if (references.open(QIODevice::WriteOnly))
+        references.write("5");
+}
+
+QString fileOf(const QTemporaryDir& folder, const QString& name, qint64 size) {
+    QFile file{folder.filePath(name)};
+    file.open(QIODevice::WriteOnly);
+    QByteArray piece(1024 * 1024, 0);
+    for (qsizetype index = 0; index < piece.size(); ++index)
+        piece[index] = static_cast<char>(index * 31 + index / 997);
+    for (qint64 written = 0; written < size; written += piece.size())
+        file.write(piece.constData(), std::min<qint64>(piece.size(), size - written));
+    return file.fileName();
+}
+
+/// How far the peak of the resident memory rises above what was resident before, while the thread sends the file.
+double sendingPeakGrowth(Bench& bench, const QString& path) {
+    bench.platform.filePicker.chosenPath = path;
+    bench.tap("Photo, PDF");
+    bench.tap("PDF");
+    malloc_trim(0);
+    resetPeakMemory();
+    const double before = statusMegabytes("VmRSS:");
+    bench.tap("Send Message");
+    return statusMegabytes("VmHWM:") - before;
+}
+
+/// A file of 200 MB against one of 1 KB, sent the same way in the same run.
+void PeakMemoryWhileAThreadSendsAFileOf200MB(benchmark::State& state) {
+    Bench bench{state};
+    bench.startSignedIn();
+    const QTemporaryDir folder;
+    const QString tiny = fileOf(folder, "note.pdf", 1024);
+    const QString large = fileOf(folder, "survey.pdf", 200 * 1024 * 1024);
+    const auto sheet = openThread(bench);
+    sendingPeakGrowth(bench, tiny); // The first send sets up what every later one uses.
+    for (auto _ : state) {
+        state.counters["tiny_file_peak_growth_MB"] = sendingPeakGrowth(bench, tiny);
+        state.counters["200MB_file_peak_growth_MB"] = sendingPeakGrowth(bench, large);
+        state.SetIterationTime(0.001);
+    }
+    const auto uploads = bench.server.requests("POST /api/messages/conversations/*/messages/file");
+    const auto file = std::ranges::find(uploads.back().parts, "file", &sandbox::Request::Part::name);
+    state.counters["received_MB"] = file != uploads.back().parts.end() ? file->size / 1024.0 / 1024 : 0;
+    closeThread(bench, sheet);
+}
+
 } // namespace
 
 BENCHMARK(ThreadWithoutMessagesFromItsReply)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -159,3 +218,4 @@ BENCHMARK(AppendToAThreadWithoutMessages)->Iterations(30)->UseManualTime()->Unit
 BENCHMARK(AppendToAThreadOf5000Messages)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SortAndRepaintNoConversations)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SortAndRepaint1000Conversations)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryWhileAThreadSendsAFileOf200MB)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -77,6 +77,34 @@ TEST_F(AccountJourney, AnEditedProfileShowsOnThePage) {
     EXPECT_EQ(profile()["business_size"], "51-200");
 }
 
+TEST_F(AccountJourney, TheQuickActionsStandInTheirOrderAndBiometricsHaveAPadlock) {
+    QPoint last{-1, 0};
+    for (const char* name : {"Edit Profile", "Groups", "Payment", "History"}) {
+        const QPoint at = find(name, 0).mapTo(&window(), QPoint{});
+        EXPECT_GT(at.x(), last.x()) << name;
+        if (last.x() >= 0)
+            EXPECT_EQ(at.y(), last.y()) << name;
+        last = at;
+    }
+    // In view, with the pointer on neither row that is compared.
+    hover(find("Delete Account"));
+    screenshot("account-security");
+    // The switch is named as its row, which is as wide as the section.
+    QWidget* biometricRow = &find("Biometric Authentication");
+    while (biometricRow->width() < find("Change Password").width() && biometricRow->parentWidget())
+        biometricRow = biometricRow->parentWidget();
+    const int left = biometricRow->mapTo(&window(), QPoint{}).x();
+    // A row's leading icon, short of its title.
+    const auto leadingIcon = [&](QWidget& row) {
+        const QImage picture = window().grab().toImage();
+        const double ratio = picture.devicePixelRatio();
+        const QPoint top = row.mapTo(&window(), QPoint{});
+        return picture.copy(QRect{QPoint(left * ratio, top.y() * ratio), QSize(44 * ratio, row.height() * ratio)});
+    };
+    EXPECT_EQ(leadingIcon(*biometricRow), leadingIcon(find("Change Password")));
+    EXPECT_NE(leadingIcon(*biometricRow), leadingIcon(find("Two-Factor Authentication")));
+}
+
 TEST_F(AccountJourney, AProfileSavedAsItsSheetClosesStillShows) {
     tap("Edit Profile");
     type("Last Name", "Vogel");

@@ -73,6 +73,28 @@ TEST_F(MessagingJourney, ATextThatFailsFirstIsSentAgainAndAPictureFollowsIt) {
     screenshot("thread-with-picture");
 }
 
+TEST_F(MessagingJourney, TheAssistantShowsItsLogoRoundInTheListAndRoundedOnItsPage) {
+    const auto lightnessAt = [this](QWidget& widget, QPoint at) {
+        const QImage picture = window().grab().toImage();
+        return picture.pixelColor(widget.mapTo(&window(), at) * picture.devicePixelRatio()).lightness();
+    };
+    // The logo stands inside the row's padding; its ground is dark on the light theme, and the row's light.
+    QWidget& row = find("@quibo");
+    const QPoint logo{14, 12};
+    EXPECT_LT(lightnessAt(row, logo + QPoint{40, 20}), 100) << "Beside its bubble";
+    EXPECT_LT(lightnessAt(row, logo + QPoint{38, 38}), 100) << "Inside its circle";
+    EXPECT_GT(lightnessAt(row, logo + QPoint{2, 2}), 200) << "A corner cut off";
+    EXPECT_GT(lightnessAt(row, logo + QPoint{24, 20}), 200) << "Its bubble";
+
+    tap("@quibo");
+    screenshot("assistant-logo");
+    // Beside the back button, 22 across with corners of 6.
+    QWidget& back = find("Back");
+    const QPoint page{back.width() + 12, back.height() / 2 - 11};
+    EXPECT_LT(lightnessAt(back, page + QPoint{3, 3}), 100) << "Rounded, not round";
+    EXPECT_GT(lightnessAt(back, page), 200) << "The very corner is cut";
+}
+
 TEST_F(MessagingJourney, APinnedConversationRisesAndAHiddenOneIsRestored) {
     QWidget& dairy = find("Kleewiese Dairy");
     drag(dairy, {160, 0});

@@ -2,6 +2,9 @@
 
 #include "toolkit/http.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 #include <dlfcn.h>
 #include <netdb.h>
 
@@ -91,6 +94,79 @@ TEST_F(HttpTest, TellsFailuresApartAndSpeaksOnlyHttp) {
     EXPECT_EQ(failureOf(send(Method::Get)).value().kind(), Failure::Kind::Transport);
     EXPECT_EQ(failureOf(Http::send({.url = {"http://127.0.0.1:1"}})).value().kind(), Failure::Kind::Connection);
     EXPECT_TRUE(failureOf(Http::send({.url = {"file:///etc/passwd"}})));
+}
+
+/// Bytes that tell their place: a part that came out of order or short has another digest.
+char byteAt(qint64 offset) {
+    return static_cast<char>(offset * 7 + offset / 4096);
+}
+
+TEST_F(HttpTest, AFormsFilePartIsAskedForPieceByPieceAndArrivesWhole) {
+    constexpr qint64 length = 24 * 1024 * 1024 + 5;
+    QCryptographicHash digest{QCryptographicHash::Sha256};
+    for (qint64 offset = 0; offset < length; ++offset) {
+        const char byte = byteAt(offset);
+        digest.addData(QByteArrayView{&byte, 1});
+    }
+    int reads = 0;
+    qint64 largestRead = 0;
+    Http::FormPart file{
+        .name = "file",
+        .fileName = "crates \"a\".pdf",
+        .contentType = "application/octet-stream",
+        .length = length,
+        .read =
+            [&](qint64 offset, char* buffer, qint64 size) {
+                ++reads;
+                largestRead = std::max(largestRead, size);
+                for (qint64 i = 0; i < size; ++i)
+                    buffer[i] = byteAt(offset + i);
+                return size;
+            },
+    };
+    const Http::Request upload{
+        .method = Method::Post,
+        .url = server.url() + "/upload",
+        .headers = {{"Authorization", "Bearer secret"}},
+        .form = {Http::FormPart::field("message_type", "pdf"), file},
+    };
+    EXPECT_EQ(await(Http::send(upload)).status, 404);
+
+    ASSERT_EQ(server.requests().size(), 1u);
+    const sandbox::Request received = server.requests()[0];
+    EXPECT_TRUE(received.headers["content-type"].startsWith("multipart/form-data; boundary="));
+    ASSERT_EQ(received.parts.size(), 2u);
+    EXPECT_EQ(received.parts[0].name, "message_type");
+    EXPECT_EQ(received.parts[0].content, "pdf");
+    EXPECT_EQ(received.parts[1].fileName, "crates %22a%22.pdf") << "A quote cannot end the name early";
+    EXPECT_EQ(received.parts[1].contentType, "application/octet-stream");
+    EXPECT_EQ(received.parts[1].size, length);
+    EXPECT_EQ(received.parts[1].digest, digest.result());
+    EXPECT_GT(reads, 100);
+    EXPECT_LE(largestRead, 1024 * 1024) << "Only a piece is held at a time";
+}
+
+TEST_F(HttpTest, AFileThatCannotBeReadToItsEndFailsTheExchangeAsFormat) {
+    const QTemporaryDir folder;
+    try {
+        Http::FormPart::file("file", folder.filePath("gone.pdf"), "gone.pdf", {});
+        ADD_FAILURE() << "A missing file is refused before anything is sent";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.kind(), Failure::Kind::Format);
+    }
+
+    QFile shrinking{folder.filePath("shrinking.pdf")};
+    ASSERT_TRUE(shrinking.open(QIODevice::WriteOnly));
+    shrinking.write(QByteArray(2 * 1024 * 1024, 'x'));
+    shrinking.flush();
+    const Http::FormPart part = Http::FormPart::file("file", shrinking.fileName(), "shrinking.pdf", {});
+    EXPECT_EQ(part.length, 2 * 1024 * 1024);
+    shrinking.resize(1000);
+    const auto failure =
+        failureOf(Http::send({.method = Method::Post, .url = server.url() + "/upload", .form = {part}}));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), Failure::Kind::Format);
+    EXPECT_EQ(failure->message(), "The file could not be read");
 }
 
 TEST(HttpResponse, DecodesByItsContentType) {

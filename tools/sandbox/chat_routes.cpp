@@ -72,9 +72,10 @@ void seed(Marketplace& market) {
 
     chats.threads = {withMember, withOrchard, withDairy, withDriver, withDelivery, group};
     // The files that the seeded threads refer to.
-    chats.files.insert("harvest.png", {*productPicture(1), "harvest.png"});
+    chats.files.insert("harvest.png", {{.fileName = "harvest.png", .content = *productPicture(1)}});
     chats.files.insert("delivery-note.pdf",
-        {"%PDF-1.4\n% Delivery note 2026-0412: 3 crates of Elstar\n%%EOF\n", "delivery-note.pdf"});
+        {{.fileName = "delivery-note.pdf",
+            .content = "%PDF-1.4\n% Delivery note 2026-0412: 3 crates of Elstar\n%%EOF\n"}});
 }
 
 /// The thread of the user and the key that the client names it by, if there is one.
@@ -226,10 +227,10 @@ void addMessageRoutes(Server& server, Marketplace& market) {
     server.route("POST /api/messages/conversations/*/messages/file", [&market](const Request& request) {
         const auto file = std::ranges::find(request.parts, "file", &Request::Part::name);
         const auto type = std::ranges::find(request.parts, "message_type", &Request::Part::name);
-        if (file == request.parts.end() || type == request.parts.end() || file->content.isEmpty())
+        if (file == request.parts.end() || type == request.parts.end() || file->size == 0)
             return Reply::refusal(400, "No file");
         const QString stored = QString("%1-%2").arg(market.chats.nextId).arg(QString{file->fileName}.replace('/', '_'));
-        market.chats.files.insert(stored, {file->content, file->fileName});
+        market.chats.files.insert(stored, {*file});
         return post(market, request, file->fileName, QString::fromUtf8(type->content), "/uploads/chat/" + stored);
     });
 
@@ -244,11 +245,11 @@ void addMessageRoutes(Server& server, Marketplace& market) {
         const auto file = market.chats.files.constFind(request.parameters[0]);
         if (file == market.chats.files.cend())
             return Reply::refusal(404, "Not Found");
-        const QString name = file->name.toLower();
+        const QString name = file->upload.fileName.toLower();
         const QByteArray type = name.endsWith(".pdf") ? "application/pdf"
             : name.endsWith(".png")                   ? "image/png"
                                                       : "application/octet-stream";
-        return Reply{.body = file->content, .contentType = type};
+        return Reply{.body = file->upload.readAll(), .contentType = type};
     });
 }
 

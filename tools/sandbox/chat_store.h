@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/json.h"
+#include "sandbox/server.h"
 
 #include <QMap>
 #include <QSet>
@@ -30,8 +30,8 @@ struct ChatStore {
     };
 
     struct File {
-        QByteArray content;
-        QString name;
+        /// As it came, under the name that it came with.
+        Request::Part upload;
     };
 
     std::vector<Thread> threads;

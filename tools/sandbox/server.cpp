@@ -1,5 +1,7 @@
 #include "sandbox/server.h"
 
+#include <QCryptographicHash>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <httplib.h>
 
@@ -13,6 +15,8 @@ namespace sandbox {
 namespace {
 
 constexpr char loopback[] = "127.0.0.1";
+/// A part larger than this waits in a file.
+constexpr qint64 largestPartInMemory = 1024 * 1024;
 
 /// The segments at the pattern's wildcards, or nothing when it does not match.
 std::optional<QStringList> match(const QString& pattern, const Request& request) {
@@ -32,21 +36,80 @@ std::optional<QStringList> match(const QString& pattern, const Request& request)
     return parameters;
 }
 
-Request toRequest(const httplib::Request& incoming) {
+/// Takes in one part of a form as it arrives: in memory while it is small, in a file of its own once it is not.
+class PartIntake {
+public:
+    explicit PartIntake(const httplib::MultipartFormData& header)
+        : m_part{QString::fromStdString(header.name), QString::fromStdString(header.filename),
+              QString::fromStdString(header.content_type)} {}
+
+    bool append(const char* data, size_t size) {
+        m_digest.addData(QByteArrayView{data, static_cast<qsizetype>(size)});
+        m_part.size += static_cast<qint64>(size);
+        if (!m_part.spilled && m_part.size > largestPartInMemory) {
+            m_part.spilled = std::make_shared<QTemporaryFile>();
+            if (!m_part.spilled->open() || m_part.spilled->write(std::exchange(m_part.content, {})) < 0)
+                return false;
+        }
+        if (m_part.spilled)
+            return m_part.spilled->write(data, static_cast<qint64>(size)) == static_cast<qint64>(size);
+        m_part.content.append(data, static_cast<qsizetype>(size));
+        return true;
+    }
+
+    Request::Part finish() {
+        m_part.digest = m_digest.result();
+        if (m_part.spilled)
+            m_part.spilled->close();
+        return std::move(m_part);
+    }
+
+private:
+    Request::Part m_part;
+    QCryptographicHash m_digest{QCryptographicHash::Sha256};
+};
+
+struct Content {
+    QByteArray body;
+    std::vector<Request::Part> parts;
+    bool isComplete = true;
+};
+
+Content readContent(const httplib::Request& incoming, const httplib::ContentReader& reader) {
+    Content content;
+    if (!incoming.is_multipart_form_data()) {
+        content.isComplete = reader([&](const char* data, size_t size) {
+            content.body.append(data, static_cast<qsizetype>(size));
+            return true;
+        });
+        return content;
+    }
+    std::optional<PartIntake> intake;
+    content.isComplete = reader(
+        [&](const httplib::MultipartFormData& header) {
+            if (intake)
+                content.parts.push_back(intake->finish());
+            intake.emplace(header);
+            return true;
+        },
+        [&](const char* data, size_t size) { return intake && intake->append(data, size); });
+    if (intake)
+        content.parts.push_back(intake->finish());
+    return content;
+}
+
+Request toRequest(const httplib::Request& incoming, Content content) {
     Request request{
         .method = QString::fromStdString(incoming.method),
         .target = QString::fromStdString(incoming.target),
-        .body = QByteArray::fromStdString(incoming.body),
+        .body = std::move(content.body),
+        .parts = std::move(content.parts),
     };
     request.path = request.target.section('?', 0, 0);
     request.query.setQuery(request.target.section('?', 1));
     request.json = Json::tryParse(QString::fromUtf8(request.body));
     for (const auto& [name, value] : incoming.headers)
         request.headers[QString::fromStdString(name).toLower()] = QString::fromStdString(value);
-    for (const auto& [name, file] : incoming.files) {
-        request.parts.push_back({QString::fromStdString(name), QString::fromStdString(file.filename),
-            QString::fromStdString(file.content_type), QByteArray::fromStdString(file.content)});
-    }
     return request;
 }
 
@@ -65,6 +128,13 @@ void closeConnection(int localPort, int remotePort) {
 }
 
 } // namespace
+
+QByteArray Request::Part::readAll() const {
+    if (!spilled)
+        return content;
+    QFile file{spilled->fileName()};
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+}
 
 Reply Reply::json(const Json& body, int status) {
     return {.status = status, .body = body.dump()};
@@ -104,8 +174,7 @@ struct Server::Private {
         return Reply::refusal(404, "Not Found");
     }
 
-    void serve(const httplib::Request& incoming, httplib::Response& outgoing) {
-        const Request request = toRequest(incoming);
+    void serve(const httplib::Request& incoming, httplib::Response& outgoing, const Request& request) {
         std::unique_lock lock{mutex};
         if (isRecording)
             received.push_back(request);
@@ -149,8 +218,17 @@ struct Server::Private {
 };
 
 Server::Server() : d(std::make_unique<Private>()) {
-    const auto serve = [this](const auto& request, auto& response) { d->serve(request, response); };
-    d->http.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
+    const auto serve = [this](const auto& incoming, auto& outgoing) {
+        d->serve(incoming, outgoing, toRequest(incoming, {}));
+    };
+    // A body is taken in as it arrives, so that an upload of any size is never held whole.
+    const auto take = [this](const auto& incoming, auto& outgoing, const httplib::ContentReader& reader) {
+        Content content = readContent(incoming, reader);
+        if (!content.isComplete)
+            return;
+        d->serve(incoming, outgoing, toRequest(incoming, std::move(content)));
+    };
+    d->http.Get(".*", serve).Post(".*", take).Put(".*", take).Patch(".*", take).Delete(".*", take);
     d->http.set_keep_alive_max_count(1);
     d->http.set_tcp_nodelay(true);
     // The library's default, SO_REUSEPORT, would let two sandboxes share a port.

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QTemporaryFile;
+
 namespace sandbox {
 
 struct Request {
@@ -20,12 +22,22 @@ struct Request {
     Json json;              ///< The body, or null when it is no JSON.
     QStringList parameters; ///< The decoded segments that stand at the "*" of the route.
 
-    /// One field of a multipart form, which then has no body of its own.
+    /// One field of a multipart form, which then has no body of its own. It is taken in as it arrives, so that a
+    /// large file is never held whole.
     struct Part {
         QString name;
         QString fileName;
         QString contentType;
+        /// Empty when the content is too large to keep in memory: it then waits in `spilled`.
         QByteArray content;
+        qint64 size = 0;
+        /// The SHA-256 of the content.
+        QByteArray digest;
+        /// Deleted with the last copy of the part.
+        std::shared_ptr<QTemporaryFile> spilled;
+
+        /// The content, from wherever it waits.
+        QByteArray readAll() const;
     };
     std::vector<Part> parts;
 };

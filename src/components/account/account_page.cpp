@@ -134,7 +134,7 @@ View buildBiometricListItem(const Session& session, AccountFlow& account) {
     const OrvantaListTile::Options row{
         .title = texts().biometricAuthentication(),
         .subtitle = session.biometricEnabled ? texts().enabled() : availability,
-        .leading = IconView{Icon::Fingerprint},
+        .leading = IconView{Icon::Lock},
         .padding = plainRowPadding,
     };
     if (!session.biometricAvailable)
@@ -187,9 +187,9 @@ View signedInContent(const AccountPage& page) {
     AccountFlow& account = *page.account;
     const Row quickActions{
         quickAction(Icon::User, texts().editProfile(), account.action(&AccountFlow::showProfileEdit)),
+        quickAction(Icon::UsersThree, texts().groups(), account.action(&AccountFlow::showGroups)),
         quickAction(Icon::CreditCard, texts().payment(), account.action(&AccountFlow::showPaymentMethods)),
         quickAction(Icon::FileText, texts().history(), account.action(&AccountFlow::showTransactionHistory)),
-        quickAction(Icon::UsersThree, texts().groups(), account.action(&AccountFlow::showGroups)),
     };
     const View googleRow = buildListItem(Icon::Link, texts().googleAccount(), texts().online(),
         page.sessionFlow->action(&SessionFlow::signInWithGoogle));

@@ -1,6 +1,7 @@
 #include "components/assistant/quibo_chat_page.h"
 
 #include "components/messaging/age_texts.h"
+#include "components/messaging/assistant_logo.h"
 #include "components/messaging/chat_bubble_view.h"
 #include "services/design/entrance.h"
 #include "services/design/notice.h"
@@ -12,11 +13,6 @@ namespace {
 
 constexpr double widestBody = 820;
 constexpr Transition typingCycle{1200ms};
-
-View logo() {
-    return Box{{.width = 22, .height = 22, .align = Qt::AlignCenter, .color = textColor(), .radius = 6},
-        IconView{filled(Icon::ChatCircleDots), 14, backgroundColor()}};
-}
 
 View aiBadge() {
     return Box{
@@ -72,7 +68,7 @@ View QuiboChatPage::buildAppBar() {
         {.spacing = 12, .padding = {16, 12}},
         OrvantaButton::icon(Icon::CaretLeft, texts().back(), action(&QuiboChatPage::close),
             {.size = 44, .isSecondary = true}),
-        logo(),
+        assistantLogo(22, 6),
         Expanded{Column{
             {.spacing = 2},
             Row{{.spacing = 6}, Text{"Quibo", {.size = 16, .weight = 600}, oneLine}, aiBadge(), Spacer{}},

@@ -28,6 +28,13 @@ constexpr Currency currencies[]{
     {"rub", "₽%1", "RU"},
 };
 
+/// The locales that the program offers, in the order in which they are preferred.
+constexpr std::pair<const char*, const char*> offeredLocales[]{{"en", "US"}, {"en", "CA"}, {"de", "DE"}, {"de", "AT"},
+    {"de", "CH"}, {"fr", "FR"}, {"fr", "CA"}, {"es", "ES"}, {"es", "MX"}, {"ru", "RU"}, {"it", "IT"}, {"pt", "PT"},
+    {"pl", "PL"}, {"nl", "NL"}, {"nl", "BE"}, {"sv", "SE"}, {"nb", "NO"}, {"da", "DK"}, {"fi", "FI"}, {"el", "GR"},
+    {"el", "CY"}, {"cs", "CZ"}, {"hu", "HU"}, {"ro", "RO"}, {"bg", "BG"}, {"hr", "HR"}, {"sk", "SK"}, {"sl", "SI"},
+    {"et", "EE"}, {"lv", "LV"}, {"lt", "LT"}};
+
 const Currency& currencyWhere(auto condition) {
     const auto found = std::ranges::find_if(currencies, condition);
     return found != std::end(currencies) ? *found : dollar;
@@ -89,6 +96,26 @@ QString dateFormatOf(const DeviceLocale& device) {
 QString normalizeLanguageCode(const QString& code) {
     const QString language = code.trimmed().toLower().replace('-', '_').section('_', 0, 0);
     return language.isEmpty() ? "system" : language;
+}
+
+QString appLocaleOf(const QString& language, const DeviceLocale& device) {
+    if (language != "system")
+        return language;
+    const auto isDevices = [&](const auto& locale) {
+        return device.language == locale.first && device.country == locale.second;
+    };
+    const auto speaksDevicesLanguage = [&](const auto& locale) { return device.language == locale.first; };
+    const auto isInDevicesCountry = [&](const auto& locale) {
+        return !device.country.isEmpty() && device.country == locale.second;
+    };
+    auto best = std::ranges::find_if(offeredLocales, isDevices);
+    if (best == std::end(offeredLocales))
+        best = std::ranges::find_if(offeredLocales, speaksDevicesLanguage);
+    if (best == std::end(offeredLocales))
+        best = std::ranges::find_if(offeredLocales, isInDevicesCountry);
+    if (best == std::end(offeredLocales))
+        best = std::begin(offeredLocales);
+    return QString{"%1_%2"}.arg(best->first, best->second);
 }
 
 QString withCurrencySymbol(const QString& number, const QString& currency) {

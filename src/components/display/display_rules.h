@@ -20,6 +20,10 @@ QString dateFormatOf(const DeviceLocale& device);
 
 /// "pt-BR" gives "pt", and an empty code "system".
 QString normalizeLanguageCode(const QString& code);
+/// The locale that the program runs in, as "de_AT": a language that the user chose has no country, and "system" gives
+/// the offered locale that suits the device best: its own, else the first of its language, else the first of its
+/// country, else the first of all.
+QString appLocaleOf(const QString& language, const DeviceLocale& device);
 
 /// The formatted number with the symbol of the currency, or with "$" for one that is not known.
 QString withCurrencySymbol(const QString& number, const QString& currency);

@@ -35,7 +35,7 @@ void DisplaySettings::loadAppearanceSettings() {
 void DisplaySettings::apply() {
     exchangeRate = resolveCurrency() == "eur" ? euroExchangeRate : 1;
     setNumberFormatStyleIndex(resolveNumberFormat() == "de" ? 1 : 0);
-    setTextLocale(resolve(normalizeLanguageCode(language), [](const DeviceLocale& device) { return device.language; }));
+    setTextLocale(appLocaleOf(normalizeLanguageCode(language), DeviceLocale::current()));
     Appearance::apply({
         .isDark = resolvesToDark(),
         .textScale = TilvanaDesktopLayout::desktopUiTextScaler(SettingsService::getTextScaleFactor(textSize)),

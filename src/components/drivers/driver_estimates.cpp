@@ -55,12 +55,9 @@ double StraightLines::km(GeoPoint from, GeoPoint pickup) {
     return *m_kmFrom.insert(key, std::round(ellipsoidDistanceKm(from, pickup)));
 }
 
-bool usesMilesSystem(const QLocale& locale) {
-    if (locale.territory() == QLocale::AnyTerritory)
-        return false;
-    static const QList<QLocale::Territory> miles{
-        QLocale::UnitedStates, QLocale::UnitedKingdom, QLocale::Liberia, QLocale::Myanmar};
-    return miles.contains(locale.territory());
+bool usesMilesSystem(const QString& country) {
+    static const QStringList miles{"US", "GB", "LR", "MM"};
+    return miles.contains(country);
 }
 
 std::optional<double> driverDistanceToPickupKm(const Json& driver) {

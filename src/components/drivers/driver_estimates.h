@@ -4,7 +4,6 @@
 #include "utils/geo_point.h"
 
 #include <QHash>
-#include <QLocale>
 
 // How far a driver's job is and what it would cost, from what the driver record carries and the road distances
 // that have arrived. Distances are km and count only above 0; nothing here is stored.
@@ -37,8 +36,8 @@ struct EstimateContext {
     std::shared_ptr<StraightLines> straightLines;
 };
 
-/// The countries that read distances and rates in miles.
-bool usesMilesSystem(const QLocale& locale);
+/// Whether the country of the locale in force reads distances and rates in miles.
+bool usesMilesSystem(const QString& country);
 
 std::optional<double> driverDistanceToPickupKm(const Json& driver);
 std::optional<double> driverDistancePickupToDeliveryKm(const Json& driver);

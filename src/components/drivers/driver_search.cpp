@@ -60,7 +60,7 @@ EstimateContext DriverSearch::estimateContext() const {
         .pickup = pickupPoint(shown, m_session->openedWith()),
         .leg1KmByDriverId = &m_leg1KmByDriverId,
         .roadPickupToDeliveryKm = m_roadPickupToDeliveryKm,
-        .usesMiles = usesMilesSystem(QLocale()),
+        .usesMiles = usesMilesSystem(textLocaleCountry()),
         .requiresCleaningCertificate = orderRequiresCleaningCertificate(shown),
         .driverPosition = driverPoint,
         .straightLines = m_straightLines,

@@ -55,13 +55,12 @@ Task<> LiveLocationFlow::loadLocation() {
     }
     if (!sighting)
         sighting = sightingInOrder(m_order);
-    if (sighting) {
+    if (sighting)
         setState(m_driver, DriverSighting{sighting->point, sighting->seenAt.value_or(Clock::now())});
-    } else if (m_driver || !hasNewDelivery) {
+    else if (!hasNewDelivery)
         // Without a position of his own the driver is not put anywhere else: the last one found stays, with its age,
-        // and so does the view.
+        // and so does the view, until a delivery point comes to show beside it.
         co_return;
-    }
     // Once the map has drawn the new marker; the load itself is over.
     m_recentre.start(recentreDelay, action(&LiveLocationFlow::recentre));
 }

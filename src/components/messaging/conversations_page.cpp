@@ -1,6 +1,7 @@
 #include "components/messaging/conversations_page.h"
 
 #include "components/messaging/age_texts.h"
+#include "components/messaging/assistant_logo.h"
 #include "components/messaging/conversation_rules.h"
 #include "services/design/empty_state.h"
 #include "services/design/notice.h"
@@ -119,8 +120,7 @@ View assistantRow(const ConversationsPage& page, const Json& record) {
         Box{{.padding = {14, 12}, .color = pick(argb(0xFFF8F9FA), Colors::black), .radius = 25},
             Row{
                 {.spacing = 12},
-                Box{{.width = 48, .height = 48, .align = Qt::AlignCenter, .color = fillColor(0.06), .radius = fill},
-                    IconView{filled(Icon::ChatCircleDots), 26}},
+                assistantLogo(48, fill),
                 Expanded{Column{
                     {.spacing = 3},
                     Row{{.spacing = 6}, Text{"@quibo", {.size = 15, .weight = 700}}, chip("AI", blue)},

@@ -5,15 +5,10 @@
 #include "services/backend/api_service.h"
 #include "services/backend/device_storage.h"
 
-#include <QFile>
-#include <QRandomGenerator>
-
 namespace MessagingClient {
 namespace {
 
 using enum Http::Method;
-
-constexpr qint64 maximumUploadSize = 64 * 1024 * 1024;
 
 struct Call {
     Http::Method method = Get;
@@ -22,6 +17,8 @@ struct Call {
     QString path;
     QByteArray body;
     QByteArray contentType = "application/json";
+    /// In place of the body.
+    std::vector<Http::FormPart> form;
 };
 
 Task<std::optional<QString>> stored(QString key) {
@@ -36,8 +33,9 @@ Task<std::optional<QString>> stored(QString key) {
 
 Task<Http::Response> send(Caller caller, Call call) {
     Http::Request request{call.method, QUrl{AppConfig::apiUrl() + call.path}, {}, std::move(call.body), caller.timeout};
+    request.form = std::move(call.form);
     request.headers.push_back({"Authorization", "Bearer " + caller.token.toUtf8()});
-    if (!call.contentType.isEmpty())
+    if (request.form.empty() && !call.contentType.isEmpty())
         request.headers.push_back({"Content-Type", call.contentType});
     if (!caller.username.isEmpty())
         request.headers.push_back({"X-Username", caller.username.toUtf8()});
@@ -58,13 +56,6 @@ QString threadPath(const QString& conversationId, const char* rest = "") {
 
 QByteArray jsonOf(const Json& body) {
     return body.dump();
-}
-
-/// A name as it may stand in a quoted header parameter.
-QByteArray quotedFileName(const QString& name) {
-    QByteArray quoted = name.toUtf8();
-    quoted.replace('\\', "\\\\").replace('"', "\\\"").replace('\r', ' ').replace('\n', ' ');
-    return quoted;
 }
 
 } // namespace
@@ -125,25 +116,16 @@ Task<Http::Response> sendText(Caller caller, QString conversationId, QString tex
 }
 
 Task<Http::Response> uploadFile(Caller caller, QString conversationId, FileUpload file) {
-    const QString path = threadPath(conversationId, "/file");
-    QFile source{file.path};
-    if (source.size() > maximumUploadSize || !source.open(QIODevice::ReadOnly))
-        throw Failure{"The file could not be read", Failure::Kind::Format};
-    const QByteArray boundary = "tilvana-" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-    QByteArray body;
-    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"message_type\"\r\n\r\n";
-    body += file.type.toUtf8() + "\r\n";
-    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\""
-        + quotedFileName(file.name) + "\"\r\nContent-Type: application/octet-stream\r\n\r\n";
-    body += source.readAll();
-    body += "\r\n--" + boundary + "--\r\n";
+    std::vector form{
+        Http::FormPart::field("message_type", file.type.toUtf8()),
+        Http::FormPart::file("file", file.path, file.name.toUtf8(), "application/octet-stream"),
+    };
     co_return co_await send(std::move(caller),
         {
             .method = Post,
             .label = "/messages/conversations/{}/messages/file",
-            .path = path,
-            .body = body,
-            .contentType = "multipart/form-data; boundary=" + boundary,
+            .path = threadPath(conversationId, "/file"),
+            .form = std::move(form),
         });
 }
 

@@ -44,7 +44,8 @@ struct FileUpload {
     QString type;
 };
 
-/// As a multipart form; fails as Format when the file cannot be read.
+/// As a multipart form, whose file part is read from disk while it is sent; fails as Format when the file cannot be
+/// read.
 Task<Http::Response> uploadFile(Caller caller, QString conversationId, FileUpload file);
 /// Tells the backend of a file that lies elsewhere.
 Task<Http::Response> sendFileAddress(Caller caller, QString conversationId, FileUpload file, QString url);

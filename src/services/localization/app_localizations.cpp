@@ -15,6 +15,8 @@ constexpr int registrationSteps = 4;
 constexpr int attachmentsPerMessage = 2;
 
 constinit AppLocalizations textsInForce;
+/// Set on the interface thread only.
+QString countryInForce;
 
 QStringView viewOf(TextTable::Span span) {
     return {TextTable::characters + span.offset, static_cast<qsizetype>(span.length)};
@@ -81,4 +83,10 @@ const AppLocalizations& texts() {
 
 void setTextLocale(const QString& locale) {
     textsInForce = AppLocalizations(locale);
+    const QStringList parts = QString{locale}.replace('-', '_').split('_');
+    countryInForce = parts.size() > 1 ? parts.last().toUpper() : QString{};
+}
+
+QString textLocaleCountry() {
+    return countryInForce;
 }

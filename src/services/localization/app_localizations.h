@@ -40,5 +40,7 @@ private:
 /// The texts of the language in force.
 const AppLocalizations& texts();
 
-/// Changes the language in force. Rebuilding what is on screen is up to the caller.
+/// Changes the locale in force, as "de" or "de_AT". Rebuilding what is on screen is up to the caller.
 void setTextLocale(const QString& locale);
+/// The country of the locale in force in upper case, as "AT"; empty for a locale without one.
+QString textLocaleCountry();

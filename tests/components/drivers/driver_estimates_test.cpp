@@ -60,9 +60,10 @@ TEST(RouteDistanceTest, HasOneDecimalBelowAHundredOfTheUnitShown) {
     EXPECT_EQ(formatRouteDistance(99.96, false), "100.0 km");
     EXPECT_EQ(formatRouteDistance(100.4, false), "100 km");
     EXPECT_EQ(formatRouteDistance(160.9344, true), "100 mi");
-    EXPECT_TRUE(usesMilesSystem(QLocale(QLocale::English, QLocale::UnitedStates)));
-    EXPECT_TRUE(usesMilesSystem(QLocale(QLocale::English, QLocale::UnitedKingdom)));
-    EXPECT_FALSE(usesMilesSystem(QLocale(QLocale::German, QLocale::Germany)));
+    for (const char* country : {"US", "GB", "LR", "MM"})
+        EXPECT_TRUE(usesMilesSystem(country));
+    EXPECT_FALSE(usesMilesSystem("DE"));
+    EXPECT_FALSE(usesMilesSystem(""));
 }
 
 TEST_F(Estimates, ThePriceFollowsTheRateThenTheEstimateThenTheBase) {

@@ -1,6 +1,9 @@
+#include "components/display/display_settings.h"
+#include "components/drivers/driver_estimates.h"
 #include "components/drivers/driver_search.h"
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
+#include "services/localization/app_localizations.h"
 #include "support/sandbox_test.h"
 
 namespace {
@@ -146,4 +149,43 @@ TEST_F(DriverSearchTest, ASplitGoesToTheOrdersAuctionFirstAndARefusalThereStopsT
     await(search->selectDriverDirectly(lena, std::nullopt));
     await(search->selectDriverDirectlyWithSplit(lena, std::nullopt, "t", 6, 24));
     EXPECT_EQ(server.requests(selections).size(), 1u);
+}
+
+TEST_F(DriverSearchTest, MilesFollowTheCountryOfTheProgramsLocaleAndAChosenLanguageHasNone) {
+    const auto search = searches.forOrder(7);
+    const Json driver{{"id", 1}, {"distance_km", 160.9344}, {"price_per_km", 1}, {"price_per_mile", 2}};
+    const auto shown = [&](const char* language, const char* device) {
+        QLocale::setDefault(QLocale{device});
+        DisplaySettings display;
+        display.language = language;
+        display.numberFormat = "en";
+        display.apply();
+        const EstimateContext context = search->estimateContext();
+        return QStringList{*driverDistanceCompact(driver, context), driverPricingDetail(driver, context.usesMiles),
+            QString::number(*driverEstimatedPrice(driver, context))}
+            .join(" | ");
+    };
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale{"en_US"});
+        setTextLocale("en");
+    });
+    constexpr char miles[] = "100 mi | $2.00/mi | 200";
+    constexpr char kilometres[] = "161 km | $1.00/km | 160.93";
+    const std::tuple<const char*, const char*, const char*> cases[]{
+        {"system", "en_US", miles},
+        // Not offered: the first English locale stands in, and its country is the United States.
+        {"system", "en_GB", miles},
+        {"system", "en_CA", kilometres},
+        {"system", "de_DE", kilometres},
+        // The German of Germany, the first that is offered.
+        {"system", "de_US", kilometres},
+        {"system", "es_MX", kilometres},
+        // Neither the language nor the country is offered: the first locale of all.
+        {"system", "ja_JP", miles},
+        {"en", "en_US", kilometres},
+        {"en", "en_GB", kilometres},
+        {"de", "en_US", kilometres},
+    };
+    for (const auto& [language, device, expected] : cases)
+        EXPECT_EQ(shown(language, device), expected) << language << " on " << device;
 }

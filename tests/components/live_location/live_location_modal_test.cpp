@@ -99,6 +99,31 @@ TEST_F(LiveLocationTest, AFailedRefreshKeepsTheLastPositionAndItsAge) {
     EXPECT_TRUE(sheet->flow().deliveryPoint());
 }
 
+TEST_F(LiveLocationTest, ADeliveryPointFoundLaterComesIntoViewBesideTheLastSighting) {
+    market.buyer().addresses.clear();
+    server.script(driverLocation, {.reply = locationAt(roadStart)});
+    open();
+    EXPECT_FALSE(sheet->flow().deliveryPoint());
+    expectNear(camera().center, roadStart);
+    EXPECT_EQ(camera().zoom, 15);
+
+    market.buyer().addresses = {savedAddress};
+    server.script(driverLocation, {.reply = Reply::refusal(500, "Try later")});
+    advance(30s + LiveLocationFlow::recentreDelay);
+    EXPECT_EQ(server.requests(driverLocation).size(), 2u);
+    EXPECT_EQ(driverPoint(), roadStart) << "The last sighting stands";
+    EXPECT_TRUE(sees("30s ago"));
+    EXPECT_EQ(camera(), cameraFitting(std::vector{roadStart, deliveryPoint}, mapSize(), 64, {5, 18}));
+
+    // Found again at the next refresh, it moves nothing while the driver is not seen anew.
+    const MapCamera shown = camera();
+    server.script(driverLocation, {.reply = Reply::refusal(500, "Try later")});
+    sheet->flow().mapController()->centerOn(deliveryPoint, 9);
+    advance(30s + LiveLocationFlow::recentreDelay);
+    EXPECT_NE(camera(), shown);
+    EXPECT_EQ(camera().zoom, 9);
+}
+
 TEST_F(LiveLocationTest, WithoutAnyPositionThereIsNoDriverAndTheMapShowsTheDeliveryPoint) {
     server.script(driverLocation, {.reply = Reply::refusal(404, "No position yet")});
     open();

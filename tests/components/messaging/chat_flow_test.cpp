@@ -6,6 +6,7 @@
 #include "services/design/orvanta_bottom_sheet.h"
 #include "support/window_test.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 namespace {
@@ -232,6 +233,40 @@ TEST_F(ChatTest, APictureAndAPdfGoTogetherAndAThirdFileIsRefused) {
     const auto& messages = market.chats.threads.front().messages;
     EXPECT_EQ(messages.back()["content"], "b.pdf");
     EXPECT_EQ(messages.back()["message_type"], "pdf");
+}
+
+TEST_F(ChatTest, AFileOfAnySizeIsSentFromDiskAndArrivesWhole) {
+    // Larger than any file that was read whole for its upload; sparse, so it takes no room on disk.
+    constexpr qint64 size = 64 * 1024 * 1024 + 3;
+    const QTemporaryDir folder;
+    QFile file{folder.filePath("survey.pdf")};
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(size));
+    for (const qint64 offset : {qint64{0}, size / 2, size - 4}) {
+        file.seek(offset);
+        file.write("PDF!");
+    }
+    file.seek(0);
+    QCryptographicHash digest{QCryptographicHash::Sha256};
+    digest.addData(&file);
+    file.close();
+
+    const auto chat = open("member");
+    platform.filePicker.chosenPath = file.fileName();
+    tap("Photo, PDF");
+    tap("PDF");
+    tap("Send Message");
+
+    const auto uploads = server.requests("POST /api/messages/conversations/*/messages/file");
+    ASSERT_EQ(uploads.size(), 1);
+    const auto sent = std::ranges::find(uploads[0].parts, "file", &sandbox::Request::Part::name);
+    ASSERT_NE(sent, uploads[0].parts.end());
+    EXPECT_EQ(sent->fileName, "survey.pdf");
+    EXPECT_EQ(sent->size, size);
+    EXPECT_EQ(sent->digest, digest.result());
+    EXPECT_TRUE(server.requests("POST /api/messages/conversations/*/messages/url").empty()) << "No second way";
+    EXPECT_EQ(chat->messages().back()["content"], "survey.pdf");
+    EXPECT_FALSE(isPending(chat->messages().back()));
 }
 
 TEST_F(ChatTest, APictureWithoutANameHasNoCaption) {

@@ -325,6 +325,50 @@ TEST_F(MapViewTest, TheWheelZoomsAboutThePointerWithinTheLimits) {
     expectNear(camera().center, middle, 1e-9);
 }
 
+TEST_F(MapViewTest, TwoFingersOnATouchpadPanAndAMouseWheelZooms) {
+    showMap();
+    const QPointF pointer{200, 300};
+    const QPointingDevice touchpad{"Touchpad", 7, QInputDevice::DeviceType::TouchPad,
+        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position | QInputDevice::Capability::Scroll, 2,
+        0};
+    const QPointingDevice* mouse = QPointingDevice::primaryPointingDevice();
+    const auto scroll = [&](const QPointingDevice* device, Qt::ScrollPhase phase, QPoint pixels, QPoint angle,
+                            Qt::KeyboardModifiers modifiers = {}) {
+        QWheelEvent wheel{pointer, map().mapToGlobal(pointer), pixels, angle, Qt::NoButton, modifiers, phase, false,
+            Qt::MouseEventNotSynthesized, device};
+        QApplication::sendEvent(&map(), &wheel);
+    };
+    const auto expectPannedBy = [&](QPointF by, const char* what, const std::function<void()>& gesture) {
+        const GeoPoint under = camera().toGeo(pointer, map().size());
+        const double zoom = camera().zoom;
+        gesture();
+        EXPECT_EQ(camera().zoom, zoom) << what;
+        expectNear(camera().toGeo(pointer + by, map().size()), under, 1e-7);
+    };
+
+    // Told by its device, and by the phases of its scroll, whatever the pixels say.
+    expectPannedBy({30, -40}, "a touchpad's scroll",
+        [&] { scroll(&touchpad, Qt::NoScrollPhase, {30, -40}, {90, -120}); });
+    expectPannedBy({-12, 25}, "a scroll with phases", [&] {
+        scroll(mouse, Qt::ScrollBegin, {}, {});
+        scroll(mouse, Qt::ScrollUpdate, {-12, 25}, {-36, 75});
+        scroll(mouse, Qt::ScrollEnd, {}, {});
+    });
+    expectPannedBy({0, 50}, "a touchpad that gives no pixels",
+        [&] { scroll(&touchpad, Qt::NoScrollPhase, {}, {0, 120}); });
+
+    // A mouse whose wheel also gives pixels, as some do.
+    const double zoom = camera().zoom;
+    const GeoPoint under = camera().toGeo(pointer, map().size());
+    scroll(mouse, Qt::NoScrollPhase, {0, 40}, {0, 120});
+    EXPECT_EQ(camera().zoom, zoom + 0.5);
+    expectNear(camera().toGeo(pointer, map().size()), under, 1e-6);
+    // A pinch that the system sends as a scroll with Control.
+    scroll(&touchpad, Qt::ScrollUpdate, {0, 100}, {0, 300}, Qt::ControlModifier);
+    EXPECT_EQ(camera().zoom, zoom + 1);
+    expectNear(camera().toGeo(pointer, map().size()), under, 1e-6);
+}
+
 TEST_F(MapViewTest, UnderRotationMarkersStayUprightAndKeepTheirBoxes) {
     markers = {square("a", berlin, Qt::red)};
     showMap();

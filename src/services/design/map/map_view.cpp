@@ -20,6 +20,8 @@ constexpr Duration velocityWindow = 100ms;
 constexpr double dragThreshold = 4;
 constexpr double zoomPerWheelNotch = 0.5;
 constexpr double zoomPerTouchpadPixel = 1.0 / 200;
+/// For a touchpad that gives no pixels: a mouse's notch of 120 scrolls a page by about three lines.
+constexpr double pixelsPerAngleUnit = 50.0 / 120;
 constexpr double doubleDragPixelsPerZoom = 150;
 constexpr double keyPanStep = 96;
 constexpr int ancestorLevels = 4;
@@ -289,13 +291,23 @@ protected:
     void wheelEvent(QWheelEvent* event) override {
         if (!m_camera)
             return;
-        const double steps = event->pixelDelta().isNull() ? event->angleDelta().y() / 120.0 * zoomPerWheelNotch
-                                                          : event->pixelDelta().y() * zoomPerTouchpadPixel;
-        if (steps == 0)
-            return;
         stopMotion();
-        setCamera(m_camera->zoomedAbout(m_props.zoomRange.clamp(m_camera->zoom + steps), event->position(), size()),
-            true);
+        const QPointF at = event->position();
+        // A mouse wheel zooms. Two fingers on a touchpad pan, as a scroll moves a page; with Control held they zoom,
+        // as some systems send a pinch. Some mice give pixels too, so a touchpad is told by its device or its phases.
+        const bool isTouchpad = event->phase() != Qt::NoScrollPhase
+            || (event->pointingDevice() && event->pointingDevice()->type() == QInputDevice::DeviceType::TouchPad);
+        const QPointF pixels = event->pixelDelta().isNull() ? QPointF{event->angleDelta()} * pixelsPerAngleUnit
+                                                            : QPointF{event->pixelDelta()};
+        if (isTouchpad && !event->modifiers().testFlag(Qt::ControlModifier)) {
+            if (!pixels.isNull())
+                setCamera(m_camera->panned(at, at + pixels, size()), true);
+            return;
+        }
+        const double steps =
+            isTouchpad ? pixels.y() * zoomPerTouchpadPixel : event->angleDelta().y() / 120.0 * zoomPerWheelNotch;
+        if (steps != 0)
+            setCamera(m_camera->zoomedAbout(m_props.zoomRange.clamp(m_camera->zoom + steps), at, size()), true);
     }
 
     bool event(QEvent* event) override {
