@@ -131,6 +131,6 @@ Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {
     });
     if (!number.isEmpty() && !claimSheet(key, sheet))
         co_return;
-    co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Order #" + number, .maxHeight = shell->heightShare(0.92)});
+    co_await OrvantaBottomSheet::show(sheet, {.maxHeightShare = 0.92});
     m_claimedSheets.erase(key);
 }

@@ -100,7 +100,7 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     tap("1060");
     tap("Order Items (1)");
     EXPECT_TRUE(sees("Buyer pays shipping"));
-    tap("Close Order Items (1)");
+    tap("Close Sheet 2");
     tap("1060.2");
     tap("Order Items (3)");
     EXPECT_FALSE(sees("Buyer pays shipping"));
@@ -170,7 +170,7 @@ TEST_F(OrdersJourney, ACancelledOrderIsClosedForGood) {
     tap("Waiting for bank transfer...");
     EXPECT_TRUE(sees("DE89 3704 0044 0532 0130 00"));
     screenshot("order-transfer");
-    tap("Close Payment");
+    tap("Close Sheet 2");
     tap("Cancel Order");
     tap("Keep Order");
     EXPECT_EQ(order(SeededOrder::awaitingTransfer)["status"], "waiting");
@@ -323,7 +323,7 @@ TEST_F(OrdersJourney, ADeliveredOrderShowsWhereAndWhatItBrought) {
     EXPECT_TRUE(sees("Pappelallee 78"));
     EXPECT_TRUE(sees("10437 Berlin"));
     screenshot("order-delivery");
-    tap("Close Delivery Information");
+    tap("Close Sheet 2");
     tap("Order Items (4)");
     EXPECT_TRUE(sees("Qty: 1.20 t"));
     EXPECT_TRUE(sees("DAP"));

@@ -155,6 +155,8 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
     tap("Accept Net 30 Terms");
     ASSERT_TRUE(sees("Late Payment Consequences"));
     EXPECT_TRUE(sees("Day 34"));
+    EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2"}));
+    EXPECT_EQ(TilvanaDesktopSheetStackController::instance().entries().back().options.maxHeightShare, 0.95);
     screenshot("transport-terms");
     tap("Continue");
     tap("Submit & Continue");
@@ -308,26 +310,28 @@ TEST_F(TransportJourney, TheBuyerArrangesTheShippingHimselfOnceHeConfirms) {
 }
 
 // A sheet opened for one member of a family acts on that member alone: it closes when the order sheet shows another.
+// None of them is titled, so each is numbered after the tabs open; each is as high as its share of the window allows.
 TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
     const Json bid{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}};
     const struct {
         const char* status;
         Json keys;
         QStringList opens;
-        const char* sheet;
+        const char* heading;
+        double heightShare;
     } cases[] = {
         {"completed",
             {{"username", "demo"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}, {"driver_id", 77},
                 {"status", "accepted"}},
-            {"Pay Driver Now $90.00"}, "Pay Driver Now"},
-        {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers"},
-        {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost"},
+            {"Pay Driver Now $90.00"}, "Saved · tap below to pay", 0.6},
+        {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers", 0.95},
+        {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost", 0.9},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver", "Credit or Debit Card", "Pay $90.00"},
-            "Card Payment"},
+            "Card Payment", 1},
     };
     startSignedIn();
-    for (const auto& [status, keys, opens, sheet] : cases) {
-        SCOPED_TRACE(sheet);
+    for (const auto& [status, keys, opens, heading, heightShare] : cases) {
+        SCOPED_TRACE(heading);
         OrvantaBottomSheet::closeAll();
         order(SeededOrder::splitFirst) = order(SeededOrder::splitFirst).merged(keys);
         market.auctions[SeededOrder::splitFirst] = {
@@ -339,10 +343,13 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
         openOrder(SeededOrder::splitFirst, true);
         for (const QString& button : opens)
             tap(button);
-        ASSERT_TRUE(tabs().contains(sheet)) << tabs().join(", ").toStdString();
-        tap("Order #1060.1");
+        ASSERT_TRUE(sees(heading));
+        ASSERT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2"}));
+        EXPECT_EQ(TilvanaDesktopSheetStackController::instance().entries().back().options.maxHeightShare, heightShare);
+        tap("Sheet 1");
         tap("1060.2");
-        EXPECT_FALSE(tabs().contains(sheet)) << "It belongs to the member it was opened for";
+        EXPECT_EQ(tabs(), QStringList{"Sheet 1"}) << "It belongs to the member it was opened for";
+        EXPECT_FALSE(sees(heading));
     }
     EXPECT_TRUE(server.requests(payShipping).empty());
     EXPECT_TRUE(server.requests(acceptBid).empty());
@@ -384,7 +391,7 @@ TEST_F(TransportJourney, WhatWasOpenedForAnOrderClosesWithItsSheet) {
     advance(10s); // The list may load again.
     openOrder(SeededOrder::transportUnpaid, true);
     tap("Pay Driver Now $165.60");
-    ASSERT_TRUE(tabs().contains("Pay Driver Now"));
+    ASSERT_EQ(tabs().size(), 2u) << "The order's sheet and the pay sheet";
     closeOrderSheet();
     EXPECT_TRUE(tabs().empty());
     EXPECT_TRUE(server.requests(payShipping).empty());

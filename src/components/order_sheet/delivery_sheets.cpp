@@ -183,8 +183,7 @@ void showDeliverySheet(std::shared_ptr<OrderSession> session, PerOrderParts part
                 addressSection(address),
                 when(!order["tracking_number"].isNull(), trackingSection(order)),
             }};
-    }),
-        {.sheetTitle = texts().deliveryInformation1()});
+    }));
 }
 
 void showItemsSheet(std::shared_ptr<OrderSession> session, PerOrderParts parts) {
@@ -205,6 +204,5 @@ void showItemsSheet(std::shared_ptr<OrderSession> session, PerOrderParts parts) 
                         || order["requires_cleaning_certificate"].string() == "1",
                     certificateBlock(*session, order)),
             }};
-    }),
-        {.sheetTitle = texts().orderItemsCount(std::ssize(items))});
+    }));
 }

@@ -10,13 +10,12 @@ namespace {
 /// A new order that a split left opens in a sheet of its own, which reports to the same place.
 std::function<void(Json)> openerOf(const OrderSheetParameters& parameters) {
     return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat](Json order) {
-        const QString number = "Order #" + order["id"].textOr();
         OrvantaBottomSheet::open(std::make_shared<OrderDetailsModal>(OrderSheetParameters{
                                      .order = std::move(order),
                                      .onOrderUpdated = onOrderUpdated,
                                      .numberFormat = numberFormat,
                                  }),
-            {.sheetTitle = number});
+            {.maxHeightShare = 0.85});
     };
 }
 

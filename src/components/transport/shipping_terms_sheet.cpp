@@ -141,7 +141,6 @@ private:
 Task<bool> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms terms, BusinessForm form,
     std::shared_ptr<OrderSession> session) {
     const auto answer = co_await showForOrder(std::move(owner),
-        std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session)),
-        {.sheetTitle = texts().t(terms.termDays == 60 ? "net_60" : "net_30")});
+        std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session)), {.maxHeightShare = 0.95});
     co_return answer.value_or(false);
 }

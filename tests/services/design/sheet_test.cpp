@@ -21,6 +21,13 @@ struct NameSheet : SheetWithResult<QString> {
     TextController name;
 };
 
+/// Taller than any window.
+struct TallSheet : Sheet {
+    View build() override { return area.at(Scroll{Column{Text{"Top"}, Box{{.height = 3000}}}}); }
+
+    Landmark area;
+};
+
 } // namespace
 
 class SheetTest : public WindowTest {
@@ -271,4 +278,21 @@ TEST_F(SheetTest, OpenSheetsFollowTheLanguageThemeAndTextSizeAtOnce) {
     EXPECT_THAT(find("Name").font().pointSizeF(), DoubleNear(typedSize * 1.32, 0.01));
     EXPECT_EQ(find("Name").palette().color(QPalette::Text), Colors::white);
     EXPECT_EQ(textOf("Name"), "Ελένη");
+}
+
+TEST_F(SheetTest, ASideRouteIsNoHigherThanItsShareOfTheWindow) {
+    showWindow(false);
+    const auto heightWith = [this](SheetOptions options) {
+        const auto sheet = std::make_shared<TallSheet>();
+        OrvantaBottomSheet::open(sheet, std::move(options));
+        settle();
+        const int height = sheet->area.area().height();
+        sheet->close();
+        advance(1s);
+        return height;
+    };
+    const int highest = heightWith({});
+    EXPECT_EQ(heightWith({.maxHeightShare = 0.6}), highest - qRound(0.25 * 600)) << "0.6 of the window, not 0.85";
+    EXPECT_EQ(heightWith({.maxHeight = 300, .maxHeightShare = 0.6}), highest - qRound(0.85 * 600 - 300));
+    EXPECT_EQ(heightWith({.maxHeightShare = 0.95}), highest) << "Never more than 0.85";
 }
