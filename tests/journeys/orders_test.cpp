@@ -37,6 +37,24 @@ protected:
     }
 
     int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+
+    /// Whether that colour fills at least `pixels` of the widget's pixels, give or take a little.
+    bool showsColour(const QWidget& widget, QColor colour, int pixels = 4) const {
+        const QImage image = window().grab().toImage();
+        const QRect area{widget.mapTo(&window(), QPoint{}), widget.size()};
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                found += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                        + std::abs(pixel.blue() - colour.blue())
+                    < 12;
+            }
+        }
+        return found >= pixels;
+    }
+
+    static constexpr QColor green = argb(0xFF4CAF50), orange = argb(0xFFFF9800), blue = argb(0xFF2196F3);
 };
 
 } // namespace
@@ -228,6 +246,7 @@ TEST_F(OrdersJourney, ASyncTellsWhatItCheckedAndARateLimitIsAFailure) {
     EXPECT_TRUE(sees("Every payment status is up to date"));
     EXPECT_TRUE(sees("Total Checked:"));
     screenshot("orders-sync");
+    EXPECT_TRUE(showsColour(find("OK"), blue, 100)) << "A blue button";
     tap("OK");
     server.script("GET /api/stripe/sync-order-statuses", {.reply = Reply::refusal(429, "Slow down")});
     tap("Syncing with Stripe...");
@@ -239,6 +258,9 @@ TEST_F(OrdersJourney, ASyncTellsWhatItCheckedAndARateLimitIsAFailure) {
 TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     openOrdersPage();
     tap("All Months");
+    EXPECT_TRUE(isChecked("All Months"));
+    EXPECT_TRUE(showsColour(find("All Months"), green)) << "The month shown has a green check";
+    screenshot("orders-month");
     tap(monthDisplayName(monthKeyOf(QDate::currentDate().addMonths(-11))));
     EXPECT_TRUE(sees("Monthly Statistics"));
     EXPECT_TRUE(sees("No orders yet"));
@@ -253,7 +275,15 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     EXPECT_TRUE(listed.contains("1060")) << "A family shows whole when one member awaits";
     EXPECT_FALSE(listed.contains("1051"));
     tap("Sort Orders");
-    EXPECT_TRUE(sees("Enabled"));
+    EXPECT_TRUE(isChecked("Show Awaiting Only"));
+    EXPECT_TRUE(showsColour(find("Show Awaiting Only"), orange)) << "Its check is orange, as are its icon and label";
+    EXPECT_FALSE(sees("Enabled")) << "The check says it";
+    EXPECT_TRUE(isChecked("Newest First"));
+    EXPECT_TRUE(showsColour(find("Newest First"), green));
+    const QWidget& newest = find("Newest First");
+    EXPECT_NE(window().grab().toImage().pixelColor(newest.mapTo(&window(), QPoint{8, newest.height() / 2})).rgb(),
+        QColor{Colors::black}.rgb())
+        << "The chosen sort is not drawn inverted";
     screenshot("orders-sort");
 }
 
