@@ -2,6 +2,7 @@
 #include "components/orders/remainder_order_sheet.h"
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
+#include "services/localization/app_localizations.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -68,6 +69,14 @@ TEST_F(OrdersJourney, AnOrderOpensFromTheList) {
     tap("View Details", 0);
     EXPECT_TRUE(sees("Order Details"));
     EXPECT_TRUE(sees("Step 2 of 7"));
+    EXPECT_TRUE(showsColour(find("Split Order"), argb(0xFFFF8000), 20)) << "An orange pill";
+    EXPECT_TRUE(showsColour(find("Split Order"), Colors::white, 20)) << "with a white icon and text";
+    {
+        const auto restore = qScopeGuard([] { setTextLocale("en"); });
+        setTextLocale("de");
+        settle();
+        EXPECT_TRUE(sees("Split Order")) << "Its text is the same in every language";
+    }
     screenshot("order-sheet");
     tap("Payment");
     EXPECT_TRUE(sees("Net 30"));
