@@ -100,6 +100,29 @@ TEST_F(TransportJourney, AnAuctionGetsABidThatIsAcceptedWithASplitAndPaidWithThe
     EXPECT_EQ(server.requests("POST /api/orders/*/send-invoice").size(), 1u);
 }
 
+// An amount fills from the right: a digit typed in the middle shifts every digit, and the caret goes back to the end.
+TEST_F(TransportJourney, AMaximumBidEditedInTheMiddleLeavesTheCaretAtItsEnd) {
+    openOrder(SeededOrder::transportNew);
+    tap("Max Bid Price");
+    type("e.g. 150.00 $", "15000");
+    QWidget& input = find("e.g. 150.00 $");
+    auto* field = qobject_cast<QLineEdit*>(&input) ? qobject_cast<QLineEdit*>(&input) : input.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->text(), "150.00");
+    for (int step = 0; step < 4; ++step)
+        press(Qt::Key_Left);
+    ASSERT_EQ(field->cursorPosition(), 2);
+    press(Qt::Key_7);
+    EXPECT_EQ(field->text(), "1,570.00");
+    EXPECT_EQ(field->cursorPosition(), field->text().size());
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "157.00");
+    EXPECT_EQ(field->cursorPosition(), field->text().size());
+}
+
 TEST_F(TransportJourney, AFormThatIsNotFilledInPaysNothing) {
     market.buyer().paymentMethods.clear();
     openOrder(SeededOrder::transportNew);
