@@ -168,28 +168,23 @@ View card(const OrderCardOptions& options) {
             }},
         },
     };
-    // A shadow cannot show on the dark page, which is as black as the card: there a faint edge stands in for it.
+    // The card is the page's own colour, so a faint edge sets it off: a fill of its own under the card, since a
+    // traced border or a soft shadow would cost the list a good part of a frame on every change of its cards.
     return Box{
-        {.padding = cardPadding,
-            .color = pick(Colors::white, Colors::black),
-            .radius = 25,
-            .border = {isLight() ? Colors::transparent : withAlpha(Colors::white, 0.1)}},
-        Column{
-            {.spacing = partSpacing},
-            top,
-            when(shape.itemRows > 0, Box{{.height = itemsHeight(shape)}, items(order, display)}),
-            bottom,
-        },
+        {.padding = 1, .color = pick(argb(0xFFEBEBEB), argb(0xFF1F1F1F)), .radius = 25},
+        Box{{.padding = cardPadding - 1, .color = pick(Colors::white, Colors::black), .radius = 24},
+            Column{
+                {.spacing = partSpacing},
+                top,
+                when(shape.itemRows > 0, Box{{.height = itemsHeight(shape)}, items(order, display)}),
+                bottom,
+            }},
     };
 }
 
-/// The card with the room below it, on its soft shadow, which falls into that room.
+/// The card with the room below it.
 View spaced(View card) {
-    const Insets below{0, 0, 0, cardSpacing};
-    return Stack{
-        Box{{.margin = below, .radius = 25, .shadow = {withAlpha(Colors::black, 0.05), 12, {0, 4}}}},
-        Box{{.margin = below}, std::move(card)},
-    };
+    return Box{{.margin = {0, 0, 0, cardSpacing}}, std::move(card)};
 }
 
 /// Even cards come down into place and odd ones up, each a step slower than the one above it, up to the slowest.
