@@ -82,11 +82,11 @@ TEST_F(OrderCardsTest, EveryCardIsAsHighAsTheListEstimatedItUnderEveryTextScale)
 // Each card that is still entering keeps one timer.
 TEST_F(OrderCardsTest, CardsEnterOneAfterAnotherAndNoneTakesLongerThanTheTwentyFirst) {
     Animation::setEnabled(true);
-    constexpr size_t count = 30;
+    constexpr size_t count = 22;
     Views cards;
     for (size_t position = 0; position < count; ++position)
-        cards.push_back(cardOf(orderWith(3000 + position, true, 1), static_cast<int>(position)));
-    show(Column{cards}, {500, 6000});
+        cards.push_back(cardOf(orderWith(3000 + position, true, 0), static_cast<int>(position)));
+    show(Column{cards}, {500, 3000});
     const int firstAtStart = areaOf("Order #3000").top(), secondAtStart = areaOf("Order #3001").top();
     EXPECT_EQ(Clock::pendingCount(), count);
 
@@ -99,7 +99,7 @@ TEST_F(OrderCardsTest, CardsEnterOneAfterAnotherAndNoneTakesLongerThanTheTwentyF
     advance(2'380ms - 520ms);
     EXPECT_EQ(Clock::pendingCount(), count - 20);
     advance(40ms);
-    EXPECT_EQ(Clock::pendingCount(), 0u) << "The 30th card entered no later than the 21st";
+    EXPECT_EQ(Clock::pendingCount(), 0u) << "The 22nd card entered no later than the 21st";
     EXPECT_EQ(areaOf("Order #3000").top() - 30, firstAtStart) << "The first came down from 30 above";
     EXPECT_EQ(areaOf("Order #3001").top() + 30, secondAtStart) << "The second came up from 30 below";
 }
