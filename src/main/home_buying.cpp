@@ -97,7 +97,6 @@ Task<> MyHomePageState::showChatWith(QString username, QString displayName) {
 }
 
 Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {
-    const QString number = displayOrderNumberFor(order);
     const auto sheet = std::make_shared<OrderDetailsModal>(OrderSheetParameters{
         .order = order,
         .splitFamilyEntries = std::move(family),
@@ -106,6 +105,5 @@ Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {
         .openSheets = m_orderSheets,
     });
     // An order that a sheet shows already, also one reached there by a switch within its family, comes to the front.
-    co_await showOrderSheet(m_orderSheets, sheet,
-        {.sheetTitle = "Order #" + number, .maxHeight = shell->heightShare(0.92)});
+    co_await showOrderSheet(m_orderSheets, sheet, {.maxHeightShare = 0.92});
 }

@@ -1,5 +1,6 @@
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ TEST_F(DriversJourney, AnOrderTooLargeForTheVehicleIsSplitThroughBothSheets) {
     EXPECT_TRUE(sees("Vehicle Capacity Check"));
     EXPECT_TRUE(sees("Order doesn't fit in driver's vehicle"));
     EXPECT_TRUE(sees("125%"));
+    const SheetEntry& capacity = TilvanaDesktopSheetStackController::instance().entries().back();
+    EXPECT_EQ(capacity.options.sheetTitle, "Sheet 2") << "It has no title of its own";
+    EXPECT_EQ(capacity.options.maxHeight, 520);
     screenshot("vehicle-capacity");
     tap("Split & Release Remainder");
     EXPECT_TRUE(sees("The remaining 6 t will be posted as a new auction for another driver."));

@@ -3,6 +3,7 @@
 #include "journeys/journey.h"
 #include "sandbox/order_seed.h"
 #include "services/design/desktop_sheet_navigator.h"
+#include "services/localization/app_localizations.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -46,6 +47,24 @@ protected:
         return titles;
     }
     static int frontTab() { return TilvanaDesktopSheetStackController::instance().selectedIndex(); }
+
+    /// Whether that colour fills at least `pixels` of the widget's pixels, give or take a little.
+    bool showsColour(const QWidget& widget, QColor colour, int pixels = 4) const {
+        const QImage image = window().grab().toImage();
+        const QRect area{widget.mapTo(&window(), QPoint{}), widget.size()};
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                found += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                        + std::abs(pixel.blue() - colour.blue())
+                    < 12;
+            }
+        }
+        return found >= pixels;
+    }
+
+    static constexpr QColor green = argb(0xFF4CAF50), orange = argb(0xFFFF9800), blue = argb(0xFF2196F3);
 };
 
 } // namespace
@@ -59,6 +78,14 @@ TEST_F(OrdersJourney, AnOrderOpensFromTheList) {
     tap("View Details", 0);
     EXPECT_TRUE(sees("Order Details"));
     EXPECT_TRUE(sees("Step 2 of 7"));
+    EXPECT_TRUE(showsColour(find("Split Order"), argb(0xFFFF8000), 20)) << "An orange pill";
+    EXPECT_TRUE(showsColour(find("Split Order"), Colors::white, 20)) << "with a white icon and text";
+    {
+        const auto restore = qScopeGuard([] { setTextLocale("en"); });
+        setTextLocale("de");
+        settle();
+        EXPECT_TRUE(sees("Split Order")) << "Its text is the same in every language";
+    }
     screenshot("order-sheet");
     tap("Payment");
     EXPECT_TRUE(sees("Net 30"));
@@ -109,7 +136,7 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     tap("1060");
     tap("Order Items (1)");
     EXPECT_TRUE(sees("Buyer pays shipping"));
-    tap("Close Order Items (1)");
+    tap("Close Sheet 2");
     tap("1060.2");
     tap("Order Items (3)");
     EXPECT_FALSE(sees("Buyer pays shipping"));
@@ -151,7 +178,7 @@ TEST_F(OrdersJourney, TheItemsSheetShowsWhatARefreshBrings) {
     server.script("GET /api/orders/1051", {.delivery = Delivery::Held});
     openOrder(1051);
     tap("Order Items (4)");
-    ASSERT_EQ(tabs().back(), "Order Items (4)");
+    ASSERT_EQ(tabs().back(), "Sheet 2");
     EXPECT_FALSE(sees("DAP"));
     release();
     EXPECT_TRUE(sees("DAP"));
@@ -242,7 +269,7 @@ TEST_F(OrdersJourney, ACancelledOrderIsClosedForGood) {
     tap("Waiting for bank transfer...");
     EXPECT_TRUE(sees("DE89 3704 0044 0532 0130 00"));
     screenshot("order-transfer");
-    tap("Close Payment");
+    tap("Close Sheet 2");
     tap("Cancel Order");
     tap("Keep Order");
     EXPECT_EQ(order(SeededOrder::awaitingTransfer)["status"], "waiting");
@@ -300,6 +327,7 @@ TEST_F(OrdersJourney, ASyncTellsWhatItCheckedAndARateLimitIsAFailure) {
     EXPECT_TRUE(sees("Every payment status is up to date"));
     EXPECT_TRUE(sees("Total Checked:"));
     screenshot("orders-sync");
+    EXPECT_TRUE(showsColour(find("OK"), blue, 100)) << "A blue button";
     tap("OK");
     server.script("GET /api/stripe/sync-order-statuses", {.reply = Reply::refusal(429, "Slow down")});
     tap("Syncing with Stripe...");
@@ -311,6 +339,9 @@ TEST_F(OrdersJourney, ASyncTellsWhatItCheckedAndARateLimitIsAFailure) {
 TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     openOrdersPage();
     tap("All Months");
+    EXPECT_TRUE(isChecked("All Months"));
+    EXPECT_TRUE(showsColour(find("All Months"), green)) << "The month shown has a green check";
+    screenshot("orders-month");
     tap(monthDisplayName(monthKeyOf(QDate::currentDate().addMonths(-11))));
     EXPECT_TRUE(sees("Monthly Statistics"));
     EXPECT_TRUE(sees("No orders yet"));
@@ -325,7 +356,15 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     EXPECT_TRUE(listed.contains("1060")) << "A family shows whole when one member awaits";
     EXPECT_FALSE(listed.contains("1051"));
     tap("Sort Orders");
-    EXPECT_TRUE(sees("Enabled"));
+    EXPECT_TRUE(isChecked("Show Awaiting Only"));
+    EXPECT_TRUE(showsColour(find("Show Awaiting Only"), orange)) << "Its check is orange, as are its icon and label";
+    EXPECT_FALSE(sees("Enabled")) << "The check says it";
+    EXPECT_TRUE(isChecked("Newest First"));
+    EXPECT_TRUE(showsColour(find("Newest First"), green));
+    const QWidget& newest = find("Newest First");
+    EXPECT_NE(window().grab().toImage().pixelColor(newest.mapTo(&window(), QPoint{8, newest.height() / 2})).rgb(),
+        QColor{Colors::black}.rgb())
+        << "The chosen sort is not drawn inverted";
     screenshot("orders-sort");
 }
 
@@ -395,7 +434,7 @@ TEST_F(OrdersJourney, ADeliveredOrderShowsWhereAndWhatItBrought) {
     EXPECT_TRUE(sees("Pappelallee 78"));
     EXPECT_TRUE(sees("10437 Berlin"));
     screenshot("order-delivery");
-    tap("Close Delivery Information");
+    tap("Close Sheet 2");
     tap("Order Items (4)");
     EXPECT_TRUE(sees("Qty: 1.20 t"));
     EXPECT_TRUE(sees("DAP"));

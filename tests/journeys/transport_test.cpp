@@ -56,6 +56,20 @@ protected:
             titles << entry.options.sheetTitle;
         return titles;
     }
+    /// Brings the tab that shows the text to the front, as a user looking for it would; false when no tab shows it.
+    bool selectTabShowing(const QString& text) {
+        auto& stack = TilvanaDesktopSheetStackController::instance();
+        const int front = stack.selectedIndex();
+        for (int tab = 0; tab < std::ssize(stack.entries()); ++tab) {
+            stack.select(tab);
+            settle();
+            if (sees(text))
+                return true;
+        }
+        stack.select(front);
+        settle();
+        return false;
+    }
     int charged(qint64 id) { return market.shippingCharges[id]; }
 
 private:
@@ -99,6 +113,29 @@ TEST_F(TransportJourney, AnAuctionGetsABidThatIsAcceptedWithASplitAndPaidWithThe
     EXPECT_EQ(charged(SeededOrder::transportNew), 1);
     EXPECT_EQ(market.buyer().orders.size(), 1u) << "The remainder became an order of its own";
     EXPECT_EQ(server.requests("POST /api/orders/*/send-invoice").size(), 1u);
+}
+
+// An amount fills from the right: a digit typed in the middle shifts every digit, and the caret goes back to the end.
+TEST_F(TransportJourney, AMaximumBidEditedInTheMiddleLeavesTheCaretAtItsEnd) {
+    openOrder(SeededOrder::transportNew);
+    tap("Max Bid Price");
+    type("e.g. 150.00 $", "15000");
+    QWidget& input = find("e.g. 150.00 $");
+    auto* field = qobject_cast<QLineEdit*>(&input) ? qobject_cast<QLineEdit*>(&input) : input.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->text(), "150.00");
+    for (int step = 0; step < 4; ++step)
+        press(Qt::Key_Left);
+    ASSERT_EQ(field->cursorPosition(), 2);
+    press(Qt::Key_7);
+    EXPECT_EQ(field->text(), "1,570.00");
+    EXPECT_EQ(field->cursorPosition(), field->text().size());
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    press(Qt::Key_Left);
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "157.00");
+    EXPECT_EQ(field->cursorPosition(), field->text().size());
 }
 
 TEST_F(TransportJourney, AFormThatIsNotFilledInPaysNothing) {
@@ -156,6 +193,8 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
     tap("Accept Net 30 Terms");
     ASSERT_TRUE(sees("Late Payment Consequences"));
     EXPECT_TRUE(sees("Day 34"));
+    EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2"}));
+    EXPECT_EQ(TilvanaDesktopSheetStackController::instance().entries().back().options.maxHeightShare, 0.95);
     screenshot("transport-terms");
     tap("Continue");
     tap("Submit & Continue");
@@ -211,23 +250,21 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
     server.script(acceptBid, {.reply = Reply::refusal(500, "Down for a moment")});
     tap("Submit & Continue");
     EXPECT_TRUE(sees("Down for a moment"));
-    ASSERT_EQ(tabs().back(), "Net 30") << "A refusal leaves the sheet to try again from";
+    ASSERT_EQ(tabs().back(), "Sheet 2") << "A refusal leaves the sheet to try again from";
     EXPECT_EQ(textOf("Enter city"), "Berlin");
     EXPECT_TRUE(isEnabled("Submit & Continue"));
     screenshot("transport-terms-refused");
 
     server.script(acceptBid, {.delivery = Delivery::Held});
     doubleTap("Submit & Continue");
-    EXPECT_TRUE(tabs().contains("Net 30")) << "It waits for the acceptance";
-    TilvanaDesktopSheetStackController::instance().select(static_cast<int>(tabs().indexOf("Net 30")));
-    settle();
+    EXPECT_TRUE(selectTabShowing("Submit & Continue")) << "It waits for the acceptance";
     EXPECT_FALSE(isEnabled("Submit & Continue"));
     screenshot("transport-terms-submitting");
     tap("Submit & Continue");
     release();
     EXPECT_EQ(server.requests(acceptBid).size(), 2u) << "The refused one, then one more";
     EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
-    EXPECT_FALSE(tabs().contains("Net 30")) << "It closes once the driver is accepted";
+    EXPECT_FALSE(selectTabShowing("Submit & Continue")) << "It closes once the driver is accepted";
 }
 
 // What the buyer typed for the terms stays as long as the order's sheet is open, whichever member it shows between.
@@ -249,9 +286,9 @@ TEST_F(TransportJourney, TheBusinessTypedForTermsStaysWhileTheOrderSheetIsOpen) 
     };
     openTerms();
     type("Enter your registered business name", "Tafelgrün Catering GmbH");
-    tap("Order #1060.1");
+    tap("Sheet 1");
     tap("1060.2");
-    ASSERT_FALSE(tabs().contains("Net 30"));
+    ASSERT_FALSE(selectTabShowing("Submit & Continue"));
     tap("1060.1");
     openTerms();
     EXPECT_EQ(textOf("Enter your registered business name"), "Tafelgrün Catering GmbH");
@@ -264,14 +301,14 @@ TEST_F(TransportJourney, TheDeliverySheetShowsAChargeMadeFromIt) {
     market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
     openOrder(SeededOrder::transportUnpaid);
     tap("Delivery Information");
-    ASSERT_EQ(tabs().back(), "Delivery Information");
+    ASSERT_EQ(tabs().back(), "Sheet 2");
     ASSERT_TRUE(sees("Shipping Payment Required"));
     screenshot("delivery-shipping-required");
 
     server.script(payShipping, {.delivery = Delivery::Held});
     tap("Pay Driver Now $165.60");
     tap("Pay Driver Now · $165.60");
-    ASSERT_EQ(tabs().back(), "Delivery Information");
+    ASSERT_EQ(tabs().back(), "Sheet 2");
     EXPECT_FALSE(isEnabled("Pay Driver Now $165.60")) << "The charge runs";
     screenshot("delivery-shipping-charging");
     release();
@@ -439,28 +476,30 @@ TEST_F(TransportJourney, PayingLaterLoadsTheDefaultsAndTheSavedMethodsTogether) 
 }
 
 // A sheet opened for one member of a family acts on that member alone: it closes when the order sheet shows another.
+// None of them is titled, so each is numbered after the tabs open; each is as high as its share of the window allows.
 TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
     const Json bid{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}};
     const struct {
         const char* status;
         Json keys;
         QStringList opens;
-        const char* sheet;
+        const char* heading;
+        double heightShare;
     } cases[] = {
         {"completed",
             {{"username", "demo"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}, {"driver_id", 77},
                 {"status", "accepted"}},
-            {"Pay Driver Now $90.00"}, "Pay Driver Now"},
-        {"completed", {}, {"Delivery Information"}, "Delivery Information"},
-        {"completed", {}, {"Order Items (2)"}, "Order Items (2)"},
-        {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers"},
-        {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost"},
+            {"Pay Driver Now $90.00"}, "Saved · tap below to pay", 0.6},
+        {"completed", {}, {"Delivery Information"}, "Estimated Delivery", 1},
+        {"completed", {}, {"Order Items (2)"}, "Qty: 400.00 kg", 1},
+        {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers", 0.95},
+        {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost", 0.9},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver", "Credit or Debit Card", "Pay $90.00"},
-            "Card Payment"},
+            "Card Payment", 1},
     };
     startSignedIn();
-    for (const auto& [status, keys, opens, sheet] : cases) {
-        SCOPED_TRACE(sheet);
+    for (const auto& [status, keys, opens, heading, heightShare] : cases) {
+        SCOPED_TRACE(heading);
         OrvantaBottomSheet::closeAll();
         order(SeededOrder::splitFirst) = order(SeededOrder::splitFirst).merged(keys);
         market.auctions[SeededOrder::splitFirst] = {
@@ -472,10 +511,14 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
         openOrder(SeededOrder::splitFirst, true);
         for (const QString& button : opens)
             tap(button);
-        ASSERT_TRUE(tabs().contains(sheet)) << tabs().join(", ").toStdString();
-        tap("Order #1060.1");
+        ASSERT_TRUE(sees(heading));
+        ASSERT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2"}));
+        EXPECT_EQ(TilvanaDesktopSheetStackController::instance().entries().back().options.maxHeightShare, heightShare);
+        tap("Sheet 1");
         tap("1060.2");
-        EXPECT_FALSE(tabs().contains(sheet)) << "It belongs to the member it was opened for";
+        EXPECT_EQ(tabs(), QStringList{"Sheet 1"}) << "It belongs to the member it was opened for";
+        if (!opens.contains(heading))
+            EXPECT_FALSE(sees(heading));
     }
     EXPECT_TRUE(server.requests(payShipping).empty());
     EXPECT_TRUE(server.requests(acceptBid).empty());
@@ -517,7 +560,7 @@ TEST_F(TransportJourney, WhatWasOpenedForAnOrderClosesWithItsSheet) {
     advance(10s); // The list may load again.
     openOrder(SeededOrder::transportUnpaid, true);
     tap("Pay Driver Now $165.60");
-    ASSERT_TRUE(tabs().contains("Pay Driver Now"));
+    ASSERT_EQ(tabs().size(), 2u) << "The order's sheet and the pay sheet";
     closeOrderSheet();
     EXPECT_TRUE(tabs().empty());
     EXPECT_TRUE(server.requests(payShipping).empty());

@@ -325,7 +325,7 @@ private:
 void confirmDriverSelection(std::shared_ptr<DriverSearch> search, Json driver) {
     if (const auto check = capacityCheck(search->order(), driver)) {
         OrvantaBottomSheet::open(std::make_shared<VehicleCapacitySheet>(search, std::move(driver), *check),
-            {.sheetTitle = texts().vehicleCapacityCheck(), .maxHeight = 520});
+            {.maxHeight = 520});
         return;
     }
     showRegularDriverConfirmation(std::move(search), std::move(driver));
@@ -333,10 +333,9 @@ void confirmDriverSelection(std::shared_ptr<DriverSearch> search, Json driver) {
 
 void showRegularDriverConfirmation(std::shared_ptr<DriverSearch> search, Json driver,
     std::optional<qint64> selectedSectionIndex) {
-    const QString title = driverDisplayName(driver);
     OrvantaBottomSheet::open(std::make_shared<DriverConfirmationSheet>(std::move(search), std::move(driver),
                                  selectedSectionIndex),
-        {.sheetTitle = title, .maxHeight = 420});
+        {.maxHeight = 420});
 }
 
 Task<> showDriverSplit(std::shared_ptr<DriverSearch> search, Json driver, QString unit, double fitting,

@@ -171,5 +171,5 @@ void showManualSplitFlow(std::shared_ptr<OrderSession> session, Callback refresh
         return;
     }
     OrvantaBottomSheet::open(std::make_shared<ManualSplitSheet>(session, *orderId, total, std::move(refresh)),
-        {.sheetTitle = texts().splitOrder(), .maxHeight = 520});
+        {.maxHeight = 520});
 }

@@ -83,7 +83,7 @@ private:
 };
 
 void showMessageSheet(qint64 orderId, Party party) {
-    OrvantaBottomSheet::open(std::make_shared<MessageSheet>(orderId, party), {.sheetTitle = texts().t("send_message")});
+    OrvantaBottomSheet::open(std::make_shared<MessageSheet>(orderId, party));
 }
 
 /// The seller's phone where the order has one.
@@ -116,8 +116,7 @@ void showSellerSheet(const Json& order, qint64 orderId) {
             phone ? phoneRow(*phone, texts().t("tap_to_call"))
                   : phoneRow(texts().t("phone_number"), texts().notAvailable1()),
         };
-    }),
-        {.sheetTitle = texts().t("contact_seller")});
+    }));
 }
 
 void showDriverSheet(const Json& order, qint64 orderId) {
@@ -138,8 +137,7 @@ void showDriverSheet(const Json& order, qint64 orderId) {
                     },
             }),
         };
-    }),
-        {.sheetTitle = texts().t("contact_driver")});
+    }));
 }
 
 } // namespace
@@ -161,6 +159,5 @@ void showContactSheet(std::shared_ptr<OrderSession> session) {
                         [order, orderId] { showDriverSheet(order, orderId); })),
             }}},
         };
-    }),
-        {.sheetTitle = texts().sectionContact()});
+    }));
 }

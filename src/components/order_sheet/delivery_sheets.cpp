@@ -193,11 +193,10 @@ private:
     Subscription m_following;
 };
 
-void openFollowing(std::shared_ptr<OrderSession> session, PerOrderParts parts, FollowingOrderSheet::Describe describe,
-    QString title) {
+void openFollowing(std::shared_ptr<OrderSession> session, PerOrderParts parts, FollowingOrderSheet::Describe describe) {
     const auto sheet = std::make_shared<FollowingOrderSheet>(std::move(session), parts, describe);
     sheet->follow(closeWhenNotShown(*parts.shipping, sheet));
-    OrvantaBottomSheet::open(sheet, {.sheetTitle = std::move(title)});
+    OrvantaBottomSheet::open(sheet);
 }
 
 View deliveryContent(const OrderSession& session, const PerOrderParts& parts, const QDateTime& now) {
@@ -233,10 +232,9 @@ View itemsContent(const OrderSession& session, const PerOrderParts& parts, const
 } // namespace
 
 void showDeliverySheet(std::shared_ptr<OrderSession> session, PerOrderParts parts) {
-    openFollowing(std::move(session), std::move(parts), deliveryContent, texts().deliveryInformation1());
+    openFollowing(std::move(session), std::move(parts), deliveryContent);
 }
 
 void showItemsSheet(std::shared_ptr<OrderSession> session, PerOrderParts parts) {
-    const QString title = texts().orderItemsCount(session->order()["items"].size());
-    openFollowing(std::move(session), std::move(parts), itemsContent, title);
+    openFollowing(std::move(session), std::move(parts), itemsContent);
 }

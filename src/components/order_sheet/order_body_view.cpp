@@ -18,7 +18,8 @@ bool isOneOf(const QString& status, const QStringList& statuses) {
 View closingCard(const OrderSheetView& sheet, bool isRejected) {
     return OrvantaCard{Column{
         {.spacing = 12, .cross = Cross::Center, .padding = {8, 16}},
-        Style::iconBox(filled(Icon::XCircle), 72, Style::surfaceMuted(), textColor()),
+        Box{{.width = 72, .height = 72, .align = Qt::AlignCenter, .color = Style::surfaceMuted(), .radius = fill},
+            IconView{filled(Icon::XCircle), 44, textColor()}},
         Text{isRejected ? texts().orderRejected() : texts().orderCancelled(), {.size = 22, .weight = 700}, centered},
         Text{isRejected ? texts().thisOrderHasBeenRejectedAndWillNotBeProce() : texts().thisOrderHasBeenCancelled(),
             {.size = 15, .color = hintColor(0.55)}, centered},

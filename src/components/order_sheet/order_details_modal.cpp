@@ -10,7 +10,6 @@ namespace {
 /// A new order that a split left opens in a sheet of its own, which reports to the same place.
 std::function<void(Json)> openerOf(const OrderSheetParameters& parameters, std::shared_ptr<OpenOrderSheets> sheets) {
     return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat, sheets](Json order) {
-        const QString number = "Order #" + order["id"].textOr();
         spawn(showOrderSheet(sheets,
             std::make_shared<OrderDetailsModal>(OrderSheetParameters{
                 .order = std::move(order),
@@ -18,7 +17,7 @@ std::function<void(Json)> openerOf(const OrderSheetParameters& parameters, std::
                 .numberFormat = numberFormat,
                 .openSheets = sheets,
             }),
-            {.sheetTitle = number}));
+            {.maxHeightShare = 0.85}));
     };
 }
 

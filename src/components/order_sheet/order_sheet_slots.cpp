@@ -39,13 +39,22 @@ void loadTransport(const PerOrderParts& parts) {
 }
 
 View buildSplitOrderButton(const OrderSheetView& sheet) {
-    return OrvantaButton{{
-        .label = texts().splitOrder(),
-        .onPressed = [session = sheet.session, refresh = sheet.onRefresh] { showManualSplitFlow(session, refresh); },
-        .icon = Icon::GitBranch,
-        .isSecondary = true,
-        .height = 40,
-    }};
+    const TextStyle label{.size = 14, .weight = 600, .color = Colors::white};
+    return Pressable{
+        {
+            .onTap = [session = sheet.session, refresh = sheet.onRefresh] { showManualSplitFlow(session, refresh); },
+            .radius = 20,
+            .pressedScale = 0.97,
+        },
+        Box{
+            {.margin = {0, 2, 0, 8},
+                .padding = {14, 8},
+                .gradient = {{argb(0xFFFF9500), argb(0xFFFF6B00)}, {0, 0}, {1, 1}},
+                .radius = 20,
+                .shadow = {withAlpha(argb(0xFFFF9500), 0.3), 8, {0, 2}}},
+            Row{{.spacing = 6}, IconView{Icon::GitBranch, 18, Colors::white}, Text{"Split Order", label, oneLine}},
+        },
+    };
 }
 
 View buildLiveLocationButton(const Json& order) {

@@ -167,7 +167,7 @@ void showPaymentSheet(std::shared_ptr<OrderSession> session) {
         return Scroll{{.padding = {16, 8, 16, 40}},
             isAwaited ? awaitedLayout(*session, order, now) : paymentSection(*session, order, now)};
     });
-    OrvantaBottomSheet::open(sheet, {.sheetTitle = texts().t("payment")});
+    OrvantaBottomSheet::open(sheet);
 }
 
 View buildBankTransferDetails(const Json& order) {

@@ -80,7 +80,7 @@ private:
 } // namespace
 
 Task<bool> askDriverSplit(DriverSplit split) {
-    const auto answer = co_await OrvantaBottomSheet::show(std::make_shared<DriverSplitSheet>(std::move(split)),
-        {.sheetTitle = texts().t("split_order"), .maxHeight = 580});
+    const auto answer =
+        co_await OrvantaBottomSheet::show(std::make_shared<DriverSplitSheet>(std::move(split)), {.maxHeight = 580});
     co_return answer.value_or(false);
 }

@@ -2,6 +2,7 @@
 
 #include "components/orders/order_rules.h"
 #include "components/orders/orders_list_rules.h"
+#include "services/design/entrance.h"
 #include "services/design/orvanta.h"
 #include "services/design/orvanta_swipe_action.h"
 
@@ -15,11 +16,15 @@ using namespace OrvantaTheme;
 namespace {
 
 constexpr double cardPadding = 20;
+/// Below each card, inside its item of the list, so that a card that folds up takes its room with it.
+constexpr double cardSpacing = 16;
 constexpr double partSpacing = 14;
 constexpr double itemSpacing = 4;
 constexpr double chipHeight = 30;
-constexpr double buttonHeight = 40;
+constexpr double viewDetailsHeight = 48;
 constexpr int shownItems = 3;
+constexpr Duration collapse = 320ms;
+constexpr Curve easeIn{0.42, 0, 1, 1};
 
 const TextStyle headlineStyle{.size = 16, .weight = 700};
 const TextStyle dateStyle{.size = 14};
@@ -43,7 +48,8 @@ struct Metrics {
         if (const double scale = Appearance::current().textScale; metrics.scale != scale) {
             metrics = {scale, lineHeight(headlineStyle), lineHeight(dateStyle), lineHeight(itemsLabelStyle),
                 lineHeight(itemStyle), lineHeight(moreStyle),
-                std::max(lineHeight(totalLabelStyle) + lineHeight(totalStyle), buttonHeight)};
+                std::max(lineHeight(totalLabelStyle) + lineHeight(totalStyle),
+                    OrvantaButton::resolveLabelButtonHeight(viewDetailsHeight))};
         }
         return metrics;
     }
@@ -155,36 +161,73 @@ View card(const OrderCardOptions& options) {
                 line(texts().total(), totalLabelStyle.withColor(greyText())),
                 line(display.formatCurrency(parseListPrice(order["total_amount"])), totalStyle),
             }},
-            OrvantaButton{{.label = texts().viewDetails(), .onPressed = options.onViewDetails, .height = 44}},
+            OrvantaButton{{
+                .label = texts().viewDetails(),
+                .onPressed = options.onViewDetails,
+                .height = viewDetailsHeight,
+            }},
         },
     };
+    // The card is the page's own colour, so a faint edge sets it off: a fill of its own under the card, since a
+    // traced border or a soft shadow would cost the list a good part of a frame on every change of its cards.
     return Box{
-        {.padding = cardPadding, .color = fillColor(pick(0.03, 0.07)), .radius = 25},
-        Column{
-            {.spacing = partSpacing},
-            top,
-            when(shape.itemRows > 0, Box{{.height = itemsHeight(shape)}, items(order, display)}),
-            bottom,
+        {.padding = 1, .color = pick(argb(0xFFEBEBEB), argb(0xFF1F1F1F)), .radius = 25},
+        Box{{.padding = cardPadding - 1, .color = pick(Colors::white, Colors::black), .radius = 24},
+            Column{
+                {.spacing = partSpacing},
+                top,
+                when(shape.itemRows > 0, Box{{.height = itemsHeight(shape)}, items(order, display)}),
+                bottom,
+            }},
+    };
+}
+
+/// The card with the room below it.
+View spaced(View card) {
+    return Box{{.margin = {0, 0, 0, cardSpacing}}, std::move(card)};
+}
+
+/// Even cards come down into place and odd ones up, each a step slower than the one above it, up to the slowest.
+View entering(int position, View card) {
+    return Entrance{
+        {.duration = Entrance::staggeredDuration(position, 400ms, 100ms),
+            .offset = {0, position % 2 == 0 ? -30.0 : 30.0},
+            .curve = Curves::easeOutCubic},
+        std::move(card),
+    };
+}
+
+/// Folds up towards its top edge while it fades out, and then reports that it has gone.
+View collapsing(View item, double height, Callback onCollapsed) {
+    return Animated{
+        {.from = 0, .to = 1, .transition = {collapse}, .onEnd = std::move(onCollapsed)},
+        [item = std::move(item), height](double t) {
+            return Box{
+                {.height = height * (1 - Curves::easeInCubic(t))},
+                Stack{Positioned{{.left = 0, .top = 0, .right = 0}, Transform{{.opacity = 1 - easeIn(t)}, item}}},
+            };
         },
     };
+}
+
+double heightOf(const Shape& shape) {
+    const double itemsPart = shape.itemRows > 0 ? itemsHeight(shape) + partSpacing : 0;
+    return 2 * cardPadding + topHeight(shape) + partSpacing + itemsPart + bottomHeight() + cardSpacing;
 }
 
 } // namespace
 
 double orderCardHeight(bool hasDate, qsizetype itemCount) {
-    const Shape shape = shapeOf(hasDate, itemCount);
-    const double itemsPart = shape.itemRows > 0 ? itemsHeight(shape) + partSpacing : 0;
-    return 2 * cardPadding + topHeight(shape) + partSpacing + itemsPart + bottomHeight();
+    return heightOf(shapeOf(hasDate, itemCount));
 }
 
 View buildOrderCard(const OrderCardOptions& options) {
-    if (options.isFading) {
-        return Animated{{.from = 0, .to = 1, .transition = {320ms, Curves::easeInCubic}, .onEnd = options.onHidden},
-            [card = card(options)](double t) { return Transform{{.opacity = 1 - t, .scale = 1 - 0.03 * t}, card}; }};
-    }
+    if (options.isFading)
+        return collapsing(spaced(card(options)), heightOf(shapeOf(options.order)), options.onHidden);
+    const View entered = entering(options.position, card(options));
     if (!options.onHide)
-        return card(options);
-    return OrvantaSwipeAction{
+        return spaced(entered);
+    return spaced(OrvantaSwipeAction{
         {
             .trailing = OrvantaSwipeSpec{.icon = filled(Icon::XCircle),
                 .label = "Hide",
@@ -192,7 +235,8 @@ View buildOrderCard(const OrderCardOptions& options) {
                 .backgroundColor = argb(0xFFC80000)},
             .threshold = 92,
             .revealRadius = 25,
+            .color = pick(Colors::white, Colors::black),
         },
-        card(options),
-    };
+        entered,
+    });
 }

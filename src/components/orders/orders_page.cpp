@@ -13,8 +13,7 @@ using namespace OrvantaTheme;
 
 namespace {
 
-constexpr QColor green = argb(0xFF4CAF50), blue = argb(0xFF2196F3);
-constexpr double cardSpacing = 16;
+constexpr QColor green = argb(0xFF4CAF50), blue = argb(0xFF2196F3), orange = argb(0xFFFF9800);
 
 QColor greyText() {
     return isLight() ? argb(0xFF757575) : argb(0xFFBDBDBD);
@@ -66,7 +65,10 @@ View statisticsCard(const OrdersPage& page) {
 }
 
 Choices monthChoices(const QString& selected) {
-    Choices list{.title = texts().selectMonth(), .selectedValue = selected, .selectedMark = filled(Icon::CheckCircle)};
+    Choices list{.title = texts().selectMonth(),
+        .selectedValue = selected,
+        .selectedMark = filled(Icon::CheckCircle),
+        .selectedMarkColor = green};
     list.choices.push_back({.value = "all", .label = texts().allMonths(), .icon = Icon::CalendarBlank});
     const QDate thisMonth = Clock::now().date();
     for (int back = 0; back < 12; ++back) {
@@ -95,12 +97,13 @@ Choices sortChoices(const OrdersFilter& filter) {
                 {.value = key(OrderSort::Status), .label = texts().byStatus(), .icon = Icon::Flag},
                 {.value = awaitingChoice,
                     .label = texts().showAwaitingOnly(),
-                    .icon = filter.awaitingOnly ? filled(Icon::CheckCircle) : Glyph{Icon::Hourglass},
-                    .detail = filter.awaitingOnly ? texts().enabled() : QString{},
-                    .tone = filter.awaitingOnly ? argb(0xFFFF9800) : QColor{}},
+                    .icon = Icon::Hourglass,
+                    .tone = filter.awaitingOnly ? orange : QColor{},
+                    .isOn = filter.awaitingOnly},
             },
         .selectedValue = key(filter.sort),
         .selectedMark = filled(Icon::CheckCircle),
+        .selectedMarkColor = green,
     };
 }
 
@@ -177,7 +180,6 @@ View orderList(const OrdersPage& page) {
         return emptyView();
     return LazyList{{
         .count = static_cast<int>(shown->orders.size()),
-        .spacing = cardSpacing,
         .item =
             [page, shown](int index) {
                 const Json order = shown->orders.at(index);
@@ -191,6 +193,7 @@ View orderList(const OrdersPage& page) {
                     .onHide = isFinished ? Callback{[hidden, order] { hidden->beginHiding(order["id"]); }} : Callback{},
                     .isFading = hidden->isFading(order),
                     .onHidden = [hidden, order] { hidden->hide(order["id"]); },
+                    .position = index,
                 });
             },
         // A card that is being swiped away stays the same card while others come and go around it.

@@ -12,8 +12,14 @@ namespace {
 constexpr QColor green = argb(0xFF4CAF50), blue = argb(0xFF2196F3), red = argb(0xFFF44336);
 
 View okButton(Callback close, bool isSecondary) {
-    return OrvantaButton{
-        {.label = texts().ok(), .onPressed = std::move(close), .isSecondary = isSecondary, .width = fill}};
+    return OrvantaButton{{
+        .label = texts().ok(),
+        .onPressed = std::move(close),
+        .isSecondary = isSecondary,
+        .width = fill,
+        .backgroundColor = isSecondary ? QColor{} : blue,
+        .foregroundColor = isSecondary ? QColor{} : Colors::white,
+    }};
 }
 
 } // namespace

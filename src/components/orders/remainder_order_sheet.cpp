@@ -100,5 +100,5 @@ Task<> showRemainderOrderSheet(std::shared_ptr<OrderSession> session, RemainderO
     const auto sheet = std::make_shared<ResultSheet>([session, remainder](const Callback& close) {
         return content(session, remainder, close);
     });
-    co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Split", .maxHeight = 520});
+    co_await OrvantaBottomSheet::show(sheet, {.maxHeight = 520});
 }

@@ -336,8 +336,7 @@ private:
 } // namespace
 
 Task<std::optional<AiPickChoice>> showAiPick(std::shared_ptr<const OrderOwner> owner, Json bid) {
-    co_return co_await showForOrder(std::move(owner), std::make_shared<AiPickSheet>(std::move(bid)),
-        {.sheetTitle = texts().quiboAiRecommendation()});
+    co_return co_await showForOrder(std::move(owner), std::make_shared<AiPickSheet>(std::move(bid)));
 }
 
 Task<bool> confirmDriver(std::shared_ptr<const OrderOwner> owner, Json bid, QString incoterm) {
@@ -361,19 +360,18 @@ Task<bool> confirmDriver(std::shared_ptr<const OrderOwner> owner, Json bid, QStr
             .confirmWidth = 2,
         };
     };
-    const auto answer = co_await showForOrder(std::move(owner), confirmationSheet(describe),
-        {.sheetTitle = texts().confirmDriverSelection()});
+    const auto answer = co_await showForOrder(std::move(owner), confirmationSheet(describe));
     co_return answer.value_or(false);
 }
 
 Task<std::optional<ShippingPaymentChoice>> choosePayment(std::shared_ptr<const OrderOwner> owner,
     ShippingPaymentInput input) {
     co_return co_await showForOrder(std::move(owner), std::make_shared<ShippingPaymentSheet>(std::move(input)),
-        {.sheetTitle = texts().payShippingCost()});
+        {.maxHeightShare = 0.9});
 }
 
 Task<bool> showNewMethodForm(std::shared_ptr<const OrderOwner> owner, ShippingPaymentChoice method, QString amount) {
-    const auto answer = co_await showForOrder(std::move(owner),
-        std::make_shared<NewMethodSheet>(method, std::move(amount)), {.sheetTitle = formTitle(method)});
+    const auto answer =
+        co_await showForOrder(std::move(owner), std::make_shared<NewMethodSheet>(method, std::move(amount)));
     co_return answer.value_or(false);
 }

@@ -258,6 +258,5 @@ private:
 } // namespace
 
 void openBidsSheet(std::shared_ptr<TransportAuction> auction) {
-    OrvantaBottomSheet::open(std::make_shared<BidsSheet>(std::move(auction)),
-        {.sheetTitle = texts().availableDrivers(), .maxHeight = fill});
+    OrvantaBottomSheet::open(std::make_shared<BidsSheet>(std::move(auction)), {.maxHeightShare = 0.95});
 }

@@ -88,8 +88,8 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     if (!charge->isCurrent())
         co_return;
     // It belongs to the order that it was opened for, so that nothing charges a member the buyer did not choose.
-    const auto answer = co_await showForOrder(charge, std::make_shared<PayLaterSheet>(charge, method),
-        {.sheetTitle = "Pay Driver Now", .maxHeight = 420});
+    const auto answer =
+        co_await showForOrder(charge, std::make_shared<PayLaterSheet>(charge, method), {.maxHeightShare = 0.6});
     if (!answer.value_or(false) || !charge->isCurrent() || isSettled(*charge))
         co_return;
     const Context where = charge->context();

@@ -164,8 +164,7 @@ Task<> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms 
     std::shared_ptr<OrderSession> session, std::function<Task<bool>()> submit) {
     const auto sheet =
         std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session), std::move(submit));
-    co_await showForOrder(std::move(owner), sheet,
-        {.sheetTitle = texts().t(terms.termDays == 60 ? "net_60" : "net_30")});
+    co_await showForOrder(std::move(owner), sheet, {.maxHeightShare = 0.95});
     // A payment under way when the sheet was dismissed runs to its end, and the acceptance waits for it.
     if (sheet->isSubmitting())
         co_await sheet->submitted();

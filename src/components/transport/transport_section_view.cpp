@@ -102,7 +102,11 @@ View amountField(const TextController& controller, const QString& hint, bool isL
         .controller = controller,
         .hintText = hint,
         .keyboardType = Qt::ImhFormattedNumbersOnly,
-        .inputFormatters = {InputFormatters::rewrite(formatCurrencyRtl)},
+        // The amount fills from the right: whatever digit was typed where, it shifts all of them, so the caret goes
+        // back to the end, where the next digit enters.
+        .inputFormatters = {[](const TextValue&, const TextValue& edited) {
+            return TextValue::withCursorAtEnd(formatCurrencyRtl(edited.text));
+        }},
         .enabled = !isLocked,
     }};
 }

@@ -39,7 +39,15 @@ public:
 private:
     View buildRow(const Choices& list, const Choice& choice) {
         const bool isSelected = choice.value == list.selectedValue;
-        const QColor ink = isSelected ? backgroundColor() : choice.tone.isValid() ? choice.tone : textColor();
+        const bool isInverted = isSelected && !list.selectedMarkColor.isValid();
+        const QColor tone = choice.tone.isValid() ? choice.tone : textColor();
+        const QColor ink = isInverted ? backgroundColor() : tone;
+        QColor markColor = ink;
+        if (!isInverted && choice.isOn)
+            markColor = tone;
+        else if (!isInverted && list.selectedMarkColor.isValid())
+            markColor = list.selectedMarkColor;
+        const bool isMarked = (isSelected || choice.isOn) && list.selectedMark;
         return OrvantaListTile{{
             .title = choice.label.isEmpty() ? choice.value : choice.label,
             .subtitle = choice.subtitle,
@@ -50,13 +58,13 @@ private:
                     Row{
                         {.spacing = 8},
                         when(!choice.detail.isEmpty(), Text{choice.detail, bodyMedium().withColor(ink)}),
-                        isSelected && list.selectedMark ? IconView{*list.selectedMark, 20, ink} : View{},
+                        isMarked ? IconView{*list.selectedMark, 20, markColor} : View{},
                     },
                 },
             .onTap = action(&ChoiceSheet::choose, choice.value),
-            .isSelected = isSelected,
-            .titleColor = isSelected ? QColor{} : choice.tone,
-            .backgroundColor = isSelected ? textColor() : QColor{},
+            .isSelected = isSelected || choice.isOn,
+            .titleColor = isInverted ? QColor{} : choice.tone,
+            .backgroundColor = isInverted ? textColor() : QColor{},
             .borderRadius = borderRadiusMedium,
         }};
     }

@@ -14,6 +14,8 @@ struct Choice {
     QString subtitle;
     /// Of the icon and the label, for a choice that is switched on.
     QColor tone;
+    /// Switched on: it carries the selected mark too, in its tone, without being drawn as the selected row.
+    bool isOn = false;
 };
 
 struct Choices {
@@ -21,10 +23,12 @@ struct Choices {
     /// A line under the title.
     QString subtitle;
     std::vector<Choice> choices;
-    /// Every row with this value is drawn inverted.
+    /// Every row with this value is drawn inverted, or marked only.
     QString selectedValue;
     /// At the end of a selected row.
     std::optional<Glyph> selectedMark = Icon::Check;
+    /// With one, a selected row is drawn as the others are and only its mark, in this colour, tells it.
+    QColor selectedMarkColor;
     TextStyle titleStyle{.size = 20, .weight = 700};
     bool hasDivider = false;
 };

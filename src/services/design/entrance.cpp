@@ -18,3 +18,7 @@ View Entrance::staggered(int index, View child) {
     const int step = std::min(index, 14);
     return Entrance{{.duration = 400ms + step * 100ms, .delay = step * 80ms, .slide = {0, 0.2}}, std::move(child)};
 }
+
+Duration Entrance::staggeredDuration(int index, Duration first, Duration step) {
+    return first + step * std::clamp(index, 0, slowestStaggeredItem);
+}

@@ -19,4 +19,8 @@ struct Entrance : View {
 
     /// For the items of a form or list: each rises later and more slowly than the one before it.
     static View staggered(int index, View child);
+    /// For the items of a long list, each a step slower than the one before it, as far as the item at
+    /// `slowestStaggeredItem`: the end of a list of hundreds must not keep the user waiting for seconds.
+    static Duration staggeredDuration(int index, Duration first, Duration step);
+    static constexpr int slowestStaggeredItem = 20;
 };

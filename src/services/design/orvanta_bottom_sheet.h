@@ -19,6 +19,8 @@ struct SheetOptions {
     bool isDismissible = true;
     /// Of a side route; a tab fills the panel.
     double maxHeight = fill;
+    /// The same, as a share of the window's height.
+    double maxHeightShare = 1;
     SheetPlacement placement = SheetPlacement::Automatic;
 };
 

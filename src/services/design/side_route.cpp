@@ -113,7 +113,8 @@ private:
             },
             Expanded{Padding{{buttonGlow, 0, 0, 0}, Screen{entry.sheet}}},
         };
-        const double normalHeight = std::min(entry.options.maxHeight, 0.85 * window.height());
+        const double normalHeight =
+            std::min({entry.options.maxHeight, entry.options.maxHeightShare * window.height(), 0.85 * window.height()});
         const double maximizedHeight = window.height() - 24;
         return Animated{
             {.to = m_isMaximized ? 1.0 : 0.0, .transition = resizing},

@@ -1,5 +1,6 @@
 #include "support/window_test.h"
 
+#include "services/design/choice_sheet.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta.h"
 #include "services/localization/app_localizations.h"
@@ -20,6 +21,29 @@ struct NameSheet : SheetWithResult<QString> {
 
     TextController name;
 };
+
+/// Taller than any window.
+struct TallSheet : Sheet {
+    View build() override { return area.at(Scroll{Column{Text{"Top"}, Box{{.height = 3000}}}}); }
+
+    Landmark area;
+};
+
+/// Whether a pixel of the widget has nearly that colour.
+bool showsColour(QWidget& window, const QWidget& widget, QColor colour) {
+    const QImage image = window.grab().toImage();
+    const QRect area{widget.mapTo(&window, QPoint{}), widget.size()};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                < 12)
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -282,4 +306,62 @@ TEST_F(SheetTest, OpenSheetsFollowTheLanguageThemeAndTextSizeAtOnce) {
     EXPECT_THAT(find("Name").font().pointSizeF(), DoubleNear(typedSize * 1.32, 0.01));
     EXPECT_EQ(find("Name").palette().color(QPalette::Text), Colors::white);
     EXPECT_EQ(textOf("Name"), "Ελένη");
+}
+
+TEST_F(SheetTest, ASideRouteIsNoHigherThanItsShareOfTheWindow) {
+    showWindow(false);
+    const auto heightWith = [this](SheetOptions options) {
+        const auto sheet = std::make_shared<TallSheet>();
+        OrvantaBottomSheet::open(sheet, std::move(options));
+        settle();
+        const int height = sheet->area.area().height();
+        sheet->close();
+        advance(1s);
+        return height;
+    };
+    const int highest = heightWith({});
+    EXPECT_EQ(heightWith({.maxHeightShare = 0.6}), highest - qRound(0.25 * 600)) << "0.6 of the window, not 0.85";
+    EXPECT_EQ(heightWith({.maxHeight = 300, .maxHeightShare = 0.6}), highest - qRound(0.85 * 600 - 300));
+    EXPECT_EQ(heightWith({.maxHeightShare = 0.95}), highest) << "Never more than 0.85";
+}
+
+// The account's selectors draw the chosen row inverted; the orders' month and sort sheets mark it with a green check
+// and keep it as the others are. A filter that is switched on is marked in its own colour either way.
+TEST_F(SheetTest, AChoiceIsDrawnInvertedOrMarkedByACheckOfItsOwnColour) {
+    const QColor green = argb(0xFF4CAF50), orange = argb(0xFFFF9800);
+    showWindow(true);
+    for (const bool isMarkedOnly : {false, true}) {
+        SCOPED_TRACE(isMarkedOnly ? "marked" : "inverted");
+        auto chosen = askChoice([=] {
+            return Choices{
+                .title = "Month",
+                .choices =
+                    {
+                        {.value = "april", .label = "April"},
+                        {.value = "may", .label = "May"},
+                        {.value = "waiting",
+                            .label = "Waiting only",
+                            .icon = Icon::Hourglass,
+                            .tone = orange,
+                            .isOn = true},
+                    },
+                .selectedValue = "may",
+                .selectedMark = filled(Icon::CheckCircle),
+                .selectedMarkColor = isMarkedOnly ? green : QColor{},
+            };
+        });
+        settle();
+        const QWidget& may = find("May");
+        const QColor fill = window().grab().toImage().pixelColor(may.mapTo(&window(), QPoint{8, may.height() / 2}));
+        EXPECT_EQ(fill.rgb() == QColor{Colors::black}.rgb(), !isMarkedOnly)
+            << "The chosen row is inverted unless a colour marks it";
+        EXPECT_EQ(showsColour(window(), may, green), isMarkedOnly);
+        EXPECT_TRUE(isChecked("May"));
+        EXPECT_FALSE(isChecked("April"));
+        EXPECT_FALSE(showsColour(window(), find("April"), green));
+        EXPECT_TRUE(isChecked("Waiting only"));
+        EXPECT_TRUE(showsColour(window(), find("Waiting only"), orange));
+        OrvantaBottomSheet::closeAll();
+        EXPECT_EQ(await(std::move(chosen)), std::nullopt);
+    }
 }
