@@ -195,11 +195,17 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
         tap("Try Again");
         EXPECT_TRUE(server.requests("GET /api/orders").empty());
         ApiService::setAccessToken(buyer->token());
-        server.script("GET /api/orders", {.delivery = Delivery::Dropped});
-        tap("Try Again");
-        EXPECT_EQ(server.requests("GET /api/orders").size(), 1u);
-        EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
-        EXPECT_TRUE(sees("An order may have been placed although no answer came back."));
+        // Nor does a reply that holds no list, which the orders page reads as no orders.
+        for (const sandbox::Script& list :
+            {sandbox::Script{.delivery = Delivery::Dropped}, sandbox::Script{.reply = Reply::json(Json::object())}}) {
+            const size_t looks = server.requests("GET /api/orders").size();
+            server.script("GET /api/orders", list);
+            tap("Try Again");
+            EXPECT_EQ(server.requests("GET /api/orders").size(), looks + 1);
+            EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
+            EXPECT_TRUE(sees("An order may have been placed although no answer came back."));
+            advance(4s);
+        }
 
         advance(4s);
         walk({"Try Again", "Done"});

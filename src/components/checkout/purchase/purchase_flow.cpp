@@ -193,6 +193,9 @@ Task<> Purchase::adoptOrdersPlacedUnseen(Quote quote) {
     if (!isBuyerSignedIn())
         throw Failure{texts().pleaseLoginFirst()};
     const Json reply = co_await ApiService::getUserOrders();
+    // A reply without its list tells nothing, although the orders page reads it as no orders.
+    if (!reply["orders"].isArray())
+        throw Failure{"Invalid response format", Failure::Kind::Format};
     // Orders go out one at a time and no further one before this has run, so at most one of them is unseen.
     for (const Json& order : reply["orders"].items()) {
         const QString id = order["id"].textOr();
