@@ -465,6 +465,7 @@ TEST_F(OrdersJourney, AShippedOrderFollowsItsDriverOnTheLiveMap) {
     tap("Delivery Information");
     tap("Live Location");
     EXPECT_TRUE(sees("0s ago"));
+    EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2", "Sheet 3"})) << "The live map has no title of its own";
     EXPECT_EQ(count("GET /api/orders/1055/driver-location"), 1);
     EXPECT_EQ(count("GET /api/addresses"), 2) << "The delivery point is looked up among the saved addresses";
     screenshot("order-live-location");
