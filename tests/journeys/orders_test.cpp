@@ -341,6 +341,18 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     tap("All Months");
     EXPECT_TRUE(isChecked("All Months"));
     EXPECT_TRUE(showsColour(find("All Months"), green)) << "The month shown has a green check";
+    {
+        const QWidget& heading = find("Select Month");
+        EXPECT_GE(heading.height(), 28) << "A heading of 28";
+        const QImage image = window().grab().toImage();
+        const QPoint start = heading.mapTo(&window(), QPoint{});
+        int inked = 0;
+        for (int y = start.y(); y < start.y() + heading.height(); ++y) {
+            for (int x = start.x() - 36; x < start.x(); ++x)
+                inked += image.pixelColor(x, y).lightness() < 80;
+        }
+        EXPECT_GT(inked, 40) << "A calendar stands in front of it";
+    }
     screenshot("orders-month");
     tap(monthDisplayName(monthKeyOf(QDate::currentDate().addMonths(-11))));
     EXPECT_TRUE(sees("Monthly Statistics"));
@@ -361,6 +373,16 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     EXPECT_FALSE(sees("Enabled")) << "The check says it";
     EXPECT_TRUE(isChecked("Newest First"));
     EXPECT_TRUE(showsColour(find("Newest First"), green));
+    {
+        const QImage image = window().grab().toImage();
+        const QWidget &above = find("By Status"), &below = find("Show Awaiting Only");
+        const int x = below.mapTo(&window(), QPoint{below.width() / 2, 0}).x();
+        bool isParted = false;
+        for (int y = above.mapTo(&window(), QPoint{0, above.height()}).y(); y < below.mapTo(&window(), QPoint{}).y();
+            ++y)
+            isParted = isParted || std::abs(image.pixelColor(x, y).lightness() - 230) <= 4;
+        EXPECT_TRUE(isParted) << "A thin line sets the filter apart from the sorts";
+    }
     const QWidget& newest = find("Newest First");
     EXPECT_NE(window().grab().toImage().pixelColor(newest.mapTo(&window(), QPoint{8, newest.height() / 2})).rgb(),
         QColor{Colors::black}.rgb())
