@@ -476,6 +476,27 @@ TEST_F(OrdersJourney, AnApprovedPurchaseSaysWhereToTransferAndACancelledOneOnlyT
     tap("Refresh");
     tap("View Details", 0);
     EXPECT_TRUE(sees("Order Cancelled"));
+    {
+        // The badge stands 12 above the title: a circle of 72, whose box's corners are the card's, round a cross of 44.
+        const QImage image = window().grab().toImage();
+        const QWidget& title = find("Order Cancelled");
+        const QPoint centre = title.mapTo(&window(), QPoint{title.width() / 2, -12 - 36});
+        const auto near = [](QColor pixel, QColor colour) {
+            return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                + std::abs(pixel.blue() - colour.blue())
+                < 12;
+        };
+        const QColor card = image.pixelColor(centre + QPoint{-60, 0});
+        EXPECT_FALSE(near(image.pixelColor(centre + QPoint{-33, 0}), card)) << "The badge";
+        EXPECT_TRUE(near(image.pixelColor(centre + QPoint{-26, -26}), card)) << "is round";
+        std::vector<int> inked;
+        for (int x = -36; x <= 36; ++x) {
+            if (near(image.pixelColor(centre + QPoint{x, 0}), Colors::black))
+                inked.push_back(x);
+        }
+        ASSERT_FALSE(inked.empty());
+        EXPECT_GE(inked.back() - inked.front() + 1, 31) << "The cross is 44 wide, its circle three quarters of it";
+    }
     EXPECT_FALSE(sees("Current Status"));
     screenshot("order-cancelled");
     tap("Close");
