@@ -1,3 +1,4 @@
+#include "components/orders/order_rules.h"
 #include "components/orders/orders_list_rules.h"
 #include "components/orders/remainder_order_sheet.h"
 #include "journeys/journey.h"
@@ -80,6 +81,11 @@ TEST_F(OrdersJourney, AnOrderOpensFromTheList) {
     EXPECT_TRUE(sees("Step 2 of 7"));
     EXPECT_TRUE(showsColour(find("Split Order"), argb(0xFFFF8000), 20)) << "An orange pill";
     EXPECT_TRUE(showsColour(find("Split Order"), Colors::white, 20)) << "with a white icon and text";
+    const auto top = [this](const QString& name) { return find(name).mapTo(&window(), QPoint{}).y(); };
+    const QString number = QString::number(SeededOrder::terms);
+    EXPECT_GT(top("Split Order"), top(number) + find(number).height() - 4) << "under the order's number";
+    EXPECT_LT(top("Split Order") + find("Split Order").height(), top(formatOrderDate(order(SeededOrder::terms))))
+        << "and above its date";
     {
         const auto restore = qScopeGuard([] { setTextLocale("en"); });
         setTextLocale("de");
