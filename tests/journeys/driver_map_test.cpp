@@ -36,6 +36,13 @@ protected:
         return nullptr;
     }
 
+    static QStringList tabs() {
+        QStringList titles;
+        for (const SheetEntry& entry : TilvanaDesktopSheetStackController::instance().entries())
+            titles << entry.options.sheetTitle;
+        return titles;
+    }
+
     static int mapCount() {
         return static_cast<int>(std::ranges::count_if(TilvanaDesktopSheetStackController::instance().entries(),
             [](const SheetEntry& entry) { return std::dynamic_pointer_cast<DriverMapSheet>(entry.sheet) != nullptr; }));
@@ -68,6 +75,7 @@ TEST_F(DriverMapJourney, ADriverPickedOnTheMapShowsHisRoadAndIsSelectedFromThere
     EXPECT_TRUE(sees("6 drivers • 6 free • 0 occupied"));
     EXPECT_TRUE(sees("Required wagon: Grain"));
     EXPECT_TRUE(sees("6 Drivers"));
+    EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2"})) << "The map has no title of its own";
     screenshot("driver-map");
 
     const Json driver = uppermostDriver();
@@ -117,6 +125,7 @@ TEST_F(DriverMapJourney, TheListOfDriversPicksAFreeOneAndTurnsAnOccupiedOneAway)
     tap("7 Drivers");
     EXPECT_TRUE(sees("6 free • 1 occupied"));
     EXPECT_TRUE(sees("@alpentrans")) << "A driver without a position is listed too";
+    EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2", "Sheet 3"})) << "Nor has the list";
     screenshot("driver-list");
     tap("@jana.cold");
     EXPECT_TRUE(sees("This driver is currently occupied"));

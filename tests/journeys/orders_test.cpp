@@ -1,3 +1,4 @@
+#include "components/orders/order_rules.h"
 #include "components/orders/orders_list_rules.h"
 #include "components/orders/remainder_order_sheet.h"
 #include "journeys/journey.h"
@@ -80,6 +81,11 @@ TEST_F(OrdersJourney, AnOrderOpensFromTheList) {
     EXPECT_TRUE(sees("Step 2 of 7"));
     EXPECT_TRUE(showsColour(find("Split Order"), argb(0xFFFF8000), 20)) << "An orange pill";
     EXPECT_TRUE(showsColour(find("Split Order"), Colors::white, 20)) << "with a white icon and text";
+    const auto top = [this](const QString& name) { return find(name).mapTo(&window(), QPoint{}).y(); };
+    const QString number = QString::number(SeededOrder::terms);
+    EXPECT_GT(top("Split Order"), top(number) + find(number).height() - 4) << "under the order's number";
+    EXPECT_LT(top("Split Order") + find("Split Order").height(), top(formatOrderDate(order(SeededOrder::terms))))
+        << "and above its date";
     {
         const auto restore = qScopeGuard([] { setTextLocale("en"); });
         setTextLocale("de");
@@ -341,6 +347,18 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     tap("All Months");
     EXPECT_TRUE(isChecked("All Months"));
     EXPECT_TRUE(showsColour(find("All Months"), green)) << "The month shown has a green check";
+    {
+        const QWidget& heading = find("Select Month");
+        EXPECT_GE(heading.height(), 28) << "A heading of 28";
+        const QImage image = window().grab().toImage();
+        const QPoint start = heading.mapTo(&window(), QPoint{});
+        int inked = 0;
+        for (int y = start.y(); y < start.y() + heading.height(); ++y) {
+            for (int x = start.x() - 36; x < start.x(); ++x)
+                inked += image.pixelColor(x, y).lightness() < 80;
+        }
+        EXPECT_GT(inked, 40) << "A calendar stands in front of it";
+    }
     screenshot("orders-month");
     tap(monthDisplayName(monthKeyOf(QDate::currentDate().addMonths(-11))));
     EXPECT_TRUE(sees("Monthly Statistics"));
@@ -361,6 +379,16 @@ TEST_F(OrdersJourney, TheListFiltersByMonthAndShowsOnlyAwaitedOrders) {
     EXPECT_FALSE(sees("Enabled")) << "The check says it";
     EXPECT_TRUE(isChecked("Newest First"));
     EXPECT_TRUE(showsColour(find("Newest First"), green));
+    {
+        const QImage image = window().grab().toImage();
+        const QWidget &above = find("By Status"), &below = find("Show Awaiting Only");
+        const int x = below.mapTo(&window(), QPoint{below.width() / 2, 0}).x();
+        bool isParted = false;
+        for (int y = above.mapTo(&window(), QPoint{0, above.height()}).y(); y < below.mapTo(&window(), QPoint{}).y();
+            ++y)
+            isParted = isParted || std::abs(image.pixelColor(x, y).lightness() - 230) <= 4;
+        EXPECT_TRUE(isParted) << "A thin line sets the filter apart from the sorts";
+    }
     const QWidget& newest = find("Newest First");
     EXPECT_NE(window().grab().toImage().pixelColor(newest.mapTo(&window(), QPoint{8, newest.height() / 2})).rgb(),
         QColor{Colors::black}.rgb())
@@ -454,6 +482,27 @@ TEST_F(OrdersJourney, AnApprovedPurchaseSaysWhereToTransferAndACancelledOneOnlyT
     tap("Refresh");
     tap("View Details", 0);
     EXPECT_TRUE(sees("Order Cancelled"));
+    {
+        // The badge stands 12 above the title: a circle of 72, whose box's corners are the card's, round a cross of 44.
+        const QImage image = window().grab().toImage();
+        const QWidget& title = find("Order Cancelled");
+        const QPoint centre = title.mapTo(&window(), QPoint{title.width() / 2, -12 - 36});
+        const auto near = [](QColor pixel, QColor colour) {
+            return std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                + std::abs(pixel.blue() - colour.blue())
+                < 12;
+        };
+        const QColor card = image.pixelColor(centre + QPoint{-60, 0});
+        EXPECT_FALSE(near(image.pixelColor(centre + QPoint{-33, 0}), card)) << "The badge";
+        EXPECT_TRUE(near(image.pixelColor(centre + QPoint{-26, -26}), card)) << "is round";
+        std::vector<int> inked;
+        for (int x = -36; x <= 36; ++x) {
+            if (near(image.pixelColor(centre + QPoint{x, 0}), Colors::black))
+                inked.push_back(x);
+        }
+        ASSERT_FALSE(inked.empty());
+        EXPECT_GE(inked.back() - inked.front() + 1, 31) << "The cross is 44 wide, its circle three quarters of it";
+    }
     EXPECT_FALSE(sees("Current Status"));
     screenshot("order-cancelled");
     tap("Close");
@@ -465,6 +514,7 @@ TEST_F(OrdersJourney, AShippedOrderFollowsItsDriverOnTheLiveMap) {
     tap("Delivery Information");
     tap("Live Location");
     EXPECT_TRUE(sees("0s ago"));
+    EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2", "Sheet 3"})) << "The live map has no title of its own";
     EXPECT_EQ(count("GET /api/orders/1055/driver-location"), 1);
     EXPECT_EQ(count("GET /api/addresses"), 2) << "The delivery point is looked up among the saved addresses";
     screenshot("order-live-location");

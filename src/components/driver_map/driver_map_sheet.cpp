@@ -174,7 +174,7 @@ void DriverMapSheet::showDriverList() {
         return open->bringToFront();
     const auto list = std::make_shared<DriverListSheet>(m_flow);
     m_driverList = list;
-    OrvantaBottomSheet::open(list, {.sheetTitle = texts().drivers(), .maxHeight = listHeightShare * screenHeight()});
+    OrvantaBottomSheet::open(list, {.maxHeight = listHeightShare * screenHeight()});
 }
 
 DriverListSheet::DriverListSheet(std::shared_ptr<DriverMapFlow> flow) : m_flow(std::move(flow)) {}
@@ -262,6 +262,6 @@ void DriverListSheet::pick(Json driver) {
 
 std::shared_ptr<DriverMapSheet> showExpandedDriverMap(DriverMapOpening opening) {
     auto sheet = std::make_shared<DriverMapSheet>(std::move(opening));
-    OrvantaBottomSheet::open(sheet, {.sheetTitle = texts().findDriver(), .maxHeight = mapHeightShare * screenHeight()});
+    OrvantaBottomSheet::open(sheet, {.maxHeight = mapHeightShare * screenHeight()});
     return sheet;
 }

@@ -165,6 +165,5 @@ std::vector<MapMarker> LiveLocationModal::markers() const {
 void showLiveLocation(LiveLocationOrder order) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double height = screen ? 0.85 * screen->availableSize().height() : fill;
-    OrvantaBottomSheet::open(std::make_shared<LiveLocationModal>(std::move(order)),
-        {.sheetTitle = texts().liveLocation(), .maxHeight = height});
+    OrvantaBottomSheet::open(std::make_shared<LiveLocationModal>(std::move(order)), {.maxHeight = height});
 }

@@ -47,12 +47,9 @@ View buildOrderHeader(const OrderSheetView& sheet) {
     return Column{
         {.spacing = 6, .padding = {20, 12, 20, 12}},
         Text{texts().orderDetails(), {.size = 18, .weight = 600, .color = withAlpha(textColor(), 0.52)}, oneLine},
-        Row{
-            {.spacing = 12},
-            Expanded{Text{displayOrderNumberFor(order),
-                {.size = 44, .weight = 700, .letterSpacing = -1.6, .lineHeight = 1.02}, oneLine}},
-            when(isSplittable, buildSplitOrderButton(sheet)),
-        },
+        Text{displayOrderNumberFor(order), {.size = 44, .weight = 700, .letterSpacing = -1.6, .lineHeight = 1.02},
+            oneLine},
+        when(isSplittable, Align{Qt::AlignLeft, buildSplitOrderButton(sheet)}),
         Text{formatOrderDate(order), {.size = 18, .color = withAlpha(textColor(), 0.48)}, oneLine},
         familySelector(sheet),
         when(!storedStatus.isEmpty(), statusChip(storedStatus)),

@@ -14,6 +14,8 @@ using namespace OrvantaTheme;
 namespace {
 
 constexpr QColor green = argb(0xFF4CAF50), blue = argb(0xFF2196F3), orange = argb(0xFFFF9800);
+/// Of the month and sort sheets.
+const TextStyle headingStyle{.size = 28, .weight = 800, .letterSpacing = -0.65, .lineHeight = 1.2};
 
 QColor greyText() {
     return isLight() ? argb(0xFF757575) : argb(0xFFBDBDBD);
@@ -68,8 +70,10 @@ Choices monthChoices(const QString& selected) {
     Choices list{.title = texts().selectMonth(),
         .selectedValue = selected,
         .selectedMark = filled(Icon::CheckCircle),
-        .selectedMarkColor = green};
-    list.choices.push_back({.value = "all", .label = texts().allMonths(), .icon = Icon::CalendarBlank});
+        .selectedMarkColor = green,
+        .titleStyle = headingStyle,
+        .titleIcon = Icon::CalendarBlank};
+    list.choices.push_back({.value = "all", .label = texts().allMonths()});
     const QDate thisMonth = Clock::now().date();
     for (int back = 0; back < 12; ++back) {
         const QDate month = QDate{thisMonth.year(), thisMonth.month(), 1}.addMonths(-back);
@@ -99,11 +103,14 @@ Choices sortChoices(const OrdersFilter& filter) {
                     .label = texts().showAwaitingOnly(),
                     .icon = Icon::Hourglass,
                     .tone = filter.awaitingOnly ? orange : QColor{},
-                    .isOn = filter.awaitingOnly},
+                    .isOn = filter.awaitingOnly,
+                    .startsGroup = true},
             },
         .selectedValue = key(filter.sort),
         .selectedMark = filled(Icon::CheckCircle),
         .selectedMarkColor = green,
+        .titleStyle = headingStyle,
+        .titleIcon = Icon::ArrowsDownUp,
     };
 }
 

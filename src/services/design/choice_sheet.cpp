@@ -25,7 +25,10 @@ public:
             Padding{{14, 8, 14, 16},
                 Column{
                     {.spacing = 4},
-                    Text{list.title, list.titleStyle},
+                    list.titleIcon
+                        ? View{Row{{.spacing = 10}, IconView{*list.titleIcon, list.titleStyle.size, textColor()},
+                              Expanded{Text{list.title, list.titleStyle}}}}
+                        : View{Text{list.title, list.titleStyle}},
                     when(!list.subtitle.isEmpty(), Text{list.subtitle, bodyMedium().withColor(hintColor(0.6))}),
                 }},
             when(list.hasDivider, OrvantaDivider{{4, 0, 4, 8}}),
@@ -48,7 +51,7 @@ private:
         else if (!isInverted && list.selectedMarkColor.isValid())
             markColor = list.selectedMarkColor;
         const bool isMarked = (isSelected || choice.isOn) && list.selectedMark;
-        return OrvantaListTile{{
+        View row = OrvantaListTile{{
             .title = choice.label.isEmpty() ? choice.value : choice.label,
             .subtitle = choice.subtitle,
             .leading = leadingOf(choice, ink),
@@ -67,6 +70,9 @@ private:
             .backgroundColor = isInverted ? textColor() : QColor{},
             .borderRadius = borderRadiusMedium,
         }};
+        if (!choice.startsGroup)
+            return row;
+        return Column{Box{{.width = fill, .height = 1, .margin = {4, 6}, .color = withAlpha(textColor(), 0.1)}}, row};
     }
 
     void choose(const QString& value) {

@@ -16,6 +16,8 @@ struct Choice {
     QColor tone;
     /// Switched on: it carries the selected mark too, in its tone, without being drawn as the selected row.
     bool isOn = false;
+    /// A thin line above it sets it apart from the choices before it.
+    bool startsGroup = false;
 };
 
 struct Choices {
@@ -30,6 +32,8 @@ struct Choices {
     /// With one, a selected row is drawn as the others are and only its mark, in this colour, tells it.
     QColor selectedMarkColor;
     TextStyle titleStyle{.size = 20, .weight = 700};
+    /// In front of the title, as large as its text.
+    std::optional<Glyph> titleIcon;
     bool hasDivider = false;
 };
 
