@@ -16,8 +16,9 @@ void initializeFirebase() {
     try {
         component<FirebaseCore>().initializeApp(buildSettings().firebase);
         Log::success("Firebase initialized successfully");
-    } catch (const Failure& failure) {
-        Log::failure("Firebase initialization failed: " + failure.message());
+    } catch (const Failure&) {
+        // Not the failure's text, which speaks of the options and their keys.
+        Log::failure("Firebase initialization failed");
     }
 }
 

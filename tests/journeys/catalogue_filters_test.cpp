@@ -1,6 +1,8 @@
 #include "journeys/catalogue_journey.h"
 #include "services/localization/app_localizations.h"
 
+#include <QFontMetricsF>
+
 using testing::Contains, testing::ElementsAre, testing::IsEmpty, testing::Not;
 
 TEST_F(CatalogueJourney, SearchingSortingAndShowingMore) {
@@ -170,4 +172,37 @@ TEST_F(CatalogueJourney, CategoryNamesFollowTheComputerOnlyIntoTheLanguagesThatT
         EXPECT_TRUE(sees(texts().remove() + ' ' + honey)) << locale;
         EXPECT_THAT(cards(), Contains("Lime Blossom Honey"));
     }
+}
+
+TEST_F(CatalogueJourney, AChipWhoseLabelTheSpacingWouldCutOffIsSpacedLess) {
+    start();
+    DisplaySettings& display = *home().display;
+    display.language = "it";
+    display.apply();
+    window().resize(1300, 800);
+    settle();
+    const auto natural = [](const QString& label) {
+        return QFontMetricsF{TextStyle{.size = 13, .weight = 600, .letterSpacing = -0.2}.resolved().font()}
+            .horizontalAdvance(label);
+    };
+    // At their narrowest the chips are 128 wide, which leaves "Prezzo crescente" too little room inside 20 a side.
+    const QString label = texts().lowPrice();
+    ASSERT_EQ(label, "Prezzo crescente");
+    ASSERT_GT(natural(label), 128 - 2 * 20);
+    int chips = 0, captions = 0;
+    for (const QWidget* widget : window().findChildren<QWidget*>()) {
+        const auto* element = dynamic_cast<const Element*>(widget);
+        if (!element || !element->isVisible() || element->semantics().name != label)
+            continue;
+        if (element->semantics().role == QAccessible::Button) {
+            ++chips;
+            EXPECT_EQ(widget->width(), 128);
+        } else if (element->semantics().role == QAccessible::StaticText) {
+            ++captions;
+            EXPECT_GE(widget->width(), qFloor(natural(label))) << "The label is cut off";
+        }
+    }
+    EXPECT_EQ(std::pair(chips, captions), std::pair(1, 1));
+    drag(find(texts().unit()), {-400, 0});
+    screenshot("chips-italian-narrow");
 }

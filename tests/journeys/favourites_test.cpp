@@ -133,10 +133,14 @@ TEST_F(FavouritesJourney, FollowedSellersWaitOutACooldownAndARateLimit) {
     server.clearRequests();
     market.buyer().followedUsernames = {"sandacker"};
     server.script(following, {.reply = Reply::refusal(429, "Too many requests")});
+    const ConsoleLines console;
     openFollowedSellers();
+    EXPECT_THAT(console.lines, Contains("❌ API call failed"));
+    EXPECT_THAT(console.lines, Contains("🚫 Rate limited by server, will retry later"));
     advance(9s);
     tap("Refresh");
     EXPECT_EQ(server.requests(following).size(), 1);
+    EXPECT_THAT(console.lines, Contains("⏳ Rate limited: Last load was 9s ago, cooldown is 10s"));
     EXPECT_TRUE(sees("havelblick"));
 
     advance(111s);

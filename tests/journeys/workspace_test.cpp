@@ -83,3 +83,12 @@ TEST_F(WorkspaceJourney, TheMessagesPageTellsTheConsoleWhomItIsBuiltFor) {
              "🔍 _currentUser isBusiness = true"})
         EXPECT_THAT(console.lines, testing::Contains(line));
 }
+
+TEST_F(WorkspaceJourney, AFailedStartOfTheCloudServicesIsToldWithoutItsText) {
+    settings().firebase.apiKey.clear();
+    const ConsoleLines console;
+    start();
+    EXPECT_THAT(console.lines, testing::Contains("❌ Firebase initialization failed"));
+    EXPECT_FALSE(console.text().contains("API key")) << console.text().toStdString();
+    EXPECT_TRUE(sees("Blueberries")) << "The start goes on";
+}

@@ -267,6 +267,13 @@ TEST_F(CheckoutTest, TheConsoleTellsTheStepsWithoutNamesOrAFailuresWords) {
     openCheckout();
     walk(Walks::net30.taps);
     EXPECT_TRUE(console.contains("🔍 Realtime business registry check\n"));
+
+    signIn(sandbox::demoBuyer.username);
+    server.script("GET /api/products/*", {.reply = Reply::refusal(500, "Out of order"), .skip = 1});
+    server.script("GET /api/stripe/saved-cards", {.reply = Reply::refusal(401, "Out of order for Visa 4242")});
+    openCheckout();
+    EXPECT_TRUE(console.contains("❌ Error loading product 2\n")) << console;
+    EXPECT_TRUE(console.contains("❌ Error loading saved cards\n"));
     EXPECT_FALSE(console.contains("Hofgut") || console.contains("Out of order") || console.contains(businessName))
         << console;
 }

@@ -252,3 +252,18 @@ TEST_F(ControlsTest, ACodeFieldSpacesItsHintLikeItsDigitsWhereTheHintFits) {
     type("Bitte den 8-stelligen Code eingeben", "12");
     EXPECT_EQ(dynamic_cast<QLineEdit&>(find("Bitte den 8-stelligen Code eingeben")).font().letterSpacing(), 8.0);
 }
+
+TEST_F(ControlsTest, TheSlidersThumbCastsAShadowOfASoftBlur) {
+    Appearance::apply({false, 1});
+    double radius = 5;
+    showLive([&] { return OrvantaValueSlider{{"Radius", radius, 5, 1610, setter(radius)}}; });
+    const QWidget& slider = find("Radius");
+    const QImage image = window().grab().toImage();
+    // At rest the thumb, 9 round, stands at the track's left end, and its shadow fades out above it.
+    const QPoint thumb = slider.mapTo(&window(), QPoint{16, (slider.height() + 20) / 2});
+    const auto lightnessAbove = [&](int distance) {
+        return image.pixelColor(thumb - QPoint{0, 9 + distance}).lightness();
+    };
+    EXPECT_LT(lightnessAbove(7), 252) << "Still shaded 7 beyond the thumb";
+    EXPECT_EQ(lightnessAbove(24), 255) << "Clear of the shadow";
+}

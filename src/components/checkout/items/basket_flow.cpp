@@ -64,8 +64,8 @@ Task<> Basket::loadUserAddresses() {
         userAddresses = co_await ApiService::getUserAddresses();
         for (Line& line : m_lines)
             line.address = mainAddress(userAddresses);
-    } catch (const Failure& failure) {
-        Log::failure("Error loading addresses: " + failure.message());
+    } catch (const Failure&) {
+        Log::failure("Error loading addresses");
     }
 }
 
@@ -83,8 +83,9 @@ Task<> Basket::loadProductDetails() {
                 Log::failure("Error parsing shipping costs");
             m_productDetails[*id] = reply["product"];
             changed();
-        } catch (const Failure& failure) {
-            Log::failure(QString("Error loading product %1: ").arg(*id) + failure.message());
+        } catch (const Failure&) {
+            // Not the failure's text, which is the backend's message.
+            Log::failure(QString("Error loading product %1").arg(*id));
         }
     }
 }

@@ -50,8 +50,9 @@ Task<> PaymentChoice::loadSavedCards() {
     try {
         for (const Json& record : co_await ApiService::getSavedCards(m_accessToken))
             savedCards.push_back(readSavedCard(record));
-    } catch (const Failure& failure) {
-        Log::failure("Error loading saved cards: " + failure.message());
+    } catch (const Failure&) {
+        // Not the failure's text, which is the backend's message and may speak of the cards.
+        Log::failure("Error loading saved cards");
     }
     m_areCardsLoaded = true;
     if (!savedCards.empty() && !m_selectedSavedCard) {
@@ -81,8 +82,8 @@ Task<> PaymentChoice::loadProductPaymentDefault() {
         const SavedMethod saved = readSavedMethod(*record);
         if (const auto method = paymentMethodFor(saved))
             apply(*method, saved);
-    } catch (const Failure& failure) {
-        Log::failure("Error loading the default payment method: " + failure.message());
+    } catch (const Failure&) {
+        Log::failure("Error loading the default payment method");
     }
 }
 
