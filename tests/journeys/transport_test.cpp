@@ -49,6 +49,26 @@ protected:
         ASSERT_TRUE(sees("View 1 Driver"));
     }
 
+    /// A new order of 20 t whose driver is accepted on 30 days' terms, up to the terms' explanation.
+    void acceptADriverOnThirtyDaysTerms() {
+        order(SeededOrder::transportNew).set("total_quantity", 20);
+        openOrder(SeededOrder::transportNew);
+        startAuctionWithABid();
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        tap("Net 30");
+        tap("Accept Net 30 Terms");
+    }
+    /// The terms' business form, but for the postal code and the country.
+    static constexpr std::pair<const char*, const char*> business[]{
+        {"Enter your registered business name", "Tafelgrün Catering GmbH"},
+        {"XX-XXXXXXX", "12-3456789"},
+        {"accounting@company.com", "accounts@tafelgruen.example"},
+        {"+1 (555) 123-4567", "+49 30 5557 0100"},
+        {"Enter street name", "Pappelallee"},
+        {"Enter city", "Berlin"},
+    };
+
     int accepted(qint64 id) { return market.acceptedBids[id]; }
     static QStringList tabs() {
         QStringList titles;
@@ -184,13 +204,7 @@ TEST_F(TransportJourney, AFormThatIsNotFilledInPaysNothing) {
 }
 
 TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
-    order(SeededOrder::transportNew).set("total_quantity", 20);
-    openOrder(SeededOrder::transportNew);
-    startAuctionWithABid();
-    tap("View 1 Driver");
-    tap("Accept Driver");
-    tap("Net 30");
-    tap("Accept Net 30 Terms");
+    acceptADriverOnThirtyDaysTerms();
     ASSERT_TRUE(sees("Late Payment Consequences"));
     EXPECT_TRUE(sees("Day 34"));
     EXPECT_EQ(tabs(), (QStringList{"Sheet 1", "Sheet 2"}));
@@ -199,15 +213,7 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
     tap("Continue");
     tap("Submit & Continue");
     EXPECT_TRUE(sees("Please enter your business name"));
-    const std::pair<const char*, const char*> fields[] = {
-        {"Enter your registered business name", "Tafelgrün Catering GmbH"},
-        {"XX-XXXXXXX", "12-3456789"},
-        {"accounting@company.com", "accounts@tafelgruen.example"},
-        {"+1 (555) 123-4567", "+49 30 5557 0100"},
-        {"Enter street name", "Pappelallee"},
-        {"Enter city", "Berlin"},
-    };
-    for (const auto& [hint, text] : fields)
+    for (const auto& [hint, text] : business)
         type(hint, text);
     tap("Submit & Continue");
     EXPECT_TRUE(sees("Please enter your postal code")) << "The city is asked before the postal code";
@@ -225,26 +231,12 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
 
 // The terms sheet stays open and busy while the acceptance runs, and stays with what was typed when it is refused.
 TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherAttempt) {
-    order(SeededOrder::transportNew).set("total_quantity", 20);
-    openOrder(SeededOrder::transportNew);
-    startAuctionWithABid();
-    tap("View 1 Driver");
-    tap("Accept Driver");
-    tap("Net 30");
-    tap("Accept Net 30 Terms");
+    acceptADriverOnThirtyDaysTerms();
     tap("Continue");
-    const std::pair<const char*, const char*> fields[] = {
-        {"Enter your registered business name", "Tafelgrün Catering GmbH"},
-        {"XX-XXXXXXX", "12-3456789"},
-        {"accounting@company.com", "accounts@tafelgruen.example"},
-        {"+1 (555) 123-4567", "+49 30 5557 0100"},
-        {"Enter street name", "Pappelallee"},
-        {"Enter city", "Berlin"},
-        {"Enter postal code", "10437"},
-        {"Enter country", "Germany"},
-    };
-    for (const auto& [hint, text] : fields)
+    for (const auto& [hint, text] : business)
         type(hint, text);
+    type("Enter postal code", "10437");
+    type("Enter country", "Germany");
     screenshot("transport-terms-form");
 
     server.script(acceptBid, {.reply = Reply::refusal(500, "Down for a moment")});
