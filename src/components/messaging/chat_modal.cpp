@@ -14,11 +14,9 @@ using namespace OrvantaTheme;
 
 namespace {
 
-/// A long thread would otherwise keep its newest messages invisible for minutes.
-constexpr int slowestEntrance = 20;
-
+/// Capped, since a long thread would otherwise keep its newest messages invisible for minutes.
 View enter(int index, bool isOwn, View child) {
-    const Duration duration = 300ms + 50ms * std::min(index, slowestEntrance);
+    const Duration duration = Entrance::staggeredDuration(index, 300ms, 50ms);
     return Animated{
         {.from = 0, .to = 1, .transition = {duration, Curves::easeOutCubic}},
         [child = std::move(child), isOwn](double t) {
