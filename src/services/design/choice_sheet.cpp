@@ -45,11 +45,9 @@ private:
         const bool isInverted = isSelected && !list.selectedMarkColor.isValid();
         const QColor tone = choice.tone.isValid() ? choice.tone : textColor();
         const QColor ink = isInverted ? backgroundColor() : tone;
-        QColor markColor = ink;
-        if (!isInverted && choice.isOn)
-            markColor = tone;
-        else if (!isInverted && list.selectedMarkColor.isValid())
-            markColor = list.selectedMarkColor;
+        // A choice that is on carries its own tone; a selected one the list's mark colour, unless it is inverted.
+        const bool takesListsMark = !isInverted && !choice.isOn && list.selectedMarkColor.isValid();
+        const QColor markColor = takesListsMark ? list.selectedMarkColor : ink;
         const bool isMarked = (isSelected || choice.isOn) && list.selectedMark;
         View row = OrvantaListTile{{
             .title = choice.label.isEmpty() ? choice.value : choice.label,
