@@ -81,8 +81,12 @@ QString numberFormatOf(const DeviceLocale& device) {
     return isOneOf(device.language, "de fr es it pt ru") ? "de" : "en";
 }
 
+bool usesMilesSystem(const QString& country) {
+    return isOneOf(country, "US GB MM LR");
+}
+
 QString distanceUnitOf(const DeviceLocale& device) {
-    return isOneOf(device.country, "US GB MM LR") ? "miles" : "km";
+    return usesMilesSystem(device.country) ? "miles" : "km";
 }
 
 QString dateFormatOf(const DeviceLocale& device) {

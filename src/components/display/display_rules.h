@@ -16,6 +16,8 @@ QString ownTextLanguageOf(const DeviceLocale& device);
 QString currencyOf(const DeviceLocale& device);
 QString numberFormatOf(const DeviceLocale& device);
 QString distanceUnitOf(const DeviceLocale& device);
+/// Whether a country reads distances and rates in miles.
+bool usesMilesSystem(const QString& country);
 QString dateFormatOf(const DeviceLocale& device);
 
 /// "pt-BR" gives "pt", and an empty code "system".

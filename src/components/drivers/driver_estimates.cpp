@@ -55,11 +55,6 @@ double StraightLines::km(GeoPoint from, GeoPoint pickup) {
     return *m_kmFrom.insert(key, std::round(ellipsoidDistanceKm(from, pickup)));
 }
 
-bool usesMilesSystem(const QString& country) {
-    static const QStringList miles{"US", "GB", "LR", "MM"};
-    return miles.contains(country);
-}
-
 std::optional<double> driverDistanceToPickupKm(const Json& driver) {
     if (const auto km = positive(driverDoubleByKeys(driver,
             {"distance_to_pickup_km", "driver_to_pickup_km", "distance_driver_to_pickup_km"})))

@@ -36,9 +36,6 @@ struct EstimateContext {
     std::shared_ptr<StraightLines> straightLines;
 };
 
-/// Whether the country of the locale in force reads distances and rates in miles.
-bool usesMilesSystem(const QString& country);
-
 std::optional<double> driverDistanceToPickupKm(const Json& driver);
 std::optional<double> driverDistancePickupToDeliveryKm(const Json& driver);
 /// Whole km, so 0 for a driver within half a km of the pickup.

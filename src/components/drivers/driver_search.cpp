@@ -1,5 +1,6 @@
 #include "components/drivers/driver_search.h"
 
+#include "components/display/display_rules.h"
 #include "components/drivers/delivery_geocoding.h"
 #include "components/drivers/route_service.h"
 #include "components/orders/coordinate_rules.h"

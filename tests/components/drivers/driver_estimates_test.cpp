@@ -1,3 +1,4 @@
+#include "components/display/display_rules.h"
 #include "components/drivers/driver_estimates.h"
 
 #include <gtest/gtest.h>
