@@ -71,11 +71,10 @@ View chip(OrvantaButton::Options button, double width, double sidePadding) {
     // Chips narrower than a button's usual 200 can leave a long label too little room inside their side spacing; such
     // a label keeps 12 a side instead and is cut off only where even that is too wide.
     constexpr double closeSpacing = 12;
-    const QFontMetricsF caption{TextStyle{.size = 13, .weight = 600, .letterSpacing = -0.2}.resolved().font()};
-    const double content = caption.horizontalAdvance(button.label) + (button.icon ? 17 + 6 : 0);
+    const bool isCut = OrvantaButton::captionWidth(button) > width - 2 * sidePadding;
     button.width = width;
     button.height = 44;
-    button.padding = Insets{content > width - 2 * sidePadding ? closeSpacing : sidePadding, 12};
+    button.padding = Insets{isCut ? closeSpacing : sidePadding, 12};
     return OrvantaButton{button};
 }
 

@@ -3,6 +3,8 @@
 #include "services/design/orvanta_theme.h"
 #include "services/design/tilvana_spinner.h"
 
+#include <QFontMetricsF>
+
 using namespace OrvantaTheme;
 
 namespace {
@@ -46,14 +48,17 @@ View surface(Pressable::Options control, const Look& look, Box::Options box, Vie
     };
 }
 
+const TextStyle captionStyle{.size = 13, .weight = 600, .letterSpacing = -0.2};
+constexpr double captionIconSize = 17;
+constexpr double captionSpacing = 6;
+
 View caption(const OrvantaButton::Options& button, QColor color) {
     if (button.isLoading)
         return TilvanaLoadingIndicator{16, withAlpha(color, 1)};
-    const TextStyle style{.size = 13, .weight = 600, .color = color, .letterSpacing = -0.2};
     return Row{
-        {.spacing = 6},
-        button.icon ? IconView{*button.icon, 17, color} : View{},
-        when(!button.label.isEmpty(), Text{button.label, style, oneLine}),
+        {.spacing = captionSpacing},
+        button.icon ? IconView{*button.icon, captionIconSize, color} : View{},
+        when(!button.label.isEmpty(), Text{button.label, captionStyle.withColor(color), oneLine}),
     };
 }
 
@@ -89,6 +94,11 @@ View OrvantaButton::icon(Glyph glyph, QString tooltip, Callback onPressed, IconO
     const Look look{options.isSecondary, onPressed != nullptr};
     return surface({.onTap = std::move(onPressed), .tooltip = std::move(tooltip), .pressedScale = 0.95}, look,
         {.width = size, .height = size, .radius = fill}, IconView{glyph, 16.5, look.ink()});
+}
+
+double OrvantaButton::captionWidth(const Options& options) {
+    const double label = QFontMetricsF{captionStyle.resolved().font()}.horizontalAdvance(options.label);
+    return label + (options.icon ? captionIconSize + captionSpacing : 0);
 }
 
 double OrvantaButton::resolveLabelButtonHeight(double height) {

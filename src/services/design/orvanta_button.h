@@ -37,6 +37,8 @@ struct OrvantaButton : View {
     /// A round button with only an icon.
     static View icon(Glyph glyph, QString tooltip, Callback onPressed, IconOptions options);
     static double resolveLabelButtonHeight(double height);
+    /// How wide its icon and label are drawn, under the text scale in force.
+    static double captionWidth(const Options& options);
 };
 
 /// Shrinks its child slightly while it is pressed.
