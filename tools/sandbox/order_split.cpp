@@ -26,16 +26,19 @@ double toThousandths(double quantity) {
     return std::round(quantity * 1000) / 1000;
 }
 
-/// The part of `value` that moves, and what stays of it in `value`; a count of whole units stays one.
-Json moved(Json& value, double share, double (*rounding)(double)) {
+/// Moves `share` of the number at `key` from `from` to `to`, where `from` keeps the rest; a count of whole units
+/// stays one. A key without a number stays as it is.
+void moveShare(Json& from, Json& to, const char* key, double share, double (*rounding)(double)) {
+    const Json value = from[key];
+    if (!value.isNumber())
+        return;
     const double whole = value.toNumber().value_or(0);
-    const bool isCount = value.isInteger();
-    const auto asJson = [isCount](double number) {
+    const auto asJson = [isCount = value.isInteger()](double number) {
         return isCount && number == std::trunc(number) ? Json(static_cast<qint64>(number)) : Json(number);
     };
     const double part = rounding(whole * share);
-    value = asJson(rounding(whole - part));
-    return asJson(part);
+    from.set(key, asJson(rounding(whole - part)));
+    to.set(key, asJson(part));
 }
 
 const char* const moneyKeys[] = {"total_amount", "totalAmount", "subtotal"};
@@ -58,29 +61,15 @@ Json splitOff(Json& order, qint64 id, double quantity, const QString& unit) {
     Json remainder = order;
     for (const char* key : deliveryKeys)
         remainder.remove(key);
-    for (const char* key : moneyKeys) {
-        if (order[key].isNumber()) {
-            Json kept = order[key];
-            remainder.set(key, moved(kept, share, toCents));
-            order.set(key, kept);
-        }
-    }
+    for (const char* key : moneyKeys)
+        moveShare(order, remainder, key, share, toCents);
     Json::Array keptItems;
     Json::Array movedItems;
     for (Json item : order["items"].items()) {
         Json part = item;
-        for (const char* key : {"quantity", "qty"}) {
-            if (item[key].isNumber()) {
-                Json kept = item[key];
-                part.set(key, moved(kept, share, toThousandths));
-                item.set(key, kept);
-            }
-        }
-        if (item["subtotal"].isNumber()) {
-            Json kept = item["subtotal"];
-            part.set("subtotal", moved(kept, share, toCents));
-            item.set("subtotal", kept);
-        }
+        for (const char* key : {"quantity", "qty"})
+            moveShare(item, part, key, share, toThousandths);
+        moveShare(item, part, "subtotal", share, toCents);
         keptItems.push_back(item);
         movedItems.push_back(part);
     }
