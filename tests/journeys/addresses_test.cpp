@@ -1,8 +1,7 @@
 #include "journeys/journey.h"
 #include "sandbox/sellers.h"
 #include "services/localization/app_localizations.h"
-
-#include <QScopeGuard>
+#include "support/console_lines.h"
 
 class AddressesJourney : public Journey {
 protected:
@@ -110,15 +109,8 @@ TEST_F(AddressesJourney, TheCountryIsSentInEnglishWhateverTheLanguage) {
     EXPECT_EQ(stored().back()["country"], "Germany");
 }
 
-namespace {
-QStringList* consoleInUse = nullptr;
-}
-
 TEST_F(AddressesJourney, TheCatalogueFollowsTheMainAddress) {
-    QStringList console;
-    consoleInUse = &console;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { *consoleInUse << line; });
-    const auto restoreConsole = qScopeGuard([] { qInstallMessageHandler(nullptr); });
+    const ConsoleLines console;
     stored()[1].set("lat", sandbox::sellers::grove.latitude).set("lng", sandbox::sellers::grove.longitude);
     server.script("PUT /api/addresses/*/select", {.reply = Reply::refusal(503, "Down for a moment")});
     choose("Set as Main Address", 1);
@@ -134,7 +126,7 @@ TEST_F(AddressesJourney, TheCatalogueFollowsTheMainAddress) {
     const ProductList& nearby = home().catalogue->filteredProducts();
     ASSERT_FALSE(nearby.empty());
     EXPECT_EQ(nearby.front()->position->latitude, sandbox::sellers::grove.latitude);
-    EXPECT_FALSE(console.join('\n').contains("📍")) << "The location was told once, at start";
+    EXPECT_FALSE(console.text().contains("📍")) << "The location was told once, at start";
 }
 
 TEST_F(AddressesJourney, DeletingAsksFirst) {

@@ -1,6 +1,6 @@
 #include "journeys/catalogue_journey.h"
-#include "journeys/console_lines.h"
 #include "services/backend/device_storage.h"
+#include "support/console_lines.h"
 
 using testing::Contains;
 

@@ -1,7 +1,7 @@
-#include "journeys/console_lines.h"
 #include "journeys/journey.h"
 #include "services/backend/device_storage.h"
 #include "services/localization/app_localizations.h"
+#include "support/console_lines.h"
 
 using testing::Contains, testing::ElementsAre, testing::IsEmpty;
 

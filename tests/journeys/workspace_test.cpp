@@ -1,5 +1,5 @@
-#include "journeys/console_lines.h"
 #include "journeys/journey.h"
+#include "support/console_lines.h"
 
 class WorkspaceJourney : public Journey {
 protected:

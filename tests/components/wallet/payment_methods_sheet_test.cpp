@@ -3,22 +3,15 @@
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
+#include "support/console_lines.h"
 #include "support/window_test.h"
 #include "toolkit/http.h"
 
 namespace {
 
-QString* consoleInUse = nullptr;
-
-void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-    *consoleInUse += message + '\n';
-}
-
 class PaymentMethodsSheet : public WindowTest {
 protected:
     PaymentMethodsSheet() {
-        consoleInUse = &console;
-        qInstallMessageHandler(keepMessage);
         show(Builder{[] { return OrvantaWindow{Row{Spacer{}, OrvantaBottomSheet::buildDesktopPanelHost(520)}}; }},
             {520, 1000});
         ApiService::setAccessToken(buyer().token());
@@ -27,7 +20,6 @@ protected:
     ~PaymentMethodsSheet() override {
         closeWindow();
         ApiService::clearToken();
-        qInstallMessageHandler(nullptr);
     }
 
     void open() {
@@ -48,7 +40,7 @@ protected:
     std::shared_ptr<DisplaySettings> display = std::make_shared<DisplaySettings>();
     std::shared_ptr<PaymentMethodsModal> sheet;
     int addRequests = 0;
-    QString console;
+    const ConsoleLines console;
 };
 
 } // namespace
@@ -159,7 +151,7 @@ TEST_F(PaymentMethodsSheet, NoCardNumberReachesTheConsoleWhenASaveFails) {
     EXPECT_TRUE(sees("Error"));
     EXPECT_EQ(textOf("1234 5678 9012 3456"), "5555 5555 5555 4444") << "Nothing typed is lost";
     EXPECT_TRUE(isEnabled("Save Payment Method"));
-    EXPECT_FALSE(console.contains("5555") || console.contains("987")) << console;
+    EXPECT_FALSE(console.text().contains("5555") || console.text().contains("987")) << console.text();
 }
 
 TEST_F(PaymentMethodsSheet, ATopUpNeedsASavedCard) {
