@@ -15,6 +15,7 @@ public:
         HostLookup,  ///< The host name is unknown.
         Timeout,     ///< The deadline passed.
         Transport,   ///< The exchange broke in another way; the request may have arrived.
+        ServerError, ///< The backend failed while it handled the request, which may have been carried out.
         Format,      ///< The data is not what was expected.
         Unavailable, ///< This machine lacks the component.
         Platform,    ///< A native component failed.

@@ -628,7 +628,7 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         {Road::NewAccount, acceptBid, dropped, "Network error"},
         {Road::Later, defaults, refused, "Shipping paid:"},
         {Road::Later, payShipping, dropped, "Payment failed"},
-        {Road::Later, payShipping, refused, "Down for a moment"},
+        {Road::Later, payShipping, refused, "The server failed"},
         {Road::Later, payShipping, held, "Paid from Zelmoro Wallet"},
     };
     startSignedIn();

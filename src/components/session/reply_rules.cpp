@@ -16,5 +16,6 @@ QString failureText(const Failure& failure, const QString& fallback) {
 
 bool leavesOutcomeOpen(const Failure& failure) {
     using enum Failure::Kind;
-    return failure.kind() == Transport || failure.kind() == Timeout || failure.kind() == Format;
+    return failure.kind() == Transport || failure.kind() == Timeout || failure.kind() == Format
+        || failure.kind() == ServerError;
 }

@@ -52,7 +52,7 @@ Task<Json> getOrder(qint64 orderId) {
 
 Task<Json> createOrder(Json order, QString token) {
     const auto read = [](const Response& response) {
-        return judge(response, {.fallback = "Error creating order", .acceptsCreated = true});
+        return judge(response, {.fallback = "Error creating order", .acceptsCreated = true, .isServerErrorOpen = true});
     };
     return raisingWithPrefix("Error creating order: ", {Post, "/orders/create", bearerGiven(token), order}, read);
 }
@@ -79,7 +79,7 @@ Task<Json> closeOrder(qint64 orderId) {
 }
 
 Task<Json> payBuyerWaitingCharges(Json orderId) {
-    return anyStatus({Post, {"/orders/{}/pay-buyer-waiting-charges", orderId}, bearerRequired(), Json::object()});
+    return charging({Post, {"/orders/{}/pay-buyer-waiting-charges", orderId}, bearerRequired(), Json::object()});
 }
 
 Task<QByteArray> downloadInvoicePdf(qint64 orderId) {

@@ -26,7 +26,21 @@ bool isOkOrCreated(const Response& response) {
     return response.status == 200 || response.status == 201;
 }
 
+namespace {
+
+bool isServerError(const Response& response) {
+    return response.status >= 500 && response.status <= 599;
+}
+
+[[noreturn]] void failAsServerError(const Response& response) {
+    throw Failure{QString("The server failed (status %1)").arg(response.status), Failure::Kind::ServerError};
+}
+
+} // namespace
+
 Json judge(const Response& response, const StatusRule& rule) {
+    if (rule.isServerErrorOpen && isServerError(response))
+        failAsServerError(response);
     const Json reply = objectOf(response);
     if (rule.acceptsCreated ? isOkOrCreated(response) : response.status == 200)
         return reply;
@@ -56,6 +70,13 @@ Task<Json> raisingWithPrefix(QString prefix, Call call, Reader read) {
 
 Task<Json> anyStatus(Call call) {
     co_return objectOf(co_await send(std::move(call)));
+}
+
+Task<Json> charging(Call call) {
+    const Response response = co_await send(std::move(call));
+    if (isServerError(response))
+        failAsServerError(response);
+    co_return objectOf(response);
 }
 
 Task<Json> orFailureReply(Call call, Reader read, QString prefix) {

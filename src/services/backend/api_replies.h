@@ -23,6 +23,9 @@ struct StatusRule {
     /// Where the backend's own text stands; the first that is present wins over the fallback.
     QStringList textKeys = {"message"};
     bool acceptsCreated = false;
+    /// For a request that charges or places something: a failure of the backend (5xx) may have come after the work
+    /// was done, so it fails as ServerError, whose outcome is open, and never as a refusal.
+    bool isServerErrorOpen = false;
 };
 
 /// The reply object of an answer; fails with the text of a refusal.
@@ -58,6 +61,9 @@ Task<Json> raising(Call call, StatusRule rule);
 /// Raises every failure again, behind the prefix and with its kind kept.
 Task<Json> raisingWithPrefix(QString prefix, Call call, Reader read);
 Task<Json> anyStatus(Call call);
+/// The reply object of a charge, whatever its status, but for a failure of the backend (5xx): whether the money moved
+/// is then not known, and it fails as ServerError.
+Task<Json> charging(Call call);
 /// Never fails, not even for a missing token.
 Task<Json> orFailureReply(Call call, Reader read = objectOf, QString prefix = networkErrorPrefix);
 /// The reply object of a 200, or else the default.

@@ -111,7 +111,7 @@ Task<Json> getDriverLocation(qint64 orderId) {
 Task<Json> chargeShippingPayment(Json orderId, QString paymentType, OptionalText sellerUsername) {
     const Json body =
         withoutNulls({{"payment_type", paymentType}, {"seller_username", unlessEmpty(sellerUsername.value_or(""))}});
-    return anyStatus({Post, {"/kordano/orders/{}/pay-shipping", orderId}, bearerRequired(), body});
+    return charging({Post, {"/kordano/orders/{}/pay-shipping", orderId}, bearerRequired(), body});
 }
 
 } // namespace ApiService

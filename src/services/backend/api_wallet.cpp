@@ -9,7 +9,7 @@ Task<Json> getWallet() {
 
 Task<Json> topUpWallet(double amount, OptionalText paymentMethodId) {
     const Json body = withoutNulls({{"amount", amount}, {"paymentMethodId", paymentMethodId}});
-    return anyStatus({Post, "/wallet/topup", bearerRequired(), body});
+    return charging({Post, "/wallet/topup", bearerRequired(), body});
 }
 
 Task<Json> payFromWallet(double amount) {
@@ -19,7 +19,7 @@ Task<Json> payFromWallet(double amount) {
         {"reference_type", "order_checkout"},
         {"reference_id", nullptr},
     };
-    return anyStatus({Post, "/wallet/pay", bearerRequired(), body});
+    return charging({Post, "/wallet/pay", bearerRequired(), body});
 }
 
 Task<Json> getPaymentDefaults() {

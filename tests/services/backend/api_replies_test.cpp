@@ -175,6 +175,35 @@ TEST_F(ApiReplies, CheckoutFailuresAreWrappedAndKeepTheirKind) {
     EXPECT_EQ(failureOf(createOrder(request, "t")).value().kind(), Failure::Kind::Transport);
 }
 
+TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) {
+    const auto kindOf = [this](auto operation, const Reply& reply) -> std::optional<Failure::Kind> {
+        server.script("*", {reply});
+        const auto failure = failureOf(std::move(operation));
+        return failure ? std::optional{failure->kind()} : std::nullopt;
+    };
+    const std::vector<std::pair<QString, std::function<Task<Json>()>>> charges{
+        {"waiting charges", [] { return payBuyerWaitingCharges(7); }},
+        {"shipping", [] { return chargeShippingPayment(7, "card", {}); }},
+        {"top-up", [] { return topUpWallet(10, {}); }},
+        {"wallet payment", [] { return payFromWallet(10); }},
+        {"order", [] { return createOrder(Json::object(), "t"); }},
+    };
+    using enum Failure::Kind;
+    for (const auto& [name, charge] : charges) {
+        SCOPED_TRACE(name.toStdString());
+        // Whatever the body says, a failure of the backend may have come after the money moved.
+        EXPECT_EQ(kindOf(charge(), Reply::refusal(500, "M")), ServerError);
+        EXPECT_EQ(kindOf(charge(), answer(503, R"({"success":true})")), ServerError);
+        EXPECT_EQ(kindOf(charge(), errorPage), ServerError);
+        // A reply that says no is an answer.
+        EXPECT_NE(kindOf(charge(), Reply::refusal(402, "Card declined")), ServerError);
+    }
+    EXPECT_EQ(outcome(createOrder(Json::object(), "t"), Reply::refusal(500, "M")),
+        "Exception: Error creating order: The server failed (status 500)");
+    EXPECT_EQ(outcome(payBuyerWaitingCharges(7), Reply::refusal(402, "Card declined")),
+        R"({"success":false,"message":"Card declined"})");
+}
+
 TEST_F(ApiReplies, TransportHandsRefusalsOnAndChecksItsIds) {
     EXPECT_EQ(outcome(cancelDriverAuction(7), bothTexts), bothTexts.body);
     EXPECT_EQ(outcome(cancelDriverAuction(7), answer(404, "")), R"({"success":true,"message":"Auction cancelled"})");
