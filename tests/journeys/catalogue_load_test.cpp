@@ -95,7 +95,7 @@ TEST_F(CatalogueJourney, ADamagedValueOfTheLastSignInDoesNotStopTheStart) {
     platform.preferences.set("stored_username_" + DeviceStorage::getDeviceId(), true);
     start();
     EXPECT_THAT(cards(), Contains("Blueberries"));
-    EXPECT_TRUE(home().session->isLoggedIn);
+    EXPECT_FALSE(home().session->isLoggedIn) << "What could not be read signs nobody in";
 }
 
 TEST_F(CatalogueJourney, NoMistypedRecordOrBrokenPictureBreaksTheGrid) {

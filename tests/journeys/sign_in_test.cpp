@@ -134,6 +134,72 @@ TEST_F(SignInJourney, TheStoredTokenIsUsedOnlyAfterTheBiometricPrompt) {
     EXPECT_EQ(signedInUser(), "demo");
 }
 
+TEST_F(SignInJourney, ADamagedStoredValueSignsNobodyInAutomatically) {
+    const QString suffix = '_' + DeviceStorage::getDeviceId();
+    const auto holding = [this, suffix](const QString& key, Preferences::Value value) {
+        return [=, this] { platform.preferences.set(key + suffix, value); };
+    };
+    const auto tokenHolding = [this, holding](const QString& key, Preferences::Value value) {
+        return [=, this] {
+            platform.secureStore.values.clear();
+            holding(key, value)();
+        };
+    };
+    const std::pair<const char*, std::function<void()>> damages[]{
+        {"biometric flag", holding("biometric_enabled", QString("true"))},
+        {"automatic sign-in flag", holding("auto_login_enabled", QString("true"))},
+        {"Google flag", holding("is_google_login", QString("yes"))},
+        {"Apple flag", holding("is_apple_login", qint64{1})},
+        {"user name", holding("stored_username", true)},
+        {"token", tokenHolding("access_token", false)},
+        {"second token", tokenHolding("auth_token", false)},
+        {"keyring", [this] { platform.secureStore.hasKeyring = false; }},
+    };
+    const auto storeDamaged = [&](const std::function<void()>& damage) {
+        platform.preferences.values.clear();
+        platform.secureStore.values.clear();
+        platform.secureStore.hasKeyring = true;
+        storeSignIn(market.buyer().token());
+        await(DeviceStorage::setString("stored_username", demoBuyer.username));
+        DeviceStorage::setBool("biometric_enabled", true);
+        damage();
+        platform.biometrics.prompts.clear();
+        server.clearRequests();
+    };
+    const auto everythingStored = [this] {
+        return std::pair{platform.preferences.values, platform.secureStore.values};
+    };
+    const auto sentAToken = [this] {
+        const auto requests = server.requests();
+        return std::ranges::any_of(requests,
+            [](const sandbox::Request& request) { return request.headers.contains("authorization"); });
+    };
+
+    platform.biometrics.available = true;
+    for (const auto& [damaged, damage] : damages) {
+        storeDamaged(damage);
+        const auto stored = everythingStored();
+        start();
+        EXPECT_TRUE(isSignedOutWithoutToken()) << damaged;
+        EXPECT_FALSE(sentAToken()) << damaged;
+        EXPECT_THAT(platform.biometrics.prompts, IsEmpty()) << damaged;
+        EXPECT_TRUE(sees("Auto-login failed")) << damaged;
+        EXPECT_TRUE(everythingStored() == stored) << damaged << ": the failure removes and replaces nothing";
+        tap("Profile", 0);
+        EXPECT_TRUE(sees("Welcome to Tilvana")) << damaged;
+    }
+
+    storeDamaged([] {});
+    start();
+    EXPECT_EQ(signedInUser(), "demo");
+    EXPECT_THAT(platform.biometrics.prompts, SizeIs(1));
+
+    platform.preferences.values.clear();
+    platform.secureStore.values.clear();
+    start();
+    EXPECT_FALSE(sees("Auto-login failed")) << "Nothing stored is no damage";
+}
+
 TEST_F(SignInJourney, WithoutAKeyringASignInLastsForOneRunAndNeverRevivesTheOneBefore) {
     storeSignIn(market.account("secure").token());
     platform.secureStore.hasKeyring = false;

@@ -268,6 +268,7 @@ TEST_F(Wallet, TopsUpOnceAndOpensTheReceipt) {
     EXPECT_TRUE(sees("$2,550.00"));
 
     advance(800ms);
+    EXPECT_TRUE(sees("Sheet 2")) << "The receipt has no title of its own";
     screenshot("top-up-receipt");
     tap("Receipt");
     ASSERT_EQ(platform.fileOpener.opened.size(), 1);

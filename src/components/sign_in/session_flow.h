@@ -42,6 +42,7 @@ public:
 
     /// What the device knows before anybody is signed in.
     Task<> loadStoredCredentials();
+    /// Only after loadStoredCredentials() has read all it reads; the user signs in by hand otherwise.
     Task<> signInAutomatically();
     /// Links wait until signInAutomatically() has ended, since it decides whom they would replace.
     void initDeepLinkListener();
@@ -67,6 +68,7 @@ private:
     Subscription m_deepLinkSubscription;
     std::optional<QUrl> m_waitingLink;
     bool m_hasStarted = false;
+    bool m_hasReadStoredCredentials = false;
     bool m_isLoading = false;
     bool m_isHandlingLink = false;
     bool m_isSigningOut = false;

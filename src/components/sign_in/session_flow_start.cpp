@@ -30,6 +30,7 @@ Task<> SessionFlow::loadStoredCredentials() {
     m_session->setState(m_session->biometricEnabled, StoredSignIn::isLockedByBiometrics());
     m_session->setState(m_session->isGoogleConnected, StoredSignIn::wasSocialSignIn());
     usernameController.setText(co_await StoredSignIn::username());
+    m_hasReadStoredCredentials = true;
 }
 
 Task<> SessionFlow::signInAutomatically() {
@@ -50,6 +51,9 @@ Task<> SessionFlow::signInWithStoredToken() {
     // The keyring can take long enough for the user to sign in by hand, and out again: either has the last word.
     if (!signIn || m_isLoading || m_session->isLoggedIn || session != ApiService::currentSessionId())
         co_return;
+    // What could not be read counts as off, and a biometric flag that is off would let the token past the prompt.
+    if (!m_hasReadStoredCredentials)
+        throw Failure{"Part of the stored sign-in could not be read", Failure::Kind::Format};
     const Busy busy{*this, m_isLoading};
     if (m_session->biometricEnabled && !co_await passesBiometricCheck())
         co_return TopNotification::error({}, texts().biometricLoginFailedManual());

@@ -129,7 +129,7 @@ Task<> PaymentMethodsModal::offerReceiptAfterTopUp(QString transactionId, double
     if (!mounted())
         co_return;
     const auto receipt = std::make_shared<ReceiptAvailableSheet>(money(amount));
-    if (co_await OrvantaBottomSheet::show(receipt, {.sheetTitle = texts().receiptVoucher()}) && mounted())
+    if (co_await OrvantaBottomSheet::show(receipt) && mounted())
         co_await downloadReceipt(transactionId);
 }
 
