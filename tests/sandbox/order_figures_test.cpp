@@ -144,6 +144,24 @@ TEST_F(SandboxOrders, TheAssistantCountsAndListsEveryOrderOfTheBuyer) {
     EXPECT_TRUE(ask("Show my recent orders").startsWith("Your latest orders:\n• #" + placed["orderId"].textOr() + ' '));
 }
 
+TEST_F(SandboxOrders, ANewOrderIsNumberedAfterEveryOrderThereIs) {
+    qint64 highest = 0;
+    for (const Json& order : orders())
+        highest = std::max(highest, order["id"].toInteger().value_or(0));
+    ASSERT_EQ(highest, SeededOrder::transportDeferred);
+    const auto place = [this] {
+        return call(Post, "/orders/create",
+            {{"totalAmount", 9.0}, {"items", Json::Array{Json{{"name", "Curly Kale"}, {"quantity", 1}}}},
+                {"shippingAddress", Json{{"city", "Berlin"}}}})["orderId"]
+            .textOr();
+    };
+    EXPECT_EQ(place(), QString::number(highest + 1));
+    EXPECT_EQ(splitByHand(SeededOrder::transportNew, 10, 20), highest + 2) << "A split's new order counts too";
+    EXPECT_EQ(place(), QString::number(highest + 3));
+    token = market.account(sandbox::groupMember.username).token();
+    EXPECT_EQ(place(), QString::number(highest + 4)) << "Numbers are the marketplace's, not the buyer's";
+}
+
 TEST_F(SandboxOrders, EveryAccountDefaultsToAMethodThatTheClientCanName) {
     for (const sandbox::Account& account : market.accounts) {
         QStringList named{"wallet", "card", "sepa", "ach", "wire"};

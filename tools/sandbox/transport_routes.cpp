@@ -293,7 +293,7 @@ Reply splitOrder(Marketplace& market, const Request& request) {
     const double overflow = request.json["overflow_quantity"].toNumber().value_or(0);
     if (fitting <= 0 || overflow <= 0)
         return Reply::json({{"success", false}, {"message", "Nothing to split"}}, 400);
-    const qint64 remainderId = orderId * 10 + 1 + static_cast<qint64>(account.orders.size());
+    const qint64 remainderId = market.nextOrderId();
     const Json remainder = splitOff(*order, remainderId, overflow, request.json["split_unit"].textOr());
     account.orders.push_back(remainder);
     startAuction(market, remainderId, {{"duration_minutes", 60}}, Clock::now());
