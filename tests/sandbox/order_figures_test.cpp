@@ -129,19 +129,30 @@ TEST_F(SandboxOrders, EveryWaitingChargeIsTheChargeableTimeAtTheRate) {
     EXPECT_EQ(checkIn["waiting_rate_per_hour"], 30.0);
 }
 
-TEST_F(SandboxOrders, TheAssistantCountsAndListsEveryOrderOfTheBuyer) {
+// The orders page counts every order but those closed or cancelled, and so does the assistant.
+TEST_F(SandboxOrders, TheAssistantCountsTheOrdersAsTheOrdersPageDoesAndListsTheNewest) {
     const auto ask = [this](const char* question) {
         return call(Post, "/chat/quibo", {{"message", question}})["response"].textOr();
     };
-    const auto listed = [this] { return QString::number(orders().size()); };
-    EXPECT_EQ(ask("How many orders do I have?"), "You have placed " + listed() + " orders with Tilvana.");
+    const auto counted = [this] {
+        const auto count = std::ranges::count_if(orders(), [](const Json& order) {
+            return !QStringList{"closed", "cancelled"}.contains(order["status"].textOr().toLower());
+        });
+        return "You have placed " + QString::number(count) + " orders with Tilvana.";
+    };
+    ASSERT_TRUE(std::ranges::any_of(orders(), [](const Json& order) { return order["status"] == "cancelled"; }));
+    EXPECT_EQ(ask("How many orders do I have?"), counted());
 
     const Json placed = call(Post, "/orders/create",
         {{"totalAmount", 42.0}, {"items", Json::Array{Json{{"name", "Curly Kale"}, {"quantity", 10}}}},
             {"shippingAddress", Json{{"city", "Berlin"}}}});
     ASSERT_TRUE(placed["success"].isTrue());
-    EXPECT_EQ(ask("How many orders do I have?"), "You have placed " + listed() + " orders with Tilvana.");
+    EXPECT_EQ(ask("How many orders do I have?"), counted());
     EXPECT_TRUE(ask("Show my recent orders").startsWith("Your latest orders:\n• #" + placed["orderId"].textOr() + ' '));
+    const auto listed = orders().size();
+    ASSERT_TRUE(call(Delete, "/orders/" + placed["orderId"].textOr())["success"].isTrue());
+    EXPECT_EQ(orders().size(), listed) << "A cancelled order is still listed";
+    EXPECT_EQ(ask("How many orders do I have?"), counted()) << "but no longer counted";
 }
 
 TEST_F(SandboxOrders, ANewOrderIsNumberedAfterEveryOrderThereIs) {
