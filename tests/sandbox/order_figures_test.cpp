@@ -1,5 +1,6 @@
 #include "sandbox/marketplace.h"
 #include "sandbox/order_seed.h"
+#include "sandbox/order_split.h"
 
 #include "support/sandbox_test.h"
 #include "toolkit/http.h"
@@ -171,6 +172,82 @@ TEST_F(SandboxOrders, ANewOrderIsNumberedAfterEveryOrderThereIs) {
     EXPECT_EQ(place(), QString::number(highest + 3));
     token = market.account(sandbox::groupMember.username).token();
     EXPECT_EQ(place(), QString::number(highest + 4)) << "Numbers are the marketplace's, not the buyer's";
+}
+
+namespace {
+
+/// An order of items at their prices, as checkout places it; `extra` is what it adds to them, as shipping.
+Json orderOf(Json::Array items, double subtotal, double extra = 0) {
+    return {{"id", 1}, {"subtotal", subtotal}, {"total_amount", subtotal + extra}, {"totalAmount", subtotal + extra},
+        {"items", std::move(items)}};
+}
+
+Json line(double price, double quantity) {
+    return {{"name", "Produce"}, {"price", price}, {"quantity", quantity}};
+}
+
+/// In cents, unrounded: each item's own line amount, else its price times its quantity.
+double worthInCents(const Json& order) {
+    double cents = 0;
+    for (const Json& item : order["items"].items()) {
+        cents += item["subtotal"].toNumber().value_or(item["price"].toNumber().value_or(0)
+                     * item["quantity"].toNumber().value_or(0))
+            * 100;
+    }
+    return cents;
+}
+
+qint64 cents(const Json& amount) {
+    return std::llround(amount.toNumber().value_or(0) * 100);
+}
+
+} // namespace
+
+// Each part of a split costs what its own items are worth, to the cent; what the order added to them is shared with
+// the quantity; and the two parts add up to the order before.
+TEST(OrderSplit, EachPartCostsWhatItsOwnItemsAreWorth) {
+    const struct {
+        const char* name;
+        Json order;
+        double quantity;
+    } cases[] = {
+        {"0.20 by a third, in two lines of their own",
+            orderOf({line(0.1, 1).set("subtotal", 0.1), line(0.1, 1).set("subtotal", 0.1)}, 0.2), 2.0 / 3},
+        {"one cent in halves", orderOf({line(0.01, 1)}, 0.01), 0.5},
+        {"a third of an odd quantity",
+            orderOf({line(380, 7)}, 2660).merged({{"total_quantity", 7}, {"quantity_unit", "t"}}), 7.0 / 3},
+        {"several items and a shipping", orderOf({line(0.9, 400), line(1.35, 250), line(0.7, 300)}, 907.5, 12.34), 100},
+        {"prices below a cent", orderOf({line(0.003, 7), line(0.015, 3)}, 0.07, 0.01), 3},
+        {"no subtotal of its own", orderOf({line(2.4, 5)}, 12).remove("subtotal"), 1},
+    };
+    for (const auto& [name, whole, quantity] : cases) {
+        SCOPED_TRACE(name);
+        Json kept = whole;
+        const Json moved = sandbox::splitOff(kept, 2, quantity, "");
+        const double extra = whole["total_amount"].toNumber().value_or(0) - whole["subtotal"].toNumber().value_or(0);
+        for (const Json& part : {kept, moved}) {
+            const double subtotal = part["subtotal"].toNumber().value_or(part["total_amount"].toNumber().value_or(0));
+            EXPECT_LE(std::abs(subtotal * 100 - worthInCents(part)), 0.5 + 1e-6) << part.dump().toStdString();
+            EXPECT_EQ(part["total_amount"], part["totalAmount"]);
+        }
+        for (const char* key : {"subtotal", "total_amount", "totalAmount"}) {
+            if (whole.contains(key))
+                EXPECT_EQ(cents(kept[key]) + cents(moved[key]), cents(whole[key])) << key;
+        }
+        double wholeQuantity = 0;
+        for (qsizetype index = 0; index < whole["items"].size(); ++index) {
+            const double itemQuantity = whole["items"].at(index)["quantity"].toNumber().value_or(0);
+            wholeQuantity += itemQuantity;
+            EXPECT_NEAR(kept["items"].at(index)["quantity"].toNumber().value_or(0)
+                    + moved["items"].at(index)["quantity"].toNumber().value_or(0),
+                itemQuantity, 1e-9);
+        }
+        const double share = quantity / whole["total_quantity"].toNumber().value_or(wholeQuantity);
+        const double movedExtra =
+            moved["total_amount"].toNumber().value_or(0) - moved["subtotal"].toNumber().value_or(0);
+        if (whole.contains("subtotal"))
+            EXPECT_NEAR(movedExtra, extra * share, 0.005 + 1e-9) << "Its share of the shipping";
+    }
 }
 
 TEST_F(SandboxOrders, EveryAccountDefaultsToAMethodThatTheClientCanName) {
