@@ -144,7 +144,7 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     EXPECT_TRUE(sees("Buyer pays shipping"));
     tap("Close Sheet 2");
     tap("1060.2");
-    tap("Order Items (3)");
+    tap("Order Items (1)");
     EXPECT_FALSE(sees("Buyer pays shipping"));
 }
 

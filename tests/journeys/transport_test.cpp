@@ -483,7 +483,7 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
                 {"status", "accepted"}},
             {"Pay Driver Now $90.00"}, "Saved · tap below to pay", 0.6},
         {"completed", {}, {"Delivery Information"}, "Estimated Delivery", 1},
-        {"completed", {}, {"Order Items (2)"}, "Qty: 400.00 kg", 1},
+        {"completed", {}, {"Order Items (1)"}, "Qty: 800.00 kg", 1},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers", 0.95},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost", 0.9},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver", "Credit or Debit Card", "Pay $90.00"},

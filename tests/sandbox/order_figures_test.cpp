@@ -156,6 +156,24 @@ TEST_F(SandboxOrders, TheAssistantCountsTheOrdersAsTheOrdersPageDoesAndListsTheN
     EXPECT_EQ(ask("How many orders do I have?"), counted()) << "but no longer counted";
 }
 
+// Every seeded order costs what its items are worth (the driver's shipping is charged on its own), and an order over
+// the limit of its payment terms adds the fee of its terms.
+TEST_F(SandboxOrders, EverySeededOrderCostsWhatItsItemsAreWorth) {
+    const Json::Array seeded = orders();
+    ASSERT_GE(seeded.size(), 26u);
+    for (const Json& order : seeded) {
+        SCOPED_TRACE(order["id"].textOr().toStdString());
+        double worth = 0;
+        for (const Json& item : order["items"].items())
+            worth += item["price"].toNumber().value_or(0) * item["quantity"].toNumber().value_or(0);
+        ASSERT_FALSE(order["items"].isEmpty());
+        EXPECT_DOUBLE_EQ(order["subtotal"].toNumber().value_or(-1), std::round(worth * 100) / 100);
+        const double fee = order["payment_terms_details"].decoded()["over_limit_fee"].toNumber().value_or(0);
+        EXPECT_NEAR(order["total_amount"].toNumber().value_or(-1), order["subtotal"].toNumber().value_or(0) + fee,
+            1e-9);
+    }
+}
+
 TEST_F(SandboxOrders, ANewOrderIsNumberedAfterEveryOrderThereIs) {
     qint64 highest = 0;
     for (const Json& order : orders())

@@ -138,11 +138,10 @@ void startAuction(Marketplace& market, qint64 orderId, Json options, const QDate
 void seedTransport(Marketplace& market) {
     const QDateTime now = QDateTime::currentDateTime();
     const auto order = [&](qint64 id, const char* status, const char* incoterm, int hoursAgo) {
-        return Json{
+        const Json record{
             {"id", id},
             {"status", status},
             {"order_date", dateText(now.addSecs(-3600 * hoursAgo))},
-            {"total_amount", 11400.0},
             {"payment_method_type", "card"},
             {"payment_status", "paid"},
             {"payment_received", true},
@@ -152,11 +151,11 @@ void seedTransport(Marketplace& market) {
             {"incoterm", incoterm},
             {"total_quantity", 30},
             {"quantity_unit", "t"},
-            {"items", Json::Array{Json{{"name", "Waxy Potatoes"}, {"quantity", 30}, {"unit", "t"}, {"price", 380}}}},
             {"shipping_address",
                 Json{{"name", "Lena Vogel"}, {"street", "Pappelallee"}, {"house_number", "78"},
                     {"postal_code", "10437"}, {"city", "Berlin"}, {"country", "Germany"}}},
         };
+        return withItems(record, {Json{{"name", "Waxy Potatoes"}, {"quantity", 30}, {"unit", "t"}, {"price", 380}}});
     };
     Json::Array& orders = market.buyer().pastOrders;
     orders.push_back(order(SeededOrder::transportNew, "confirmed", "fca", 2));
