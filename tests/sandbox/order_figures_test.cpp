@@ -192,6 +192,45 @@ TEST_F(SandboxOrders, ANewOrderIsNumberedAfterEveryOrderThereIs) {
     EXPECT_EQ(place(), QString::number(highest + 4)) << "Numbers are the marketplace's, not the buyer's";
 }
 
+// Shipping put on payment terms before the driver is accepted stays on them: the acceptance charges nothing and says
+// so, and the order reads the same afterwards. Without terms the acceptance charges the default card, as before.
+TEST_F(SandboxOrders, ShippingPutOnTermsBeforeTheAcceptanceIsNotChargedAtIt) {
+    const auto acceptFirstBid = [this](qint64 id) {
+        const QString auction = "/orders/" + QString::number(id) + "/auction";
+        return call(Post, auction + "/accept", {{"bid_id", call(Get, auction)["bids"].at(0)["id"]}});
+    };
+    const auto onTerms = [this](qint64 id) {
+        return call(Post, "/kordano/orders/" + QString::number(id) + "/pay-shipping",
+            {{"payment_type", "payment_30_days"}, {"seller_username", "hofgut-linde"}});
+    };
+    const auto charges = market.buyer().charges.size();
+    const qint64 id = SeededOrder::transportBidding;
+    const Json deferred = onTerms(id);
+    ASSERT_TRUE(deferred["deferred"].isTrue());
+    const QString due = Clock::now().addDays(30).toString("yyyy-MM-dd");
+    EXPECT_EQ(deferred["due_date"], due);
+
+    const Json accepted = acceptFirstBid(id);
+    EXPECT_TRUE(accepted["success"].isTrue());
+    EXPECT_FALSE(accepted.contains("auto_charge"));
+    for (const Json& record : {accepted, order(id)}) {
+        EXPECT_EQ(record["shipping_payment_status"], "deferred");
+        EXPECT_EQ(record["shipping_payment_type"], "payment_30_days");
+        EXPECT_EQ(record["shipping_payment_due_date"], due);
+    }
+    EXPECT_EQ(order(id)["driver_id"], 77);
+    EXPECT_EQ(market.buyer().charges.size(), charges) << "Nothing was taken";
+    EXPECT_EQ(onTerms(id)["due_date"], due) << "Asked again, as after a lost reply, the terms are those granted";
+    EXPECT_EQ(market.shippingCharges[id], 1);
+
+    ASSERT_TRUE(call(Post, "/orders/1070/auction", {{"duration_minutes", 60}})["success"].isTrue());
+    advance(30s);
+    const Json charged = acceptFirstBid(SeededOrder::transportNew);
+    EXPECT_TRUE(charged["auto_charge"]["paid"].isTrue());
+    EXPECT_EQ(order(SeededOrder::transportNew)["shipping_payment_status"], "paid");
+    EXPECT_EQ(market.buyer().charges.size(), charges + 1);
+}
+
 namespace {
 
 /// An order of items at their prices, as checkout places it; `extra` is what it adds to them, as shipping.

@@ -186,6 +186,18 @@ void seedTransport(Marketplace& market) {
         2);
 }
 
+bool isSettled(const Json& order) {
+    const QString status = order["shipping_payment_status"].textOr();
+    return status == "paid" || status == "deferred";
+}
+
+/// What the charge request answers for a shipping on terms.
+Json deferral(const Json& order) {
+    const QString due = order["shipping_payment_due_date"].textOr();
+    return {{"deferred", true}, {"payment_type", order["shipping_payment_type"]}, {"due_date", due},
+        {"message", "Shipping deferred until " + due}};
+}
+
 /// The backend charges the buyer's default for shipping at acceptance when it can; otherwise the shipping waits.
 Json chargeAtAcceptance(Account& account, double amount) {
     const QString method = account.paymentDefaults["default_payment_shipping"].textOr("card");
@@ -225,6 +237,14 @@ Reply accept(Marketplace& market, const Request& request) {
         order.set("shipping_payment_status", "seller_pays");
         return Reply::json(reply.set("shipping_payment_status", "seller_pays"));
     }
+    // Shipping put on terms (or paid) before the acceptance stays as it is: nothing more is charged for it.
+    if (isSettled(order)) {
+        for (const char* key : {"shipping_payment_status", "shipping_payment_type", "shipping_payment_due_date"}) {
+            if (!order[key].isNull())
+                reply.set(key, order[key]);
+        }
+        return Reply::json(reply);
+    }
     const bool chargesNow = order["charge_on_acceptance"].boolean().value_or(true);
     const Json charge = chargesNow ? chargeAtAcceptance(account, amount) : Json();
     if (charge.isNull()) {
@@ -240,19 +260,22 @@ Reply payShipping(Marketplace& market, const Request& request) {
     Account& account = market.signedIn(request);
     Json& order = findOrder(account, request.parameters[0]);
     const qint64 orderId = order["id"].toInteger().value_or(0);
+    const QString type = request.json["payment_type"].textOr();
+    const bool isTerms = type == "payment_30_days" || type == "payment_60_days";
     const QString status = order["shipping_payment_status"].textOr();
-    if (status == "paid" || status == "deferred")
+    // Terms asked for again, as after a reply that was lost, are the terms granted.
+    if (isTerms && status == "deferred")
+        return Reply::ok(deferral(order));
+    if (isSettled(order))
         return Reply::json({{"success", false}, {"error", "already_paid"},
             {"message", "The shipping is paid already"}});
     const double amount = order["shipping_cost"].toNumber().value_or(0);
-    const QString type = request.json["payment_type"].textOr();
-    if (type == "payment_30_days" || type == "payment_60_days") {
+    if (isTerms) {
         const QString due = dateText(Clock::now().addDays(type == "payment_30_days" ? 30 : 60)).left(10);
         ++market.shippingCharges[orderId];
         order = order.merged({{"shipping_payment_status", "deferred"}, {"shipping_payment_type", type},
             {"shipping_payment_due_date", due}});
-        return Reply::ok({{"deferred", true}, {"payment_type", type}, {"due_date", due},
-            {"message", "Shipping deferred until " + due}});
+        return Reply::ok(deferral(order));
     }
     if (type == "wallet") {
         if (account.walletBalance < amount)
