@@ -103,14 +103,17 @@ TEST_F(GroupsJourney, AGroupIsCreatedAndDeletedAfterARefusalAndForgottenAtSignOu
 TEST_F(GroupsJourney, TheAssistantAnswersFromTheBackendAndItsTableAndIsForgottenAtSignOut) {
     startAtForm();
     signInAs(demoBuyer);
+    tap("Orders", 0);
+    ASSERT_TRUE(sees("Orders Count"));
+    const qint64 counted = home().ordersTab->stats().totalOrders;
+    ASSERT_LT(counted, std::ssize(market.account(demoBuyer.username).allOrders())) << "A cancelled one is left out";
     tap("Messages", 0);
     tap("@quibo");
     EXPECT_TRUE(sees("Hey! I'm Quibo, your AI assistant. How can I help you today?"));
     type("Message Quibo", "How many orders do I have?");
     tap("Send Message");
-    const auto orders = market.account(demoBuyer.username).allOrders().size();
-    EXPECT_TRUE(sees(QString("You have placed %1 orders with Tilvana.").arg(orders)))
-        << "As many as the orders page lists";
+    EXPECT_TRUE(sees(QString("You have placed %1 orders with Tilvana.").arg(counted)))
+        << "As many as the orders page counts";
     type("Message Quibo", "When is the late fee charged?");
     tap("Send Message");
     EXPECT_TRUE(sees("**The 15% Late Fee Policy:**"));

@@ -144,7 +144,7 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     EXPECT_TRUE(sees("Buyer pays shipping"));
     tap("Close Sheet 2");
     tap("1060.2");
-    tap("Order Items (3)");
+    tap("Order Items (1)");
     EXPECT_FALSE(sees("Buyer pays shipping"));
 }
 
@@ -324,7 +324,7 @@ TEST_F(OrdersJourney, APurchaseShowsUpAmongTheOrders) {
     tap("Done");
     tap("Orders", 0);
     EXPECT_GT(count("GET /api/orders"), loads) << "The list loads again once the purchase is complete";
-    EXPECT_TRUE(sees("Order #1001"));
+    EXPECT_TRUE(sees("Order #1075")) << "Numbered after the seeded orders, which end at 1074";
 }
 
 TEST_F(OrdersJourney, ASyncTellsWhatItCheckedAndARateLimitIsAFailure) {

@@ -220,13 +220,28 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
     type("Enter postal code", "10437");
     type("Enter country", "Germany");
     server.script("POST /api/orders/*/send-invoice", {.delivery = Delivery::Held});
+    const auto charges = market.buyer().charges;
     tap("Submit & Continue");
     EXPECT_FALSE(sees("Business verified!")) << "Nothing was verified";
-    EXPECT_TRUE(sees("Driver Selected · $165.60 Shipping Paid (card)"));
+    EXPECT_TRUE(sees("Driver tomasz.k accepted! Order confirmed.")) << "The terms pay the shipping, not the card";
     release();
     EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_EQ(market.buyer().charges, charges) << "Nothing was taken";
     for (const auto& request : server.requests("*"))
         EXPECT_FALSE(request.body.contains("12-3456789")) << "The business's details stay in the form";
+    const auto terms = server.requests(payShipping);
+    ASSERT_EQ(terms.size(), 1u);
+    EXPECT_EQ(terms.front().json["payment_type"], "payment_30_days");
+
+    // The order reads as on terms, afresh.
+    OrvantaBottomSheet::closeAll();
+    openOrder(SeededOrder::transportNew, true);
+    const QDate due = Clock::now().date().addDays(30);
+    EXPECT_TRUE(sees("Shipping Payment Deferred"));
+    EXPECT_TRUE(sees(QString("Due on %1.%2.%3").arg(due.day()).arg(due.month()).arg(due.year())));
+    EXPECT_FALSE(sees("Shipping Paid"));
+    EXPECT_EQ(order(SeededOrder::transportNew)["shipping_payment_type"], "payment_30_days");
+    screenshot("transport-terms-deferred");
 }
 
 // The terms sheet stays open and busy while the acceptance runs, and stays with what was typed when it is refused.
@@ -238,6 +253,13 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
     type("Enter postal code", "10437");
     type("Enter country", "Germany");
     screenshot("transport-terms-form");
+
+    // The terms are asked for before the acceptance; a lost reply leaves the sheet, and nothing is accepted.
+    server.script(payShipping, {.delivery = Delivery::Dropped});
+    tap("Submit & Continue");
+    EXPECT_TRUE(sees("Payment failed"));
+    EXPECT_TRUE(server.requests(acceptBid).empty());
+    ASSERT_TRUE(isEnabled("Submit & Continue"));
 
     server.script(acceptBid, {.reply = Reply::refusal(500, "Down for a moment")});
     tap("Submit & Continue");
@@ -255,7 +277,10 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
     tap("Submit & Continue");
     release();
     EXPECT_EQ(server.requests(acceptBid).size(), 2u) << "The refused one, then one more";
+    EXPECT_EQ(server.requests(payShipping).size(), 2u) << "The lost one, then the one that was answered";
     EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_EQ(charged(SeededOrder::transportNew), 1);
+    EXPECT_EQ(order(SeededOrder::transportNew)["shipping_payment_status"], "deferred");
     EXPECT_FALSE(selectTabShowing("Submit & Continue")) << "It closes once the driver is accepted";
 }
 
@@ -483,7 +508,7 @@ TEST_F(TransportJourney, TheSheetsOfAMemberCloseWhenTheSheetShowsAnother) {
                 {"status", "accepted"}},
             {"Pay Driver Now $90.00"}, "Saved · tap below to pay", 0.6},
         {"completed", {}, {"Delivery Information"}, "Estimated Delivery", 1},
-        {"completed", {}, {"Order Items (2)"}, "Qty: 400.00 kg", 1},
+        {"completed", {}, {"Order Items (1)"}, "Qty: 800.00 kg", 1},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver"}, "Available Drivers", 0.95},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver"}, "Pay Shipping Cost", 0.9},
         {"active", {{"status", "confirmed"}}, {"View 1 Driver", "Accept Driver", "Credit or Debit Card", "Pay $90.00"},

@@ -3,6 +3,17 @@
 #include <algorithm>
 
 namespace sandbox {
+namespace {
+
+/// As the orders page counts them: all but those that were closed or cancelled.
+qint64 countedOrders(const Json::Array& orders) {
+    return std::ranges::count_if(orders, [](const Json& order) {
+        const QString status = order["status"].textOr().toLower();
+        return status != "closed" && status != "cancelled";
+    });
+}
+
+} // namespace
 
 // The assistant knows the account it is asked from, and little else: other questions fail, so that the client's own
 // answers show.
@@ -12,7 +23,8 @@ void addAssistantRoutes(Server& server, Marketplace& market) {
         const Json::Array orders = account.allOrders();
         const QString question = request.json["message"].textOr().toLower();
         if (question.contains("how many orders")) {
-            return Reply::json({{"response", QString("You have placed %1 orders with Tilvana.").arg(orders.size())}});
+            return Reply::json({{"response",
+                QString("You have placed %1 orders with Tilvana.").arg(countedOrders(orders))}});
         }
         if (question.contains("business account")) {
             const QString business = account.profile["businessName"].textOr();

@@ -66,16 +66,7 @@ Json* orderInPath(Account& account, const QString& id) {
     return nullptr;
 }
 
-qint64 nextOrderId(const Account& account) {
-    qint64 highest = 1000;
-    for (const Json::Array* orders : {&account.pastOrders, &account.orders}) {
-        for (const Json& order : *orders)
-            highest = std::max(highest, order["id"].toInteger().value_or(0));
-    }
-    return highest + 1;
-}
-
-Json selectDriver(Account& account, Json& order, const Json& body) {
+Json selectDriver(Marketplace& market, Account& account, Json& order, const Json& body) {
     const Json driver = [&] {
         for (const Json& each : driverRecords()) {
             if (each["id"] == body["driver_id"])
@@ -90,7 +81,7 @@ Json selectDriver(Account& account, Json& order, const Json& body) {
     // First, since it is what may be refused.
     Json split;
     if (const double remaining = body["split_remaining_quantity"].toNumber().value_or(0); remaining > 0) {
-        const qint64 id = nextOrderId(account);
+        const qint64 id = market.nextOrderId();
         account.orders.push_back(splitOff(order, id, remaining, body["split_remaining_unit"].textOr())
                 .set("split_from_order_id", order["id"]));
         split = {{"order_id", id}};
@@ -164,7 +155,7 @@ void addDriverRoutes(Server& server, Marketplace& market) {
         Json* order = orderInPath(account, request.parameters[0]);
         if (!order)
             return Reply::refusal(404, "Order not found");
-        return Reply::json(selectDriver(account, *order, request.json));
+        return Reply::json(selectDriver(market, account, *order, request.json));
     });
 
     // The routing service, in its own format: longitude before latitude, metres and seconds.

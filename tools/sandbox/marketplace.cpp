@@ -87,6 +87,17 @@ Account& Marketplace::signedIn(const Request& request) {
     throw Reply::refusal(401, "Please sign in");
 }
 
+qint64 Marketplace::nextOrderId() const {
+    qint64 highest = 1000;
+    for (const Account& account : accounts) {
+        for (const Json::Array* orders : {&account.pastOrders, &account.orders}) {
+            for (const Json& order : *orders)
+                highest = std::max(highest, order["id"].toInteger().value_or(0));
+        }
+    }
+    return highest + 1;
+}
+
 Json& Marketplace::product(qint64 id) {
     const auto found = std::ranges::find(products, Json(id), [](const Json& product) { return product["id"]; });
     if (found == products.end())

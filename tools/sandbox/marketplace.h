@@ -105,6 +105,9 @@ public:
     /// The account of the request's bearer token.
     Account& signedIn(const Request& request);
     Json& product(qint64 id);
+    /// The number of a new order, of any account: after the highest there is, so that new orders follow the seeded
+    /// ones and none takes the number of another.
+    qint64 nextOrderId() const;
 
     std::list<Account> accounts;
     Json::Array products;

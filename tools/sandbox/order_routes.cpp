@@ -100,13 +100,11 @@ void addDocumentRoutes(Server& server, Marketplace& market) {
 void addOrderRoutes(Server& server, Marketplace& market) {
     market.buyer().pastOrders = seedOrders(QDateTime::currentDateTime());
 
-    server.route("POST /api/orders/create", [&market, lastId = 1000](const Request& request) mutable {
+    server.route("POST /api/orders/create", [&market](const Request& request) {
         Account& account = market.signedIn(request);
         if (request.json["items"].isEmpty() || request.json["shippingAddress"].isNull())
             return Reply::refusal(400, "An order needs an item and an address");
-        while (orderWithId(account, QString::number(++lastId))) {
-        }
-        const Json order = recordOf(request.json, lastId);
+        const Json order = recordOf(request.json, market.nextOrderId());
         account.orders.push_back(order);
         return Reply::ok({{"orderId", order["id"].text()}, {"order", order}});
     });

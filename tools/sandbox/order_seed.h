@@ -7,6 +7,8 @@ namespace sandbox {
 /// The demo buyer's orders, dated back from `now`: one for every status and way of paying, a split family, waiting
 /// charges, payment terms and transfers that are still awaited. Oldest first.
 Json::Array seedOrders(const QDateTime& now);
+/// The order with these items: its subtotal and its total are what they are worth, to the cent.
+Json withItems(Json order, Json::Array items);
 
 /// Ids of the seeded orders that mean something to the tests.
 namespace SeededOrder {

@@ -2,6 +2,7 @@
 
 #include "sandbox/server.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sandbox {
@@ -42,6 +43,55 @@ void moveShare(Json& from, Json& to, const char* key, double share, double (*rou
 }
 
 const char* const moneyKeys[] = {"total_amount", "totalAmount", "subtotal"};
+const char* const totalKeys[] = {"total_amount", "totalAmount"};
+
+/// What the items are worth in cents, unrounded: each its own line amount, else its price times its quantity.
+double worthInCents(const Json::Array& items) {
+    double cents = 0;
+    for (const Json& item : items) {
+        if (const auto line = item["subtotal"].toNumber())
+            cents += *line * 100;
+        else
+            cents +=
+                item["price"].toNumber().value_or(0) * item.first({"quantity", "qty"}).toNumber().value_or(1) * 100;
+    }
+    return cents;
+}
+
+qint64 centsOf(const Json& amount) {
+    return std::llround(amount.toNumber().value_or(0) * 100);
+}
+
+/// The cents of the share that moves: what its items are worth, rounded up or down, whichever leaves both orders
+/// nearer to their own items.
+qint64 movedCents(qint64 whole, double moved, double kept) {
+    const auto miss = [&](double part) { return std::max(std::abs(part - moved), std::abs(whole - part - kept)); };
+    const double down = std::floor(moved), up = std::ceil(moved);
+    return static_cast<qint64>(miss(up) < miss(down) ? up : down);
+}
+
+/// Each order's subtotal is what its own items are worth, to the cent, and the two add up to the subtotal before.
+/// What the order adds to its items (shipping, fees) is shared by the quantity, and each total is its subtotal and
+/// its share of that.
+void moveMoney(Json& from, Json& to, const Json::Array& keptItems, const Json::Array& movedItems, double share) {
+    const double kept = worthInCents(keptItems), moved = worthInCents(movedItems);
+    const bool hasSubtotal = from["subtotal"].toNumber().has_value();
+    const qint64 subtotal = hasSubtotal ? centsOf(from["subtotal"]) : std::llround(kept + moved);
+    const qint64 movedSubtotal = movedCents(subtotal, moved, kept);
+    const auto asMoney = [](qint64 cents) { return Json(static_cast<double>(cents) / 100); };
+    if (hasSubtotal) {
+        from.set("subtotal", asMoney(subtotal - movedSubtotal));
+        to.set("subtotal", asMoney(movedSubtotal));
+    }
+    for (const char* key : totalKeys) {
+        if (!from[key].toNumber())
+            continue;
+        const qint64 total = centsOf(from[key]);
+        const qint64 movedTotal = movedSubtotal + std::llround((total - subtotal) * share);
+        from.set(key, asMoney(total - movedTotal));
+        to.set(key, asMoney(movedTotal));
+    }
+}
 
 /// They belong to the vehicle that carries the order, or to its delivery.
 const char* const deliveryKeys[] = {"driver_id", "driver_username", "driver_phone", "auction_status", "shipping_cost",
@@ -61,8 +111,6 @@ Json splitOff(Json& order, qint64 id, double quantity, const QString& unit) {
     Json remainder = order;
     for (const char* key : deliveryKeys)
         remainder.remove(key);
-    for (const char* key : moneyKeys)
-        moveShare(order, remainder, key, share, toCents);
     Json::Array keptItems;
     Json::Array movedItems;
     for (Json item : order["items"].items()) {
@@ -73,7 +121,11 @@ Json splitOff(Json& order, qint64 id, double quantity, const QString& unit) {
         keptItems.push_back(item);
         movedItems.push_back(part);
     }
-    if (!keptItems.empty()) {
+    if (keptItems.empty()) {
+        for (const char* key : moneyKeys)
+            moveShare(order, remainder, key, share, toCents);
+    } else {
+        moveMoney(order, remainder, keptItems, movedItems, share);
         order.set("items", keptItems);
         remainder.set("items", movedItems);
     }

@@ -138,11 +138,10 @@ void startAuction(Marketplace& market, qint64 orderId, Json options, const QDate
 void seedTransport(Marketplace& market) {
     const QDateTime now = QDateTime::currentDateTime();
     const auto order = [&](qint64 id, const char* status, const char* incoterm, int hoursAgo) {
-        return Json{
+        const Json record{
             {"id", id},
             {"status", status},
             {"order_date", dateText(now.addSecs(-3600 * hoursAgo))},
-            {"total_amount", 11400.0},
             {"payment_method_type", "card"},
             {"payment_status", "paid"},
             {"payment_received", true},
@@ -152,11 +151,11 @@ void seedTransport(Marketplace& market) {
             {"incoterm", incoterm},
             {"total_quantity", 30},
             {"quantity_unit", "t"},
-            {"items", Json::Array{Json{{"name", "Waxy Potatoes"}, {"quantity", 30}, {"unit", "t"}, {"price", 380}}}},
             {"shipping_address",
                 Json{{"name", "Lena Vogel"}, {"street", "Pappelallee"}, {"house_number", "78"},
                     {"postal_code", "10437"}, {"city", "Berlin"}, {"country", "Germany"}}},
         };
+        return withItems(record, {Json{{"name", "Waxy Potatoes"}, {"quantity", 30}, {"unit", "t"}, {"price", 380}}});
     };
     Json::Array& orders = market.buyer().pastOrders;
     orders.push_back(order(SeededOrder::transportNew, "confirmed", "fca", 2));
@@ -185,6 +184,18 @@ void seedTransport(Marketplace& market) {
         {{"shipping_payment_status", "deferred"}, {"shipping_payment_type", "payment_30_days"},
             {"shipping_payment_due_date", dateText(now.addDays(28)).left(10)}},
         2);
+}
+
+bool isSettled(const Json& order) {
+    const QString status = order["shipping_payment_status"].textOr();
+    return status == "paid" || status == "deferred";
+}
+
+/// What the charge request answers for a shipping on terms.
+Json deferral(const Json& order) {
+    const QString due = order["shipping_payment_due_date"].textOr();
+    return {{"deferred", true}, {"payment_type", order["shipping_payment_type"]}, {"due_date", due},
+        {"message", "Shipping deferred until " + due}};
 }
 
 /// The backend charges the buyer's default for shipping at acceptance when it can; otherwise the shipping waits.
@@ -226,6 +237,14 @@ Reply accept(Marketplace& market, const Request& request) {
         order.set("shipping_payment_status", "seller_pays");
         return Reply::json(reply.set("shipping_payment_status", "seller_pays"));
     }
+    // Shipping put on terms (or paid) before the acceptance stays as it is: nothing more is charged for it.
+    if (isSettled(order)) {
+        for (const char* key : {"shipping_payment_status", "shipping_payment_type", "shipping_payment_due_date"}) {
+            if (!order[key].isNull())
+                reply.set(key, order[key]);
+        }
+        return Reply::json(reply);
+    }
     const bool chargesNow = order["charge_on_acceptance"].boolean().value_or(true);
     const Json charge = chargesNow ? chargeAtAcceptance(account, amount) : Json();
     if (charge.isNull()) {
@@ -241,19 +260,22 @@ Reply payShipping(Marketplace& market, const Request& request) {
     Account& account = market.signedIn(request);
     Json& order = findOrder(account, request.parameters[0]);
     const qint64 orderId = order["id"].toInteger().value_or(0);
+    const QString type = request.json["payment_type"].textOr();
+    const bool isTerms = type == "payment_30_days" || type == "payment_60_days";
     const QString status = order["shipping_payment_status"].textOr();
-    if (status == "paid" || status == "deferred")
+    // Terms asked for again, as after a reply that was lost, are the terms granted.
+    if (isTerms && status == "deferred")
+        return Reply::ok(deferral(order));
+    if (isSettled(order))
         return Reply::json({{"success", false}, {"error", "already_paid"},
             {"message", "The shipping is paid already"}});
     const double amount = order["shipping_cost"].toNumber().value_or(0);
-    const QString type = request.json["payment_type"].textOr();
-    if (type == "payment_30_days" || type == "payment_60_days") {
+    if (isTerms) {
         const QString due = dateText(Clock::now().addDays(type == "payment_30_days" ? 30 : 60)).left(10);
         ++market.shippingCharges[orderId];
         order = order.merged({{"shipping_payment_status", "deferred"}, {"shipping_payment_type", type},
             {"shipping_payment_due_date", due}});
-        return Reply::ok({{"deferred", true}, {"payment_type", type}, {"due_date", due},
-            {"message", "Shipping deferred until " + due}});
+        return Reply::ok(deferral(order));
     }
     if (type == "wallet") {
         if (account.walletBalance < amount)
@@ -293,7 +315,7 @@ Reply splitOrder(Marketplace& market, const Request& request) {
     const double overflow = request.json["overflow_quantity"].toNumber().value_or(0);
     if (fitting <= 0 || overflow <= 0)
         return Reply::json({{"success", false}, {"message", "Nothing to split"}}, 400);
-    const qint64 remainderId = orderId * 10 + 1 + static_cast<qint64>(account.orders.size());
+    const qint64 remainderId = market.nextOrderId();
     const Json remainder = splitOff(*order, remainderId, overflow, request.json["split_unit"].textOr());
     account.orders.push_back(remainder);
     startAuction(market, remainderId, {{"duration_minutes", 60}}, Clock::now());

@@ -119,6 +119,7 @@ Task<> BidAcceptance::payAndAccept() {
     if (!payment || !isShown())
         co_return;
     // The backend charges by its own rules: neither the method chosen nor what was typed for it is sent anywhere.
+    // Payment terms alone are asked for, before the acceptance.
     switch (*payment) {
     case ShippingPaymentChoice::SavedMethod: break;
     case ShippingPaymentChoice::Card:
@@ -133,9 +134,42 @@ Task<> BidAcceptance::payAndAccept() {
         // The terms sheet stays open while the acceptance runs, so that a refusal can be tried again from it.
         const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
         co_return co_await showShippingTerms(m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
-            [self = std::static_pointer_cast<BidAcceptance>(shared_from_this())] { return self->acceptPaid(); });
+            [self = std::static_pointer_cast<BidAcceptance>(shared_from_this()), terms] {
+                return self->acceptOnTerms(terms);
+            });
     }
     co_await acceptPaid();
+}
+
+Task<bool> BidAcceptance::acceptOnTerms(ShippingTerms terms) {
+    // The terms go to the backend before the acceptance, which otherwise charges the shipping at once.
+    if (!m_isOnTerms && !co_await putShippingOnTerms(terms))
+        co_return false;
+    co_return co_await acceptPaid();
+}
+
+Task<bool> BidAcceptance::putShippingOnTerms(ShippingTerms terms) {
+    if (!isShown())
+        co_return false;
+    const Context banners = where();
+    const QString paymentType = terms.paymentType();
+    try {
+        const Json reply = co_await ApiService::chargeShippingPayment(orderId(), paymentType,
+            m_auction->order()["seller_username"].text());
+        const ShippingChargeOutcome outcome = chargeOutcome(reply, paymentType);
+        if (outcome.status.isEmpty()) {
+            TopNotification::error(banners, outcome.message, outcome.title);
+            co_return false;
+        }
+        m_isOnTerms = true;
+        if (!isShown())
+            co_return false;
+        m_auction->shipping()->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
+        co_return true;
+    } catch (const Failure& failure) {
+        TopNotification::error(banners, failure.text(), "Payment failed");
+        co_return false;
+    }
 }
 
 Task<bool> BidAcceptance::acceptPaid() {

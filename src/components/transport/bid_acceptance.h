@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/transport/shipping_rules.h"
 #include "components/transport/transport_auction.h"
 
 /// One acceptance of one bid, from its shipping information to the backend's answer: a split where the vehicle is too
@@ -23,6 +24,10 @@ private:
     Task<> payAndAccept();
     /// The acceptance of a bid whose shipping is paid, then its invoice. True when the backend took it.
     Task<bool> acceptPaid();
+    /// The shipping on the terms, then the acceptance; a refusal of either leaves the terms sheet for another try.
+    Task<bool> acceptOnTerms(ShippingTerms terms);
+    /// Asks the backend to defer the shipping on the terms, once for the acceptance. True when it did.
+    Task<bool> putShippingOnTerms(ShippingTerms terms);
     /// Tells the backend, and shows the driver. True when the backend took it.
     Task<bool> accept();
     Task<> sendInvoice();
@@ -34,4 +39,5 @@ private:
     bool m_buyerPays = false;
     double m_cost = 0;
     QString m_incoterm;
+    bool m_isOnTerms = false;
 };

@@ -66,7 +66,7 @@ TEST_F(QuiboChatPageTest, TheBackendHearsTheQuestionWithTheTenOldestEntries) {
     EXPECT_EQ(historySent.back(), history[9]);
     EXPECT_EQ(sent[0].headers.value("authorization"), "Bearer " + market.buyer().token());
 
-    const QString answer = QString("You have placed %1 orders with Tilvana.").arg(market.buyer().allOrders().size());
+    const QString answer = "You have placed 25 orders with Tilvana."; // The demo buyer's, but the cancelled one.
     EXPECT_TRUE(sees(answer));
     EXPECT_EQ(stored().size(), 26);
     EXPECT_EQ(stored().at(24)["role"], "user");

@@ -57,7 +57,7 @@ TEST_F(OrderRecords, SavedCard) {
         "platform_commission": 0.0, "seller_amount": 23.0, "payment_method_type": "saved_card",
         "shipping_type": "kordano", "requires_cleaning_certificate": 0, "cleaning_certificate_fee": 0.0})");
     expectSent(sent("POST /api/notifications/order-success", 1),
-        R"({"productName": "Cheese", "totalAmount": 52.5, "orderId": "1002"})");
+        R"({"productName": "Cheese", "totalAmount": 52.5, "orderId": "1076"})");
 
     screenshot("checkout-paid");
     EXPECT_EQ(completedCount, 0);
@@ -98,7 +98,7 @@ TEST_F(OrderRecords, NewCard) {
     expectSent(lastKeys(order(0), 2), R"({"split_order": 1, "split_order_part": 1})");
     expectSent(lastKeys(order(1), 7), R"({"payment_method_type": "card", "shipping_type": "kordano",
         "requires_cleaning_certificate": 1, "cleaning_certificate_fee": 25.0, "split_order": 1, "split_order_part": 2,
-        "parent_order_id": 1001})");
+        "parent_order_id": 1075})");
     screenshot("checkout-card-paid");
 
     signIn(Walks::newCard.buyer);
@@ -154,7 +154,7 @@ TEST_F(OrderRecords, PaymentTermsOverTheLimit) {
         "late_fee_schedule": {"first_reminder": {"day": 30, "fee_percent": 5, "action": "First Reminder"},
         "account_suspended": {"day": 32, "fee_percent": 15, "action": "Account Suspended"},
         "legal_action": {"day": 34, "fee_percent": 0, "action": "Legal Action - Lawsuit"}}}})");
-    expectSent(sent("POST /api/stripe/schedule-payment-reminder"), R"({"order_id": "1001",
+    expectSent(sent("POST /api/stripe/schedule-payment-reminder"), R"({"order_id": "1075",
         "customer_email": "demo@tilvana.example", "business_name": "Tafelgrün", "total_amount": 34.5,
         "due_date": "@30", "reminder_date": "@25"})");
     EXPECT_EQ(order(1)["totalAmount"], 78.75);
