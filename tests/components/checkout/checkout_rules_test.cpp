@@ -69,8 +69,19 @@ TEST(OrderReply, CountsAsCreatedWheneverItSaysSo) {
     EXPECT_EQ(createdOrderId({{"orderId", 7}}), "7");
     EXPECT_EQ(createdOrderId({{"order", Json{{"id", 7}}}}), "7");
     EXPECT_EQ(createdOrderId({{"success", true}}), "");
-    EXPECT_THROW(createdOrderId({{"success", false}, {"orderId", "7"}}), Failure);
-    EXPECT_THROW(createdOrderId(Json::object()), Failure);
+    const auto kindOfFailure = [](const Json& reply) {
+        try {
+            createdOrderId(reply);
+        } catch (const Failure& failure) {
+            return std::optional{failure.kind()};
+        }
+        return std::optional<Failure::Kind>{};
+    };
+    // Only a plain refusal says that no order exists; the others leave it open.
+    EXPECT_EQ(kindOfFailure({{"success", false}, {"message", "No stock"}}), Failure::Kind::Refused);
+    EXPECT_EQ(kindOfFailure({{"success", false}, {"orderId", "7"}}), Failure::Kind::Format);
+    EXPECT_EQ(kindOfFailure(Json::object()), Failure::Kind::Format);
+    EXPECT_EQ(kindOfFailure({{"success", "yes"}}), Failure::Kind::Format);
 }
 
 TEST(AccountHolder, IsTheBestNameThereIs) {
