@@ -179,7 +179,8 @@ struct Server::Private {
         if (isRecording)
             received.push_back(request);
         const Script script = takeScript(request);
-        const Reply reply = script.reply ? *script.reply : answer(request);
+        const Reply answered = !script.reply || script.runsRoute ? answer(request) : Reply{};
+        const Reply& reply = script.reply ? *script.reply : answered;
         if (script.delivery == Script::Delivery::Held) {
             const int ticket = nextTicket++;
             held.push_back(ticket);

@@ -70,6 +70,9 @@ struct Script {
     Delivery delivery = Delivery::Normal;
     /// How many matching requests pass untouched first.
     int skip = 0;
+    /// With a reply: the route runs all the same, and the reply goes out in place of its answer, as from a backend
+    /// that fails after it has done the work.
+    bool runsRoute = false;
 };
 
 /// An HTTP server on the loopback interface. Handlers run on its threads, one at a time.

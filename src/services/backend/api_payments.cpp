@@ -5,7 +5,7 @@ namespace {
 
 Json readPaymentIntent(const Response& response) {
     const QString fallback = QString("Stripe payment error: %1").arg(response.status);
-    const Json reply = judge(response, {.fallback = fallback, .acceptsCreated = true});
+    const Json reply = judge(response, {.fallback = fallback, .acceptsCreated = true, .isServerErrorOpen = true});
     if (!reply["success"].isTrue())
         throw Failure{reply["message"].textOr("Stripe payment creation failed")};
     return asObject(reply["paymentIntent"].orElse(reply));

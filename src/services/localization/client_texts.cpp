@@ -506,30 +506,56 @@ constexpr Row clearQuiboChatExplanation{
 };
 
 constexpr Row orderMayHaveBeenPlaced{
-    "An order may have been placed although no answer came back. Trying again looks for it among your orders first and places only what is missing, without charging you again.",
-    "Eine Bestellung wurde möglicherweise aufgegeben, obwohl keine Antwort kam. Ein neuer Versuch sucht sie zuerst unter Ihren Bestellungen und gibt nur auf, was fehlt, ohne Sie erneut zu belasten.",
-    "Es posible que se haya realizado un pedido aunque no llegó respuesta. Al reintentar se busca primero entre sus pedidos y solo se realiza lo que falta, sin volver a cobrarle.",
-    "Une commande a peut-être été passée, bien qu’aucune réponse ne soit arrivée. En réessayant, nous la cherchons d’abord parmi vos commandes et ne passons que ce qui manque, sans vous débiter à nouveau.",
-    "Заказ, возможно, был оформлен, хотя ответ не пришёл. Повторная попытка сначала найдёт его среди Ваших заказов и оформит только недостающие, без повторного списания.",
-    "Un ordine potrebbe essere stato effettuato anche se non è arrivata alcuna risposta. Riprovando, lo si cerca prima tra i suoi ordini e si effettua solo ciò che manca, senza addebitarle di nuovo l’importo.",
-    "Uma encomenda pode ter sido efetuada, embora não tenha chegado resposta. Tentar novamente procura-a primeiro nas suas encomendas e efetua apenas o que falta, sem voltar a cobrar.",
-    "Zamówienie mogło zostać złożone, mimo że nie nadeszła odpowiedź. Ponowna próba najpierw poszuka go wśród Twoich zamówień i złoży tylko brakujące, bez ponownego obciążenia.",
-    "Er is mogelijk een bestelling geplaatst, hoewel er geen antwoord kwam. Opnieuw proberen zoekt eerst tussen uw bestellingen en plaatst alleen wat ontbreekt, zonder u opnieuw te belasten.",
-    "En beställning kan ha lagts trots att inget svar kom. Försök igen letar först bland dina beställningar och lägger bara det som saknas, utan att du debiteras igen.",
-    "En bestilling kan ha blitt lagt inn selv om det ikke kom noe svar. Prøver du igjen, letes det først blant bestillingene dine, og bare det som mangler, legges inn, uten at du belastes på nytt.",
-    "En ordre kan være afgivet, selv om der ikke kom noget svar. Prøver du igen, søges der først blandt dine ordrer, og kun det, der mangler, afgives, uden at du opkræves igen.",
-    "Tilaus on saattanut mennä läpi, vaikka vastausta ei tullut. Uusi yritys etsii sitä ensin tilauksistasi ja tekee vain puuttuvat tilaukset veloittamatta sinua uudelleen.",
-    "Μια παραγγελία ίσως καταχωρίστηκε, αν και δεν ήρθε απάντηση. Με νέα προσπάθεια αναζητείται πρώτα στις παραγγελίες σας και καταχωρίζεται μόνο ό,τι λείπει, χωρίς νέα χρέωση.",
-    "Objednávka mohla být odeslána, i když nepřišla odpověď. Nový pokus ji nejprve vyhledá mezi vašimi objednávkami a odešle jen to, co chybí, bez dalšího stržení platby.",
-    "Lehet, hogy egy rendelés leadásra került, bár nem érkezett válasz. Újrapróbálkozáskor először a rendelései között keressük, és csak a hiányzókat adjuk le, újabb terhelés nélkül.",
-    "Este posibil ca o comandă să fi fost plasată, deși nu a venit niciun răspuns. O nouă încercare o caută mai întâi printre comenzile dvs. și plasează doar ce lipsește, fără a vă debita din nou.",
-    "Възможно е поръчка да е направена, въпреки че не дойде отговор. Нов опит първо ще я потърси сред поръчките Ви и ще направи само липсващото, без да Ви таксува отново.",
-    "Narudžba je možda poslana iako odgovor nije stigao. Novi pokušaj najprije je traži među vašim narudžbama i šalje samo ono što nedostaje, bez ponovnog terećenja.",
-    "Objednávka mohla byť odoslaná, hoci neprišla odpoveď. Nový pokus ju najprv vyhľadá medzi vašimi objednávkami a odošle len to, čo chýba, bez ďalšieho stiahnutia platby.",
-    "Naročilo je morda bilo oddano, čeprav odgovora ni bilo. Ponovni poskus ga najprej poišče med vašimi naročili in odda le, kar manjka, brez ponovne bremenitve.",
-    "Tellimus võib olla esitatud, kuigi vastust ei tulnud. Uuesti proovimine otsib seda kõigepealt teie tellimuste hulgast ja esitab ainult puuduva, ilma et teilt uuesti raha võetaks.",
-    "Iespējams, pasūtījums ir veikts, lai gan atbilde netika saņemta. Mēģinot vēlreiz, tas vispirms tiks meklēts starp Jūsu pasūtījumiem un tiks veikts tikai trūkstošais, bez atkārtotas maksas.",
-    "Užsakymas galėjo būti pateiktas, nors atsakymas negautas. Bandant dar kartą, jis pirmiausia bus ieškomas tarp Jūsų užsakymų ir bus pateikta tik tai, ko trūksta, be pakartotinio apmokestinimo.",
+    "An order may have been placed although no clear answer came back. Trying again looks for it among your orders first and places only what is missing, without charging you again.",
+    "Eine Bestellung wurde möglicherweise aufgegeben, obwohl keine eindeutige Antwort kam. Ein neuer Versuch sucht sie zuerst unter Ihren Bestellungen und gibt nur auf, was fehlt, ohne Sie erneut zu belasten.",
+    "Es posible que se haya realizado un pedido aunque no llegó una respuesta clara. Al reintentar se busca primero entre sus pedidos y solo se realiza lo que falta, sin volver a cobrarle.",
+    "Une commande a peut-être été passée, bien qu’aucune réponse claire ne soit arrivée. En réessayant, nous la cherchons d’abord parmi vos commandes et ne passons que ce qui manque, sans vous débiter à nouveau.",
+    "Заказ, возможно, был оформлен, хотя ясного ответа не пришло. Повторная попытка сначала найдёт его среди Ваших заказов и оформит только недостающие, без повторного списания.",
+    "Un ordine potrebbe essere stato effettuato anche se non è arrivata una risposta chiara. Riprovando, lo si cerca prima tra i suoi ordini e si effettua solo ciò che manca, senza addebitarle di nuovo l’importo.",
+    "Uma encomenda pode ter sido efetuada, embora não tenha chegado uma resposta clara. Tentar novamente procura-a primeiro nas suas encomendas e efetua apenas o que falta, sem voltar a cobrar.",
+    "Zamówienie mogło zostać złożone, mimo że nie nadeszła jednoznaczna odpowiedź. Ponowna próba najpierw poszuka go wśród Twoich zamówień i złoży tylko brakujące, bez ponownego obciążenia.",
+    "Er is mogelijk een bestelling geplaatst, hoewel er geen duidelijk antwoord kwam. Opnieuw proberen zoekt eerst tussen uw bestellingen en plaatst alleen wat ontbreekt, zonder u opnieuw te belasten.",
+    "En beställning kan ha lagts trots att inget tydligt svar kom. Försök igen letar först bland dina beställningar och lägger bara det som saknas, utan att du debiteras igen.",
+    "En bestilling kan ha blitt lagt inn selv om det ikke kom noe tydelig svar. Prøver du igjen, letes det først blant bestillingene dine, og bare det som mangler, legges inn, uten at du belastes på nytt.",
+    "En ordre kan være afgivet, selv om der ikke kom noget klart svar. Prøver du igen, søges der først blandt dine ordrer, og kun det, der mangler, afgives, uden at du opkræves igen.",
+    "Tilaus on saattanut mennä läpi, vaikka selvää vastausta ei tullut. Uusi yritys etsii sitä ensin tilauksistasi ja tekee vain puuttuvat tilaukset veloittamatta sinua uudelleen.",
+    "Μια παραγγελία ίσως καταχωρίστηκε, αν και δεν ήρθε σαφής απάντηση. Με νέα προσπάθεια αναζητείται πρώτα στις παραγγελίες σας και καταχωρίζεται μόνο ό,τι λείπει, χωρίς νέα χρέωση.",
+    "Objednávka mohla být odeslána, i když nepřišla jasná odpověď. Nový pokus ji nejprve vyhledá mezi vašimi objednávkami a odešle jen to, co chybí, bez dalšího stržení platby.",
+    "Lehet, hogy egy rendelés leadásra került, bár nem érkezett egyértelmű válasz. Újrapróbálkozáskor először a rendelései között keressük, és csak a hiányzókat adjuk le, újabb terhelés nélkül.",
+    "Este posibil ca o comandă să fi fost plasată, deși nu a venit un răspuns clar. O nouă încercare o caută mai întâi printre comenzile dvs. și plasează doar ce lipsește, fără a vă debita din nou.",
+    "Възможно е поръчка да е направена, въпреки че не дойде ясен отговор. Нов опит първо ще я потърси сред поръчките Ви и ще направи само липсващото, без да Ви таксува отново.",
+    "Narudžba je možda poslana iako jasan odgovor nije stigao. Novi pokušaj najprije je traži među vašim narudžbama i šalje samo ono što nedostaje, bez ponovnog terećenja.",
+    "Objednávka mohla byť odoslaná, hoci neprišla jasná odpoveď. Nový pokus ju najprv vyhľadá medzi vašimi objednávkami a odošle len to, čo chýba, bez ďalšieho stiahnutia platby.",
+    "Naročilo je morda bilo oddano, čeprav jasnega odgovora ni bilo. Ponovni poskus ga najprej poišče med vašimi naročili in odda le, kar manjka, brez ponovne bremenitve.",
+    "Tellimus võib olla esitatud, kuigi selget vastust ei tulnud. Uuesti proovimine otsib seda kõigepealt teie tellimuste hulgast ja esitab ainult puuduva, ilma et teilt uuesti raha võetaks.",
+    "Iespējams, pasūtījums ir veikts, lai gan skaidra atbilde netika saņemta. Mēģinot vēlreiz, tas vispirms tiks meklēts starp Jūsu pasūtījumiem un tiks veikts tikai trūkstošais, bez atkārtotas maksas.",
+    "Užsakymas galėjo būti pateiktas, nors aiškus atsakymas negautas. Bandant dar kartą, jis pirmiausia bus ieškomas tarp Jūsų užsakymų ir bus pateikta tik tai, ko trūksta, be pakartotinio apmokestinimo.",
+};
+constexpr Row paymentOrderUnreadable{
+    "One of this payment's orders could not be read, so nothing more was placed. The Orders page shows what was placed.",
+    "Eine Bestellung dieser Zahlung konnte nicht gelesen werden, daher wurde nichts weiter aufgegeben. Die Seite „Bestellungen“ zeigt, was aufgegeben wurde.",
+    "No se pudo leer uno de los pedidos de este pago, así que no se realizó nada más. La página Pedidos muestra lo que se realizó.",
+    "Une des commandes de ce paiement n’a pas pu être lue, rien d’autre n’a donc été passé. La page Commandes montre ce qui a été passé.",
+    "Не удалось прочитать один из заказов этого платежа, поэтому больше ничего не оформлено. На странице «Заказы» видно, что было оформлено.",
+    "Non è stato possibile leggere uno degli ordini di questo pagamento, quindi non è stato effettuato altro. La pagina Ordini mostra ciò che è stato effettuato.",
+    "Não foi possível ler uma das encomendas deste pagamento, por isso nada mais foi efetuado. A página Encomendas mostra o que foi efetuado.",
+    "Nie udało się odczytać jednego z zamówień tej płatności, więc nic więcej nie złożono. Strona Zamówienia pokazuje, co zostało złożone.",
+    "Een van de bestellingen van deze betaling kon niet worden gelezen, dus er is niets meer geplaatst. De pagina Bestellingen toont wat er is geplaatst.",
+    "En av den här betalningens beställningar kunde inte läsas, så inget mer lades. Sidan Beställningar visar vad som lades.",
+    "En av bestillingene for denne betalingen kunne ikke leses, så ingenting mer ble lagt inn. Siden Bestillinger viser hva som ble lagt inn.",
+    "En af denne betalings ordrer kunne ikke læses, så der blev ikke afgivet mere. Siden Ordrer viser, hvad der blev afgivet.",
+    "Yhtä tämän maksun tilauksista ei voitu lukea, joten muuta ei tilattu. Tilaukset-sivulla näkyy, mitä tilattiin.",
+    "Μία από τις παραγγελίες αυτής της πληρωμής δεν ήταν δυνατό να διαβαστεί, γι’ αυτό δεν καταχωρίστηκε τίποτε άλλο. Η σελίδα Παραγγελίες δείχνει τι καταχωρίστηκε.",
+    "Jednu z objednávek této platby se nepodařilo přečíst, proto nebylo odesláno nic dalšího. Stránka Objednávky ukazuje, co bylo odesláno.",
+    "A fizetés egyik rendelését nem sikerült beolvasni, ezért több rendelés nem került leadásra. A Rendelések oldal mutatja, mi került leadásra.",
+    "Una dintre comenzile acestei plăți nu a putut fi citită, așa că nu s-a mai plasat nimic. Pagina Comenzi arată ce a fost plasat.",
+    "Една от поръчките по това плащане не можа да бъде прочетена, затова не беше направено нищо повече. Страницата „Поръчки“ показва какво е направено.",
+    "Jednu od narudžbi ovog plaćanja nije bilo moguće pročitati, pa ništa više nije poslano. Stranica Narudžbe prikazuje što je poslano.",
+    "Jednu z objednávok tejto platby sa nepodarilo prečítať, preto sa nič ďalšie neodoslalo. Stránka Objednávky ukazuje, čo bolo odoslané.",
+    "Enega od naročil tega plačila ni bilo mogoče prebrati, zato ni bilo oddano nič več. Stran Naročila prikazuje, kaj je bilo oddano.",
+    "Selle makse üht tellimust ei õnnestunud lugeda, seega rohkem midagi ei esitatud. Lehel Tellimused on näha, mis esitati.",
+    "Vienu no šī maksājuma pasūtījumiem nevarēja nolasīt, tāpēc nekas vairāk netika veikts. Lapā Pasūtījumi redzams, kas tika veikts.",
+    "Vieno iš šio mokėjimo užsakymų nepavyko nuskaityti, todėl daugiau nieko nepateikta. Puslapyje „Užsakymai“ matyti, kas buvo pateikta.",
 };
 // clang-format on
 
@@ -611,6 +637,10 @@ QString clearQuiboChatExplanation() {
 
 QString orderMayHaveBeenPlaced() {
     return inForce(::orderMayHaveBeenPlaced);
+}
+
+QString paymentOrderUnreadable() {
+    return inForce(::paymentOrderUnreadable);
 }
 
 } // namespace ClientTexts

@@ -21,6 +21,7 @@ QString approvalNamesNoBusiness();
 QString showPassword();
 QString showCode();
 QString orderMayHaveBeenPlaced();
+QString paymentOrderUnreadable();
 
 QString restoreChat();
 QString copy();

@@ -182,7 +182,7 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
         openCheckout();
         walk(test.road.taps);
         EXPECT_EQ(buyer->orders.size(), test.heldByTheBackend);
-        EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no answer came back."));
+        EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no clear answer came back."));
         advance(4s);
         if (&test.road == &Walks::savedCard)
             screenshot("checkout-order-in-doubt");
@@ -203,9 +203,18 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
             tap("Try Again");
             EXPECT_EQ(server.requests("GET /api/orders").size(), looks + 1);
             EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
-            EXPECT_TRUE(sees("An order may have been placed although no answer came back."));
+            EXPECT_TRUE(sees("An order may have been placed although no clear answer came back."));
             advance(4s);
         }
+        // Nor one that holds an order of the payment whose id cannot be read: the buyer is sent to the orders page.
+        const Json unreadable{{"payment_intent_id", bodiesOf(createOrder).front()["paymentIntentId"]}};
+        server.script("GET /api/orders", {Reply::ok({{"orders", Json::Array{unreadable}}})});
+        tap("Try Again");
+        EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
+        EXPECT_TRUE(sees("Orders placed: 1 of 2. One of this payment's orders could not be read, so nothing more was "
+                         "placed. The Orders page shows what was placed."));
+        advance(4s);
+        screenshot(&test.road == &Walks::savedCard ? "checkout-order-unreadable" : "checkout-card-order-unreadable");
 
         advance(4s);
         walk({"Try Again", "Done"});
@@ -334,14 +343,20 @@ TEST_F(CheckoutTest, ARunningPurchaseLeavesTheNextUserAlone) {
 }
 
 TEST_F(CheckoutTest, APaymentInDoubtIsNotRepeatedUnawares) {
-    // A reply that never comes runs out with the exchange's limit, and is as lost as a dropped one.
-    for (const Delivery lost : {Delivery::Dropped, Delivery::Held}) {
-        SCOPED_TRACE(static_cast<int>(lost));
+    // A reply that never comes runs out with the exchange's limit, and is as lost as a dropped one. A failure of the
+    // backend may come after it has charged.
+    const std::pair<const char*, sandbox::Script> lostReplies[] = {
+        {"dropped", {.delivery = Delivery::Dropped}},
+        {"held", {.delivery = Delivery::Held}},
+        {"500 after the charge", {.reply = Reply::refusal(500, "Internal error"), .runsRoute = true}},
+    };
+    for (const auto& [name, lost] : lostReplies) {
+        SCOPED_TRACE(name);
         signIn(sandbox::demoBuyer.username);
-        server.script(createIntent, {.delivery = lost});
+        server.script(createIntent, lost);
         openCheckout();
         walk(Walks::newCard.taps);
-        if (lost == Delivery::Held)
+        if (lost.delivery == Delivery::Held)
             advance(Http::exchangeLimit);
         EXPECT_TRUE(sees("Your payment may have gone through"));
         EXPECT_EQ(bodiesOf(createIntent).size(), 1u);
@@ -356,6 +371,15 @@ TEST_F(CheckoutTest, APaymentInDoubtIsNotRepeatedUnawares) {
         EXPECT_TRUE(sees("Your payment may have gone through"));
         closeSheets();
     }
+
+    // So may the wallet's debit.
+    signIn(sandbox::demoBuyer.username);
+    server.script("POST /api/wallet/pay", {.reply = Reply::refusal(503, "Unavailable"), .runsRoute = true});
+    openCheckout();
+    walk(Walks::wallet.taps);
+    EXPECT_EQ(buyer->charges.size(), 1);
+    EXPECT_TRUE(buyer->orders.empty());
+    EXPECT_TRUE(sees("Your payment may have gone through"));
 }
 
 TEST_F(CheckoutTest, ASheetThatOutlivesItsCheckoutOrdersNothing) {

@@ -1,5 +1,6 @@
 #include "components/checkout/items/item_text_rules.h"
 #include "components/checkout/purchase/order_rules.h"
+#include "components/checkout/purchase/payment_orders_rules.h"
 #include "components/checkout/terms/registry_rules.h"
 #include "components/checkout/transfer/transfer_road_flow.h"
 #include "support/printers.h"
@@ -69,8 +70,57 @@ TEST(OrderReply, CountsAsCreatedWheneverItSaysSo) {
     EXPECT_EQ(createdOrderId({{"orderId", 7}}), "7");
     EXPECT_EQ(createdOrderId({{"order", Json{{"id", 7}}}}), "7");
     EXPECT_EQ(createdOrderId({{"success", true}}), "");
-    EXPECT_THROW(createdOrderId({{"success", false}, {"orderId", "7"}}), Failure);
-    EXPECT_THROW(createdOrderId(Json::object()), Failure);
+    const auto kindOfFailure = [](const Json& reply) {
+        try {
+            createdOrderId(reply);
+        } catch (const Failure& failure) {
+            return std::optional{failure.kind()};
+        }
+        return std::optional<Failure::Kind>{};
+    };
+    // Only a plain refusal says that no order exists; the others leave it open.
+    EXPECT_EQ(kindOfFailure({{"success", false}, {"message", "No stock"}}), Failure::Kind::Refused);
+    EXPECT_EQ(kindOfFailure({{"success", false}, {"orderId", "7"}}), Failure::Kind::Format);
+    EXPECT_EQ(kindOfFailure(Json::object()), Failure::Kind::Format);
+    EXPECT_EQ(kindOfFailure({{"success", "yes"}}), Failure::Kind::Format);
+}
+
+TEST(PaymentOrders, AreReadOnlyFromASuccessfulListInWhichEachOfThemCanBeRead) {
+    const auto read = [](const char* orders) {
+        return paymentOrdersIn(Json::parse(QString(R"({"success":true,"orders":%1})").arg(orders).toUtf8()), "pi_7");
+    };
+    const PaymentOrders orders = read(R"([
+        {"id": 1003, "payment_intent_id": "pi_7"}, {"id": "1001", "paymentIntentId": "pi_7"},
+        {"id": 1002, "payment_intent_id": "pi_other"}, {"id": 1004}, {"id": 1001, "payment_intent_id": "pi_7"},
+        {"id": "A-9", "payment_intent_id": "pi_7"}
+    ])");
+    EXPECT_EQ(orders.ids, QStringList({"1001", "1003", "A-9"}));
+    EXPECT_FALSE(orders.hasUnreadableEntry);
+
+    // An entry that may be the payment's without an id to count it by.
+    for (const char* unreadable : {R"([{"payment_intent_id": "pi_7"}])", R"([{"id": "", "payment_intent_id": "pi_7"}])",
+             R"([{"id": {"value": 1}, "payment_intent_id": "pi_7"}])", R"([{"id": 1.5, "payment_intent_id": "pi_7"}])",
+             R"([{"id": 1001, "payment_intent_id": 7}])", R"([{"id": 1001, "payment_intent_id": {"id": "pi_7"}}])",
+             R"([17])"}) {
+        EXPECT_TRUE(read(unreadable).hasUnreadableEntry) << unreadable;
+    }
+    EXPECT_FALSE(read(R"([{"payment_intent_id": "pi_other"}, {"id": null}])").hasUnreadableEntry);
+
+    for (const char* untrusted : {R"({"success":false,"orders":[]})", R"({"orders":[]})", R"({"success":true})",
+             R"({"success":"true","orders":[]})", R"({"success":true,"orders":{}})"}) {
+        EXPECT_THROW(paymentOrdersIn(Json::parse(untrusted), "pi_7"), Failure) << untrusted;
+    }
+}
+
+TEST(PaymentOrders, BeyondThePlacedAreThoseThatNoPlacedLineCanHold) {
+    const PaymentOrders orders{{"1001", "1002", "1003"}};
+    EXPECT_EQ(ordersBeyondThePlaced(orders, {}), QStringList({"1001", "1002", "1003"}));
+    EXPECT_EQ(ordersBeyondThePlaced(orders, {"1002"}), QStringList({"1001", "1003"}));
+    // A line placed without an id holds one of the orders that no id names: the oldest, placed before the others.
+    EXPECT_EQ(ordersBeyondThePlaced(orders, {""}), QStringList({"1002", "1003"}));
+    EXPECT_EQ(ordersBeyondThePlaced(orders, {"", "1001"}), QStringList({"1003"}));
+    EXPECT_EQ(ordersBeyondThePlaced(orders, {"", "", "1003"}), QStringList());
+    EXPECT_EQ(ordersBeyondThePlaced(orders, {"", "", "", ""}), QStringList());
 }
 
 TEST(AccountHolder, IsTheBestNameThereIs) {

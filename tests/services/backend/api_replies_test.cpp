@@ -161,7 +161,8 @@ TEST_F(ApiReplies, CheckoutFailuresAreWrappedAndKeepTheirKind) {
     EXPECT_EQ(pay(answer(201, R"({"success":true,"paymentIntent":{"id":1}})")), R"({"id":1})");
     EXPECT_EQ(pay(Reply::ok()), R"({"success":true})");
     EXPECT_EQ(pay(answer(200, R"({"success":1})")), failed + "Exception: Stripe payment creation failed");
-    EXPECT_EQ(pay(answer(500, R"({"success":true})")), failed + "Exception: Stripe payment error: 500");
+    EXPECT_EQ(pay(answer(500, R"({"success":true})")), failed + "The server failed (status 500)");
+    EXPECT_EQ(pay(answer(404, R"({"success":true})")), failed + "Exception: Stripe payment error: 404");
     EXPECT_EQ(pay(Reply::ok({{"paymentIntent", "pi"}})), failed + "The reply has an unexpected form");
 
     const auto generate = [&](const Reply& reply) { return outcome(generateVirtualAccount("t", {}), reply); };
@@ -187,6 +188,7 @@ TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) 
         {"top-up", [] { return topUpWallet(10, {}); }},
         {"wallet payment", [] { return payFromWallet(10); }},
         {"order", [] { return createOrder(Json::object(), "t"); }},
+        {"payment intent", [] { return createStripePayment(Json::object(), "t"); }},
     };
     using enum Failure::Kind;
     for (const auto& [name, charge] : charges) {

@@ -69,9 +69,14 @@ Json unpaidOrderRecord(const PricedLine& line, PaymentMethod method, const QStri
 QString createdOrderId(const Json& reply) {
     // Any sign that the order exists counts, or the next attempt would create it again.
     const QString id = reply["orderId"].orElse(reply["order"]["id"]).textOr();
-    if (!reply["success"].boolean().value_or(!id.isEmpty()))
-        throw Failure{reply["message"].textOr("Error creating order")};
-    return id;
+    const std::optional<bool> success = reply["success"].boolean();
+    if (success == true || (!success && !id.isEmpty()))
+        return id;
+    // Only "success" false without an order is a refusal. A reply that claims nothing, or names an order that it
+    // refuses, leaves it open whether the order exists.
+    const bool isRefused = success == false && id.isEmpty();
+    throw Failure{
+        reply["message"].textOr("Error creating order"), isRefused ? Failure::Kind::Refused : Failure::Kind::Format};
 }
 
 QDateTime daysAfter(const QDateTime& time, int days) {

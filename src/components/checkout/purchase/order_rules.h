@@ -9,7 +9,8 @@ Json paidOrderRecord(const PricedLine& line, const PaymentSelection& payment, co
 /// For an order that is paid later. The fee is added to its total.
 Json unpaidOrderRecord(const PricedLine& line, PaymentMethod method, const QString& status, double fee = 0);
 
-/// The id of the order that a reply confirms, empty when it names none. Fails for a reply that confirms nothing.
+/// The id of the order that a reply confirms, empty when it names none. Fails for a reply that confirms nothing: as
+/// Refused where it plainly refuses, else as Format.
 QString createdOrderId(const Json& reply);
 
 /// Days of exactly 24 hours later.

@@ -2,6 +2,7 @@
 
 #include "components/checkout/approval/approval_road_flow.h"
 #include "components/checkout/purchase/order_rules.h"
+#include "components/checkout/purchase/payment_orders_rules.h"
 #include "components/session/reply_rules.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
@@ -171,15 +172,15 @@ Task<> Purchase::createMissingOrders(Quote quote) {
     while (createdCount() < std::ssize(quote.lines)) {
         const PricedLine line = quote.lines[createdCount()];
         const Json record = m_road->nextOrderRecord({quote, m_createdOrderIds});
-        Json reply;
+        QString orderId;
         try {
-            reply = co_await ApiService::createOrder(record, parameters.accessToken);
+            orderId = createdOrderId(co_await ApiService::createOrder(record, parameters.accessToken));
         } catch (const Failure& failure) {
-            // The order names its payment, by which the next attempt can find it before it sends it again.
+            // Only a plain refusal tells that the order does not exist. Otherwise it names its payment, by which the
+            // next attempt can find it before it sends it again.
             m_isOrderInDoubt = leavesOutcomeOpen(failure) && m_road->paymentReference();
             throw;
         }
-        const QString orderId = createdOrderId(reply);
         m_createdOrderIds << orderId;
         if (!orderId.isEmpty())
             co_await m_road->announce(line, orderId);
@@ -192,20 +193,19 @@ Task<> Purchase::adoptOrdersPlacedUnseen(Quote quote) {
     // whoever is signed in.
     if (!isBuyerSignedIn())
         throw Failure{texts().pleaseLoginFirst()};
-    const Json reply = co_await ApiService::getUserOrders();
-    // A reply without its list tells nothing, although the orders page reads it as no orders.
-    if (!reply["orders"].isArray())
-        throw Failure{"Invalid response format", Failure::Kind::Format};
-    // Orders go out one at a time and no further one before this has run, so at most one of them is unseen.
-    for (const Json& order : reply["orders"].items()) {
-        const QString id = order["id"].textOr();
-        const bool isUnseen = !id.isEmpty() && !m_createdOrderIds.contains(id);
-        const bool isOfThisPayment = order.first({"payment_intent_id", "paymentIntentId"}).string() == reference;
-        if (isUnseen && isOfThisPayment && createdCount() < std::ssize(quote.lines)) {
-            const PricedLine line = quote.lines[createdCount()];
-            m_createdOrderIds << id;
-            co_await m_road->announce(line, id);
-        }
+    m_isOrderListUnreadable = false;
+    const PaymentOrders orders = paymentOrdersIn(co_await ApiService::getUserOrders(), reference);
+    if (orders.hasUnreadableEntry) {
+        m_isOrderListUnreadable = true;
+        throw Failure{"An order of this payment could not be read", Failure::Kind::Format};
+    }
+    // Orders go out one at a time and no further one before this has run, so the list holds at most one beyond them.
+    for (const QString& id : ordersBeyondThePlaced(orders, m_createdOrderIds)) {
+        if (createdCount() == std::ssize(quote.lines))
+            break;
+        const PricedLine line = quote.lines[createdCount()];
+        m_createdOrderIds << id;
+        co_await m_road->announce(line, id);
     }
     m_isOrderInDoubt = false;
 }

@@ -40,8 +40,10 @@ public:
     /// Whether a second checkout of the same goods could pay or order twice.
     bool isUnderWay() const;
     bool isPaidButIncomplete() const { return isInterrupted() && m_road->takesPayment(); }
-    /// An order of the payment was sent and no readable answer came back, so the backend may hold it.
+    /// An order of the payment was sent and no plain answer came back, so the backend may hold it.
     bool isOrderInDoubt() const { return isInterrupted() && m_isOrderInDoubt; }
+    /// The last look among the buyer's orders found one of the payment that it could not read, so it placed nothing.
+    bool isOrderListUnreadable() const { return isOrderInDoubt() && m_isOrderListUnreadable; }
     /// A payment was sent and no verdict came back, so only the buyer can find out whether it was taken.
     bool isPaymentInDoubt() const { return m_isPaymentInDoubt && isOpen(); }
     qsizetype createdCount() const { return m_createdOrderIds.size(); }
@@ -78,7 +80,7 @@ private:
     Task<bool> prepare(Presenter presenter);
     Task<> placeOrders(Presenter presenter);
     Task<> createMissingOrders(Quote quote);
-    /// Counts as placed those of the payment's orders that the backend holds and whose replies were lost.
+    /// Counts as placed those of the payment's orders that the backend holds beyond the lines already counted.
     Task<> adoptOrdersPlacedUnseen(Quote quote);
     Task<> finish(Presenter presenter);
     void reportFailure(PurchasePresenter& presenter, const Failure& failure, Stage next);
@@ -89,5 +91,6 @@ private:
     QStringList m_createdOrderIds;
     bool m_isPaymentInDoubt;
     bool m_isOrderInDoubt = false;
+    bool m_isOrderListUnreadable = false;
     std::weak_ptr<Callback> m_checkout;
 };

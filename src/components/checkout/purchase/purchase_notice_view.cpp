@@ -17,8 +17,9 @@ View describe(const Purchase& purchase) {
         return OrvantaNotice{
             {.icon = filled(Icon::CheckCircle), .title = texts().ordersPlacedSuccessfully(), .tone = Tones::green}};
     if (purchase.isPaidButIncomplete()) {
-        const QString retry =
-            purchase.isOrderInDoubt() ? ClientTexts::orderMayHaveBeenPlaced() : ClientTexts::retryPlacesTheRest();
+        const QString retry = purchase.isOrderListUnreadable() ? ClientTexts::paymentOrderUnreadable()
+            : purchase.isOrderInDoubt()                        ? ClientTexts::orderMayHaveBeenPlaced()
+                                                               : ClientTexts::retryPlacesTheRest();
         return warning(ClientTexts::paymentReceived(), progress + retry);
     }
     if (purchase.lacksOnlyTheApprovalRequest())
