@@ -70,6 +70,9 @@ struct Script {
     Delivery delivery = Delivery::Normal;
     /// How many matching requests pass untouched first.
     int skip = 0;
+    /// The body is taken in until this many bytes have come, and then no more until release(), as over a line that
+    /// stops moving. It counts as held meanwhile.
+    std::optional<qint64> pauseAfter;
 };
 
 /// An HTTP server on the loopback interface. Handlers run on its threads, one at a time.
