@@ -76,11 +76,39 @@ public:
         completer.complete({static_cast<int>(status), contentType, std::move(m_body)});
     }
 
+    /// Calls back once no byte has moved either way for the limit. libcurl's low-speed limit would judge an average
+    /// speed, on a clock that tests cannot advance.
+    void watchForStall(Duration limit, Callback onStall) {
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Exchange::noteProgress);
+        set(CURLOPT_XFERINFODATA, this);
+        m_stallLimit = limit;
+        m_lastMoved = Clock::elapsed();
+        checkForStall(std::move(onStall));
+    }
+
     CURL* const handle = curl_easy_init();
     Completer<Response> completer;
     Timer deadline;
 
 private:
+    /// The timer is set again only when it falls due, rather than at every piece that moves.
+    void checkForStall(Callback onStall) {
+        const Duration quiet = Clock::elapsed() - m_lastMoved;
+        if (quiet >= m_stallLimit)
+            return onStall(); // Which may destroy this exchange: the callback is a copy of its own.
+        m_stall.start(m_stallLimit - quiet, [this, onStall] { checkForStall(onStall); });
+    }
+
+    static int noteProgress(void* self, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+        auto& exchange = *static_cast<Exchange*>(self);
+        if (downloaded + uploaded != exchange.m_moved) {
+            exchange.m_moved = downloaded + uploaded;
+            exchange.m_lastMoved = Clock::elapsed();
+        }
+        return 0;
+    }
+
     void set(CURLoption option, auto value) { curl_easy_setopt(handle, option, value); }
 
     void setMethodAndBody(const Request& request) {
@@ -174,6 +202,10 @@ private:
     std::vector<std::unique_ptr<StreamedPart>> m_streamedParts;
     QByteArray m_body;
     qsizetype m_maximumBodySize;
+    Timer m_stall;
+    Duration m_stallLimit{};
+    Duration m_lastMoved{};
+    curl_off_t m_moved = 0;
 };
 
 /// Runs libcurl's multi interface on Qt's event loop.
@@ -198,8 +230,11 @@ public:
     Task<Response> start(const Request& request) {
         auto exchange = std::make_unique<Exchange>(request);
         CURL* const handle = exchange->handle;
-        exchange->deadline.start(request.timeout.value_or(exchangeLimit),
-            [this, handle] { finish(handle, CURLE_OPERATION_TIMEDOUT); });
+        const auto expire = [this, handle] { finish(handle, CURLE_OPERATION_TIMEDOUT); };
+        if (request.timeout || !request.stallLimit)
+            exchange->deadline.start(request.timeout.value_or(exchangeLimit), expire);
+        if (request.stallLimit)
+            exchange->watchForStall(*request.stallLimit, expire);
         auto task = exchange->completer.task();
         m_exchanges.emplace(handle, std::move(exchange));
         curl_multi_add_handle(m_multi, handle);

@@ -50,8 +50,12 @@ struct Request {
     QUrl url;
     std::vector<Header> headers;
     QByteArray body;
-    /// Covers the whole exchange, from connecting to the last byte. Without one, `exchangeLimit` does.
+    /// Covers the whole exchange, from connecting to the last byte. Without one, and without a stall limit,
+    /// `exchangeLimit` does.
     std::optional<Duration> timeout;
+    /// Fails the exchange as Timeout once no byte has moved either way for this long, however long it has run while
+    /// bytes moved: a large file on a slow line takes the time it takes.
+    std::optional<Duration> stallLimit;
     /// A longer reply fails as Transport.
     qsizetype maximumReplySize = 256 * 1024 * 1024;
     /// When there is one, the body is this form, with the content type that names its boundary, in place of `body`.

@@ -101,34 +101,61 @@ char byteAt(qint64 offset) {
     return static_cast<char>(offset * 7 + offset / 4096);
 }
 
-TEST_F(HttpTest, AFormsFilePartIsAskedForPieceByPieceAndArrivesWhole) {
-    constexpr qint64 length = 24 * 1024 * 1024 + 5;
-    QCryptographicHash digest{QCryptographicHash::Sha256};
-    for (qint64 offset = 0; offset < length; ++offset) {
-        const char byte = byteAt(offset);
-        digest.addData(QByteArrayView{&byte, 1});
+/// A file's part made of such bytes, which notes how it is asked for.
+class GeneratedFile {
+public:
+    explicit GeneratedFile(qint64 length) : m_length(length) {}
+
+    Http::FormPart part() {
+        return {
+            .name = "file",
+            .fileName = "crates \"a\".pdf",
+            .contentType = "application/octet-stream",
+            .length = m_length,
+            .read =
+                [this](qint64 offset, char* buffer, qint64 size) {
+                    ++reads;
+                    largestRead = std::max(largestRead, size);
+                    readTo = std::max(readTo, offset + size);
+                    fill(offset, buffer, size);
+                    return size;
+                },
+        };
     }
+
+    QByteArray digest() const {
+        QCryptographicHash digest{QCryptographicHash::Sha256};
+        QByteArray piece;
+        for (qint64 offset = 0; offset < m_length; offset += piece.size()) {
+            piece.resize(std::min<qint64>(m_length - offset, 64 * 1024));
+            fill(offset, piece.data(), piece.size());
+            digest.addData(piece);
+        }
+        return digest.result();
+    }
+
     int reads = 0;
     qint64 largestRead = 0;
-    Http::FormPart file{
-        .name = "file",
-        .fileName = "crates \"a\".pdf",
-        .contentType = "application/octet-stream",
-        .length = length,
-        .read =
-            [&](qint64 offset, char* buffer, qint64 size) {
-                ++reads;
-                largestRead = std::max(largestRead, size);
-                for (qint64 i = 0; i < size; ++i)
-                    buffer[i] = byteAt(offset + i);
-                return size;
-            },
-    };
+    /// Where the furthest piece asked for ends.
+    qint64 readTo = 0;
+
+private:
+    static void fill(qint64 offset, char* buffer, qint64 size) {
+        for (qint64 i = 0; i < size; ++i)
+            buffer[i] = byteAt(offset + i);
+    }
+
+    qint64 m_length;
+};
+
+TEST_F(HttpTest, AFormsFilePartIsAskedForPieceByPieceAndArrivesWhole) {
+    constexpr qint64 length = 24 * 1024 * 1024 + 5;
+    GeneratedFile file{length};
     const Http::Request upload{
         .method = Method::Post,
         .url = server.url() + "/upload",
         .headers = {{"Authorization", "Bearer secret"}},
-        .form = {Http::FormPart::field("message_type", "pdf"), file},
+        .form = {Http::FormPart::field("message_type", "pdf"), file.part()},
     };
     EXPECT_EQ(await(Http::send(upload)).status, 404);
 
@@ -141,9 +168,89 @@ TEST_F(HttpTest, AFormsFilePartIsAskedForPieceByPieceAndArrivesWhole) {
     EXPECT_EQ(received.parts[1].fileName, "crates %22a%22.pdf") << "A quote cannot end the name early";
     EXPECT_EQ(received.parts[1].contentType, "application/octet-stream");
     EXPECT_EQ(received.parts[1].size, length);
-    EXPECT_EQ(received.parts[1].digest, digest.result());
-    EXPECT_GT(reads, 100);
-    EXPECT_LE(largestRead, 1024 * 1024) << "Only a piece is held at a time";
+    EXPECT_EQ(received.parts[1].digest, file.digest());
+    EXPECT_GT(file.reads, 100);
+    EXPECT_LE(file.largestRead, 1024 * 1024) << "Only a piece is held at a time";
+}
+
+/// More than the connection's buffers take in, so that the client still has bytes to send when the server stops.
+constexpr qint64 largeFile = 16 * 1024 * 1024;
+
+/// Uploads a large file to a server that stops taking it after its first megabyte.
+class StoppedUploadTest : public HttpTest {
+protected:
+    Task<Http::Response> upload(std::optional<Duration> stallLimit, sandbox::Script script) {
+        file = GeneratedFile{largeFile};
+        script.pauseAfter = 1024 * 1024;
+        server.script("POST /upload", script);
+        auto task = Http::send({
+            .method = Method::Post,
+            .url = server.url() + "/upload",
+            .stallLimit = stallLimit,
+            .form = {file.part()},
+        });
+        waitUntil([this] { return server.heldCount() == 1; });
+        return task;
+    }
+
+    /// The client's loop stands still while the clock moves, so that no byte moves but those the test lets through.
+    void pass(Duration duration) {
+        clock.advance(duration, [] {});
+    }
+
+    /// Lets the line move again: the rest of the file comes in at once, and its reply waits.
+    void resume() {
+        ASSERT_LT(file.readTo, largeFile) << "The client has bytes left to move";
+        server.releaseOldest();
+        waitUntil([this] { return server.heldCount() == 1 && !server.requests("POST /upload").empty(); });
+    }
+
+    GeneratedFile file{largeFile};
+};
+
+TEST_F(StoppedUploadTest, WithAStallLimitItTakesAsLongAsItMovesAndWithoutOneItEndsAtTheMinute) {
+    for (const auto stallLimit : {std::optional<Duration>{60s}, std::optional<Duration>{}}) {
+        const Duration start = Clock::elapsed();
+        auto task = upload(stallLimit, {.delivery = Delivery::Held});
+        pass(50s);
+        resume();
+        advance(10s - 1ms);
+        EXPECT_EQ(Http::pendingCount(), 1);
+        advance(1ms);
+        EXPECT_EQ(Http::pendingCount(), stallLimit ? 1 : 0) << "The minute of an exchange without a stall limit";
+        advance(40s);
+        release();
+        if (!stallLimit) {
+            EXPECT_EQ(failureOf(std::move(task)).value().kind(), Failure::Kind::Timeout);
+            continue;
+        }
+        EXPECT_EQ(await(std::move(task)).status, 404);
+        EXPECT_EQ(Clock::elapsed() - start, 100s);
+        EXPECT_EQ(server.requests("POST /upload").at(0).parts.at(0).digest, file.digest());
+        server.clearRequests();
+    }
+}
+
+TEST_F(StoppedUploadTest, WithAStallLimitItEndsOnceNoByteHasMovedForIt) {
+    auto stopped = upload(60s, {});
+    pass(60s - 1ms);
+    EXPECT_EQ(Http::pendingCount(), 1);
+    pass(1ms);
+    EXPECT_EQ(Http::pendingCount(), 0);
+    const auto failure = failureOf(std::move(stopped));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), Failure::Kind::Timeout);
+    EXPECT_EQ(failure->message(), "The request timed out");
+    server.release();
+
+    auto unanswered = upload(60s, {.delivery = Delivery::Held});
+    pass(50s);
+    resume();
+    advance(60s - 1ms);
+    EXPECT_EQ(Http::pendingCount(), 1) << "The minute counts from the last byte that moved";
+    advance(1ms);
+    EXPECT_EQ(failureOf(std::move(unanswered)).value().kind(), Failure::Kind::Timeout);
+    release();
 }
 
 TEST_F(HttpTest, AFileThatCannotBeReadToItsEndFailsTheExchangeAsFormat) {

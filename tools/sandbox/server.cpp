@@ -75,11 +75,15 @@ struct Content {
     bool isComplete = true;
 };
 
-Content readContent(const httplib::Request& incoming, const httplib::ContentReader& reader) {
+/// Called with the size of each piece of a body as it comes in, before the next one is read.
+using OnPiece = std::function<void(size_t size)>;
+
+Content readContent(const httplib::Request& incoming, const httplib::ContentReader& reader, const OnPiece& onPiece) {
     Content content;
     if (!incoming.is_multipart_form_data()) {
         content.isComplete = reader([&](const char* data, size_t size) {
             content.body.append(data, static_cast<qsizetype>(size));
+            onPiece(size);
             return true;
         });
         return content;
@@ -92,7 +96,11 @@ Content readContent(const httplib::Request& incoming, const httplib::ContentRead
             intake.emplace(header);
             return true;
         },
-        [&](const char* data, size_t size) { return intake && intake->append(data, size); });
+        [&](const char* data, size_t size) {
+            const bool isTaken = intake && intake->append(data, size);
+            onPiece(size);
+            return isTaken;
+        });
     if (intake)
         content.parts.push_back(intake->finish());
     return content;
@@ -150,6 +158,7 @@ Reply Reply::refusal(int status, const QString& message) {
 
 struct Server::Private {
     Script takeScript(const Request& request) {
+        const std::scoped_lock lock{mutex};
         for (auto entry = scripts.begin(); entry != scripts.end(); ++entry) {
             if (match(entry->first, request) && entry->second.skip-- == 0) {
                 const Script script = entry->second;
@@ -174,18 +183,32 @@ struct Server::Private {
         return Reply::refusal(404, "Not Found");
     }
 
-    void serve(const httplib::Request& incoming, httplib::Response& outgoing, const Request& request) {
+    void waitForRelease(std::unique_lock<std::mutex>& lock) {
+        const int ticket = nextTicket++;
+        held.push_back(ticket);
+        released.wait(lock, [this, ticket] { return isStopping || std::ranges::find(held, ticket) == held.end(); });
+    }
+
+    /// Stops taking in a body where the script says.
+    OnPiece pauseFor(const Script& script) {
+        return [this, pauseAfter = script.pauseAfter, taken = qint64{0}](size_t size) mutable {
+            const qint64 before = std::exchange(taken, taken + static_cast<qint64>(size));
+            if (pauseAfter && before < *pauseAfter && taken >= *pauseAfter) {
+                std::unique_lock lock{mutex};
+                waitForRelease(lock);
+            }
+        };
+    }
+
+    void serve(const httplib::Request& incoming, httplib::Response& outgoing, const Request& request,
+        const Script& script) {
         std::unique_lock lock{mutex};
         if (isRecording)
             received.push_back(request);
-        const Script script = takeScript(request);
         const Reply answered = !script.reply || script.runsRoute ? answer(request) : Reply{};
         const Reply& reply = script.reply ? *script.reply : answered;
-        if (script.delivery == Script::Delivery::Held) {
-            const int ticket = nextTicket++;
-            held.push_back(ticket);
-            released.wait(lock, [this, ticket] { return std::ranges::find(held, ticket) == held.end(); });
-        }
+        if (script.delivery == Script::Delivery::Held)
+            waitForRelease(lock);
         lock.unlock();
 
         outgoing.status = reply.status;
@@ -212,6 +235,8 @@ struct Server::Private {
     /// The held requests, oldest first.
     std::deque<int> held;
     int nextTicket = 0;
+    /// Nothing waits any more: a body that is still coming in may reach its pause after the last release.
+    bool isStopping = false;
     bool isRecording = true;
     std::vector<std::pair<QString, Handler>> routes;
     std::vector<std::pair<QString, Script>> scripts;
@@ -220,14 +245,17 @@ struct Server::Private {
 
 Server::Server() : d(std::make_unique<Private>()) {
     const auto serve = [this](const auto& incoming, auto& outgoing) {
-        d->serve(incoming, outgoing, toRequest(incoming, {}));
+        const Request request = toRequest(incoming, {});
+        d->serve(incoming, outgoing, request, d->takeScript(request));
     };
-    // A body is taken in as it arrives, so that an upload of any size is never held whole.
+    // A body is taken in as it arrives, so that an upload of any size is never held whole. Its script is known before
+    // it comes, since the script may stop it.
     const auto take = [this](const auto& incoming, auto& outgoing, const httplib::ContentReader& reader) {
-        Content content = readContent(incoming, reader);
+        const Script script = d->takeScript(toRequest(incoming, {}));
+        Content content = readContent(incoming, reader, d->pauseFor(script));
         if (!content.isComplete)
             return;
-        d->serve(incoming, outgoing, toRequest(incoming, std::move(content)));
+        d->serve(incoming, outgoing, toRequest(incoming, std::move(content)), script);
     };
     d->http.Get(".*", serve).Post(".*", take).Put(".*", take).Patch(".*", take).Delete(".*", take);
     d->http.set_keep_alive_max_count(1);
@@ -240,6 +268,10 @@ Server::Server() : d(std::make_unique<Private>()) {
 }
 
 Server::~Server() {
+    {
+        const std::scoped_lock lock{d->mutex};
+        d->isStopping = true;
+    }
     clearScripts();
     release();
     d->http.stop();

@@ -73,6 +73,9 @@ struct Script {
     /// With a reply: the route runs all the same, and the reply goes out in place of its answer, as from a backend
     /// that fails after it has done the work.
     bool runsRoute = false;
+    /// The body is taken in until this many bytes have come, and then no more until release(), as over a line that
+    /// stops moving. It counts as held meanwhile.
+    std::optional<qint64> pauseAfter;
 };
 
 /// An HTTP server on the loopback interface. Handlers run on its threads, one at a time.

@@ -19,6 +19,8 @@ struct Call {
     QByteArray contentType = "application/json";
     /// In place of the body.
     std::vector<Http::FormPart> form;
+    /// In place of the minute, for an exchange that may take long while it moves.
+    std::optional<Duration> stallLimit;
 };
 
 Task<std::optional<QString>> stored(QString key) {
@@ -34,6 +36,7 @@ Task<std::optional<QString>> stored(QString key) {
 Task<Http::Response> send(Caller caller, Call call) {
     Http::Request request{call.method, QUrl{AppConfig::apiUrl() + call.path}, {}, std::move(call.body), caller.timeout};
     request.form = std::move(call.form);
+    request.stallLimit = call.stallLimit;
     request.headers.push_back({"Authorization", "Bearer " + caller.token.toUtf8()});
     if (request.form.empty() && !call.contentType.isEmpty())
         request.headers.push_back({"Content-Type", call.contentType});
@@ -126,6 +129,7 @@ Task<Http::Response> uploadFile(Caller caller, QString conversationId, FileUploa
             .label = "/messages/conversations/{}/messages/file",
             .path = threadPath(conversationId, "/file"),
             .form = std::move(form),
+            .stallLimit = uploadStallLimit,
         });
 }
 

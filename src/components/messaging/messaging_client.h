@@ -44,8 +44,12 @@ struct FileUpload {
     QString type;
 };
 
+/// How long a file's upload may go without a byte moving. While bytes move it has no end, for a large file on a slow
+/// line takes longer than the minute that bounds any other exchange.
+inline constexpr Duration uploadStallLimit = Http::exchangeLimit;
+
 /// As a multipart form, whose file part is read from disk while it is sent; fails as Format when the file cannot be
-/// read.
+/// read, and as Timeout once it has stalled for `uploadStallLimit`.
 Task<Http::Response> uploadFile(Caller caller, QString conversationId, FileUpload file);
 /// Tells the backend of a file that lies elsewhere.
 Task<Http::Response> sendFileAddress(Caller caller, QString conversationId, FileUpload file, QString url);

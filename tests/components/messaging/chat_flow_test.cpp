@@ -4,6 +4,7 @@
 #include "services/backend/api_service.h"
 #include "services/backend/device_storage.h"
 #include "services/design/orvanta_bottom_sheet.h"
+#include "support/console_lines.h"
 #include "support/window_test.h"
 
 #include <QCryptographicHash>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr char threadPattern[] = "POST /api/messages/conversations/*/messages";
+constexpr char uploadPattern[] = "POST /api/messages/conversations/*/messages/file";
+constexpr char addressPattern[] = "POST /api/messages/conversations/*/messages/url";
 
 class ChatTest : public WindowTest {
 protected:
@@ -46,6 +49,36 @@ protected:
         offerPicture(name);
         tap("Photo, PDF");
         tap("Photo");
+    }
+
+    /// A PDF of that size, sparse, so that it takes no room on disk, with a few marks that tell its parts apart.
+    QString attachLargePdf(const QString& name, qint64 size) {
+        QFile file{m_folder.filePath(name)};
+        file.open(QIODevice::ReadWrite);
+        file.resize(size);
+        for (const qint64 offset : {qint64{0}, size / 2, size - 4}) {
+            file.seek(offset);
+            file.write("PDF!");
+        }
+        platform.filePicker.chosenPath = file.fileName();
+        tap("Photo, PDF");
+        tap("PDF");
+        return file.fileName();
+    }
+
+    /// The cloud storage of the sandbox, for the files that the backend does not take.
+    void useCloud() {
+        const auto app = std::make_shared<FirebaseApp>();
+        app->initializeApp(settings().firebase);
+        const auto auth = std::make_shared<RestFirebaseAuth>(app);
+        platform.registry.add(app);
+        platform.registry.add(auth);
+        platform.registry.add(std::make_shared<RestFirebaseStorage>(app, auth));
+    }
+
+    /// The program's clock moves while its loop stands still, so that no byte of an upload moves meanwhile.
+    void passWithoutMoving(Duration duration) {
+        clock.advance(duration, [] {});
     }
 
     static int pendingCount(const ChatModal& chat) {
@@ -157,13 +190,7 @@ TEST_F(ChatTest, ATokenWithoutThreePartsNamesNobody) {
 }
 
 TEST_F(ChatTest, AFileThatTheBackendRefusesGoesThroughTheCloud) {
-    const auto app = std::make_shared<FirebaseApp>();
-    app->initializeApp(settings().firebase);
-    const auto auth = std::make_shared<RestFirebaseAuth>(app);
-    platform.registry.add(app);
-    platform.registry.add(auth);
-    platform.registry.add(std::make_shared<RestFirebaseStorage>(app, auth));
-
+    useCloud();
     const auto chat = open("member");
     attachPicture("crates.png");
     server.script("POST /api/messages/conversations/*/messages/file", {.reply = Reply::ok()});
@@ -236,25 +263,13 @@ TEST_F(ChatTest, APictureAndAPdfGoTogetherAndAThirdFileIsRefused) {
 }
 
 TEST_F(ChatTest, AFileOfAnySizeIsSentFromDiskAndArrivesWhole) {
-    // Larger than any file that was read whole for its upload; sparse, so it takes no room on disk.
+    // Larger than any file that was read whole for its upload.
     constexpr qint64 size = 64 * 1024 * 1024 + 3;
-    const QTemporaryDir folder;
-    QFile file{folder.filePath("survey.pdf")};
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.resize(size));
-    for (const qint64 offset : {qint64{0}, size / 2, size - 4}) {
-        file.seek(offset);
-        file.write("PDF!");
-    }
-    file.seek(0);
+    const auto chat = open("member");
+    QFile file{attachLargePdf("survey.pdf", size)};
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QCryptographicHash digest{QCryptographicHash::Sha256};
     digest.addData(&file);
-    file.close();
-
-    const auto chat = open("member");
-    platform.filePicker.chosenPath = file.fileName();
-    tap("Photo, PDF");
-    tap("PDF");
     tap("Send Message");
 
     const auto uploads = server.requests("POST /api/messages/conversations/*/messages/file");
@@ -267,6 +282,56 @@ TEST_F(ChatTest, AFileOfAnySizeIsSentFromDiskAndArrivesWhole) {
     EXPECT_TRUE(server.requests("POST /api/messages/conversations/*/messages/url").empty()) << "No second way";
     EXPECT_EQ(chat->messages().back()["content"], "survey.pdf");
     EXPECT_FALSE(isPending(chat->messages().back()));
+}
+
+// More than the connection's buffers take in, so that the upload still has bytes to move when the backend stops.
+constexpr qint64 slowFileSize = 16 * 1024 * 1024;
+constexpr qint64 stopsAfter = 1024 * 1024;
+
+TEST_F(ChatTest, AFileThatTakesLongerThanAMinuteArrivesWhileItKeepsMoving) {
+    const auto chat = open("member");
+    attachLargePdf("survey.pdf", slowFileSize);
+    server.script(uploadPattern, {.delivery = Delivery::Held, .pauseAfter = stopsAfter});
+    tap("Send Message");
+    passWithoutMoving(50s);
+    server.releaseOldest();
+    waitUntil([&] { return server.heldCount() == 1 && !server.requests(uploadPattern).empty(); });
+    advance(50s);
+    release();
+
+    EXPECT_EQ(server.requests(uploadPattern).at(0).parts.back().size, slowFileSize);
+    EXPECT_TRUE(server.requests(addressPattern).empty()) << "No second way";
+    EXPECT_EQ(chat->messages().back()["content"], "survey.pdf");
+    EXPECT_FALSE(isPending(chat->messages().back()));
+    EXPECT_FALSE(sees("Selected files (1/2):"));
+}
+
+TEST_F(ChatTest, AFileThatStopsMovingForAMinuteGoesThroughTheCloudAndTheTextStays) {
+    useCloud();
+    const ConsoleLines console;
+    const auto chat = open("member");
+    type("Type a message...", "The survey follows");
+    attachLargePdf("survey.pdf", slowFileSize);
+    server.script(uploadPattern, {.pauseAfter = stopsAfter});
+    tap("Send Message");
+    passWithoutMoving(MessagingClient::uploadStallLimit - 1ms);
+    EXPECT_EQ(Http::pendingCount(), 1) << "Still waiting for the stalled upload";
+    passWithoutMoving(1ms);
+    server.release(); // The backend's end of the dropped upload lets go.
+    waitUntil([&] { return !server.requests(addressPattern).empty(); });
+    settle();
+
+    EXPECT_TRUE(console.text().contains("trying the cloud: The request timed out"));
+    EXPECT_TRUE(server.requests(uploadPattern).empty()) << "The backend never had the whole file";
+    ASSERT_EQ(server.requests(addressPattern).size(), 1);
+    EXPECT_EQ(server.requests(addressPattern)[0].json["file_name"], "survey.pdf");
+    const auto& thread = market.chats.threads.front().messages;
+    ASSERT_GE(thread.size(), 2);
+    EXPECT_EQ(thread[thread.size() - 2]["content"], "The survey follows");
+    EXPECT_EQ(thread.back()["content"], "survey.pdf");
+    EXPECT_FALSE(isPending(chat->messages().back()));
+    EXPECT_EQ(textOf("Type a message..."), "") << "The text arrived before the file";
+    EXPECT_FALSE(sees("Selected files (1/2):"));
 }
 
 TEST_F(ChatTest, APictureWithoutANameHasNoCaption) {
