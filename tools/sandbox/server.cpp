@@ -179,25 +179,29 @@ struct Server::Private {
         if (isRecording)
             received.push_back(request);
         const Script script = takeScript(request);
-        const Reply reply = script.reply ? *script.reply : answer(request);
-        if (script.delivery == Script::Delivery::Held) {
+        const bool isPending = script.delivery == Script::Delivery::Pending;
+        const auto reply = [&] { return script.reply ? *script.reply : answer(request); };
+        Reply answered = isPending ? Reply{} : reply();
+        if (script.delivery == Script::Delivery::Held || isPending) {
             const int ticket = nextTicket++;
             held.push_back(ticket);
             released.wait(lock, [this, ticket] { return std::ranges::find(held, ticket) == held.end(); });
         }
+        if (isPending)
+            answered = reply();
         lock.unlock();
 
-        outgoing.status = reply.status;
-        for (const auto& [name, value] : reply.headers.asKeyValueRange())
+        outgoing.status = answered.status;
+        for (const auto& [name, value] : answered.headers.asKeyValueRange())
             outgoing.set_header(name.toStdString(), value.toStdString());
         if (script.delivery == Script::Delivery::Dropped)
             return closeConnection(port, incoming.remote_port);
-        if (reply.body.isEmpty())
+        if (answered.body.isEmpty())
             return;
         // Through a provider the library sends the bytes as they are, without compressing them first.
         const bool isWhole = script.delivery != Script::Delivery::Truncated;
-        outgoing.set_content_provider(reply.body.size(), reply.contentType.toStdString(),
-            [body = reply.body, isWhole](size_t, size_t, httplib::DataSink& sink) {
+        outgoing.set_content_provider(answered.body.size(), answered.contentType.toStdString(),
+            [body = answered.body, isWhole](size_t, size_t, httplib::DataSink& sink) {
                 return sink.write(body.constData(), isWhole ? body.size() : body.size() / 2) && isWhole;
             });
     }
