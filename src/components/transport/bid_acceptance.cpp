@@ -9,6 +9,20 @@
 #include "services/localization/app_localizations.h"
 #include "services/localization/client_texts.h"
 
+namespace {
+
+/// The shipping that the backend charged at once, or else the driver.
+QString acceptedBanner(const Json& bid, const Json& autoCharge) {
+    if (!autoCharge["paid"].isTrue())
+        return "Driver " + bid["driver_username"].textOr() + " accepted! Order confirmed.";
+    const Json amount = autoCharge["amount"];
+    return texts().t("driver_selected") + " · $"
+        + (amount.isNull() ? QString{} : QString::number(amount.toNumber().value_or(0), 'f', 2)) + ' '
+        + texts().t("shipping_payment_paid") + " (" + autoCharge["method"].textOr() + ')';
+}
+
+} // namespace
+
 BidAcceptance::BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid)
     : m_auction(std::move(auction)), m_bid(std::move(bid)) {}
 
@@ -157,25 +171,11 @@ Task<bool> BidAcceptance::acceptPaid() {
 
 Task<BidAcceptance::Answer> BidAcceptance::accept() {
     const Context banners = where();
-    const std::shared_ptr<OrderCharges> charges = m_auction->orderCharges();
     Json reply;
     try {
         reply = co_await ApiService::acceptDriverBid(orderId(), m_bid["id"]);
     } catch (const Failure& failure) {
-        if (!leavesOutcomeOpen(failure)) {
-            TopNotification::error(banners, failure.message());
-            co_return Answer::Refused;
-        }
-        // Accepting again could charge twice: only the order and its auction, read again, tell whether the bid was
-        // taken and its shipping is still owed.
-        if (mayCharge()) {
-            charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
-            TopNotification::error(banners, ClientTexts::paymentMayHaveGoneThrough());
-        } else {
-            charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
-            TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
-        }
-        co_return Answer::Unknown;
+        co_return unanswered(failure, banners);
     }
     // The buyer hears of the outcome also when the order's sheet has closed meanwhile.
     if (!reply["success"].isTrue()) {
@@ -183,19 +183,10 @@ Task<BidAcceptance::Answer> BidAcceptance::accept() {
         co_return Answer::Refused;
     }
     const Json autoCharge = reply["auto_charge"].isObject() ? reply["auto_charge"] : Json();
-    if (autoCharge["paid"].isTrue()) {
-        const Json amount = autoCharge["amount"];
-        TopNotification::success(banners,
-            texts().t("driver_selected") + " · $"
-                + (amount.isNull() ? QString{} : QString::number(amount.toNumber().value_or(0), 'f', 2)) + ' '
-                + texts().t("shipping_payment_paid") + " (" + autoCharge["method"].textOr() + ')');
-    } else {
-        TopNotification::success(banners,
-            "Driver " + m_bid["driver_username"].textOr() + " accepted! Order confirmed.");
-    }
+    TopNotification::success(banners, acceptedBanner(m_bid, autoCharge));
     if (!isShown()) {
         // The sheet that shows the order now learns of the acceptance from the order and its auction.
-        charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        m_auction->orderCharges()->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
         co_return Answer::Accepted;
     }
     m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
@@ -203,6 +194,24 @@ Task<BidAcceptance::Answer> BidAcceptance::accept() {
     m_auction->session().reportUpdate();
     m_auction->closeSheet();
     co_return Answer::Accepted;
+}
+
+BidAcceptance::Answer BidAcceptance::unanswered(const Failure& failure, const Context& banners) const {
+    if (!leavesOutcomeOpen(failure)) {
+        TopNotification::error(banners, failure.message());
+        return Answer::Refused;
+    }
+    // Accepting again could charge twice: only the order and its auction, read again, tell whether the bid was taken
+    // and its shipping is still owed.
+    const std::shared_ptr<OrderCharges>& charges = m_auction->orderCharges();
+    if (mayCharge()) {
+        charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        TopNotification::error(banners, ClientTexts::paymentMayHaveGoneThrough());
+    } else {
+        charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
+    }
+    return Answer::Unknown;
 }
 
 Task<> BidAcceptance::sendInvoice() {

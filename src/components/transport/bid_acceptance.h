@@ -33,6 +33,8 @@ private:
     Task<bool> acceptPaid();
     /// Tells the backend, and shows the driver.
     Task<Answer> accept();
+    /// After a failure of the acceptance: a refusal, or an outcome that the order, read again, is to tell.
+    Answer unanswered(const Failure& failure, const Context& banners) const;
     /// Whether the backend may charge the shipping at acceptance: unless the shipping information said that the
     /// buyer does not pay it, or that it costs nothing.
     bool mayCharge() const { return !m_hasShippingInfo || (m_buyerPays && m_cost > 0); }
