@@ -103,6 +103,7 @@ Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {
         .onOrderUpdated = ordersTab->action(&OrdersTab::invalidate),
         .numberFormat = display->resolveNumberFormat(),
         .openSheets = m_orderSheets,
+        .charges = m_orderCharges,
     });
     // An order that a sheet shows already, also one reached there by a switch within its family, comes to the front.
     co_await showOrderSheet(m_orderSheets, sheet, {.maxHeightShare = 0.92});

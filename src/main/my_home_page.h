@@ -9,6 +9,7 @@
 #include "components/messaging/conversation_list.h"
 #include "components/order_sheet/open_order_sheets.h"
 #include "components/orders/hidden_orders.h"
+#include "components/orders/order_charges.h"
 #include "components/orders/orders_tab.h"
 #include "components/shell/shell.h"
 #include "components/shell/workspace.h"
@@ -66,8 +67,10 @@ private:
 
     std::vector<Subscription> m_subscriptions;
     std::weak_ptr<CheckoutModal> m_checkout;
-    /// No order is shown in two sheets, each of which could pay for it.
+    /// No order is shown in two sheets.
     const std::shared_ptr<OpenOrderSheets> m_orderSheets = std::make_shared<OpenOrderSheets>();
+    /// What is being paid of each order, whichever sheet started it.
+    const std::shared_ptr<ChargesUnderWay> m_orderCharges = std::make_shared<ChargesUnderWay>();
     /// Tells an open cart of what other sheets do to it.
     const std::shared_ptr<Notifier> m_cartChanges = std::make_shared<Notifier>();
     bool m_showSplash = true;

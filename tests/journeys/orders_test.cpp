@@ -148,8 +148,8 @@ TEST_F(OrdersJourney, SwitchingMembersDropsTheRepliesOfTheOneLeft) {
     EXPECT_FALSE(sees("Buyer pays shipping"));
 }
 
-// Each sheet of an order can pay for it, so an order is shown in one sheet only: the sheet that shows it now, also
-// after a switch within its family, comes to the front instead of a second one.
+// An order is shown in one sheet only: the sheet that shows it now, also after a switch within its family, comes to
+// the front instead of a second one.
 TEST_F(OrdersJourney, AnOrderThatASheetShowsComesToTheFrontInsteadOfOpeningTwice) {
     openOrder(SeededOrder::splitFirst);
     tap("1060.2");

@@ -261,9 +261,10 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
     EXPECT_TRUE(server.requests(acceptBid).empty());
     ASSERT_TRUE(isEnabled("Submit & Continue"));
 
-    server.script(acceptBid, {.reply = Reply::refusal(500, "Down for a moment")});
+    // A reply that says no; a failure of the backend might have come after the charge.
+    server.script(acceptBid, {.reply = Reply::refusal(402, "Card declined")});
     tap("Submit & Continue");
-    EXPECT_TRUE(sees("Down for a moment"));
+    EXPECT_TRUE(sees("Card declined"));
     ASSERT_EQ(tabs().back(), "Sheet 2") << "A refusal leaves the sheet to try again from";
     EXPECT_EQ(textOf("Enter city"), "Berlin");
     EXPECT_TRUE(isEnabled("Submit & Continue"));
@@ -633,6 +634,8 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
     const Script refused{.reply = Reply::refusal(500, "Down for a moment")};
     const Script dropped{.delivery = Delivery::Dropped};
     const Script held{.delivery = Delivery::Held};
+    // Sending it again could charge twice, so only the order, read again, tells.
+    const char* const inDoubt = "Your payment may have gone through";
     const struct {
         Road road;
         const char* request;
@@ -642,18 +645,18 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         {Road::Acceptance, shippingInfo, dropped, "Driver Selected"},
         {Road::Acceptance, shippingInfo, refused, "Driver Selected"},
         {Road::Acceptance, savedMethods, refused, "Driver Selected"},
-        {Road::Acceptance, acceptBid, dropped, "Network error"},
-        {Road::Acceptance, acceptBid, refused, "Down for a moment"},
+        {Road::Acceptance, acceptBid, dropped, inDoubt},
+        {Road::Acceptance, acceptBid, refused, inDoubt},
         {Road::Acceptance, acceptBid, held, "Driver Selected"},
         {Road::Split, "", {}, "Driver Selected"},
         {Road::Split, splitOrder, refused, "Down for a moment"},
         {Road::Split, splitOrder, dropped, "Network error"},
         {Road::Split, acceptBid, held, "Driver Selected"},
         {Road::NewCard, acceptBid, held, "Driver Selected"},
-        {Road::NewAccount, acceptBid, dropped, "Network error"},
+        {Road::NewAccount, acceptBid, dropped, inDoubt},
         {Road::Later, defaults, refused, "Shipping paid:"},
-        {Road::Later, payShipping, dropped, "Payment failed"},
-        {Road::Later, payShipping, refused, "The server failed"},
+        {Road::Later, payShipping, dropped, inDoubt},
+        {Road::Later, payShipping, refused, inDoubt},
         {Road::Later, payShipping, held, "Paid from Zelmoro Wallet"},
     };
     startSignedIn();

@@ -205,23 +205,30 @@ struct Server::Private {
         std::unique_lock lock{mutex};
         if (isRecording)
             received.push_back(request);
-        const Reply answered = !script.reply || script.runsRoute ? answer(request) : Reply{};
-        const Reply& reply = script.reply ? *script.reply : answered;
-        if (script.delivery == Script::Delivery::Held)
+        const bool isPending = script.delivery == Script::Delivery::Pending;
+        // The route runs unless a reply stands in for it, and for a pending request only once it is let go.
+        const auto reply = [&] {
+            const Reply routed = !script.reply || script.runsRoute ? answer(request) : Reply{};
+            return script.reply ? *script.reply : routed;
+        };
+        Reply answered = isPending ? Reply{} : reply();
+        if (script.delivery == Script::Delivery::Held || isPending)
             waitForRelease(lock);
+        if (isPending)
+            answered = reply();
         lock.unlock();
 
-        outgoing.status = reply.status;
-        for (const auto& [name, value] : reply.headers.asKeyValueRange())
+        outgoing.status = answered.status;
+        for (const auto& [name, value] : answered.headers.asKeyValueRange())
             outgoing.set_header(name.toStdString(), value.toStdString());
         if (script.delivery == Script::Delivery::Dropped)
             return closeConnection(port, incoming.remote_port);
-        if (reply.body.isEmpty())
+        if (answered.body.isEmpty())
             return;
         // Through a provider the library sends the bytes as they are, without compressing them first.
         const bool isWhole = script.delivery != Script::Delivery::Truncated;
-        outgoing.set_content_provider(reply.body.size(), reply.contentType.toStdString(),
-            [body = reply.body, isWhole](size_t, size_t, httplib::DataSink& sink) {
+        outgoing.set_content_provider(answered.body.size(), answered.contentType.toStdString(),
+            [body = answered.body, isWhole](size_t, size_t, httplib::DataSink& sink) {
                 return sink.write(body.constData(), isWhole ? body.size() : body.size() / 2) && isWhole;
             });
     }

@@ -60,6 +60,7 @@ struct Script {
     enum class Delivery {
         Normal,
         Held,      ///< The reply waits until release().
+        Pending,   ///< The request waits until release(), and only then does the route answer it: a backend at work.
         Dropped,   ///< The connection closes without a reply.
         Truncated, ///< The connection closes halfway through the body.
     };

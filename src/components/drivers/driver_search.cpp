@@ -6,10 +6,12 @@
 #include "components/orders/coordinate_rules.h"
 #include "components/orders/order_rules.h"
 #include "components/orders/remainder_order_sheet.h"
+#include "components/session/reply_rules.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 #include <cmath>
 
@@ -47,6 +49,8 @@ DriverSearch::DriverSearch(std::shared_ptr<OrderSession> session, std::shared_pt
       m_family(std::move(family)),
       m_choice(std::move(choice)),
       m_orderId(orderId),
+      m_charges(m_session->chargesOf(orderId)),
+      m_followingCharges(m_charges->listen([this] { changed(); })),
       m_order(m_session->order()) {}
 
 const Json& DriverSearch::order() const {
@@ -177,7 +181,7 @@ Task<> DriverSearch::refreshDriverToPickupLeg1Batch() {
 }
 
 bool DriverSearch::maySelect() const {
-    return isOpen() && !m_isSelecting && !hasDirectRequest();
+    return isOpen() && m_charges->isFree(OrderMoney::Shipping) && !hasDirectRequest();
 }
 
 std::optional<qint64> DriverSearch::validDriverId(const Json& driver) const {
@@ -228,7 +232,20 @@ Task<> DriverSearch::select(Json driver, std::optional<qint64> sectionIndex, std
     const auto id = validDriverId(driver);
     if (!id)
         co_return;
-    const Busy busy{*this, m_isSelecting};
+    std::optional<RemainderOrder> remainder;
+    {
+        // Held until the requests have ended, also while the sheet shows another member or another sheet the order.
+        const auto claim = m_charges->claim(OrderMoney::Shipping);
+        if (!claim)
+            co_return;
+        remainder = co_await request(driver, *id, sectionIndex, split);
+    }
+    if (remainder && isOpen())
+        co_await showRemainderOrderSheet(m_session, *remainder);
+}
+
+Task<std::optional<RemainderOrder>> DriverSearch::request(Json driver, qint64 driverId,
+    std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split) {
     const Context where = m_session->context();
     const auto refuse = [this, where](const QString& message) {
         if (isOpen())
@@ -247,47 +264,68 @@ Task<> DriverSearch::select(Json driver, std::optional<qint64> sectionIndex, std
                 });
             if (!reply["success"].isTrue()) {
                 refuse(reply["message"].textOr("Split order failed"));
-                co_return;
+                co_return std::nullopt;
             }
             newOrderId = reply["split"]["overflow_order_id"].orElse(reply["remainder_order_id"]);
         }
-        const Json reply = co_await ApiService::selectDriverDirectly(m_orderId,
+        const Json reply = co_await sendSelection(
             {
-                .driverId = *id,
+                .driverId = driverId,
                 .sectionIndex = sectionIndex,
                 .shippingAmount = shippingAmountOf(driver),
                 .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
                 .splitUnit = split ? std::optional{split->unit} : std::nullopt,
-            });
+            },
+            where);
+        if (reply.isNull())
+            co_return std::nullopt;
         if (!reply["success"].isTrue()) {
             refuse(reply["message"].textOr("Error"));
-            co_return;
+            co_return std::nullopt;
         }
+        // The sheet that shows the order now learns of the request from the order itself.
+        if (!isShown())
+            m_charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::Order);
         if (!split) {
             if (!isOpen())
-                co_return;
-            recordSelection(driver, *id);
+                co_return std::nullopt;
+            recordSelection(driver, driverId);
             TopNotification::info(where, processingBanner(reply["auto_charge"]));
             m_session->reportUpdate();
-            co_return;
+            co_return std::nullopt;
         }
         if (isOpen())
-            recordSelection(driver, *id);
+            recordSelection(driver, driverId);
         if (newOrderId.isNull())
             newOrderId = reply["split"]["order_id"].orElse(reply["remainder_order_id"]);
         const Json remainder = co_await fetchRemainderOrder(newOrderId);
         m_session->reportUpdate();
-        if (isOpen())
-            co_await showRemainderOrderSheet(m_session,
-                {
-                    .charge = reply["auto_charge"],
-                    .order = remainder,
-                    .orderId = newOrderId,
-                    .unit = split->unit,
-                    .remainingQuantity = split->remainingQty,
-                });
+        co_return RemainderOrder{
+            .charge = reply["auto_charge"],
+            .order = remainder,
+            .orderId = newOrderId,
+            .unit = split->unit,
+            .remainingQuantity = split->remainingQty,
+        };
     } catch (const Failure& failure) {
         refuse(failure.text());
+    }
+    co_return std::nullopt;
+}
+
+Task<Json> DriverSearch::sendSelection(ApiService::DriverSelection selection, Context where) {
+    try {
+        co_return co_await ApiService::selectDriverDirectly(m_orderId, selection);
+    } catch (const Failure& failure) {
+        if (!leavesOutcomeOpen(failure)) {
+            if (isOpen())
+                TopNotification::error(where, failure.message());
+            co_return Json();
+        }
+        // Asking again could charge the shipping twice: only the order, read again, tells whether it has a driver.
+        m_charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::Order);
+        TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough());
+        co_return Json();
     }
 }
 

@@ -3,7 +3,9 @@
 #include "components/drivers/driver_estimates.h"
 #include "components/drivers/driver_rules.h"
 #include "components/orders/quantity_rules.h"
+#include "components/orders/remainder_order_sheet.h"
 #include "components/orders/split_family.h"
+#include "services/backend/api_service.h"
 
 // The direct search for a driver of one order: the drivers the backend offers around the pickup, the road distances
 // measured for them, and the selection that sends one of them the job.
@@ -49,7 +51,11 @@ public:
     EstimateContext estimateContext() const;
     std::vector<Json> sortedDrivers() const;
 
-    bool isSelecting() const { return m_isSelecting; }
+    /// A charge of the order's shipping runs, this selection or another road's, from this sheet or another.
+    bool isSelecting() const { return m_charges->isUnderWay(OrderMoney::Shipping); }
+    /// The last selection got no answer, and the order has not been read since.
+    bool isSelectionInDoubt() const { return m_charges->isInDoubt(OrderMoney::Shipping); }
+    const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
     /// A driver has been asked for this order, by this sheet or before it opened.
     bool hasDirectRequest() const;
 
@@ -65,8 +71,8 @@ public:
     void setAuctionSource(std::function<Json()> auction) { m_auctionOf = std::move(auction); }
 
     Task<> loadAvailableDrivers();
-    /// Sends the job to the driver. Sends nothing while a selection runs, once the order has a request, or after the
-    /// sheet has closed.
+    /// Sends the job to the driver. Sends nothing while the order's shipping is charged by any road or may have been,
+    /// once the order has a request, or after the sheet has closed.
     Task<> selectDriverDirectly(Json driver, std::optional<qint64> sectionIndex);
     /// The same, for the part that fits; the rest becomes a new order, shown afterwards.
     Task<> selectDriverDirectlyWithSplit(Json driver, std::optional<qint64> sectionIndex, QString unit,
@@ -77,6 +83,11 @@ public:
 private:
     /// One selection, with the split of the order when it is given.
     Task<> select(Json driver, std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split);
+    /// The requests of a selection; after a split, the order that it left to show.
+    Task<std::optional<RemainderOrder>> request(Json driver, qint64 driverId, std::optional<qint64> sectionIndex,
+        std::optional<SuggestedSplit> split);
+    /// The backend's reply; null after a failure, which it has told of.
+    Task<Json> sendSelection(ApiService::DriverSelection selection, Context where);
     /// The auction to split first: this order's, when the split has both parts and a unit.
     std::optional<qint64> auctionToSplit(const SuggestedSplit& split) const;
     Task<> refreshRoadPickupToDeliveryKm();
@@ -92,6 +103,9 @@ private:
     const std::shared_ptr<SplitFamily> m_family;
     const std::shared_ptr<DriverListChoice> m_choice;
     const qint64 m_orderId;
+    /// A selection may charge the shipping, so it holds the order's shipping in the whole program.
+    const std::shared_ptr<OrderCharges> m_charges;
+    const Subscription m_followingCharges;
     mutable Json m_order;
     Json::Array m_drivers;
     QString m_requiredWagonType;
@@ -102,7 +116,6 @@ private:
     Json m_mapSelectedDriver;
     std::function<Json()> m_auctionOf;
     bool m_isLoading = false;
-    bool m_isSelecting = false;
 };
 
 /// Every order's search, for as long as the sheet is open.

@@ -1,6 +1,7 @@
 #include "components/drivers/driver_selection_sheets.h"
 
 #include "components/drivers/section_rules.h"
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/driver_split_sheet.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/orders/quantity_rules.h"
@@ -92,10 +93,11 @@ public:
     }
 
     View build() override {
-        // The button follows the search, so that a second tab cannot send a second selection.
+        // The button follows the search, so that no other tab, nor another road to the shipping, sends a second
+        // selection.
         watch(*m_search);
         const ConfirmationFigures& figures = m_figures;
-        const bool isBlocked = m_search->isSelecting() || m_search->hasDirectRequest();
+        const bool isBlocked = !m_search->orderCharges()->isFree(OrderMoney::Shipping) || m_search->hasDirectRequest();
         const QString price = figures.price ? m_search->session().money(*figures.price) : QString();
         Views details;
         if (!figures.rating.isNull() || !figures.vehicle.isEmpty())
@@ -128,13 +130,15 @@ public:
             when(figures.price.has_value(),
                 tintedNote(Icon::CreditCard,
                     "Shipping cost (" + price + ") will be charged automatically upon confirmation.", textColor())),
-            OrvantaButton{{
-                .label = texts().selectThisDriver(),
-                .onPressed = enabledIf(!isBlocked, action(&DriverConfirmationSheet::select)),
-                .icon = Icon::Check,
-                .isLoading = m_search->isSelecting(),
-                .width = fill,
-            }},
+            m_search->isSelectionInDoubt()
+                ? chargeInDoubtNotice(m_search->orderCharges())
+                : View{OrvantaButton{{
+                      .label = texts().selectThisDriver(),
+                      .onPressed = enabledIf(!isBlocked, action(&DriverConfirmationSheet::select)),
+                      .icon = Icon::Check,
+                      .isLoading = m_search->isSelecting(),
+                      .width = fill,
+                  }}},
         }};
     }
 
@@ -351,7 +355,7 @@ Task<> showDriverSplit(std::shared_ptr<DriverSearch> search, Json driver, QStrin
         .isBusy =
             [weak = std::weak_ptr(search)] {
                 const auto self = weak.lock();
-                return self && self->isSelecting();
+                return self && !self->orderCharges()->isFree(OrderMoney::Shipping);
             },
     });
     if (isConfirmed)

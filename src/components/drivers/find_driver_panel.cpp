@@ -2,6 +2,7 @@
 
 #include "components/drivers/driver_selection_sheets.h"
 #include "components/drivers/section_rules.h"
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/order_sheet_style.h"
 #include "services/design/orvanta.h"
 #include "services/design/tilvana_spinner.h"
@@ -39,7 +40,8 @@ View guidanceCard() {
         }};
 }
 
-View processingCard() {
+/// A request of the order's transport under way, from this sheet or another, or one that the driver has yet to answer.
+View processingCard(bool isSent) {
     return OrvantaCard{{.color = withAlpha(waitingOrange, 0.12)},
         Row{
             {.spacing = 12},
@@ -47,7 +49,7 @@ View processingCard() {
             Expanded{Column{
                 {.spacing = 2},
                 Text{"Processing", {.size = 14, .weight = 700, .color = waitingOrange}},
-                Text{"Request sent · Driver confirming shortly", {.size = 13, .color = hintColor(0.7)}},
+                when(isSent, Text{"Request sent · Driver confirming shortly", {.size = 13, .color = hintColor(0.7)}}),
             }},
         }};
 }
@@ -179,6 +181,8 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
     watch(search->choice());
     const std::vector<Json> shown = search->sortedDrivers();
     const EstimateContext context = search->estimateContext();
+    // A request under way shows here wherever it was sent from.
+    const bool isSent = search->hasDirectRequest() || !search->order()["driver_id"].isNull();
     View list;
     if (search->isLoading()) {
         list = loadingCard();
@@ -204,7 +208,8 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
     return Column{
         {.spacing = 12},
         guidanceCard(),
-        when(search->hasDirectRequest() || !search->order()["driver_id"].isNull(), processingCard()),
+        when(search->isSelectionInDoubt(), chargeInDoubtNotice(search->orderCharges())),
+        when(search->isSelecting() || isSent, processingCard(isSent)),
         headerCard(search, shown, std::move(openMap)),
         list,
     };

@@ -23,9 +23,15 @@ constexpr Preset presets[]{{"50/50", 1.0 / 2}, {"1/3 · 2/3", 1.0 / 3}, {"2/3 ·
 class ManualSplitSheet final : public Sheet {
 public:
     ManualSplitSheet(std::shared_ptr<OrderSession> session, qint64 orderId, OrderQuantity total, Callback refresh)
-        : m_session(std::move(session)), m_orderId(orderId), m_total(std::move(total)), m_refresh(std::move(refresh)) {}
+        : m_session(std::move(session)),
+          m_orderId(orderId),
+          m_charges(m_session->chargesOf(orderId)),
+          m_total(std::move(total)),
+          m_refresh(std::move(refresh)) {}
 
     View build() override {
+        // A split changes the order whose shipping is charged: it waits while a charge of it runs anywhere.
+        watch(*m_charges);
         const QString total = fmtQty(m_total.quantity) + ' ' + m_total.unit;
         Views tiles;
         for (int index = 0; index < static_cast<int>(std::size(presets)); ++index)
@@ -55,9 +61,9 @@ public:
             },
             OrvantaButton{{
                 .label = "Create Split Order",
-                .onPressed = enabledIf(!m_isSplitting, action(&ManualSplitSheet::confirm)),
+                .onPressed = enabledIf(m_charges->isFree(OrderMoney::Shipping), action(&ManualSplitSheet::confirm)),
                 .icon = Icon::Check,
-                .isLoading = m_isSplitting,
+                .isLoading = m_charges->isUnderWay(OrderMoney::Shipping),
                 .width = fill,
             }},
             OrvantaButton{
@@ -85,8 +91,6 @@ private:
     }
 
     Task<> confirm() {
-        if (m_isSplitting)
-            co_return;
         bool ok = false;
         const double first = QString(m_quantity.trimmed()).replace(',', '.').toDouble(&ok);
         if (!ok || first <= 0 || first >= m_total.quantity) {
@@ -94,11 +98,19 @@ private:
                 "Please enter a valid quantity between 0 and " + fmtQty(m_total.quantity) + ' ' + m_total.unit);
             co_return;
         }
-        const Busy busy{*this, m_isSplitting};
-        co_await executeManualSplit(first, m_total.quantity - first);
+        std::optional<RemainderOrder> remainder;
+        {
+            const auto claim = m_charges->claim(OrderMoney::Shipping);
+            if (!claim)
+                co_return;
+            remainder = co_await executeManualSplit(first, m_total.quantity - first);
+        }
+        if (remainder)
+            co_await showRemainderOrderSheet(m_session, *remainder);
     }
 
-    Task<> executeManualSplit(double first, double remaining) {
+    /// The requests of the split; the order that it left, to show once they have ended.
+    Task<std::optional<RemainderOrder>> executeManualSplit(double first, double remaining) {
         const Context where = context();
         const auto fail = [&](const QString& message) {
             if (m_session->isAttached())
@@ -109,12 +121,12 @@ private:
             const Json auction = started["auction"];
             if (!started["success"].isTrue() && auction.isNull()) {
                 fail(started["message"].textOr("Could not start auction for split"));
-                co_return;
+                co_return std::nullopt;
             }
             const Json auctionKey = auction["id"].orElse(started["auction_id"]);
             if (auctionKey.isNull()) {
                 fail("No auction available for split");
-                co_return;
+                co_return std::nullopt;
             }
             const auto auctionId = auctionKey.toInteger();
             if (!auctionId)
@@ -126,7 +138,7 @@ private:
                     .sectionCapacity = first});
             if (!split["success"].isTrue()) {
                 fail(split.first({"error", "message"}).textOr("Split failed"));
-                co_return;
+                co_return std::nullopt;
             }
             const Json found = split["split"].orElse(split);
             const Json newId =
@@ -136,25 +148,26 @@ private:
                 remainder = split["overflow_order"];
             m_session->reportUpdate();
             if (!m_session->isAttached())
-                co_return;
+                co_return std::nullopt;
             // The order now holds only the first part: the header must not offer to split the old total again.
             if (m_session->isShowing(m_orderId) && m_refresh)
                 m_refresh();
             close();
-            co_await showRemainderOrderSheet(m_session,
-                {.order = remainder, .orderId = newId, .unit = m_total.unit, .remainingQuantity = remaining});
+            co_return RemainderOrder{
+                .order = remainder, .orderId = newId, .unit = m_total.unit, .remainingQuantity = remaining};
         } catch (const Failure& failure) {
             fail("Split failed: " + failure.message());
         }
+        co_return std::nullopt;
     }
 
     const std::shared_ptr<OrderSession> m_session;
     const qint64 m_orderId;
+    const std::shared_ptr<OrderCharges> m_charges;
     const OrderQuantity m_total;
     const Callback m_refresh;
     TextController m_quantity;
     std::optional<int> m_preset;
-    bool m_isSplitting = false;
 };
 
 } // namespace

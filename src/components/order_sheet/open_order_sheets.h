@@ -4,9 +4,9 @@
 
 class OrderDetailsModal;
 
-/// The order sheets that are open. Each holds its own paying state (waiting charges, paying later, a direct request to
-/// a driver), so two sheets of one order could each pay: an order is shown in one sheet only. A sheet counts for the
-/// order that it shows now, or is on its way to, which a switch within a split family changes.
+/// The order sheets that are open. An order is shown in one sheet only, so that the buyer finds it in one place: a
+/// sheet counts for the order that it shows now, or is on its way to, which a switch within a split family changes.
+/// What is being paid is not a sheet's own: every sheet of the order shows it (`ChargesUnderWay`).
 class OpenOrderSheets {
 public:
     /// The open sheet that shows the order or is on its way to it, other than `besides`; none when there is none.

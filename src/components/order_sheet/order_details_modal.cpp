@@ -8,14 +8,17 @@
 namespace {
 
 /// A new order that a split left opens in a sheet of its own, which reports to the same place.
-std::function<void(Json)> openerOf(const OrderSheetParameters& parameters, std::shared_ptr<OpenOrderSheets> sheets) {
-    return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat, sheets](Json order) {
+std::function<void(Json)> openerOf(const OrderSheetParameters& parameters, std::shared_ptr<OpenOrderSheets> sheets,
+    std::shared_ptr<ChargesUnderWay> charges) {
+    return [onOrderUpdated = parameters.onOrderUpdated, numberFormat = parameters.numberFormat, sheets,
+               charges](Json order) {
         spawn(showOrderSheet(sheets,
             std::make_shared<OrderDetailsModal>(OrderSheetParameters{
                 .order = std::move(order),
                 .onOrderUpdated = onOrderUpdated,
                 .numberFormat = numberFormat,
                 .openSheets = sheets,
+                .charges = charges,
             }),
             {.maxHeightShare = 0.85}));
     };
@@ -25,11 +28,13 @@ std::function<void(Json)> openerOf(const OrderSheetParameters& parameters, std::
 
 OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
     : m_openSheets(parameters.openSheets ? parameters.openSheets : std::make_shared<OpenOrderSheets>()),
+      m_charges(parameters.charges ? parameters.charges : std::make_shared<ChargesUnderWay>()),
       m_session(std::make_shared<OrderSession>(OrderSession::Options{
           .order = parameters.order,
           .numberFormat = parameters.numberFormat,
           .onOrderUpdated = parameters.onOrderUpdated,
-          .openOrder = openerOf(parameters, m_openSheets),
+          .openOrder = openerOf(parameters, m_openSheets, m_charges),
+          .charges = m_charges,
       })),
       m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))),
       m_driverSearches(std::make_shared<DriverSearches>(m_session, m_family)) {}
@@ -42,6 +47,7 @@ void OrderDetailsModal::initState() {
 
 void OrderDetailsModal::dispose() {
     m_session->detach();
+    m_readsAsked.reset();
     // The sheets opened for the order close with it.
     m_parts.retire();
 }
@@ -56,12 +62,17 @@ void OrderDetailsModal::makeParts() {
             .driverSearches = m_driverSearches,
             .shippingBusiness = m_shippingBusiness,
         });
+    m_readsAsked = m_session->chargesOf(m_parts.orderId)->onReadAsked(action(&OrderDetailsModal::refreshOrderData));
 }
 
 Task<> OrderDetailsModal::refreshOrderData() {
+    // What a charge left to this read is settled once the order's owners have taken it over.
+    const std::shared_ptr<OrderCharges> charges = m_session->chargesOf(m_session->shownId().value_or(0));
+    const OrderCharges::ReadMark began = charges->beginRead();
     if (const auto server = co_await m_session->refresh()) {
         m_parts.shipping->applyRefresh(*server);
         m_parts.waiting->applyRefresh(*server);
+        charges->takeOrderRead(began);
     }
     if (!m_session->isAttached())
         co_return;
@@ -75,12 +86,14 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
         m_family->selectShown();
         co_return;
     }
-    // A member that another sheet shows is paid from there: that sheet comes to the front instead.
+    // A member that another sheet shows is seen there: that sheet comes to the front instead.
     if (const auto other = m_openSheets->showing(orderId, this)) {
         m_family->selectShown();
         co_return other->bringToFront();
     }
     m_family->select(orderId);
+    const std::shared_ptr<OrderCharges> charges = m_session->chargesOf(orderId);
+    const OrderCharges::ReadMark began = charges->beginRead();
     try {
         const Json reply = co_await ApiService::getOrder(orderId);
         // A later choice, or a closed sheet, makes this reply void.
@@ -96,6 +109,7 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
         makeParts();
         m_parts.shipping->applyRefresh(order);
         m_parts.waiting->applyRefresh(order);
+        charges->takeOrderRead(began);
         loadTransport(m_parts);
         co_await m_family->load();
     } catch (const Failure& failure) {

@@ -25,10 +25,13 @@ private:
     void makeParts();
 
     const std::shared_ptr<OpenOrderSheets> m_openSheets;
+    const std::shared_ptr<ChargesUnderWay> m_charges;
     const std::shared_ptr<OrderSession> m_session;
     const std::shared_ptr<SplitFamily> m_family;
     const std::shared_ptr<DriverSearches> m_driverSearches;
     /// Typed once for the shipping on terms, and there again for every member of the family.
     const BusinessForm m_shippingBusiness;
     PerOrderParts m_parts;
+    /// A charge of the order shown, from this sheet or another, asks for the order to be read again.
+    Subscription m_readsAsked;
 };

@@ -19,6 +19,8 @@ struct OrderSheetParameters {
     /// The order sheets open beside this one, so that no order is shown in two of them; the sheet keeps its own
     /// without.
     std::shared_ptr<OpenOrderSheets> openSheets;
+    /// What is being paid of every order, for the whole program; the sheet keeps its own without.
+    std::shared_ptr<ChargesUnderWay> charges;
 };
 
 /// The owners of the one order that the sheet shows, made anew whenever it shows another member of the family, so

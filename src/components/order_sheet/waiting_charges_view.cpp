@@ -1,4 +1,5 @@
 #include "components/order_sheet/order_sections.h"
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/order_sheet_style.h"
 #include "services/design/detail_rows.h"
 #include "services/design/orvanta.h"
@@ -47,12 +48,15 @@ View buildWaitingChargesCard(const OrderSheetView& sheet) {
             when(rate && *rate > 0, invoiceRow("Rate/hr", session.money(rate.value_or(0)))),
         },
         OrvantaDivider{{0, 4}},
-        OrvantaButton{{
-            .label = texts().pay() + " · " + amount,
-            .onPressed = enabledIf(!waiting.isPaying(), waiting.action(&WaitingCharges::pay)),
-            .icon = filled(Icon::ArrowCircleRight),
-            .isLoading = waiting.isPaying(),
-            .width = fill,
-        }},
+        // Wherever the payment was started, it shows here as under way, and nothing starts it again.
+        waiting.isPaymentInDoubt()
+            ? chargeInDoubtNotice(waiting.orderCharges())
+            : View{OrvantaButton{{
+                  .label = texts().pay() + " · " + amount,
+                  .onPressed = enabledIf(!waiting.isPaying(), waiting.action(&WaitingCharges::pay)),
+                  .icon = filled(Icon::ArrowCircleRight),
+                  .isLoading = waiting.isPaying(),
+                  .width = fill,
+              }}},
     }};
 }

@@ -20,10 +20,16 @@ public:
     /// The order as the sheet holds it, and where banners about it appear.
     const Json& order() const { return m_session->order(); }
     const Context& context() const { return m_session->context(); }
+    /// What is being paid of the order, in this sheet or any other. The owner changes with it, so that whatever
+    /// follows the owner shows a charge under way wherever it was started.
+    const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
 
 protected:
     OrderOwner(std::shared_ptr<OrderSession> session, qint64 orderId)
-        : m_session(std::move(session)), m_orderId(orderId) {}
+        : m_session(std::move(session)),
+          m_orderId(orderId),
+          m_charges(m_session->chargesOf(orderId)),
+          m_followingCharges(m_charges->listen([this] { changed(); })) {}
 
     /// Whether a reply may still change what the sheet shows. An order without an id is 0.
     bool isShown() const {
@@ -35,6 +41,8 @@ protected:
 private:
     const std::shared_ptr<OrderSession> m_session;
     const qint64 m_orderId;
+    const std::shared_ptr<OrderCharges> m_charges;
+    const Subscription m_followingCharges;
     bool m_isRetired = false;
 };
 

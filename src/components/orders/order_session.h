@@ -1,7 +1,7 @@
 #pragma once
 
+#include "components/orders/order_charges.h"
 #include "toolkit/json.h"
-#include "toolkit/view/state.h"
 
 /// The order sheet's own copy of the order, for as long as the sheet is open. The sheet's sections read it; other
 /// owners change it only through the named methods below, and the refresh replaces it whole.
@@ -16,6 +16,8 @@ public:
         Callback onOrderUpdated;
         /// Opens another order in a sheet of its own, with the same callback and number format.
         std::function<void(Json order)> openOrder;
+        /// What is being paid of every order, shared by every order sheet; a session without one keeps its own.
+        std::shared_ptr<ChargesUnderWay> charges;
     };
 
     explicit OrderSession(Options options);
@@ -28,6 +30,8 @@ public:
     bool isShowing(qint64 orderId) const;
     /// Where banners about the order appear.
     const Context& context() const { return m_context; }
+    /// What is being paid of the order with that id.
+    const std::shared_ptr<OrderCharges>& chargesOf(qint64 orderId) const { return m_charges->of(orderId); }
 
     /// The sheet has opened at that place, or has closed.
     void attach(Context context);
@@ -60,6 +64,7 @@ private:
     void replace(Json order);
 
     const Options m_options;
+    const std::shared_ptr<ChargesUnderWay> m_charges;
     Json m_order;
     Context m_context;
     bool m_isAttached = false;

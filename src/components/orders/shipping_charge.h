@@ -16,7 +16,10 @@ public:
     const std::optional<QString>& status() const { return m_status; }
     const std::optional<QString>& paymentType() const { return m_paymentType; }
     const std::optional<QString>& dueDate() const { return m_dueDate; }
-    bool isCharging() const { return m_isCharging; }
+    /// A charge of the shipping runs, by any road and from any sheet.
+    bool isCharging() const { return orderCharges()->isUnderWay(OrderMoney::Shipping); }
+    /// The last charge got no answer, and the order has not been read since.
+    bool isChargeInDoubt() const { return orderCharges()->isInDoubt(OrderMoney::Shipping); }
 
     /// A refreshed record: the incoterm decides who pays only when it comes along.
     void applyRefresh(const Json& order);
@@ -32,8 +35,6 @@ public:
     void applyShippingInfo(bool buyerPaysShipping, double cost, const QString& incoterm);
     /// An accepted bid: its status, and what the backend charged at once.
     void applyAcceptance(const QString& status, const Json& autoCharge);
-    /// The busy flag of a charge.
-    bool& chargingFlag() { return m_isCharging; }
 
 private:
     bool m_buyerPaysShipping = false;
@@ -42,5 +43,4 @@ private:
     std::optional<QString> m_status;
     std::optional<QString> m_paymentType;
     std::optional<QString> m_dueDate;
-    bool m_isCharging = false;
 };

@@ -1,8 +1,10 @@
 #include "components/orders/waiting_charges.h"
 
+#include "components/session/reply_rules.h"
 #include "services/backend/api_service.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -43,15 +45,20 @@ qint64 WaitingCharges::chargeableSeconds() const {
 }
 
 Task<> WaitingCharges::pay() {
-    if (m_isPaying)
+    // One payment of the order's waiting charges at a time in the whole program, held until its request has ended.
+    const auto claim = orderCharges()->claim(OrderMoney::WaitingCharges);
+    if (!claim)
         co_return;
     const QString amount = session().money(m_amount);
     const Context where = session().context();
-    const Busy busy{*this, m_isPaying};
     try {
         const Json reply = co_await ApiService::payBuyerWaitingCharges(orderId());
-        if (!isShown())
+        if (!isShown()) {
+            // The sheet that shows the order now learns of the payment from the order itself.
+            if (reply["success"].isTrue())
+                orderCharges()->awaitRead(OrderMoney::WaitingCharges, OrderCharges::Record::Order);
             co_return;
+        }
         if (reply["success"].isTrue()) {
             m_isPaid = true;
             changed();
@@ -62,8 +69,13 @@ Task<> WaitingCharges::pay() {
             TopNotification::error(where, reason, texts().t("error"));
         }
     } catch (const Failure& failure) {
-        if (isShown())
+        if (leavesOutcomeOpen(failure)) {
+            // Paying again could charge twice: only the order, read again, tells whether they are still owed.
+            orderCharges()->leaveInDoubt(OrderMoney::WaitingCharges, OrderCharges::Record::Order);
+            TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough(), texts().error());
+        } else if (isShown()) {
             TopNotification::error(where, failure.text(), texts().error());
+        }
     }
 }
 

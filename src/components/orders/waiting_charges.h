@@ -12,7 +12,10 @@ public:
     qint64 freeMinutes() const { return m_freeMinutes; }
     std::optional<double> ratePerHour() const { return m_ratePerHour; }
     bool isPaid() const { return m_isPaid; }
-    bool isPaying() const { return m_isPaying; }
+    /// A payment of them runs, from this sheet or another.
+    bool isPaying() const { return orderCharges()->isUnderWay(OrderMoney::WaitingCharges); }
+    /// The last payment got no answer, and the order has not been read since.
+    bool isPaymentInDoubt() const { return orderCharges()->isInDoubt(OrderMoney::WaitingCharges); }
     /// The waited time beyond the free minutes.
     qint64 chargeableSeconds() const;
     /// Owed and not yet paid.
@@ -21,6 +24,7 @@ public:
     /// A refreshed record: any amount it carries is taken, also one of 0 or below.
     void applyRefresh(const Json& order);
 
+    /// Nothing is sent while a payment of them runs or may have gone through.
     Task<> pay();
 
 private:
@@ -31,7 +35,6 @@ private:
     qint64 m_freeMinutes = 15;
     std::optional<double> m_ratePerHour;
     bool m_isPaid = false;
-    bool m_isPaying = false;
 };
 
 /// 3725 seconds read "1h 2m", 125 read "2m 5s" and 42 read "42s".

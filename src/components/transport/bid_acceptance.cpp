@@ -1,11 +1,27 @@
 #include "components/transport/bid_acceptance.h"
 
 #include "components/orders/driver_split_sheet.h"
+#include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
 #include "platform/log.h"
 #include "services/design/loading_sheet.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
+
+namespace {
+
+/// The shipping that the backend charged at once, or else the driver.
+QString acceptedBanner(const Json& bid, const Json& autoCharge) {
+    if (!autoCharge["paid"].isTrue())
+        return "Driver " + bid["driver_username"].textOr() + " accepted! Order confirmed.";
+    const Json amount = autoCharge["amount"];
+    return texts().t("driver_selected") + " · $"
+        + (amount.isNull() ? QString{} : QString::number(amount.toNumber().value_or(0), 'f', 2)) + ' '
+        + texts().t("shipping_payment_paid") + " (" + autoCharge["method"].textOr() + ')';
+}
+
+} // namespace
 
 BidAcceptance::BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid)
     : m_auction(std::move(auction)), m_bid(std::move(bid)) {}
@@ -28,6 +44,7 @@ Task<> BidAcceptance::run() {
         co_await accept();
         co_return;
     }
+    m_hasShippingInfo = true;
     m_buyerPays = info["buyer_pays_shipping"].isTrue();
     m_cost = parseNumericValue(info["shipping_cost"]);
     m_incoterm = info["incoterm"].textOr();
@@ -175,48 +192,60 @@ Task<bool> BidAcceptance::putShippingOnTerms(ShippingTerms terms) {
 Task<bool> BidAcceptance::acceptPaid() {
     if (!isShown())
         co_return false;
-    bool isAccepted = false;
+    Answer answer = Answer::Refused;
     {
         const LoadingSheet processing;
         const Subscription following = closeWhenNotShown(*m_auction, processing.sheet());
-        isAccepted = co_await accept();
+        answer = co_await accept();
     }
-    if (isAccepted)
+    if (answer == Answer::Accepted)
         co_await sendInvoice();
-    co_return isAccepted;
+    co_return answer != Answer::Refused;
 }
 
-Task<bool> BidAcceptance::accept() {
+Task<BidAcceptance::Answer> BidAcceptance::accept() {
     const Context banners = where();
+    Json reply;
     try {
-        const Json reply = co_await ApiService::acceptDriverBid(orderId(), m_bid["id"]);
-        // The buyer hears of the outcome also when the order's sheet has closed meanwhile.
-        if (!reply["success"].isTrue()) {
-            TopNotification::error(banners, reply.first({"error", "message"}).textOr(texts().failedToAcceptBid()));
-            co_return false;
-        }
-        const Json autoCharge = reply["auto_charge"].isObject() ? reply["auto_charge"] : Json();
-        if (autoCharge["paid"].isTrue()) {
-            const Json amount = autoCharge["amount"];
-            TopNotification::success(banners,
-                texts().t("driver_selected") + " · $"
-                    + (amount.isNull() ? QString{} : QString::number(amount.toNumber().value_or(0), 'f', 2)) + ' '
-                    + texts().t("shipping_payment_paid") + " (" + autoCharge["method"].textOr() + ')');
-        } else {
-            TopNotification::success(banners,
-                "Driver " + m_bid["driver_username"].textOr() + " accepted! Order confirmed.");
-        }
-        if (!isShown())
-            co_return true;
-        m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
-        m_auction->shipping()->applyAcceptance(reply["shipping_payment_status"].textOr(), autoCharge);
-        m_auction->session().reportUpdate();
-        m_auction->closeSheet();
-        co_return true;
+        reply = co_await ApiService::acceptDriverBid(orderId(), m_bid["id"]);
     } catch (const Failure& failure) {
-        TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
-        co_return false;
+        co_return unanswered(failure, banners);
     }
+    // The buyer hears of the outcome also when the order's sheet has closed meanwhile.
+    if (!reply["success"].isTrue()) {
+        TopNotification::error(banners, reply.first({"error", "message"}).textOr(texts().failedToAcceptBid()));
+        co_return Answer::Refused;
+    }
+    const Json autoCharge = reply["auto_charge"].isObject() ? reply["auto_charge"] : Json();
+    TopNotification::success(banners, acceptedBanner(m_bid, autoCharge));
+    if (!isShown()) {
+        // The sheet that shows the order now learns of the acceptance from the order and its auction.
+        m_auction->orderCharges()->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        co_return Answer::Accepted;
+    }
+    m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
+    m_auction->shipping()->applyAcceptance(reply["shipping_payment_status"].textOr(), autoCharge);
+    m_auction->session().reportUpdate();
+    m_auction->closeSheet();
+    co_return Answer::Accepted;
+}
+
+BidAcceptance::Answer BidAcceptance::unanswered(const Failure& failure, const Context& banners) const {
+    if (!leavesOutcomeOpen(failure)) {
+        TopNotification::error(banners, failure.message());
+        return Answer::Refused;
+    }
+    // Accepting again could charge twice: only the order and its auction, read again, tell whether the bid was taken
+    // and its shipping is still owed.
+    const std::shared_ptr<OrderCharges>& charges = m_auction->orderCharges();
+    if (mayCharge()) {
+        charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        TopNotification::error(banners, ClientTexts::paymentMayHaveGoneThrough());
+    } else {
+        charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
+    }
+    return Answer::Unknown;
 }
 
 Task<> BidAcceptance::sendInvoice() {

@@ -18,24 +18,38 @@ public:
     const QString& incoterm() const { return m_incoterm; }
 
 private:
+    enum class Answer {
+        Accepted,
+        Refused,
+        /// No answer came: the bid may have been accepted, and its shipping charged.
+        Unknown,
+    };
+
     /// False when the split could not be made, which then ends the acceptance.
     Task<bool> split(SuggestedSplit split);
     Task<> payOrConfirm();
     Task<> payAndAccept();
-    /// The acceptance of a bid whose shipping is paid, then its invoice. True when the backend took it.
+    /// The acceptance of a bid whose shipping is paid, then its invoice. True once nothing is left to try again: the
+    /// backend took it, or may have.
     Task<bool> acceptPaid();
     /// The shipping on the terms, then the acceptance; a refusal of either leaves the terms sheet for another try.
     Task<bool> acceptOnTerms(ShippingTerms terms);
     /// Asks the backend to defer the shipping on the terms, once for the acceptance. True when it did.
     Task<bool> putShippingOnTerms(ShippingTerms terms);
-    /// Tells the backend, and shows the driver. True when the backend took it.
-    Task<bool> accept();
+    /// Tells the backend, and shows the driver.
+    Task<Answer> accept();
+    /// After a failure of the acceptance: a refusal, or an outcome that the order, read again, is to tell.
+    Answer unanswered(const Failure& failure, const Context& banners) const;
+    /// Whether the backend may charge the shipping at acceptance: unless the shipping information said that the
+    /// buyer does not pay it, or that it costs nothing.
+    bool mayCharge() const { return !m_hasShippingInfo || (m_buyerPays && m_cost > 0); }
     Task<> sendInvoice();
     bool isShown() const { return m_auction->isCurrent(); }
     const Context& where() const;
 
     const std::shared_ptr<TransportAuction> m_auction;
     const Json m_bid;
+    bool m_hasShippingInfo = false;
     bool m_buyerPays = false;
     double m_cost = 0;
     QString m_incoterm;

@@ -1,3 +1,4 @@
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/order_rules.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/transport/transport_auction.h"
@@ -106,6 +107,7 @@ public:
             {.spacing = 14, .padding = {18, 18, 18, 0}},
             heading,
             splitNotice(),
+            when(m_auction->shipping()->isChargeInDoubt(), chargeInDoubtNotice(m_auction->orderCharges())),
             chips,
             Expanded{Scroll{{.padding = {0, 0, 0, 24}}, list}},
         };
@@ -241,8 +243,9 @@ private:
                                 Text{'"' + message + '"', italic(bodySmall().withColor(hintColor(0.7)))})}),
                     OrvantaButton{{
                         .label = texts().acceptDriver(),
-                        .onPressed = enabledIf(!m_auction->isAccepting(), action(&BidsSheet::accept, bid)),
+                        .onPressed = enabledIf(m_auction->mayAccept(), action(&BidsSheet::accept, bid)),
                         .icon = Icon::Check,
+                        .isLoading = m_auction->shipping()->isCharging(),
                         .width = fill,
                     }},
                 },

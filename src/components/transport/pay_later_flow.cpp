@@ -1,9 +1,11 @@
 #include "components/orders/shipping_charge.h"
+#include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
+#include "services/localization/client_texts.h"
 
 using namespace OrvantaTheme;
 
@@ -61,10 +63,14 @@ bool isSettled(const ShippingCharge& charge) {
 } // namespace
 
 Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
-    // One charge at a time, and none for a shipping that is settled: the flag holds from the tap to the outcome.
-    if (charge->isCharging() || isSettled(*charge) || !charge->isCurrent())
+    if (isSettled(*charge) || !charge->isCurrent())
         co_return;
-    const Busy busy{*charge, charge->chargingFlag()};
+    // One charge of the order's shipping at a time in the whole program, by whatever road: the claim holds from the
+    // tap to the outcome.
+    const std::shared_ptr<OrderCharges> charges = charge->orderCharges();
+    const auto claim = charges->claim(OrderMoney::Shipping);
+    if (!claim)
+        co_return;
     // The charge is for the order that was shown at the tap, whatever the sheet shows by the time it is sent.
     const Json seller = charge->order()["seller_username"];
     const qint64 orderId = charge->orderId();
@@ -101,8 +107,14 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
             co_return TopNotification::error(where, outcome.message, outcome.title);
         if (charge->isCurrent())
             charge->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
+        else
+            charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::Order);
         TopNotification::success(where, outcome.message);
     } catch (const Failure& failure) {
-        TopNotification::error(where, failure.text(), "Payment failed");
+        if (!leavesOutcomeOpen(failure))
+            co_return TopNotification::error(where, failure.text(), "Payment failed");
+        // Charging again could charge twice: only the order, read again, tells whether the shipping is still owed.
+        charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::Order);
+        TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough());
     }
 }

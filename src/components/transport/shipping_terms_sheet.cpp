@@ -133,8 +133,8 @@ private:
 
     void showPage(int page) { setState(m_page, page); }
 
-    /// The sheet stays open and busy until the payment has ended; it closes once that went through and stays for
-    /// another attempt when it did not.
+    /// The sheet stays open and busy until the payment has ended; it closes once that went through, or may have, and
+    /// stays for another attempt when it was refused.
     Task<> submit() {
         if (m_isSubmitting)
             co_return;
@@ -143,9 +143,9 @@ private:
         const Busy busy{*this, m_isSubmitting};
         const Completer<> ended;
         m_submission = ended;
-        const bool isAccepted = co_await m_onSubmit();
+        const bool isDone = co_await m_onSubmit();
         ended.complete();
-        if (isAccepted)
+        if (isDone)
             closeWith(true);
     }
 

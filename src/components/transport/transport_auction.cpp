@@ -105,6 +105,8 @@ Task<> TransportAuction::loadIfNeeded() {
         co_return;
     if (loadsAuction(session().order()))
         co_return co_await load();
+    // Without an auction to show, none offers a bid that may have been accepted already.
+    orderCharges()->takeAuctionRead(orderCharges()->beginRead());
     setState(m_isLoading, false);
 }
 
@@ -113,6 +115,7 @@ Task<> TransportAuction::load() {
         co_return;
     ++m_loads;
     setState(m_isLoading, true);
+    const OrderCharges::ReadMark began = orderCharges()->beginRead();
     try {
         const Json reply = co_await ApiService::getOrderAuction(orderId());
         if (!isShown())
@@ -128,6 +131,7 @@ Task<> TransportAuction::load() {
                     shipping()->setCost(amount);
             }
             changed();
+            orderCharges()->takeAuctionRead(began);
             if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
                 co_await loadShippingInfo(bidId);
             // An auction that the backend still calls active after its end has nothing left to count down, and
@@ -314,9 +318,12 @@ Task<> TransportAuction::pickBest() {
 }
 
 Task<> TransportAuction::acceptBid(Json bid) {
-    if (m_isAccepting || !isShown())
+    if (!isShown())
         co_return;
-    const Busy busy{*this, m_isAccepting};
+    // Held also while the sheet shows another member, so that the member shown again offers no second acceptance.
+    const auto claim = orderCharges()->claim(OrderMoney::Shipping);
+    if (!claim)
+        co_return;
     const auto acceptance =
         std::make_shared<BidAcceptance>(std::static_pointer_cast<TransportAuction>(shared_from_this()), bid);
     co_await acceptance->run();

@@ -65,7 +65,9 @@ public:
     bool isBusy() const { return m_isBusy; }
     bool isArrangingOwnShipping() const { return m_isArrangingOwnShipping; }
     bool isPicking() const { return m_isPicking; }
-    bool isAccepting() const { return m_isAccepting; }
+    /// A bid can be accepted: no charge of the order's shipping runs, by any road and from any sheet, and none may
+    /// have gone through unseen.
+    bool mayAccept() const { return orderCharges()->isFree(OrderMoney::Shipping); }
     Mode mode() const { return m_mode; }
     void setMode(Mode mode) { setState(m_mode, mode); }
     const std::shared_ptr<AuctionDraft>& draft() const { return m_draft; }
@@ -89,7 +91,8 @@ public:
     Task<> disableDeliveryService();
     /// Asks the assistant for the best bid, and offers it.
     Task<> pickBest();
-    /// One acceptance at a time: a second one is refused while the first has not ended.
+    /// One acceptance at a time, and none while the shipping is charged by another road: it holds the order's
+    /// shipping from its first request to its last.
     Task<> acceptBid(Json bid);
     /// After the shipping information of a bid: the sheet's order reads who pays it and what it costs.
     Task<> loadShippingInfo(Json bidId);
@@ -113,7 +116,6 @@ private:
     bool m_isBusy = false;
     bool m_isArrangingOwnShipping = false;
     bool m_isPicking = false;
-    bool m_isAccepting = false;
     Mode m_mode = Mode::Auction;
     Timer m_countdown;
     Notifier m_ticks;

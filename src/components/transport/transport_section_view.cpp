@@ -1,5 +1,6 @@
 #include "components/transport/transport_section_view.h"
 
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/order_rules.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/transport/transport_sheets.h"
@@ -290,6 +291,8 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
         : bidCount == 1                     ? texts().viewDriverSingular(1)
                                             : texts().viewDriversPlural(bidCount);
     const bool offersPick = auction->draft()->isAssistantEnabled && bidCount > 0;
+    // An acceptance under way shows here wherever it was started, and nothing starts another meanwhile.
+    const bool isAccepting = auction->shipping()->isCharging();
     return OrvantaCard{{.padding = 16, .color = withAlpha(accent, 0.06)},
         Column{
             {.spacing = 10},
@@ -309,14 +312,16 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
             OrvantaDivider{},
             OrvantaButton{{
                 .label = bidsLabel,
-                .onPressed =
+                .onPressed = enabledIf(!isAccepting,
                     [weak = std::weak_ptr(auction)] {
                         if (const auto self = weak.lock())
                             openBidsSheet(self);
-                    },
+                    }),
                 .icon = Icon::UsersThree,
+                .isLoading = isAccepting,
                 .width = fill,
             }},
+            when(auction->shipping()->isChargeInDoubt(), chargeInDoubtNotice(auction->orderCharges())),
             OrvantaButton{{
                 .label = "Cancel driver request",
                 .onPressed = enabledIf(!auction->isBusy(), auction->action(&TransportAuction::cancel)),
@@ -327,7 +332,8 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
             when(offersPick,
                 OrvantaButton{{
                     .label = auction->isPicking() ? texts().quiboAiAnalysing() : texts().quiboAiSelectBestDriver(),
-                    .onPressed = enabledIf(!auction->isPicking(), auction->action(&TransportAuction::pickBest)),
+                    .onPressed = enabledIf(!auction->isPicking() && auction->mayAccept(),
+                        auction->action(&TransportAuction::pickBest)),
                     .icon = Icon::Sparkle,
                     .isLoading = auction->isPicking(),
                     .width = fill,
@@ -438,6 +444,8 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
             .dueDate = charge->dueDate().value_or(QString{}),
         },
         order, ApiService::currentUsername().value_or(QString{}));
+    // A charge under way shows here wherever it was started; one that may have gone through is not offered again.
+    const bool isInDoubt = card.offersPayment && charge->isChargeInDoubt();
     const View pay = OrvantaButton{{
         .label = card.payLabel,
         .onPressed = enabledIf(!charge->isCharging(),
@@ -449,15 +457,19 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
         .height = 36,
     }};
     return OrvantaCard{{.color = withAlpha(textColor(), 0.08)},
-        OrvantaListTile{{
-            .title = card.title,
-            .subtitle = card.subtitle,
-            .leading = Box{{.width = 38,
-                               .height = 38,
-                               .align = Qt::AlignCenter,
-                               .color = withAlpha(textColor(), 0.13),
-                               .radius = 10},
-                IconView{card.icon, 18, textColor()}},
-            .trailing = when(card.offersPayment, pay),
-        }}};
+        Column{
+            {.spacing = 10},
+            OrvantaListTile{{
+                .title = card.title,
+                .subtitle = card.subtitle,
+                .leading = Box{{.width = 38,
+                                   .height = 38,
+                                   .align = Qt::AlignCenter,
+                                   .color = withAlpha(textColor(), 0.13),
+                                   .radius = 10},
+                    IconView{card.icon, 18, textColor()}},
+                .trailing = when(card.offersPayment && !isInDoubt, pay),
+            }},
+            when(isInDoubt, chargeInDoubtNotice(charge->orderCharges())),
+        }};
 }

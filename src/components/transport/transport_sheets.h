@@ -33,10 +33,12 @@ Task<std::optional<ShippingPaymentChoice>> choosePayment(std::shared_ptr<const O
 /// The form of a new card or bank account. True when the buyer pressed Pay with every field in order.
 Task<bool> showNewMethodForm(std::shared_ptr<const OrderOwner> owner, ShippingPaymentChoice method, QString amount);
 /// The terms, then the business's details. Submit runs `submit` with the sheet open and busy; the sheet closes once it
-/// reports that the payment went through. Ends when the sheet has closed and a submission under way has ended.
+/// reports that there is nothing to try again: the payment went through, or may have. Ends when the sheet has closed
+/// and a submission under way has ended.
 Task<> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms terms, BusinessForm form,
     std::shared_ptr<OrderSession> session, std::function<Task<bool>()> submit);
 
-/// "Pay Driver Now": the default method for shipping, then one charge. Nothing is charged while a charge runs or once
-/// the shipping is paid or deferred, and the sheet closes when the order sheet shows another order.
+/// "Pay Driver Now": the default method for shipping, then one charge. Nothing is charged while a charge of the
+/// shipping runs or may have gone through, or once it is paid or deferred, and the sheet closes when the order sheet
+/// shows another order.
 Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge);

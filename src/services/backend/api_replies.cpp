@@ -72,11 +72,24 @@ Task<Json> anyStatus(Call call) {
     co_return objectOf(co_await send(std::move(call)));
 }
 
-Task<Json> charging(Call call) {
-    const Response response = co_await send(std::move(call));
+namespace {
+
+Json chargeReplyOf(const Response& response) {
     if (isServerError(response))
         failAsServerError(response);
-    co_return objectOf(response);
+    return objectOf(response);
+}
+
+} // namespace
+
+Task<Json> charging(Call call) {
+    co_return chargeReplyOf(co_await send(std::move(call)));
+}
+
+Task<Json> chargingOrFailureReply(Call call) {
+    if (call.auth.objection)
+        co_return failureReply(*call.auth.objection);
+    co_return co_await raisingWithPrefix(networkErrorPrefix, std::move(call), chargeReplyOf);
 }
 
 Task<Json> orFailureReply(Call call, Reader read, QString prefix) {

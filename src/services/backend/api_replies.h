@@ -66,6 +66,10 @@ Task<Json> anyStatus(Call call);
 Task<Json> charging(Call call);
 /// Never fails, not even for a missing token.
 Task<Json> orFailureReply(Call call, Reader read = objectOf, QString prefix = networkErrorPrefix);
+/// For a request that may charge: the reply object of an answer whatever its status, and a failure reply when it is
+/// not sent. A failure of the exchange or of the backend (5xx) is raised with its kind behind the network prefix, so
+/// that a reply that was lost is never taken for a refusal.
+Task<Json> chargingOrFailureReply(Call call);
 /// The reply object of a 200, or else the default.
 Task<Json> orDefault(Call call, Json neutral);
 Task<> ignoringOutcome(Call call);

@@ -212,10 +212,13 @@ Task<Json> getOrderAuction(qint64 orderId);
 Task<Json> cancelDriverAuction(qint64 orderId);
 Task<Json> resetDriverAuction(qint64 orderId);
 /// These two take the ids as the records hold them: integers, or texts of integers.
+/// Raises a lost reply and a failure of the backend (5xx), after which the bid may have been accepted and its
+/// shipping charged; gives any other answer, and the client's own refusals, as a reply.
 Task<Json> acceptDriverBid(Json orderId, Json bidId);
 Task<Json> getShippingInfo(Json orderId, Json bidId);
 Task<Json> quiboAiPickBestDriver(qint64 orderId);
 Task<Json> getAvailableDrivers(qint64 orderId, double radiusKm, bool includeOccupied = false);
+/// Raises a lost reply and a failure of the backend (5xx) as `acceptDriverBid` does.
 Task<Json> selectDriverDirectly(qint64 orderId, DriverSelection selection);
 Task<Json> splitAuctionOrder(qint64 auctionId, OrderSplit split);
 /// Switches the delivery service *off* for the order.

@@ -18,10 +18,10 @@ qint64 wholeId(const Json& id) {
     return id.textOr().toLongLong();
 }
 
-Task<Json> sendForBid(qint64 orderId, qint64 bidId, Call call) {
+Task<Json> sendForBid(qint64 orderId, qint64 bidId, Call call, bool mayCharge = false) {
     if (!call.auth.objection && (orderId == 0 || bidId == 0))
         co_return failureReply("Invalid order or bid ID");
-    co_return co_await orFailureReply(call);
+    co_return co_await (mayCharge ? chargingOrFailureReply(std::move(call)) : orFailureReply(std::move(call)));
 }
 
 } // namespace
@@ -52,7 +52,8 @@ Task<Json> resetDriverAuction(qint64 orderId) {
 Task<Json> acceptDriverBid(Json orderId, Json bidId) {
     const qint64 order = wholeId(orderId);
     const qint64 bid = wholeId(bidId);
-    return sendForBid(order, bid, transportCall(Post, {"/orders/{}/auction/accept", order}, {{"bid_id", bid}}));
+    // The backend may charge the shipping as it accepts.
+    return sendForBid(order, bid, transportCall(Post, {"/orders/{}/auction/accept", order}, {{"bid_id", bid}}), true);
 }
 
 Task<Json> getShippingInfo(Json orderId, Json bidId) {
@@ -82,7 +83,8 @@ Task<Json> selectDriverDirectly(qint64 orderId, DriverSelection selection) {
         body.set("shipping_amount", selection.shippingAmount);
     if (selection.sectionIndex >= 0)
         body.set("selected_section_index", selection.sectionIndex);
-    return orFailureReply(transportCall(Post, {"/orders/{}/select-driver", orderId}, body));
+    // The backend may charge the shipping as it sends the job.
+    return chargingOrFailureReply(transportCall(Post, {"/orders/{}/select-driver", orderId}, body));
 }
 
 Task<Json> splitAuctionOrder(qint64 auctionId, OrderSplit split) {

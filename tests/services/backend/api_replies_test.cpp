@@ -189,6 +189,8 @@ TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) 
         {"wallet payment", [] { return payFromWallet(10); }},
         {"order", [] { return createOrder(Json::object(), "t"); }},
         {"payment intent", [] { return createStripePayment(Json::object(), "t"); }},
+        {"acceptance", [] { return acceptDriverBid(7, 5); }},
+        {"driver request", [] { return selectDriverDirectly(7, {.driverId = 3}); }},
     };
     using enum Failure::Kind;
     for (const auto& [name, charge] : charges) {
@@ -204,6 +206,13 @@ TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) 
         "Exception: Error creating order: The server failed (status 500)");
     EXPECT_EQ(outcome(payBuyerWaitingCharges(7), Reply::refusal(402, "Card declined")),
         R"({"success":false,"message":"Card declined"})");
+    // These two answer with a reply also when they send nothing, but never for a reply that was lost.
+    EXPECT_EQ(outcome(acceptDriverBid(7, 5), Reply::refusal(409, "Taken")), R"({"success":false,"message":"Taken"})");
+    server.script("*", dropped);
+    const auto lost = failureOf(selectDriverDirectly(7, {.driverId = 3}));
+    ASSERT_TRUE(lost);
+    EXPECT_EQ(lost->kind(), Transport);
+    EXPECT_EQ(lost->message(), "Network error: " + connectionClosed);
 }
 
 TEST_F(ApiReplies, TransportHandsRefusalsOnAndChecksItsIds) {

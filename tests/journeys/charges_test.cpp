@@ -1,0 +1,476 @@
+// Every charge that the order sheet makes, as a bank would have it: one at a time for each order's money, whichever
+// sheet or member shows the order, and none sent again while it may have gone through.
+#include "journeys/journey.h"
+#include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
+#include "services/design/orvanta_bottom_sheet.h"
+#include "toolkit/http.h"
+
+namespace SeededOrder = sandbox::SeededOrder;
+using sandbox::Script;
+
+namespace {
+
+constexpr char inDoubt[] = "Your payment may have gone through";
+constexpr char noAnswer[] = "No answer came back. Please check your account before you pay again.";
+
+/// One road by which the order sheet charges, for the order that it shows.
+struct Road {
+    const char* name;
+    /// The request that charges.
+    const char* request;
+    /// After which a request that is not answered fails.
+    Duration deadline;
+    /// Makes the order, as the backend holds it, owe what the road charges.
+    std::function<void(qint64 orderId)> prepare;
+    /// What the buyer does in the order sheet in front to charge.
+    std::function<void()> start;
+    /// Whether that sheet offers the charge: a button that starts it, enabled.
+    std::function<bool()> isOffered;
+    /// Whether it shows the charge as under way.
+    std::function<bool()> showsUnderWay;
+    /// Whether it shows that the charge went through.
+    std::function<bool()> showsPaid;
+    /// The banner of a reply that says no.
+    const char* refused;
+    /// The banner of a charge that went through.
+    const char* paid;
+};
+
+class ChargesJourney : public Journey {
+protected:
+    void SetUp() override {
+        startSignedIn();
+        tap("Orders", 0);
+        for (const qint64 id : {SeededOrder::splitFirst, SeededOrder::directSearch})
+            m_seeded[id] = order(id);
+    }
+
+    Json& order(qint64 id) {
+        for (Json::Array* orders : {&market.buyer().pastOrders, &market.buyer().orders}) {
+            for (Json& order : *orders) {
+                if (order["id"] == id)
+                    return order;
+            }
+        }
+        throw std::out_of_range("No such order");
+    }
+
+    /// Back to the orders list, with the order as it was seeded and no transport of its own.
+    void reset(qint64 id) {
+        OrvantaBottomSheet::closeAll();
+        server.clearScripts();
+        market.auctions.erase(id);
+        market.acceptedBids.clear();
+        market.shippingCharges.clear();
+        order(id) = m_seeded.at(id);
+        market.buyer().paymentDefaults.set("default_payment_shipping", "card");
+    }
+
+    /// As the buyer does: the order comes first in the list, which is loaded again.
+    void openFromList(qint64 id) {
+        order(id).set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
+        advance(10s); // The list may load again.
+        tap("Refresh", 0);
+        tap("View Details", 0);
+    }
+
+    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
+    static int tabCount() { return static_cast<int>(stack().entries().size()); }
+    /// Closes what opened above the first `tabs` tabs.
+    void closeTabsAbove(int tabs) {
+        while (tabCount() > tabs) {
+            stack().close(*stack().entries().back().sheet);
+            settle();
+        }
+    }
+
+    /// Opens what `open` taps, reads `button` there, and closes again what it opened.
+    bool offersIn(const std::function<void()>& open, const QString& button) {
+        const int tabs = tabCount();
+        const int front = stack().selectedIndex();
+        open();
+        const bool isOffered = tabCount() > tabs && sees(button) && isEnabled(button);
+        closeTabsAbove(tabs);
+        stack().select(front);
+        settle();
+        return isOffered;
+    }
+
+    /// The direct search for a driver, which a locked transport does not offer.
+    void showDriverSearch() {
+        if (!sees("Required wagon") && isEnabled("Find Driver"))
+            tap("Find Driver", 0);
+    }
+
+    /// Scrolls the notice of a charge in doubt into view, and with it its button, which asks to have the order read
+    /// again.
+    QWidget& showNotice() {
+        QWidget& notice = find(noAnswer);
+        scrollIntoView(notice);
+        settle();
+        const int noticeTop = notice.mapTo(&window(), QPoint{}).y();
+        for (QWidget* button : findAll("Refresh")) {
+            if (button->mapTo(&window(), QPoint{}).y() > noticeTop) {
+                scrollIntoView(*button);
+                settle();
+                return *button;
+            }
+        }
+        throw std::out_of_range("No Refresh under the notice");
+    }
+
+    Road waitingCharges() {
+        return {
+            .name = "waiting charges",
+            .request = "POST /api/orders/*/pay-buyer-waiting-charges",
+            .deadline = Http::exchangeLimit,
+            .prepare = [](qint64) {},
+            .start = [this] { tap("Pay · $8.40"); },
+            .isOffered = [this] { return sees("Pay · $8.40") && isEnabled("Pay · $8.40"); },
+            .showsUnderWay = [this] { return sees("Pay · $8.40") && !isEnabled("Pay · $8.40"); },
+            .showsPaid = [this] { return sees("Waiting Charges") && !sees("Pay · $8.40") && !sees(noAnswer); },
+            .refused = "Payment failed",
+            .paid = "✅ Waiting Charges Paid · $8.40",
+        };
+    }
+
+    Road payDriverNow() {
+        return {
+            .name = "Pay Driver Now",
+            .request = "POST /api/kordano/orders/*/pay-shipping",
+            .deadline = Http::exchangeLimit,
+            .prepare =
+                [this](qint64 id) {
+                    order(id) = order(id).merged({{"username", sandbox::demoBuyer.username}, {"status", "accepted"},
+                        {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"shipping_payment_status", "pending"},
+                        {"shipping_cost", 90.0}});
+                    market.auctions[id] = {
+                        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
+                        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+                        Clock::now(),
+                    };
+                    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+                },
+            .start =
+                [this] {
+                    tap("Pay Driver Now $90.00");
+                    tap("Pay Driver Now · $90.00");
+                },
+            .isOffered = [this] { return sees("Pay Driver Now $90.00") && isEnabled("Pay Driver Now $90.00"); },
+            .showsUnderWay = [this] { return sees("Pay Driver Now $90.00") && !isEnabled("Pay Driver Now $90.00"); },
+            .showsPaid = [this] { return sees("Shipping Paid") && !sees(noAnswer); },
+            .refused = "Payment failed",
+            .paid = "💰 Paid from Zelmoro Wallet: $90.00",
+        };
+    }
+
+    /// The bid is accepted and its shipping paid with the saved card, which the backend charges as it accepts.
+    Road acceptance() {
+        return {
+            .name = "acceptance",
+            .request = "POST /api/orders/*/auction/accept",
+            .deadline = 10s,
+            .prepare =
+                [this](qint64 id) {
+                    order(id).set("status", "confirmed");
+                    // The invoice's own banner would stand in place of the one that reports the acceptance.
+                    for (int acceptance = 0; acceptance < 2; ++acceptance)
+                        server.script("POST /api/orders/*/send-invoice", {.reply = Reply::refusal(503, "Later")});
+                    market.auctions[id] = {
+                        Json{{"id", 801}, {"status", "active"},
+                            {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+                        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+                        Clock::now(),
+                    };
+                },
+            .start =
+                [this] {
+                    tap("View 1 Driver");
+                    tap("Accept Driver");
+                    tap("Pay $90.00");
+                },
+            .isOffered =
+                [this] { return sees("View 1 Driver") && offersIn([this] { tap("View 1 Driver"); }, "Accept Driver"); },
+            .showsUnderWay = [this] { return sees("View 1 Driver") && !isEnabled("View 1 Driver"); },
+            .showsPaid = [this] { return sees("Shipping Paid") && !sees("View 1 Driver") && !sees(noAnswer); },
+            .refused = "Failed to accept bid",
+            .paid = "Driver Selected · $90.00 Shipping Paid (card)",
+        };
+    }
+
+    /// A driver asked directly, whose price the backend charges as it sends the job.
+    Road directRequest() {
+        return {
+            .name = "direct request",
+            .request = "POST /api/orders/*/select-driver",
+            .deadline = 10s,
+            .prepare = [this](qint64 id) { grainOrder(id); },
+            .start =
+                [this] {
+                    showDriverSearch();
+                    tap("@alpentrans", 0);
+                    tap("Select this Driver");
+                },
+            .isOffered =
+                [this] {
+                    showDriverSearch();
+                    return offersIn([this] { tap("@alpentrans", 0); }, "Select this Driver");
+                },
+            .showsUnderWay =
+                [this] {
+                    showDriverSearch();
+                    return sees("Processing") && !sees("Awaiting Driver Response")
+                        && !offersIn([this] { tap("@alpentrans", 0); }, "Select this Driver");
+                },
+            .showsPaid = [this] { return sees("Awaiting Driver Response") && !sees(noAnswer); },
+            .refused = "Error",
+            .paid = "⏳ Processing · $1240.00 charged via **** 4242",
+        };
+    }
+
+    /// The same for a vehicle that takes only part of the order: the rest becomes an order of its own.
+    Road splittingRequest() {
+        Road road = directRequest();
+        // Through the vehicle's capacity, which a locked search does not open.
+        const auto reachSplit = [this] {
+            showDriverSearch();
+            tap("@lena.grain", 0);
+            if (sees("Vehicle Capacity Check"))
+                tap("Split & Release Remainder");
+        };
+        road.name = "direct request with a split";
+        road.start = [this, reachSplit] {
+            reachSplit();
+            tap("Split & Release Remainder");
+        };
+        road.isOffered = [this, reachSplit] {
+            showDriverSearch();
+            return offersIn(reachSplit, "Split & Release Remainder");
+        };
+        road.showsUnderWay = [this, reachSplit] {
+            showDriverSearch();
+            return sees("Processing") && !offersIn(reachSplit, "Split & Release Remainder");
+        };
+        return road;
+    }
+
+    /// Grain, more than most vehicles take at once, and no transport yet.
+    void grainOrder(qint64 id) {
+        order(id) = order(id)
+                        .merged({{"status", "confirmed"}, {"required_wagon_type", "grain"},
+                            {"items", m_seeded.at(SeededOrder::directSearch)["items"]}})
+                        .remove("driver_id");
+        market.auctions.erase(id);
+        offerDrivers();
+    }
+
+    /// Two drivers of grain, each with a price of its own that the backend charges: one whose vehicle takes any
+    /// load, one that takes 24 t.
+    void offerDrivers() {
+        const Json::Array drivers{
+            Json{{"id", 606}, {"username", "alpentrans"}, {"vehicle_type", "grain"}, {"latitude", 52.52},
+                {"longitude", 13.40}, {"estimated_price", 1240}},
+            Json{{"id", 601}, {"username", "lena.grain"}, {"vehicle_type", "grain"}, {"latitude", 52.61},
+                {"longitude", 13.29}, {"payload_capacity", 24}, {"payload_unit", "t"}, {"estimated_price", 850}},
+        };
+        // Once for each sheet that searches.
+        for (int search = 0; search < 4; ++search)
+            server.script("GET /api/orders/*/available-drivers",
+                {Reply::ok({{"drivers", drivers}, {"required_wagon_type", "grain"}})});
+    }
+
+private:
+    std::map<qint64, Json> m_seeded;
+    int m_openings = 0;
+};
+
+} // namespace
+
+// Item: one payment of an order's money at a time, in the whole program. A charge is started on the first part of a
+// split family and held by the backend; the sheet then shows the second part, and the first one comes back in the
+// same sheet or in a second one. It shows the charge under way, nothing offers it, and the backend hears of it once.
+TEST_F(ChargesJourney, AChargeUnderWayIsOfferedByNoSheetThatShowsItsOrder) {
+    enum class Way { SwitchBack, FromTheList };
+    const qint64 first = SeededOrder::splitFirst;
+    const Script working{.delivery = Delivery::Pending};
+    const std::vector<std::pair<Road, Way>> cases{
+        {waitingCharges(), Way::SwitchBack},
+        {waitingCharges(), Way::FromTheList},
+        {payDriverNow(), Way::SwitchBack},
+        {payDriverNow(), Way::FromTheList},
+        {acceptance(), Way::SwitchBack},
+        {acceptance(), Way::FromTheList},
+        {directRequest(), Way::SwitchBack},
+        {directRequest(), Way::FromTheList},
+        {splittingRequest(), Way::SwitchBack},
+        {splittingRequest(), Way::FromTheList},
+    };
+    for (const auto& [road, way] : cases) {
+        SCOPED_TRACE(testing::Message() << road.name
+                                        << (way == Way::SwitchBack ? ", switched back" : ", second sheet"));
+        reset(first);
+        road.prepare(first);
+        server.clearRequests();
+        openFromList(first);
+        ASSERT_TRUE(isChecked("1060.1"));
+        ASSERT_TRUE(road.isOffered());
+        server.script(road.request, working);
+        road.start();
+        ASSERT_EQ(count(road.request), 1);
+
+        stack().select(0);
+        settle();
+        tap("1060.2");
+        ASSERT_TRUE(isChecked("1060.2"));
+        if (way == Way::SwitchBack) {
+            tap("1060.1");
+            ASSERT_TRUE(isChecked("1060.1"));
+        } else {
+            // It stands first in the list still; loading the list again would outlast the charge's deadline.
+            tap("View Details", 0);
+            ASSERT_EQ(tabCount(), 2) << "The first sheet shows the second part";
+        }
+        EXPECT_TRUE(road.showsUnderWay());
+        EXPECT_FALSE(road.isOffered());
+        if (QString(road.name) == "waiting charges" && way == Way::SwitchBack) {
+            scrollIntoView(find("Pay · $8.40"));
+            settle();
+            screenshot("charge-waiting-under-way");
+        }
+        if (QString(road.name) == "Pay Driver Now" && way == Way::FromTheList)
+            screenshot("charge-shipping-under-way");
+        EXPECT_EQ(count(road.request), 1);
+
+        release();
+        // A split leaves a sheet of its own in front.
+        stack().select(way == Way::SwitchBack ? 0 : 1);
+        settle();
+        EXPECT_TRUE(road.showsPaid()) << "The sheet that shows the order now shows what became of it";
+        EXPECT_FALSE(road.isOffered());
+        EXPECT_EQ(count(road.request), 1);
+    }
+}
+
+// The order that a split by hand left is opened from the sheet that tells of the split, while the sheet that split
+// it has asked a driver for that new order and shows the old one again.
+TEST_F(ChargesJourney, TheOrderThatASplitLeftShowsTheChargeThatItsFamilyStarted) {
+    const qint64 grain = SeededOrder::directSearch;
+    const Road road = directRequest();
+    reset(grain);
+    openFromList(grain);
+    tap("Split Order");
+    tap("50/50");
+    tap("Create Split Order");
+    ASSERT_TRUE(sees("Split successful!"));
+    ASSERT_EQ(tabCount(), 2);
+    const qint64 remainder = market.buyer().orders.back()["id"].toInteger().value_or(0);
+    market.auctions.erase(remainder);
+    offerDrivers();
+
+    stack().select(0);
+    settle();
+    tap("1063.2");
+    ASSERT_TRUE(isChecked("1063.2"));
+    ASSERT_TRUE(road.isOffered());
+    server.script(road.request, {.delivery = Delivery::Pending});
+    road.start();
+    stack().select(0);
+    settle();
+    tap("1063");
+    ASSERT_TRUE(isChecked("1063"));
+
+    stack().select(1);
+    settle();
+    tap("Open new order & find driver");
+    ASSERT_EQ(tabCount(), 2) << "The sheet of the split, and the new order's";
+    EXPECT_TRUE(road.showsUnderWay());
+    EXPECT_FALSE(road.isOffered());
+    EXPECT_EQ(count(road.request), 1);
+    release();
+    EXPECT_TRUE(road.showsPaid());
+    EXPECT_EQ(count(road.request), 1);
+    EXPECT_EQ(order(remainder)["driver_id"], Json(606));
+}
+
+// Item: a charge whose outcome is unknown is not offered again as if it had failed. The reply is lost after the
+// backend charged or before it could, is cut off, never comes, or is a failure of the backend: the buyer hears that the
+// payment may have gone through, the order is read again, and the charge is offered again only when the order, read
+// afresh, still owes it. A first read that fails decides nothing. A reply that says no is a refusal, as before.
+TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStillOwesIt) {
+    const struct {
+        const char* name;
+        Script script;
+        /// The backend did the work, whatever became of its reply.
+        bool isCharged;
+        bool isRefusal;
+    } outcomes[] = {
+        {"dropped after the charge", {.delivery = Delivery::Dropped}, true, false},
+        {"dropped before it", {.reply = Reply::ok(), .delivery = Delivery::Dropped}, false, false},
+        {"cut off", {.delivery = Delivery::Truncated}, true, false},
+        {"held past the deadline", {.delivery = Delivery::Held}, true, false},
+        {"500", {.reply = Reply::refusal(500, "Internal error")}, false, false},
+        {"503 saying success", {.reply = Reply::json({{"success", true}}, 503)}, false, false},
+        {"402", {.reply = Reply::json({{"success", false}}, 402)}, false, true},
+        {"200 saying no", {.reply = Reply::json({{"success", false}})}, false, true},
+    };
+    const qint64 first = SeededOrder::splitFirst;
+    const QString read = "GET /api/orders/" + QString::number(first);
+    for (const Road& road : {waitingCharges(), payDriverNow(), acceptance(), directRequest()}) {
+        for (const auto& [name, script, isCharged, isRefusal] : outcomes) {
+            SCOPED_TRACE(testing::Message() << road.name << ", " << name);
+            reset(first);
+            road.prepare(first);
+            openFromList(first);
+            ASSERT_TRUE(road.isOffered());
+            server.clearRequests();
+            const qsizetype charges = market.buyer().charges.size();
+            server.script(road.request, script);
+            // The order read again fails the first time, as does its auction.
+            server.script(read, {.reply = Reply::refusal(500, "Down"), .delivery = Delivery::Held});
+            server.script(read + "/auction", {.reply = Reply::refusal(500, "Down")});
+            road.start();
+            if (script.delivery == Delivery::Held)
+                advance(road.deadline);
+            ASSERT_EQ(count(road.request), 1);
+            if (isRefusal) {
+                EXPECT_TRUE(sees(road.refused));
+                EXPECT_FALSE(sees(inDoubt));
+                EXPECT_FALSE(sees(noAnswer));
+                EXPECT_EQ(count(read), 0) << "A refusal leaves the order as it was";
+                EXPECT_TRUE(road.isOffered()) << "and the charge is offered again";
+                EXPECT_EQ(market.buyer().charges.size(), charges);
+                release();
+                continue;
+            }
+            EXPECT_TRUE(sees(inDoubt)) << "The banner says so";
+            EXPECT_TRUE(sees(noAnswer)) << "and so does the notice in place of the button";
+            ASSERT_EQ(count(read), 1) << "The order is read again";
+            EXPECT_FALSE(road.isOffered()) << "While the read is under way";
+            if (QString(road.name) == "waiting charges" && isCharged) {
+                showNotice();
+                screenshot("charge-waiting-in-doubt");
+            }
+            if (QString(road.name) == "Pay Driver Now" && isCharged)
+                screenshot("charge-shipping-in-doubt");
+            release();
+            EXPECT_TRUE(sees(noAnswer));
+            EXPECT_FALSE(road.isOffered()) << "A read that failed decides nothing";
+
+            const int reads = count(read);
+            tap(showNotice());
+            EXPECT_GT(count(read), reads);
+            EXPECT_FALSE(sees(noAnswer));
+            EXPECT_EQ(road.isOffered(), !isCharged) << "Offered again only while the order still owes it";
+            EXPECT_EQ(road.showsPaid(), isCharged);
+            EXPECT_EQ(count(road.request), 1) << "Nothing is sent again by itself";
+            if (!isCharged) {
+                road.start();
+                EXPECT_TRUE(sees(road.paid));
+                EXPECT_EQ(count(road.request), 2);
+            }
+            EXPECT_EQ(market.buyer().charges.size(), charges + 1) << "The backend charged once";
+        }
+    }
+}
