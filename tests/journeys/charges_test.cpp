@@ -1,6 +1,6 @@
 // Every charge that the order sheet makes, as a bank would have it: one at a time for each order's money, whichever
 // sheet or member shows the order, and none sent again while it may have gone through.
-#include "journeys/journey.h"
+#include "journeys/sign_in_journey.h"
 #include "sandbox/order_seed.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
@@ -473,4 +473,105 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
             EXPECT_EQ(market.buyer().charges.size(), charges + 1) << "The backend charged once";
         }
     }
+}
+
+// The split that an acceptance proposes belongs to the order that it was proposed for, and the acceptance holds the
+// order's shipping while the buyer decides. Once the sheet shows another member, or closes, the split goes and the
+// acceptance ends with it: the order offers its drivers again, and no split is left whose button does nothing.
+TEST_F(ChargesJourney, TheSplitThatAnAcceptanceProposesGoesWithItsOrder) {
+    enum class Way { SwitchBack, Reopen };
+    const qint64 first = SeededOrder::splitFirst;
+    const Road road = acceptance();
+    for (const Way way : {Way::SwitchBack, Way::Reopen}) {
+        SCOPED_TRACE(way == Way::SwitchBack ? "switched back" : "opened again");
+        reset(first);
+        road.prepare(first);
+        // A vehicle that takes a part of the order's 800 kg.
+        market.auctions[first].bids[0].set("payload_capacity", 100).set("payload_unit", "kg");
+        openFromList(first);
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        ASSERT_TRUE(sees("Split & Release Remainder"));
+        ASSERT_EQ(tabCount(), 2);
+
+        stack().select(0);
+        settle();
+        if (way == Way::SwitchBack) {
+            tap("1060.2");
+            EXPECT_EQ(tabCount(), 1) << "The split of the first part is gone";
+            tap("1060.1");
+        } else {
+            stack().close(*stack().entries().front().sheet);
+            settle();
+            EXPECT_EQ(tabCount(), 0) << "The split goes with the order's sheet";
+            openFromList(first);
+        }
+        EXPECT_TRUE(road.isOffered());
+        EXPECT_EQ(count("POST /api/auctions/*/split-order"), 0);
+    }
+}
+
+namespace {
+
+/// Two accounts on one device, each with an order of the same number.
+class ChargesOfTwoAccounts : public SignInJourney {
+protected:
+    /// The user's copy of the order comes first in his list, and opens.
+    void openOrder(const QString& username) {
+        sandbox::Account& account = market.account(username);
+        for (Json::Array* orders : {&account.pastOrders, &account.orders}) {
+            for (Json& order : *orders) {
+                if (order["id"] == SeededOrder::splitFirst)
+                    order.set("order_date", QDateTime::currentDateTime().addDays(1).toString(Qt::ISODate));
+            }
+        }
+        tap("Orders", 0);
+        advance(10s); // The list may load again.
+        tap("Refresh", 0);
+        tap("View Details", 0);
+    }
+
+    void signInAs(const sandbox::Credentials& account) {
+        tap("Profile", 0);
+        signIn(account.username, account.password);
+        ASSERT_EQ(signedInUser(), account.username);
+        advance(4s); // The banner that greets the user covers the top of the window.
+    }
+};
+
+} // namespace
+
+// A charge under way belongs to the orders of the user who started it. After he signs out, the next user's order of
+// the same number is free to pay; once he is back, his own order shows his charge still under way.
+TEST_F(ChargesOfTwoAccounts, AChargeUnderWayStaysWithTheAccountThatStartedIt) {
+    const Json seeded = [this] {
+        for (const Json::Array* orders : {&market.buyer().pastOrders, &market.buyer().orders}) {
+            for (const Json& order : *orders) {
+                if (order["id"] == SeededOrder::splitFirst)
+                    return order;
+            }
+        }
+        return Json();
+    }();
+    ASSERT_FALSE(seeded.isNull());
+    market.account(sandbox::groupMember.username).orders.push_back(seeded.merged({{"username", "member"}}));
+    const char pay[] = "Pay · $8.40";
+    const char request[] = "POST /api/orders/*/pay-buyer-waiting-charges";
+    startSignedIn();
+    openOrder(sandbox::demoBuyer.username);
+    server.script(request, {.delivery = Delivery::Pending});
+    tap(pay);
+    ASSERT_FALSE(isEnabled(pay));
+    signOut();
+
+    signInAs(sandbox::groupMember);
+    openOrder(sandbox::groupMember.username);
+    EXPECT_TRUE(sees(pay) && isEnabled(pay)) << "Another account's order of the same number";
+    signOut();
+
+    signInAs(sandbox::demoBuyer);
+    openOrder(sandbox::demoBuyer.username);
+    EXPECT_TRUE(sees(pay) && !isEnabled(pay)) << "The charge of the user who is back runs still";
+    EXPECT_EQ(server.requests(request).size(), 1u);
+    release();
 }

@@ -84,3 +84,9 @@ Task<bool> askDriverSplit(DriverSplit split) {
         co_await OrvantaBottomSheet::show(std::make_shared<DriverSplitSheet>(std::move(split)), {.maxHeight = 580});
     co_return answer.value_or(false);
 }
+
+Task<bool> askDriverSplit(std::shared_ptr<const OrderOwner> owner, DriverSplit split) {
+    const auto answer = co_await showForOrder(std::move(owner), std::make_shared<DriverSplitSheet>(std::move(split)),
+        {.maxHeight = 580});
+    co_return answer.value_or(false);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/orders/order_owner.h"
 #include "platform/task.h"
 #include "toolkit/json.h"
 
@@ -22,3 +23,6 @@ struct DriverSplit {
 /// Shows the two parts and asks to split: true when the buyer chose "Split & Release Remainder", false when the sheet
 /// was cancelled or dismissed. What the split does is the caller's.
 Task<bool> askDriverSplit(DriverSplit split);
+/// The same for a split of the owner's order, proposed on the way to a charge that waits for the answer: the sheet
+/// closes unanswered once the order sheet no longer shows that order, so that the charge ends with it.
+Task<bool> askDriverSplit(std::shared_ptr<const OrderOwner> owner, DriverSplit split);

@@ -1,5 +1,7 @@
 #include "components/orders/order_charges.h"
 
+#include "services/backend/api_service.h"
+
 ChargeClaim::ChargeClaim(std::shared_ptr<OrderCharges> charges, OrderMoney money)
     : m_charges(std::move(charges)), m_money(money) {}
 
@@ -78,7 +80,7 @@ void OrderCharges::takeRead(ReadMark began, bool Unsettled::* awaits) {
 }
 
 const std::shared_ptr<OrderCharges>& ChargesUnderWay::of(qint64 orderId) {
-    auto& charges = m_orders[orderId];
+    auto& charges = m_orders[ApiService::currentUsername().value_or(QString{})][orderId];
     if (!charges)
         charges = std::make_shared<OrderCharges>(m_events);
     return charges;

@@ -94,9 +94,13 @@ private:
 /// and every sheet opened from them, so that no two of them send the same charge.
 class ChargesUnderWay {
 public:
+    /// Those of the order with that id among the orders of the user signed in now. Another account's order of the
+    /// same number is another order: nothing that one user paid stands in the way of the next, and a user who comes
+    /// back finds his own charges as he left them.
     const std::shared_ptr<OrderCharges>& of(qint64 orderId);
 
 private:
     const std::shared_ptr<OrderCharges::ReadMark> m_events = std::make_shared<OrderCharges::ReadMark>(0);
-    QHash<qint64, std::shared_ptr<OrderCharges>> m_orders;
+    /// By user name, then by order id.
+    QHash<QString, QHash<qint64, std::shared_ptr<OrderCharges>>> m_orders;
 };

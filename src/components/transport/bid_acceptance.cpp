@@ -56,13 +56,15 @@ Task<> BidAcceptance::run() {
 }
 
 Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
-    const bool isConfirmed = co_await askDriverSplit({
-        .driver = Json{{"username", bidDriverName(m_bid, "Driver")}, {"name", bidDriverName(m_bid, "Driver")}},
-        .unit = suggestion.unit,
-        .fittingQty = suggestion.fittingQty,
-        .remainingQty = suggestion.remainingQty,
-        .sectionIndex = m_bid["section_index"].toInteger(),
-    });
+    // The acceptance holds the order's shipping while the buyer decides: the sheet goes when the order does.
+    const bool isConfirmed = co_await askDriverSplit(m_auction,
+        {
+            .driver = Json{{"username", bidDriverName(m_bid, "Driver")}, {"name", bidDriverName(m_bid, "Driver")}},
+            .unit = suggestion.unit,
+            .fittingQty = suggestion.fittingQty,
+            .remainingQty = suggestion.remainingQty,
+            .sectionIndex = m_bid["section_index"].toInteger(),
+        });
     if (!isConfirmed || !isShown())
         co_return false;
     const Json auctionId = m_auction->auction()["id"].orElse(m_bid["auction_id"]);
