@@ -254,11 +254,13 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
     type("Enter country", "Germany");
     screenshot("transport-terms-form");
 
-    // The terms are asked for before the acceptance; a lost reply leaves the sheet, and nothing is accepted.
-    server.script(payShipping, {.delivery = Delivery::Dropped});
+    // The terms are asked for before the acceptance. A reply lost before the backend granted them leaves the sheet,
+    // and nothing is accepted.
+    server.script(payShipping, {.reply = Reply::ok(), .delivery = Delivery::Dropped});
     tap("Submit & Continue");
     EXPECT_TRUE(sees("Payment failed"));
     EXPECT_TRUE(server.requests(acceptBid).empty());
+    EXPECT_NE(order(SeededOrder::transportNew)["shipping_payment_status"], "deferred");
     ASSERT_TRUE(isEnabled("Submit & Continue"));
 
     // A reply that says no; a failure of the backend might have come after the charge.
@@ -282,6 +284,25 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
     EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
     EXPECT_EQ(charged(SeededOrder::transportNew), 1);
     EXPECT_EQ(order(SeededOrder::transportNew)["shipping_payment_status"], "deferred");
+    EXPECT_FALSE(selectTabShowing("Submit & Continue")) << "It closes once the driver is accepted";
+}
+
+// Terms that the backend granted although their reply was lost are read from the order, and the acceptance follows
+// without asking for them a second time, which a backend may refuse as settled.
+TEST_F(TransportJourney, TermsGrantedWithoutAnAnswerAreReadFromTheOrderAndTheAcceptanceFollows) {
+    acceptADriverOnThirtyDaysTerms();
+    tap("Continue");
+    for (const auto& [hint, text] : business)
+        type(hint, text);
+    type("Enter postal code", "10437");
+    type("Enter country", "Germany");
+    server.script(payShipping, {.delivery = Delivery::Dropped});
+    server.script(payShipping, {.reply = Reply::json({{"success", false}, {"error", "already_paid"}})});
+    tap("Submit & Continue");
+    EXPECT_EQ(server.requests(payShipping).size(), 1u);
+    EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
+    EXPECT_EQ(order(SeededOrder::transportNew)["shipping_payment_status"], "deferred");
+    EXPECT_FALSE(sees("Payment failed"));
     EXPECT_FALSE(selectTabShowing("Submit & Continue")) << "It closes once the driver is accepted";
 }
 

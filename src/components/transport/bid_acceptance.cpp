@@ -161,7 +161,9 @@ Task<> BidAcceptance::payAndAccept() {
 }
 
 Task<bool> BidAcceptance::acceptOnTerms(ShippingTerms terms) {
-    // The terms go to the backend before the acceptance, which otherwise charges the shipping at once.
+    // The terms go to the backend before the acceptance, which otherwise charges the shipping at once. A shipping that
+    // the order shows deferred already is on terms.
+    m_isOnTerms |= m_auction->shipping()->status() == "deferred";
     if (!m_isOnTerms && !co_await putShippingOnTerms(terms))
         co_return false;
     co_return co_await acceptPaid();
@@ -172,6 +174,7 @@ Task<bool> BidAcceptance::putShippingOnTerms(ShippingTerms terms) {
         co_return false;
     const Context banners = where();
     const QString paymentType = terms.paymentType();
+    std::optional<Failure> unanswered;
     try {
         const Json reply = co_await ApiService::chargeShippingPayment(orderId(), paymentType,
             m_auction->order()["seller_username"].text());
@@ -186,9 +189,23 @@ Task<bool> BidAcceptance::putShippingOnTerms(ShippingTerms terms) {
         m_auction->shipping()->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
         co_return true;
     } catch (const Failure& failure) {
-        TopNotification::error(banners, failure.text(), "Payment failed");
-        co_return false;
+        unanswered = failure;
     }
+    // Terms that the backend granted although no answer came back are in the order, read again: asking for them a
+    // second time might be refused as settled.
+    if (leavesOutcomeOpen(*unanswered) && co_await isDeferredWhenReadAgain()) {
+        m_isOnTerms = true;
+        co_return isShown();
+    }
+    TopNotification::error(banners, unanswered->text(), "Payment failed");
+    co_return false;
+}
+
+Task<bool> BidAcceptance::isDeferredWhenReadAgain() {
+    if (!isShown())
+        co_return false;
+    const auto server = co_await m_auction->session().refresh();
+    co_return server && (*server)["shipping_payment_status"].textOr() == "deferred";
 }
 
 Task<bool> BidAcceptance::acceptPaid() {

@@ -36,6 +36,8 @@ private:
     Task<bool> acceptOnTerms(ShippingTerms terms);
     /// Asks the backend to defer the shipping on the terms, once for the acceptance. True when it did.
     Task<bool> putShippingOnTerms(ShippingTerms terms);
+    /// Whether the order, read again, has its shipping on terms.
+    Task<bool> isDeferredWhenReadAgain();
     /// Tells the backend, and shows the driver.
     Task<Answer> accept();
     /// After a failure of the acceptance: a refusal, or an outcome that the order, read again, is to tell.
