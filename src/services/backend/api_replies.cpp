@@ -39,10 +39,13 @@ bool isServerError(const Response& response) {
 } // namespace
 
 Json judge(const Response& response, const StatusRule& rule) {
-    if (rule.isServerErrorOpen && isServerError(response))
+    const bool isAnswer = rule.acceptsCreated ? isOkOrCreated(response) : response.status == 200;
+    // Only a 4xx says no. A 202 or a redirect says neither yes nor no, just as a 5xx does.
+    const bool isRefusal = response.status >= 400 && response.status <= 499;
+    if (rule.isServerErrorOpen && !isAnswer && !isRefusal)
         failAsServerError(response);
     const Json reply = objectOf(response);
-    if (rule.acceptsCreated ? isOkOrCreated(response) : response.status == 200)
+    if (isAnswer)
         return reply;
     for (const QString& key : rule.textKeys) {
         if (const auto text = reply[key].text())

@@ -23,8 +23,9 @@ struct StatusRule {
     /// Where the backend's own text stands; the first that is present wins over the fallback.
     QStringList textKeys = {"message"};
     bool acceptsCreated = false;
-    /// For a request that charges or places something: a failure of the backend (5xx) may have come after the work
-    /// was done, so it fails as ServerError, whose outcome is open, and never as a refusal.
+    /// For a request that charges or places something: a failure of the backend (5xx), or any other status that is
+    /// neither an answer nor a refusal (4xx), may have come after the work was done, so it fails as ServerError, whose
+    /// outcome is open, and never as a refusal.
     bool isServerErrorOpen = false;
 };
 

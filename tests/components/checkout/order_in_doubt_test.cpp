@@ -29,12 +29,14 @@ const Creation truncated{"truncated", {.delivery = Delivery::Truncated}};
 const Creation timedOut{"timed out", {.delivery = Delivery::Held}};
 const Creation failedAfter{"500 after creation", {.reply = Reply::refusal(500, "Internal error"), .runsRoute = true}};
 const Creation unavailable{"503 before creation", {.reply = Reply::refusal(503, "Unavailable")}};
+const Creation acceptedLater{
+    "202 after creation", {.reply = Reply::json({{"message", "Accepted"}}, 202), .runsRoute = true}};
 const Creation invalid{"refused with 400", {.reply = Reply::refusal(400, "Invalid order")}, false};
 const Creation declined{"refused with 402", {.reply = Reply::refusal(402, "Payment required")}, false};
 
 const std::vector<const Creation*> eachKindOfSuccess{&created, &createdWithoutId};
 const std::vector<const Creation*> everyFailure{&createdUnconfirmed, &droppedAfter, &droppedBefore, &truncated,
-    &timedOut, &failedAfter, &unavailable, &invalid, &declined};
+    &timedOut, &failedAfter, &unavailable, &acceptedLater, &invalid, &declined};
 const std::vector<const Creation*> everyCreation = [] {
     std::vector<const Creation*> all = eachKindOfSuccess;
     all.insert(all.end(), everyFailure.begin(), everyFailure.end());
@@ -243,3 +245,28 @@ TEST_P(OrderInDoubt, ThreeLinesNeverGetTwoOrdersNorOneTooFew) {
 
 INSTANTIATE_TEST_SUITE_P(Checkout, OrderInDoubt, testing::ValuesIn(lookups),
     [](const auto& test) { return test.param.name; });
+
+// A list may hold an order of the payment that no line sent, such as a late copy of a lost one: only one line was in
+// doubt, so the look takes one order for it, and the line after it is still placed.
+TEST_F(CheckoutTest, ALookAmongTheOrdersTakesOneOrderForTheOneLineInDoubt) {
+    signIn(sandbox::demoBuyer.username);
+    parameters.items.push_back(Json::parse(R"({"productId": 3, "variantIdx": 0, "name": "Honey", "price": 8})"));
+    parameters.subtotal += 8;
+    buyer->cart.push_back({3, 0, 1});
+    openCheckout();
+    server.script(createOrder, {});
+    server.script(createOrder, {.reply = Reply::refusal(500, "Internal error"), .runsRoute = true});
+    walk(Walks::savedCard.taps);
+    ASSERT_TRUE(sees("An order may have been placed"));
+
+    Json::Array listed = buyer->allOrders();
+    listed.push_back(Json{{"id", 990001}, {"payment_intent_id", buyer->orders.front()["payment_intent_id"]}});
+    server.script("GET /api/orders", {Reply::ok({{"orders", listed}})});
+    tap("Try Again");
+    ASSERT_TRUE(offers("Done"));
+    for (const Json& line : parameters.items) {
+        EXPECT_EQ(std::ranges::count_if(buyer->orders,
+                      [&](const Json& order) { return order["items"].at(0)["productId"] == line["productId"]; }),
+            1);
+    }
+}

@@ -199,13 +199,13 @@ Task<> Purchase::adoptOrdersPlacedUnseen(Quote quote) {
         m_isOrderListUnreadable = true;
         throw Failure{"An order of this payment could not be read", Failure::Kind::Format};
     }
-    // Orders go out one at a time and no further one before this has run, so the list holds at most one beyond them.
-    for (const QString& id : ordersBeyondThePlaced(orders, m_createdOrderIds)) {
-        if (createdCount() == std::ssize(quote.lines))
-            break;
+    // Orders go out one at a time and no further one before this has run, so only the line that failed is in doubt.
+    // Anything else of the payment that the list holds, such as a late copy, counts for no other line.
+    const QStringList beyond = ordersBeyondThePlaced(orders, m_createdOrderIds);
+    if (!beyond.isEmpty() && createdCount() < std::ssize(quote.lines)) {
         const PricedLine line = quote.lines[createdCount()];
-        m_createdOrderIds << id;
-        co_await m_road->announce(line, id);
+        m_createdOrderIds << beyond.first();
+        co_await m_road->announce(line, beyond.first());
     }
     m_isOrderInDoubt = false;
 }
