@@ -575,3 +575,21 @@ TEST_F(ChargesOfTwoAccounts, AChargeUnderWayStaysWithTheAccountThatStartedIt) {
     EXPECT_EQ(server.requests(request).size(), 1u);
     release();
 }
+
+// A read of the order that was under way when a charge went through shows the order as it was before the charge: it
+// neither offers the charge again nor takes back what the charge showed. The next read shows the order as it is.
+TEST_F(ChargesJourney, AReadUnderWayWhenAChargeWentThroughDoesNotOfferItAgain) {
+    const Road road = waitingCharges();
+    const qint64 first = SeededOrder::splitFirst;
+    reset(first);
+    // The sheet reads the order as it opens; the backend answers at once but the reply is slow to arrive.
+    server.script("GET /api/orders/*", {.delivery = Delivery::Held});
+    openFromList(first);
+    ASSERT_TRUE(road.isOffered());
+    road.start();
+    ASSERT_TRUE(road.showsPaid());
+    release();
+    EXPECT_TRUE(road.showsPaid());
+    EXPECT_FALSE(road.isOffered());
+    EXPECT_EQ(count(road.request), 1);
+}

@@ -70,8 +70,10 @@ Task<> OrderDetailsModal::refreshOrderData() {
     const std::shared_ptr<OrderCharges> charges = m_session->chargesOf(m_session->shownId().value_or(0));
     const OrderCharges::ReadMark began = charges->beginRead();
     if (const auto server = co_await m_session->refresh()) {
-        m_parts.shipping->applyRefresh(*server);
-        m_parts.waiting->applyRefresh(*server);
+        if (!charges->isStale(OrderMoney::Shipping, began))
+            m_parts.shipping->applyRefresh(*server);
+        if (!charges->isStale(OrderMoney::WaitingCharges, began))
+            m_parts.waiting->applyRefresh(*server);
         charges->takeOrderRead(began);
     }
     if (!m_session->isAttached())

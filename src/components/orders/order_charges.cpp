@@ -31,7 +31,10 @@ std::optional<ChargeClaim> OrderCharges::claim(OrderMoney money) {
 }
 
 void OrderCharges::release(OrderMoney money) {
-    setState(this->money(money).isClaimed, false);
+    Money& held = this->money(money);
+    // A charge that left the money to a read ended when it did so, and the read it asked for shows what it did.
+    held.endedAt = held.unsettled ? held.unsettled->since : ++*m_events;
+    setState(held.isClaimed, false);
 }
 
 void OrderCharges::awaitRead(OrderMoney money, Record record) {

@@ -56,6 +56,9 @@ public:
     void leaveInDoubt(OrderMoney money, Record record);
 
     ReadMark beginRead() const { return *m_events; }
+    /// A read that began before the money's last charge ended shows it as it was before: a charge made since would
+    /// look owed again.
+    bool isStale(OrderMoney money, ReadMark began) const { return began < this->money(money).endedAt; }
     /// The order sheet has taken over a read of the order, or of its auction, that began at the mark.
     void takeOrderRead(ReadMark began);
     void takeAuctionRead(ReadMark began);
@@ -77,6 +80,8 @@ private:
     struct Money {
         bool isClaimed = false;
         std::optional<Unsettled> unsettled;
+        /// When its last charge ended.
+        ReadMark endedAt = 0;
     };
 
     Money& money(OrderMoney money) { return m_money[static_cast<size_t>(money)]; }

@@ -123,8 +123,9 @@ Task<> TransportAuction::load() {
         if (const auto read = readAuctionReply(reply)) {
             m_auction = read->auction;
             m_bids = read->bids;
-            shipping()->applyAuction(read->incoterm, read->buyerPaysShipping, read->shippingPaymentStatus,
-                read->shippingPaymentType, read->shippingPaymentDueDate);
+            if (!orderCharges()->isStale(OrderMoney::Shipping, began))
+                shipping()->applyAuction(read->incoterm, read->buyerPaysShipping, read->shippingPaymentStatus,
+                    read->shippingPaymentType, read->shippingPaymentDueDate);
             if (shipping()->cost() == 0) {
                 const auto chosen = bidWithId(m_bids, chosenBidId(m_auction));
                 if (const double amount = chosen ? parseNumericValue((*chosen)["bid_amount"]) : 0; amount > 0)

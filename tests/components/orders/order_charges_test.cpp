@@ -51,3 +51,25 @@ TEST(OrderCharges, AMoneyIsFreeOnlyOnceItsChargeHasEndedAndAReadSinceHasShownIt)
     charges->takeOrderRead(charges->beginRead());
     EXPECT_TRUE(charges->isFree(OrderMoney::Shipping));
 }
+
+// A read that was under way when a charge ended shows the order as it was before the charge, which would offer it
+// again; one that began after it shows what became of it.
+TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
+    ChargesUnderWay program;
+    const std::shared_ptr<OrderCharges> charges = program.of(1061);
+    EXPECT_FALSE(charges->isStale(OrderMoney::WaitingCharges, charges->beginRead())) << "Nothing was charged";
+    const OrderCharges::ReadMark before = charges->beginRead();
+    charges->claim(OrderMoney::WaitingCharges).reset();
+    EXPECT_TRUE(charges->isStale(OrderMoney::WaitingCharges, before));
+    EXPECT_FALSE(charges->isStale(OrderMoney::Shipping, before));
+    EXPECT_FALSE(charges->isStale(OrderMoney::WaitingCharges, charges->beginRead()));
+
+    // A charge that leaves the money to a read has ended when it asks for it: that read is not stale.
+    OrderCharges::ReadMark asked = 0;
+    {
+        const auto unseen = charges->claim(OrderMoney::Shipping);
+        charges->awaitRead(OrderMoney::Shipping, Record::Order);
+        asked = charges->beginRead();
+    }
+    EXPECT_FALSE(charges->isStale(OrderMoney::Shipping, asked));
+}
