@@ -593,3 +593,26 @@ TEST_F(ChargesJourney, AReadUnderWayWhenAChargeWentThroughDoesNotOfferItAgain) {
     EXPECT_FALSE(road.isOffered());
     EXPECT_EQ(count(road.request), 1);
 }
+
+// A charge that ends while the sheet is on its way back to its order, with the order read before the charge ended,
+// has asked for a read when no sheet showed the order: the sheet reads it again instead of showing the charge under
+// way for good.
+TEST_F(ChargesJourney, AChargeThatEndsWhileTheSheetComesBackToItsOrderIsShownOnceItHasEnded) {
+    const Road road = waitingCharges();
+    const qint64 first = SeededOrder::splitFirst;
+    reset(first);
+    openFromList(first);
+    ASSERT_TRUE(road.isOffered());
+    server.script(road.request, {.delivery = Delivery::Pending});
+    road.start();
+    tap("1060.2");
+    ASSERT_TRUE(isChecked("1060.2"));
+    server.script("GET /api/orders/*", {.delivery = Delivery::Held});
+    tap("1060.1");
+    releaseOldest(); // The charge goes through, and its reply arrives first.
+    release();       // Then the order, as it was read before the charge.
+    ASSERT_TRUE(isChecked("1060.1"));
+    EXPECT_TRUE(road.showsPaid());
+    EXPECT_FALSE(road.showsUnderWay());
+    EXPECT_EQ(count(road.request), 1);
+}

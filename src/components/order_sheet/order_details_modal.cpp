@@ -112,6 +112,10 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
         m_parts.shipping->applyRefresh(order);
         m_parts.waiting->applyRefresh(order);
         charges->takeOrderRead(began);
+        // A charge of this order that ended while the order was on its way here asked for a read when no sheet
+        // showed the order: this one reads it again.
+        if (charges->awaitsOrderRead())
+            co_return co_await refreshOrderData();
         loadTransport(m_parts);
         co_await m_family->load();
     } catch (const Failure& failure) {

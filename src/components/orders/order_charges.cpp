@@ -23,6 +23,11 @@ bool OrderCharges::isInDoubt(OrderMoney money) const {
     return held.unsettled && held.unsettled->isDoubt;
 }
 
+bool OrderCharges::awaitsOrderRead() const {
+    return std::ranges::any_of(m_money,
+        [](const Money& held) { return held.unsettled && held.unsettled->awaitsOrder; });
+}
+
 std::optional<ChargeClaim> OrderCharges::claim(OrderMoney money) {
     if (!isFree(money))
         return std::nullopt;

@@ -45,6 +45,8 @@ public:
     /// A request for it ended without an outcome: the money may have moved, and the order has not been read since.
     bool isInDoubt(OrderMoney money) const;
     bool isFree(OrderMoney money) const { return !isUnderWay(money) && !isInDoubt(money); }
+    /// A charge left one of the order's monies to a read of the order that has not been taken yet.
+    bool awaitsOrderRead() const;
 
     /// Nothing while the money is not free: the request is then not to be sent.
     std::optional<ChargeClaim> claim(OrderMoney money);
