@@ -28,8 +28,9 @@ bool isOkOrCreated(const Response& response) {
 
 namespace {
 
-bool isServerError(const Response& response) {
-    return response.status >= 500 && response.status <= 599;
+/// A 4xx: the backend says no.
+bool isRefusal(const Response& response) {
+    return response.status >= 400 && response.status <= 499;
 }
 
 [[noreturn]] void failAsServerError(const Response& response) {
@@ -41,8 +42,7 @@ bool isServerError(const Response& response) {
 Json judge(const Response& response, const StatusRule& rule) {
     const bool isAnswer = rule.acceptsCreated ? isOkOrCreated(response) : response.status == 200;
     // Only a 4xx says no. A 202 or a redirect says neither yes nor no, just as a 5xx does.
-    const bool isRefusal = response.status >= 400 && response.status <= 499;
-    if (rule.isServerErrorOpen && !isAnswer && !isRefusal)
+    if (rule.isServerErrorOpen && !isAnswer && !isRefusal(response))
         failAsServerError(response);
     const Json reply = objectOf(response);
     if (isAnswer)
@@ -78,7 +78,10 @@ Task<Json> anyStatus(Call call) {
 namespace {
 
 Json chargeReplyOf(const Response& response) {
-    if (isServerError(response))
+    // A 2xx or a 4xx tells through its body what became of the charge; anything else, a 5xx or a redirect, does not.
+    const bool tells =
+        (response.status >= 200 && response.status <= 299) || (response.status >= 400 && response.status <= 499);
+    if (!tells)
         failAsServerError(response);
     return objectOf(response);
 }

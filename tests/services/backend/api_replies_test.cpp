@@ -201,7 +201,7 @@ TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) 
         EXPECT_EQ(kindOf(charge(), errorPage), ServerError);
         // Nor is a status that is neither yes nor no a refusal.
         EXPECT_NE(kindOf(charge(), answer(202, R"({"success":true,"orderId":"7"})")), Refused);
-        EXPECT_NE(kindOf(charge(), answer(307, R"({"message":"Moved"})")), Refused);
+        EXPECT_EQ(kindOf(charge(), answer(307, R"({"message":"Moved"})")), ServerError);
         // A reply that says no is an answer.
         EXPECT_NE(kindOf(charge(), Reply::refusal(402, "Card declined")), ServerError);
     }
