@@ -69,6 +69,15 @@ protected:
         {"Enter city", "Berlin"},
     };
 
+    /// From the terms' overview to a complete business form.
+    void fillInTheBusiness() {
+        tap("Continue");
+        for (const auto& [hint, text] : business)
+            type(hint, text);
+        type("Enter postal code", "10437");
+        type("Enter country", "Germany");
+    }
+
     int accepted(qint64 id) { return market.acceptedBids[id]; }
     static QStringList tabs() {
         QStringList titles;
@@ -247,11 +256,7 @@ TEST_F(TransportJourney, TheShippingGoesOnTermsOnceTheBusinessIsComplete) {
 // The terms sheet stays open and busy while the acceptance runs, and stays with what was typed when it is refused.
 TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherAttempt) {
     acceptADriverOnThirtyDaysTerms();
-    tap("Continue");
-    for (const auto& [hint, text] : business)
-        type(hint, text);
-    type("Enter postal code", "10437");
-    type("Enter country", "Germany");
+    fillInTheBusiness();
     screenshot("transport-terms-form");
 
     // The terms are asked for before the acceptance. A reply lost before the backend granted them leaves the sheet,
@@ -291,11 +296,7 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
 // without asking for them a second time, which a backend may refuse as settled.
 TEST_F(TransportJourney, TermsGrantedWithoutAnAnswerAreReadFromTheOrderAndTheAcceptanceFollows) {
     acceptADriverOnThirtyDaysTerms();
-    tap("Continue");
-    for (const auto& [hint, text] : business)
-        type(hint, text);
-    type("Enter postal code", "10437");
-    type("Enter country", "Germany");
+    fillInTheBusiness();
     server.script(payShipping, {.delivery = Delivery::Dropped});
     server.script(payShipping, {.reply = Reply::json({{"success", false}, {"error", "already_paid"}})});
     tap("Submit & Continue");
