@@ -531,6 +531,33 @@ constexpr Row orderMayHaveBeenPlaced{
     "Iespējams, pasūtījums ir veikts, lai gan skaidra atbilde netika saņemta. Mēģinot vēlreiz, tas vispirms tiks meklēts starp Jūsu pasūtījumiem un tiks veikts tikai trūkstošais, bez atkārtotas maksas.",
     "Užsakymas galėjo būti pateiktas, nors aiškus atsakymas negautas. Bandant dar kartą, jis pirmiausia bus ieškomas tarp Jūsų užsakymų ir bus pateikta tik tai, ko trūksta, be pakartotinio apmokestinimo.",
 };
+constexpr Row orderMayHaveBeenPlacedUnfound{
+    "An order may have been placed although no clear answer came back. Look on the Orders page before you try again: trying again sends it once more.",
+    "Eine Bestellung wurde möglicherweise aufgegeben, obwohl keine eindeutige Antwort kam. Sehen Sie auf der Seite „Bestellungen“ nach, bevor Sie es erneut versuchen: Ein neuer Versuch sendet sie noch einmal.",
+    "Es posible que se haya realizado un pedido aunque no llegó una respuesta clara. Consulte la página Pedidos antes de reintentar: al reintentar se envía de nuevo.",
+    "Une commande a peut-être été passée bien qu’aucune réponse claire ne soit arrivée. Consultez la page Commandes avant de réessayer : réessayer l’envoie une nouvelle fois.",
+    "Заказ, возможно, был оформлен, хотя чёткого ответа не пришло. Проверьте страницу «Заказы», прежде чем повторить: повторная попытка отправит его ещё раз.",
+    "Un ordine potrebbe essere stato effettuato anche se non è arrivata una risposta chiara. Controlla la pagina Ordini prima di riprovare: riprovando lo si invia di nuovo.",
+    "Um pedido pode ter sido feito embora não tenha chegado uma resposta clara. Consulte a página Pedidos antes de tentar novamente: tentar novamente envia-o outra vez.",
+    "Zamówienie mogło zostać złożone, choć nie nadeszła jasna odpowiedź. Sprawdź stronę Zamówienia, zanim spróbujesz ponownie: ponowna próba wyśle je jeszcze raz.",
+    "Er is mogelijk een bestelling geplaatst, hoewel er geen duidelijk antwoord kwam. Kijk op de pagina Bestellingen voordat u het opnieuw probeert: opnieuw proberen verzendt haar nog een keer.",
+    "En beställning kan ha lagts trots att inget tydligt svar kom. Titta på sidan Beställningar innan du försöker igen: försök igen skickar den en gång till.",
+    "En bestilling kan ha blitt lagt inn selv om det ikke kom noe klart svar. Se på siden Bestillinger før du prøver igjen: prøver du igjen, sendes den én gang til.",
+    "En ordre kan være afgivet, selv om der ikke kom noget klart svar. Se på siden Ordrer, før du prøver igen: prøver du igen, sendes den en gang til.",
+    "Tilaus on ehkä tehty, vaikka selvää vastausta ei tullut. Katso Tilaukset-sivu ennen kuin yrität uudelleen: uusi yritys lähettää sen vielä kerran.",
+    "Μια παραγγελία μπορεί να έχει καταχωριστεί, αν και δεν ήρθε σαφής απάντηση. Δείτε τη σελίδα Παραγγελίες πριν δοκιμάσετε ξανά: με νέα προσπάθεια στέλνεται ξανά.",
+    "Objednávka mohla být zadána, přestože nepřišla jasná odpověď. Než to zkusíte znovu, podívejte se na stránku Objednávky: nový pokus ji odešle ještě jednou.",
+    "Lehet, hogy egy rendelés létrejött, bár nem érkezett egyértelmű válasz. Újrapróbálkozás előtt nézze meg a Rendelések oldalt: az újrapróbálkozás még egyszer elküldi.",
+    "Este posibil să fi fost plasată o comandă, deși nu a venit un răspuns clar. Verificați pagina Comenzi înainte de a încerca din nou: o nouă încercare o trimite încă o dată.",
+    "Възможно е да е направена поръчка, въпреки че не дойде ясен отговор. Проверете страницата „Поръчки“, преди да опитате отново: нов опит ще я изпрати още веднъж.",
+    "Narudžba je možda poslana iako nije stigao jasan odgovor. Pogledajte stranicu Narudžbe prije novog pokušaja: novi pokušaj šalje je još jednom.",
+    "Objednávka mohla byť zadaná, hoci neprišla jasná odpoveď. Skôr než to skúsite znova, pozrite si stránku Objednávky: nový pokus ju odošle ešte raz.",
+    "Naročilo je morda oddano, čeprav jasnega odgovora ni bilo. Preden poskusite znova, poglejte stran Naročila: ponovni poskus ga pošlje še enkrat.",
+    "Tellimus võib olla esitatud, kuigi selget vastust ei tulnud. Vaadake enne uuesti proovimist lehte Tellimused: uuesti proovimine saadab selle veel kord.",
+    "Iespējams, pasūtījums ir veikts, lai gan skaidra atbilde netika saņemta. Pirms mēģināt vēlreiz, apskatiet lapu Pasūtījumi: mēģinot vēlreiz, tas tiks nosūtīts vēlreiz.",
+    "Užsakymas galėjo būti pateiktas, nors aiškaus atsakymo negauta. Prieš bandydami dar kartą, peržiūrėkite puslapį Užsakymai: bandant dar kartą jis bus išsiųstas dar kartą.",
+};
+
 constexpr Row paymentOrderUnreadable{
     "One of this payment's orders could not be read, so nothing more was placed. The Orders page shows what was placed.",
     "Eine Bestellung dieser Zahlung konnte nicht gelesen werden, daher wurde nichts weiter aufgegeben. Die Seite „Bestellungen“ zeigt, was aufgegeben wurde.",
@@ -641,6 +668,10 @@ QString orderMayHaveBeenPlaced() {
 
 QString paymentOrderUnreadable() {
     return inForce(::paymentOrderUnreadable);
+}
+
+QString orderMayHaveBeenPlacedUnfound() {
+    return inForce(::orderMayHaveBeenPlacedUnfound);
 }
 
 } // namespace ClientTexts

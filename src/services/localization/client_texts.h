@@ -22,6 +22,8 @@ QString showPassword();
 QString showCode();
 QString orderMayHaveBeenPlaced();
 QString paymentOrderUnreadable();
+/// For an order that carries no payment reference, by which trying again could find it.
+QString orderMayHaveBeenPlacedUnfound();
 
 QString restoreChat();
 QString copy();

@@ -232,6 +232,19 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
     }
 }
 
+// An order of a transfer carries no payment reference by which trying again could find it: when its creation has no
+// clear answer, the checkout says that it may have been placed, and that trying again sends it once more.
+TEST_F(CheckoutTest, AnOrderThatNothingCanFindIsToldAsPossiblyPlacedWhenItsReplyIsLost) {
+    signIn(Walks::sepa.buyer);
+    server.script(createOrder, {.delivery = Delivery::Dropped, .skip = 1});
+    openCheckout();
+    walk(Walks::sepa.taps);
+    EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no clear answer came back. Look on "
+                     "the Orders page before you try again: trying again sends it once more."));
+    advance(4s);
+    screenshot("checkout-transfer-order-in-doubt");
+}
+
 TEST_F(CheckoutTest, APaymentIsTakenOnlyUnderAReferenceInText) {
     const std::pair<const char*, Json> references[] = {
         {"none", Json()},

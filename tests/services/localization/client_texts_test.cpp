@@ -14,7 +14,7 @@ QStringList allTexts() {
     return {paymentReceived(), ordersPlaced(1, 2), retryPlacesTheRest(), ordersSaved(), approvalRequestNotSent(),
         purchaseIncomplete(), retrySendsWhatIsMissing(), paymentMayHaveGoneThrough(), noAnswerCheckYourAccount(),
         checkoutClosedNoOrder(), totalChangedNoOrder(), approvalNamesNoBusiness(), showPassword(), showCode(),
-        restoreChat(), copy(), invalidApproval(), clearQuiboChatExplanation()};
+        restoreChat(), copy(), invalidApproval(), clearQuiboChatExplanation(), orderMayHaveBeenPlacedUnfound()};
 }
 
 } // namespace

@@ -167,6 +167,7 @@ Task<> Purchase::placeOrders(Presenter presenter) {
 }
 
 Task<> Purchase::createMissingOrders(Quote quote) {
+    m_isUnfoundOrderInDoubt = false;
     if (m_isOrderInDoubt)
         co_await adoptOrdersPlacedUnseen(quote);
     while (createdCount() < std::ssize(quote.lines)) {
@@ -179,6 +180,7 @@ Task<> Purchase::createMissingOrders(Quote quote) {
             // Only a plain refusal tells that the order does not exist. Otherwise it names its payment, by which the
             // next attempt can find it before it sends it again.
             m_isOrderInDoubt = leavesOutcomeOpen(failure) && m_road->paymentReference();
+            m_isUnfoundOrderInDoubt = leavesOutcomeOpen(failure) && !m_road->paymentReference();
             throw;
         }
         m_createdOrderIds << orderId;

@@ -24,8 +24,11 @@ View describe(const Purchase& purchase) {
     }
     if (purchase.lacksOnlyTheApprovalRequest())
         return warning(ClientTexts::ordersSaved(), ClientTexts::approvalRequestNotSent());
-    if (purchase.isInterrupted())
-        return warning(ClientTexts::purchaseIncomplete(), progress + ClientTexts::retrySendsWhatIsMissing());
+    if (purchase.isInterrupted()) {
+        const QString retry = purchase.isUnfoundOrderInDoubt() ? ClientTexts::orderMayHaveBeenPlacedUnfound()
+                                                               : ClientTexts::retrySendsWhatIsMissing();
+        return warning(ClientTexts::purchaseIncomplete(), progress + retry);
+    }
     return when(purchase.isPaymentInDoubt(),
         warning(ClientTexts::paymentMayHaveGoneThrough(), ClientTexts::noAnswerCheckYourAccount()));
 }
