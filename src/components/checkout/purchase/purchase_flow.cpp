@@ -167,9 +167,10 @@ Task<> Purchase::placeOrders(Presenter presenter) {
 }
 
 Task<> Purchase::createMissingOrders(Quote quote) {
-    m_isUnfoundOrderInDoubt = false;
-    if (m_isOrderInDoubt)
+    if (m_isOrderInDoubt && m_road->paymentReference())
         co_await adoptOrdersPlacedUnseen(quote);
+    // One that carries no reference cannot be looked for: it is sent again, as the notice said.
+    m_isOrderInDoubt = false;
     while (createdCount() < std::ssize(quote.lines)) {
         const PricedLine line = quote.lines[createdCount()];
         const Json record = m_road->nextOrderRecord({quote, m_createdOrderIds});
@@ -179,8 +180,7 @@ Task<> Purchase::createMissingOrders(Quote quote) {
         } catch (const Failure& failure) {
             // Only a plain refusal tells that the order does not exist. Otherwise it names its payment, by which the
             // next attempt can find it before it sends it again.
-            m_isOrderInDoubt = leavesOutcomeOpen(failure) && m_road->paymentReference();
-            m_isUnfoundOrderInDoubt = leavesOutcomeOpen(failure) && !m_road->paymentReference();
+            m_isOrderInDoubt = leavesOutcomeOpen(failure);
             throw;
         }
         m_createdOrderIds << orderId;
@@ -209,7 +209,6 @@ Task<> Purchase::adoptOrdersPlacedUnseen(Quote quote) {
         m_createdOrderIds << beyond.first();
         co_await m_road->announce(line, beyond.first());
     }
-    m_isOrderInDoubt = false;
 }
 
 Task<> Purchase::finish(Presenter presenter) {

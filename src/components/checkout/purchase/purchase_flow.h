@@ -41,9 +41,9 @@ public:
     bool isUnderWay() const;
     bool isPaidButIncomplete() const { return isInterrupted() && m_road->takesPayment(); }
     /// An order of the payment was sent and no plain answer came back, so the backend may hold it.
-    bool isOrderInDoubt() const { return isInterrupted() && m_isOrderInDoubt; }
+    bool isOrderInDoubt() const { return isInterrupted() && m_isOrderInDoubt && m_road->paymentReference(); }
     /// The last order sent may exist, and carries no payment reference by which trying again could find it.
-    bool isUnfoundOrderInDoubt() const { return isInterrupted() && m_isUnfoundOrderInDoubt; }
+    bool isUnfoundOrderInDoubt() const { return isInterrupted() && m_isOrderInDoubt && !m_road->paymentReference(); }
     /// The last look among the buyer's orders found one of the payment that it could not read, so it placed nothing.
     bool isOrderListUnreadable() const { return isOrderInDoubt() && m_isOrderListUnreadable; }
     /// A payment was sent and no verdict came back, so only the buyer can find out whether it was taken.
@@ -92,8 +92,8 @@ private:
     std::shared_ptr<Road> m_road;
     QStringList m_createdOrderIds;
     bool m_isPaymentInDoubt;
+    /// The last order sent may exist although its creation failed.
     bool m_isOrderInDoubt = false;
-    bool m_isUnfoundOrderInDoubt = false;
     bool m_isOrderListUnreadable = false;
     std::weak_ptr<Callback> m_checkout;
 };
