@@ -3,6 +3,7 @@
 #include "components/display/display_rules.h"
 #include "components/drivers/delivery_geocoding.h"
 #include "components/drivers/route_service.h"
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/coordinate_rules.h"
 #include "components/orders/order_rules.h"
 #include "components/orders/remainder_order_sheet.h"
@@ -11,7 +12,6 @@
 #include "services/backend/api_service.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
-#include "services/localization/client_texts.h"
 
 #include <cmath>
 
@@ -322,9 +322,8 @@ Task<Json> DriverSearch::sendSelection(ApiService::DriverSelection selection, Co
                 TopNotification::error(where, failure.message());
             co_return Json();
         }
-        // Asking again could charge the shipping twice: only the order, read again, tells whether it has a driver.
-        m_charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::Order);
-        TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough());
+        // Only the order, read again, tells whether it has a driver.
+        leaveChargeInDoubt(m_charges, OrderMoney::Shipping, OrderCharges::Record::Order, where);
         co_return Json();
     }
 }

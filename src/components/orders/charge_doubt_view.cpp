@@ -2,6 +2,7 @@
 
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
+#include "services/design/top_notification.h"
 #include "services/localization/client_texts.h"
 
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges) {
@@ -24,4 +25,10 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges) {
                     .height = 36,
                 }}}},
     }};
+}
+
+void leaveChargeInDoubt(const std::shared_ptr<OrderCharges>& charges, OrderMoney money, OrderCharges::Record record,
+    const Context& where, std::optional<QString> title) {
+    charges->leaveInDoubt(money, record);
+    TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough(), std::move(title));
 }

@@ -1,10 +1,10 @@
 #include "components/orders/waiting_charges.h"
 
+#include "components/orders/charge_doubt_view.h"
 #include "components/session/reply_rules.h"
 #include "services/backend/api_service.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
-#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -70,9 +70,8 @@ Task<> WaitingCharges::pay() {
         }
     } catch (const Failure& failure) {
         if (leavesOutcomeOpen(failure)) {
-            // Paying again could charge twice: only the order, read again, tells whether they are still owed.
-            orderCharges()->leaveInDoubt(OrderMoney::WaitingCharges, OrderCharges::Record::Order);
-            TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough(), texts().error());
+            leaveChargeInDoubt(orderCharges(), OrderMoney::WaitingCharges, OrderCharges::Record::Order, where,
+                texts().error());
         } else if (isShown()) {
             TopNotification::error(where, failure.text(), texts().error());
         }

@@ -1,5 +1,6 @@
 #include "components/transport/bid_acceptance.h"
 
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/driver_split_sheet.h"
 #include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
@@ -7,7 +8,6 @@
 #include "services/design/loading_sheet.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
-#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -258,8 +258,7 @@ BidAcceptance::Answer BidAcceptance::unanswered(const Failure& failure, const Co
     // and its shipping is still owed.
     const std::shared_ptr<OrderCharges>& charges = m_auction->orderCharges();
     if (mayCharge()) {
-        charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
-        TopNotification::error(banners, ClientTexts::paymentMayHaveGoneThrough());
+        leaveChargeInDoubt(charges, OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction, banners);
     } else {
         charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
         TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));

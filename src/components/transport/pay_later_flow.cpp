@@ -1,3 +1,4 @@
+#include "components/orders/charge_doubt_view.h"
 #include "components/orders/shipping_charge.h"
 #include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
@@ -5,7 +6,6 @@
 #include "services/backend/api_service.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
-#include "services/localization/client_texts.h"
 
 using namespace OrvantaTheme;
 
@@ -113,8 +113,6 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     } catch (const Failure& failure) {
         if (!leavesOutcomeOpen(failure))
             co_return TopNotification::error(where, failure.text(), "Payment failed");
-        // Charging again could charge twice: only the order, read again, tells whether the shipping is still owed.
-        charges->leaveInDoubt(OrderMoney::Shipping, OrderCharges::Record::Order);
-        TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough());
+        leaveChargeInDoubt(charges, OrderMoney::Shipping, OrderCharges::Record::Order, where);
     }
 }
