@@ -1,5 +1,7 @@
 #include "sandbox/order_seed.h"
 
+#include "sandbox/order_split.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,10 +99,7 @@ Json termsDetails(int days, const QDateTime& ordered, bool isOverLimit) {
 } // namespace
 
 Json withItems(Json order, Json::Array items) {
-    double worth = 0;
-    for (const Json& each : items)
-        worth += each["price"].toNumber().value_or(0) * each["quantity"].toNumber().value_or(0);
-    const double subtotal = std::round(worth * 100) / 100;
+    const double subtotal = std::round(worthInCents(items)) / 100;
     return order.merged({{"items", std::move(items)}, {"subtotal", subtotal}, {"total_amount", subtotal}});
 }
 

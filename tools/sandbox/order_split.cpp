@@ -45,19 +45,6 @@ void moveShare(Json& from, Json& to, const char* key, double share, double (*rou
 const char* const moneyKeys[] = {"total_amount", "totalAmount", "subtotal"};
 const char* const totalKeys[] = {"total_amount", "totalAmount"};
 
-/// What the items are worth in cents, unrounded: each its own line amount, else its price times its quantity.
-double worthInCents(const Json::Array& items) {
-    double cents = 0;
-    for (const Json& item : items) {
-        if (const auto line = item["subtotal"].toNumber())
-            cents += *line * 100;
-        else
-            cents +=
-                item["price"].toNumber().value_or(0) * item.first({"quantity", "qty"}).toNumber().value_or(1) * 100;
-    }
-    return cents;
-}
-
 qint64 centsOf(const Json& amount) {
     return std::llround(amount.toNumber().value_or(0) * 100);
 }
@@ -100,6 +87,18 @@ const char* const deliveryKeys[] = {"driver_id", "driver_username", "driver_phon
     "waiting_charges_paid", "received_date", "shipped_date", "split_orders"};
 
 } // namespace
+
+double worthInCents(const Json::Array& items) {
+    double cents = 0;
+    for (const Json& item : items) {
+        if (const auto line = item["subtotal"].toNumber())
+            cents += *line * 100;
+        else
+            cents +=
+                item["price"].toNumber().value_or(0) * item.first({"quantity", "qty"}).toNumber().value_or(1) * 100;
+    }
+    return cents;
+}
 
 Json splitOff(Json& order, qint64 id, double quantity, const QString& unit) {
     const double total = quantityOf(order);

@@ -11,4 +11,7 @@ namespace sandbox {
 /// quantity is not a part of the order.
 Json splitOff(Json& order, qint64 id, double quantity, const QString& unit);
 
+/// What the items are worth in cents, unrounded: each its own line amount, else its price times its quantity.
+double worthInCents(const Json::Array& items);
+
 } // namespace sandbox
