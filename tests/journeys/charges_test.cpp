@@ -454,6 +454,14 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
             }
             if (QString(road.name) == "Pay Driver Now" && isCharged)
                 screenshot("charge-shipping-in-doubt");
+            if (QString(road.name) == "acceptance" && isCharged) {
+                showNotice();
+                screenshot("charge-acceptance-in-doubt");
+            }
+            if (QString(road.name) == "direct request" && isCharged) {
+                showNotice();
+                screenshot("charge-driver-request-in-doubt");
+            }
             release();
             EXPECT_TRUE(sees(noAnswer));
             EXPECT_FALSE(road.isOffered()) << "A read that failed decides nothing";
