@@ -2,8 +2,11 @@
 
 #include "platform/storage.h"
 #include "services/design/desktop_sheet_navigator.h"
+#include "services/design/tilvana_desktop_layout.h"
 #include "services/localization/app_localizations.h"
 #include "toolkit/http.h"
+#include "toolkit/view/appearance.h"
+#include "toolkit/view/element.h"
 
 namespace {
 
@@ -213,6 +216,32 @@ TEST_F(Buying, AnOpenCartFollowsOtherSheetsAndTheSettings) {
     EXPECT_TRUE(sees("$206,50"));
     EXPECT_EQ(textOf(texts().enterQuantity()), "10,00");
     screenshot("cart-german");
+}
+
+TEST_F(Buying, TheCartsClearAllKeepsItsWholeLabelInALongLanguageAndLargeText) {
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale{"en_US"}); });
+    QLocale::setDefault(QLocale{"pl_PL"});
+    cart() = {{apples, 0, 10}};
+    startSignedIn();
+    tap(texts().shoppingCart());
+    const QString label = texts().clearAll();
+    ASSERT_EQ(label, "Wyczyść wszystko");
+    // 1.5 is the text size "System" on a desktop of 144 dots per inch.
+    for (const double factor : {1.0, 1.5}) {
+        Appearance::apply({.textScale = TilvanaDesktopLayout::desktopUiTextScaler(factor)});
+        settle();
+        int captions = 0;
+        for (const QWidget* widget : window().findChildren<QWidget*>()) {
+            const auto* element = dynamic_cast<const Element*>(widget);
+            if (element && element->isVisible() && element->semantics().name == label
+                && element->semantics().role == QAccessible::StaticText) {
+                ++captions;
+                EXPECT_GE(widget->width(), element->demand().width) << "The label is cut off at " << factor;
+            }
+        }
+        EXPECT_EQ(captions, 1);
+    }
+    screenshot("cart-polish-large-text");
 }
 
 TEST_F(Buying, RemovesALineAndClearsTheCart) {

@@ -47,7 +47,7 @@ View CartModal::buildHeader() {
         .onPressed = enabledIf(!m_cart->isChanging(), action(&CartModal::confirmClear)),
         .icon = Icon::Trash,
         .isSecondary = true,
-        .width = 140,
+        .minWidth = 140,
         .padding = Insets{8, 0},
         .backgroundColor = mix(backgroundColor(), textColor(), pick(0.05, 0.09)),
     }};

@@ -67,6 +67,7 @@ View describe(const OrvantaButton::Options& button) {
         button.backgroundColor, button.foregroundColor};
     const double height = OrvantaButton::resolveLabelButtonHeight(button.height);
     const bool isCircle = button.label.isEmpty() && button.icon && !button.width;
+    const bool hugsCaption = !button.width && button.minWidth;
     const View view = surface(
         {
             .onTap = enabledIf(look.isEnabled, button.onPressed),
@@ -76,13 +77,16 @@ View describe(const OrvantaButton::Options& button) {
         },
         look,
         {
-            .width = isCircle ? height : button.width.value_or(defaultWidth),
+            .width = isCircle ? std::optional{height}
+                : hugsCaption ? std::nullopt
+                              : std::optional{button.width.value_or(defaultWidth)},
             .height = height,
+            .minWidth = button.minWidth.value_or(0),
             .padding = button.padding.value_or(Insets{isCircle ? 0.0 : 18.0, 0}),
             .radius = button.borderRadius.value_or(isCircle ? fill : 10),
         },
         caption(button, look.ink()));
-    return button.width || isCircle ? view : Center{view};
+    return button.width || isCircle || hugsCaption ? view : Center{view};
 }
 
 } // namespace

@@ -16,6 +16,8 @@ struct OrvantaButton : View {
         /// `fill` for the full width. Without one the button is 200 wide and centred, or a circle if it has only an
         /// icon.
         std::optional<double> width;
+        /// Without a width, the button is as wide as its icon and label instead, and at least this wide.
+        std::optional<double> minWidth;
         /// 48 and 56 are drawn 32.
         double height = 48;
         std::optional<Insets> padding;
