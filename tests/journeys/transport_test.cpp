@@ -3,9 +3,12 @@
 #include "sandbox/order_seed.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
+#include "services/design/tilvana_desktop_layout.h"
+#include "services/localization/app_localizations.h"
 #include "toolkit/view/appearance.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace SeededOrder = sandbox::SeededOrder;
 using sandbox::Script;
@@ -142,6 +145,40 @@ TEST_F(TransportJourney, AnAuctionGetsABidThatIsAcceptedWithASplitAndPaidWithThe
     EXPECT_EQ(charged(SeededOrder::transportNew), 1);
     EXPECT_EQ(market.buyer().orders.size(), 1u) << "The remainder became an order of its own";
     EXPECT_EQ(server.requests("POST /api/orders/*/send-invoice").size(), 1u);
+}
+
+// In a long language and large text the methods are more than the sheet shows, and its bar lies over their right edge.
+TEST_F(TransportJourney, TheShippingPaymentMethodsKeepTheirCornersClearOfTheScrollBar) {
+    order(SeededOrder::transportNew).set("total_quantity", 20);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    ASSERT_TRUE(sees("Pay Shipping Cost"));
+    const auto restore = qScopeGuard([before = Appearance::current()] {
+        setTextLocale("en");
+        Appearance::apply(before);
+    });
+    setTextLocale("pl");
+    // 1.5 is the text size "System" on a desktop of 144 dots per inch.
+    Appearance::apply({.textScale = TilvanaDesktopLayout::desktopUiTextScaler(1.5)});
+    settle();
+    QWidget& first = find(texts().creditOrDebitCard());
+    const QScrollBar* bar = nullptr;
+    for (const QScrollBar* candidate : window().findChildren<QScrollBar*>()) {
+        if (candidate->isVisible() && candidate->orientation() == Qt::Vertical
+            && candidate->parentWidget()->isAncestorOf(&first))
+            bar = candidate;
+    }
+    ASSERT_NE(bar, nullptr) << "The methods scroll";
+    const int barLeft = bar->mapTo(&window(), QPoint{}).x();
+    for (const QString& method : {texts().creditOrDebitCard(), texts().t("sepa_direct_debit"),
+             texts().t("ach_direct_debit"), texts().t("wire_transfer"), texts().t("net_30"), texts().t("net_60")}) {
+        const QWidget& row = find(method);
+        EXPECT_LE(row.mapTo(&window(), QPoint{row.width(), 0}).x(), barLeft) << method.toStdString();
+    }
+    hover(first);
+    screenshot("transport-payment-polish-large-text");
 }
 
 // An amount fills from the right: a digit typed in the middle shifts every digit, and the caret goes back to the end.

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 
@@ -150,6 +151,39 @@ TEST_F(ViewTest, TheWheelPassesOverARowToItsPageAndTheHoverFollows) {
     EXPECT_EQ(areaOf("Chips").topLeft(), QPoint(-72, -72));
     turnWheel({300, 30}, {-120, 0});
     EXPECT_EQ(areaOf("Below hovered").top(), -12);
+}
+
+TEST_F(ViewTest, ScrollingContentKeepsClearOfTheBarThatLiesOverIt) {
+    const auto rows = [](int count) {
+        Views column;
+        for (int row = 0; row < count; ++row)
+            column.push_back(Box{{.height = 60, .color = Colors::black}, Text{QString{"Row %1"}.arg(row)}});
+        return Column{column};
+    };
+    struct Case {
+        int rows;
+        double paddingRight;
+        bool scrolls;
+        int right;
+    };
+    // The window is 600 wide; -1 stands for the left edge of the bar.
+    for (const auto& [count, paddingRight, scrolls, right] : {
+             Case{3, 0, false, 600},
+             Case{40, 0, true, -1},
+             Case{40, 4, true, -1},
+             Case{40, 16, true, 600 - 16},
+         }) {
+        show(Scroll{{.padding = {0, 0, paddingRight, 0}}, rows(count)});
+        QScrollBar* bar = nullptr;
+        for (QScrollBar* candidate : window().findChildren<QScrollBar*>())
+            bar = candidate->isVisible() ? candidate : bar;
+        ASSERT_EQ(bar != nullptr, scrolls) << count << " rows";
+        // The column stretches the rows, and each row its text.
+        const QRect row = areaOf("Row 0");
+        const int expected = right < 0 ? bar->mapTo(&window(), QPoint{}).x() : right;
+        EXPECT_EQ(row.right() + 1, expected) << count << " rows, padded " << paddingRight;
+        closeWindow();
+    }
 }
 
 TEST_F(ViewTest, TextSizesAreFractional) {

@@ -129,17 +129,34 @@ private:
         return Element::measureHeight(contentWidth - paddingSize().width()) + paddingSize().height();
     }
 
+    /// The bar lies over the content, so while the content scrolls it keeps clear of the bar: its padding on the
+    /// bar's side is at least as wide as the bar.
+    int barGutter() const {
+        const int room = barThickness - m_options.padding.margins().right();
+        if (!isVertical() || !m_options.showsBar || room <= 0 || heightFor(width()) <= height())
+            return 0;
+        return room;
+    }
+
+    QMargins contentMargins() const { return m_options.padding.margins() + QMargins{0, 0, m_gutter, 0}; }
+
     QSize contentSize() const {
-        return size().expandedTo(isVertical() ? QSize{0, heightFor(width())} : QSize{demand().width, 0});
+        if (!isVertical())
+            return size().expandedTo(QSize{demand().width, 0});
+        const int contentHeight = m_gutter == 0
+            ? heightFor(width())
+            : Element::measureHeight(width() - paddingSize().width() - m_gutter) + paddingSize().height();
+        return size().expandedTo(QSize{0, contentHeight});
     }
 
     void placeContent() {
         const QPoint origin = isVertical() ? QPoint{0, -m_bar.value()} : QPoint{-m_bar.value(), 0};
         if (child())
-            child()->placeStretched(QRect{origin, contentSize()}.marginsRemoved(m_options.padding.margins()));
+            child()->placeStretched(QRect{origin, contentSize()}.marginsRemoved(contentMargins()));
     }
 
     void arrange() override {
+        m_gutter = barGutter();
         const QSize excess = contentSize() - size();
         m_bar.setOrientation(isVertical() ? Qt::Vertical : Qt::Horizontal);
         m_bar.setPageStep(isVertical() ? height() : width());
@@ -248,6 +265,7 @@ private:
 
     Scroll::Options m_options;
     QScrollBar m_bar{this};
+    int m_gutter = 0;
     double m_draggedOffset = 0;
     Subscription m_controllerRequests;
     Animation m_toEnd{[this] { stepToEnd(); }};
