@@ -34,6 +34,7 @@ TEST_F(DriversJourney, TheBuyerPicksAFreeDriverDirectly) {
     openGrainOrder();
     EXPECT_TRUE(sees("Required wagon: Grain"));
     EXPECT_TRUE(sees("6 drivers • 6 free • 0 occupied")) << "Only grain wagons, and only free ones";
+    EXPECT_TRUE(sees("grain_tipper")) << "A row names the vehicle in the driver's own word, not its category";
     EXPECT_EQ(server.requests("GET /api/orders/1063/available-drivers")[0].query.toString(),
         "radius_km=100.0&include_occupied=true");
     EXPECT_FALSE(server.requests("GET /router/route/v1/driving/*").empty());

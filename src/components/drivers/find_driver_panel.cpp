@@ -110,6 +110,7 @@ View driverRow(const std::shared_ptr<DriverSearch>& search, const Json& driver, 
     const QColor status = occupied ? occupiedRed : textColor();
     const QString name = driverDisplayName(driver);
     const Json rating = driver["rating"];
+    // The driver's own word for the vehicle, as he gave it; the header names the category that the order needs.
     const QString vehicle = driver["vehicle_type"].textOr();
     const auto distance = driverDistanceCompact(driver, context);
     const QString sections = driverSectionsDetail(driver);
