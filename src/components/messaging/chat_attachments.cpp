@@ -8,6 +8,7 @@
 #include "services/design/orvanta.h"
 #include "services/design/picture_view.h"
 #include "services/design/pictures/picture_codec.h"
+#include "services/design/saved_file.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -334,9 +335,10 @@ Task<> downloadFile(QString address, QString name) {
         co_return;
     }
     const QString path = freeDownloadPath(directory, name);
-    QFile target{path};
-    if (!target.open(QIODevice::NewOnly) || target.write(found->body) != found->body.size()) {
-        showError("Error downloading file: " + target.errorString());
+    try {
+        SavedFile::write(path, found->body, SavedFile::IfTaken::Fail);
+    } catch (const Failure& failure) {
+        showError("Error downloading file: " + failure.message());
         co_return;
     }
     TopNotification::success({}, texts().downloadedToPath(shownDownloadLocation(path)));
