@@ -93,6 +93,18 @@ protected:
         return paths;
     }
 
+    /// Whether a pixel of the window has that colour.
+    bool shows(QColor colour) const {
+        const QImage picture = window().grab().toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     sandbox::Marketplace market{server};
 
 protected:
@@ -353,6 +365,24 @@ TEST_F(ChatTest, AFileThatStopsMovingForAMinuteGoesThroughTheCloudAndTheTextStay
     EXPECT_FALSE(isPending(chat->messages().back()));
     EXPECT_EQ(textOf("Type a message..."), "") << "The text arrived before the file";
     EXPECT_FALSE(sees("Selected files (1/2):"));
+}
+
+TEST_F(ChatTest, OnlyAPictureOnItsWayIsShownFromThisComputer) {
+    QImage elsewhere{40, 30, QImage::Format_RGB32};
+    elsewhere.fill(Qt::red);
+    const QString path = m_folder.filePath("elsewhere.png");
+    ASSERT_TRUE(elsewhere.save(path));
+    const Json named{{"id", 1}, {"sender_id", "member"}, {"current_user_id", "demo"}, {"message_type", "image"},
+        {"content", "elsewhere.png"}, {"isPending", true}, {"local_file_path", path}};
+    server.script("GET /api/messages/conversations/*/messages", {.reply = Reply::ok({{"data", Json::Array{named}}})});
+    ASSERT_EQ(open("member")->messages().size(), 1u);
+    EXPECT_FALSE(shows(Qt::red)) << "A message of the backend names no file of this computer";
+
+    attachPicture("crates.png");
+    server.script(uploadPattern, {.delivery = Delivery::Held});
+    tap("Send Message");
+    EXPECT_TRUE(shows(Qt::darkGreen)) << "The picture on its way shows from where it was picked";
+    release();
 }
 
 TEST_F(ChatDownloadTest, AFileOnAFullDiskIsToldAsNotSavedAndLeavesNothing) {
