@@ -8,6 +8,7 @@
 #include "services/design/orvanta.h"
 #include "services/design/picture_view.h"
 #include "services/design/pictures/picture_codec.h"
+#include "services/design/saved_file.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -166,15 +167,19 @@ void ChatModal::removeFileFromPreview(int index) {
 }
 
 Task<> ChatModal::sendFileMessage(ChatAttachment file, QString token) {
-    if (!showPending({m_thread.conversationId, m_currentUsername, file.name, file.type, file.path}))
+    const auto pending = showPending({m_thread.conversationId, m_currentUsername, file.name, file.type});
+    if (!pending)
         co_return;
+    m_pendingFiles.keep(*pending, file.path);
     try {
         auto upload = co_await uploadChatFileViaBackend(file, token);
         if (!upload)
             upload = co_await uploadViaCloud(file, token);
+        m_pendingFiles.forget(*pending);
         confirmPending(m_messages, file.name, file.type, upload->messageId, upload->fileUrl);
         changed();
     } catch (const Failure&) {
+        m_pendingFiles.forget(*pending);
         removePending(m_messages, file.name, file.type);
         changed();
         throw;
@@ -216,7 +221,7 @@ View ChatModal::buildImageMessage(const Json& message) {
     const QString address = message.first({"file_url", "fileUrl"}).textOr();
     const QString name = message["content"].textOr("Image");
     const QStringList candidates = buildFileUrlCandidates(address);
-    const QString localPath = message["local_file_path"].textOr();
+    const std::optional<QString> localPath = m_pendingFiles.of(message);
     View picture;
     if (!candidates.isEmpty()) {
         picture = Stack{
@@ -225,8 +230,8 @@ View ChatModal::buildImageMessage(const Json& message) {
                 Box{{.padding = 4, .color = withAlpha(Colors::black, 0.45), .radius = 8},
                     IconView{Icon::CornersOut, 14, Colors::white}}},
         };
-    } else if (!localPath.isEmpty()) {
-        picture = Screen::local<LocalPictureState>(localPath);
+    } else if (localPath) {
+        picture = Screen::local<LocalPictureState>(*localPath);
     } else {
         picture = Center{IconView{Icon::Image, 32, hintColor(0.5)}};
     }
@@ -334,9 +339,10 @@ Task<> downloadFile(QString address, QString name) {
         co_return;
     }
     const QString path = freeDownloadPath(directory, name);
-    QFile target{path};
-    if (!target.open(QIODevice::NewOnly) || target.write(found->body) != found->body.size()) {
-        showError("Error downloading file: " + target.errorString());
+    try {
+        SavedFile::write(path, found->body, SavedFile::IfTaken::Fail);
+    } catch (const Failure& failure) {
+        showError("Error downloading file: " + failure.message());
         co_return;
     }
     TopNotification::success({}, texts().downloadedToPath(shownDownloadLocation(path)));

@@ -158,14 +158,14 @@ Task<> ChatModal::sendMessage() {
     }
 }
 
-bool ChatModal::showPending(const PendingMessage& pending) {
+std::optional<Json> ChatModal::showPending(const PendingMessage& pending) {
     const Json entry = pending.entry(Clock::now());
     if (!mounted())
-        return false;
+        return std::nullopt;
     m_messages.push_back(entry);
     changed();
     scrollToBottom();
-    return true;
+    return entry;
 }
 
 Task<> ChatModal::sendTextMessage(QString text, QString token) {

@@ -64,7 +64,7 @@ private:
     Task<> sendMessage();
     Task<> sendTextMessage(QString text, QString token);
     /// The entry that waits for the backend joins the thread, unless the sheet has closed.
-    bool showPending(const PendingMessage& pending);
+    std::optional<Json> showPending(const PendingMessage& pending);
     /// Of what the send delivered, only what is still there leaves the input and the strip; an empty text leaves the
     /// input alone.
     void clearSent(const QString& typed, const std::vector<ChatAttachment>& files);
@@ -89,6 +89,7 @@ private:
     QString m_currentUsername;
     QString m_profileImage;
     std::vector<ChatAttachment> m_selectedFiles;
+    PendingFiles m_pendingFiles;
     TextController m_input;
     ScrollController m_scroll;
 };

@@ -36,7 +36,7 @@ bool isPending(const Json& message) {
 }
 
 Json PendingMessage::entry(const QDateTime& now) const {
-    Json entry{
+    return {
         {"id", now.toMSecsSinceEpoch()},
         {"sender_id", username},
         {"receiver_id", conversationId},
@@ -46,16 +46,28 @@ Json PendingMessage::entry(const QDateTime& now) const {
         {"current_user_id", username},
         {"isPending", true},
     };
-    if (!localPath.isEmpty())
-        entry.set("local_file_path", localPath);
-    return entry;
+}
+
+void PendingFiles::keep(const Json& entry, const QString& path) {
+    m_files.emplace_back(entry, path);
+}
+
+void PendingFiles::forget(const Json& entry) {
+    std::erase_if(m_files, [&](const auto& file) { return file.first == entry; });
+}
+
+std::optional<QString> PendingFiles::of(const Json& message) const {
+    if (!isPending(message))
+        return std::nullopt;
+    const auto file = std::ranges::find(m_files, message, &std::pair<Json, QString>::first);
+    return file == m_files.end() ? std::nullopt : std::optional{file->second};
 }
 
 bool confirmPending(Json::Array& messages, const QString& content, const QString& type, const Json& id,
     const QString& fileUrl) {
     for (Json& message : messages) {
         if (isPending(message) && message["content"].textOr() == content && messageTypeOf(message) == type) {
-            message.remove("isPending").remove("local_file_path").set("id", id);
+            message.remove("isPending").set("id", id);
             if (!fileUrl.isEmpty())
                 message.set("file_url", fileUrl);
             return true;

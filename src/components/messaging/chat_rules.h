@@ -35,10 +35,22 @@ struct PendingMessage {
     QString username;
     QString content;
     QString type = "text";
-    /// The picked file of an attachment.
-    QString localPath;
 
     Json entry(const QDateTime& now) const;
+};
+
+/// The picked files of the attachments on their way, each kept beside the entry that the thread shows for it until
+/// the backend has the file. Only such an entry is shown from this computer: a message that the backend sends never
+/// names a file here.
+class PendingFiles {
+public:
+    void keep(const Json& entry, const QString& path);
+    void forget(const Json& entry);
+    /// The picked file of an entry that waits as this program made it; nothing for any other message.
+    std::optional<QString> of(const Json& message) const;
+
+private:
+    std::vector<std::pair<Json, QString>> m_files;
 };
 
 /// The first pending entry of that content and type takes the backend's id, and the file's address if there is one.

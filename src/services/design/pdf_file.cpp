@@ -2,24 +2,18 @@
 
 #include "platform/desktop.h"
 #include "platform/failure.h"
+#include "services/design/saved_file.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
 
 QString documentsFolder() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir{}.mkpath(folder))
+    if (folder.isEmpty())
         throw Failure{"No documents folder", Failure::Kind::Platform};
     return folder;
-}
-
-void write(const QString& path, const QByteArray& bytes) {
-    QSaveFile file{path};
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Failure{"The file could not be written", Failure::Kind::Platform};
 }
 
 Task<PdfFile::Outcome> openWithDefaultApplication(QString path) {
@@ -51,6 +45,6 @@ QString PdfFile::safeName(const QString& stem) {
 
 Task<PdfFile> PdfFile::saveAndOpen(QByteArray bytes, QString stem) {
     const QString path = QDir{documentsFolder()}.filePath(safeName(stem));
-    write(path, bytes);
+    SavedFile::write(path, bytes, SavedFile::IfTaken::Replace);
     co_return PdfFile{.path = path, .outcome = co_await openWithDefaultApplication(path)};
 }

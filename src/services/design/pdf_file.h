@@ -18,7 +18,8 @@ struct PdfFile {
     /// The stem with every character outside A-Z, a-z, 0-9, "_" and "-" replaced, and ".pdf": a text from the
     /// backend cannot leave the folder or name another file.
     static QString safeName(const QString& stem);
-    /// Replaces a file of that name. Fails when the folder or the file cannot be written.
+    /// Replaces a file of that name once the new one is whole. Fails with the system's reason when the folder or the
+    /// file cannot be written, and leaves the earlier file as it was.
     static Task<PdfFile> saveAndOpen(QByteArray bytes, QString stem);
 
     QString path;

@@ -5,6 +5,7 @@
 #include "services/backend/device_storage.h"
 #include "services/design/orvanta_bottom_sheet.h"
 #include "support/console_lines.h"
+#include "support/full_disk.h"
 #include "support/window_test.h"
 
 #include <QCryptographicHash>
@@ -92,10 +93,42 @@ protected:
         return paths;
     }
 
+    /// Whether a pixel of the window has that colour.
+    bool shows(QColor colour) const {
+        const QImage picture = window().grab().toImage();
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixelColor(x, y) == colour)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     sandbox::Marketplace market{server};
 
-private:
+protected:
     QTemporaryDir m_folder;
+};
+
+/// A home of the test's own, with no downloads folder until something makes one.
+class ChatDownloadTest : public ChatTest {
+protected:
+    ChatDownloadTest() : m_home(qgetenv("HOME")) { qputenv("HOME", m_folder.path().toUtf8()); }
+    ~ChatDownloadTest() override { qputenv("HOME", m_home); }
+
+    QDir downloads() const { return QDir{m_folder.filePath("Downloads")}; }
+    /// Every file that the folder holds, hidden ones too.
+    QStringList saved() const { return downloads().entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+    void download(const QString& name, const QByteArray& bytes) {
+        server.script("GET /uploads/chat/" + name, {.reply = Reply{.body = bytes, .contentType = "application/pdf"}});
+        spawn(ChatFiles::downloadFile("/uploads/chat/" + name, name));
+        settle();
+    }
+
+private:
+    const QByteArray m_home;
 };
 
 TEST_F(ChatTest, AnotherUsersNameStaysOneSegmentOfEveryPath) {
@@ -332,6 +365,54 @@ TEST_F(ChatTest, AFileThatStopsMovingForAMinuteGoesThroughTheCloudAndTheTextStay
     EXPECT_FALSE(isPending(chat->messages().back()));
     EXPECT_EQ(textOf("Type a message..."), "") << "The text arrived before the file";
     EXPECT_FALSE(sees("Selected files (1/2):"));
+}
+
+TEST_F(ChatTest, OnlyAPictureOnItsWayIsShownFromThisComputer) {
+    QImage elsewhere{40, 30, QImage::Format_RGB32};
+    elsewhere.fill(Qt::red);
+    const QString path = m_folder.filePath("elsewhere.png");
+    ASSERT_TRUE(elsewhere.save(path));
+    const Json named{{"id", 1}, {"sender_id", "member"}, {"current_user_id", "demo"}, {"message_type", "image"},
+        {"content", "elsewhere.png"}, {"isPending", true}, {"local_file_path", path}};
+    server.script("GET /api/messages/conversations/*/messages", {.reply = Reply::ok({{"data", Json::Array{named}}})});
+    ASSERT_EQ(open("member")->messages().size(), 1u);
+    EXPECT_FALSE(shows(Qt::red)) << "A message of the backend names no file of this computer";
+
+    attachPicture("crates.png");
+    server.script(uploadPattern, {.delivery = Delivery::Held});
+    tap("Send Message");
+    EXPECT_TRUE(shows(Qt::darkGreen)) << "The picture on its way shows from where it was picked";
+    release();
+}
+
+TEST_F(ChatDownloadTest, AFileOnAFullDiskIsToldAsNotSavedAndLeavesNothing) {
+    for (const qint64 size : {qint64{1024}, qint64{1024 * 1024}}) {
+        const QString name = size > 1024 ? "large.pdf" : "small.pdf";
+        const QByteArray bytes = "%PDF-1.4\n" + QByteArray(size, 'x');
+        ASSERT_TRUE(downloads().mkpath("."));
+        {
+            const FullDisk full;
+            download(name, bytes);
+        }
+        EXPECT_TRUE(sees("Error downloading file: File too large")) << name.toStdString();
+        EXPECT_EQ(saved(), QStringList{}) << name.toStdString();
+        advance(4s);
+
+        download(name, bytes);
+        EXPECT_TRUE(sees("Downloaded to Downloads/" + name)) << "The name is free again";
+        QFile file{downloads().filePath(name)};
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == bytes) << "Every byte";
+        file.remove();
+        advance(4s);
+    }
+}
+
+TEST_F(ChatDownloadTest, AMissingDownloadsFolderIsMade) {
+    ASSERT_FALSE(downloads().exists());
+    download("note.pdf", "%PDF-1.4\n");
+    EXPECT_TRUE(sees("Downloaded to Downloads/note.pdf"));
+    EXPECT_EQ(saved(), QStringList{"note.pdf"});
 }
 
 TEST_F(ChatTest, APictureWithoutANameHasNoCaption) {
