@@ -3,7 +3,7 @@
 #include "components/display/display_rules.h"
 #include "components/drivers/delivery_geocoding.h"
 #include "components/drivers/route_service.h"
-#include "components/orders/charge_doubt_view.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/coordinate_rules.h"
 #include "components/orders/order_rules.h"
 #include "components/orders/remainder_order_sheet.h"
@@ -181,7 +181,7 @@ Task<> DriverSearch::refreshDriverToPickupLeg1Batch() {
 }
 
 bool DriverSearch::maySelect() const {
-    return isOpen() && m_charges->isFree(OrderMoney::Shipping) && !hasDirectRequest();
+    return isOpen() && m_charges->isFree(Money::Shipping) && !hasDirectRequest();
 }
 
 std::optional<qint64> DriverSearch::validDriverId(const Json& driver) const {
@@ -235,7 +235,7 @@ Task<> DriverSearch::select(Json driver, std::optional<qint64> sectionIndex, std
     std::optional<RemainderOrder> remainder;
     {
         // Held until the requests have ended, also while the sheet shows another member or another sheet the order.
-        const auto claim = m_charges->claim(OrderMoney::Shipping);
+        const auto claim = m_charges->claim(Money::Shipping);
         if (!claim)
             co_return;
         remainder = co_await request(driver, *id, sectionIndex, split);
@@ -285,7 +285,7 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(Json driver, qint64 dr
         }
         // The sheet that shows the order now learns of the request from the order itself.
         if (!isShown())
-            m_charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::Order);
+            m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
         if (!split) {
             if (!isOpen())
                 co_return std::nullopt;
@@ -323,7 +323,7 @@ Task<Json> DriverSearch::sendSelection(ApiService::DriverSelection selection, Co
             co_return Json();
         }
         // Only the order, read again, tells whether it has a driver.
-        leaveChargeInDoubt(m_charges, OrderMoney::Shipping, OrderCharges::Record::Order, where);
+        leaveChargeInDoubt(m_charges, Money::Shipping, OrderCharges::Record::Order, where);
         co_return Json();
     }
 }

@@ -52,9 +52,9 @@ public:
     std::vector<Json> sortedDrivers() const;
 
     /// A charge of the order's shipping runs, this selection or another road's, from this sheet or another.
-    bool isSelecting() const { return m_charges->isUnderWay(OrderMoney::Shipping); }
+    bool isSelecting() const { return m_charges->isUnderWay(Money::Shipping); }
     /// The last selection got no answer, and the order has not been read since.
-    bool isSelectionInDoubt() const { return m_charges->isInDoubt(OrderMoney::Shipping); }
+    bool isSelectionInDoubt() const { return m_charges->isInDoubt(Money::Shipping); }
     const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
     /// A driver has been asked for this order, by this sheet or before it opened.
     bool hasDirectRequest() const;

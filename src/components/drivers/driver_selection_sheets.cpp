@@ -1,7 +1,7 @@
 #include "components/drivers/driver_selection_sheets.h"
 
 #include "components/drivers/section_rules.h"
-#include "components/orders/charge_doubt_view.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/driver_split_sheet.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/orders/quantity_rules.h"
@@ -97,7 +97,7 @@ public:
         // selection.
         watch(*m_search);
         const ConfirmationFigures& figures = m_figures;
-        const bool isBlocked = !m_search->orderCharges()->isFree(OrderMoney::Shipping) || m_search->hasDirectRequest();
+        const bool isBlocked = !m_search->orderCharges()->isFree(Money::Shipping) || m_search->hasDirectRequest();
         const QString price = figures.price ? m_search->session().money(*figures.price) : QString();
         Views details;
         if (!figures.rating.isNull() || !figures.vehicle.isEmpty())
@@ -355,7 +355,7 @@ Task<> showDriverSplit(std::shared_ptr<DriverSearch> search, Json driver, QStrin
         .isBusy =
             [weak = std::weak_ptr(search)] {
                 const auto self = weak.lock();
-                return self && !self->orderCharges()->isFree(OrderMoney::Shipping);
+                return self && !self->orderCharges()->isFree(Money::Shipping);
             },
     });
     if (isConfirmed)

@@ -2,7 +2,7 @@
 
 #include "components/drivers/driver_selection_sheets.h"
 #include "components/drivers/section_rules.h"
-#include "components/orders/charge_doubt_view.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/order_sheet_style.h"
 #include "services/design/orvanta.h"
 #include "services/design/tilvana_spinner.h"

@@ -61,9 +61,9 @@ public:
             },
             OrvantaButton{{
                 .label = "Create Split Order",
-                .onPressed = enabledIf(m_charges->isFree(OrderMoney::Shipping), action(&ManualSplitSheet::confirm)),
+                .onPressed = enabledIf(m_charges->isFree(Money::Shipping), action(&ManualSplitSheet::confirm)),
                 .icon = Icon::Check,
-                .isLoading = m_charges->isUnderWay(OrderMoney::Shipping),
+                .isLoading = m_charges->isUnderWay(Money::Shipping),
                 .width = fill,
             }},
             OrvantaButton{
@@ -100,7 +100,7 @@ private:
         }
         std::optional<RemainderOrder> remainder;
         {
-            const auto claim = m_charges->claim(OrderMoney::Shipping);
+            const auto claim = m_charges->claim(Money::Shipping);
             if (!claim)
                 co_return;
             remainder = co_await executeManualSplit(first, m_total.quantity - first);

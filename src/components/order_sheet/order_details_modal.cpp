@@ -70,9 +70,9 @@ Task<> OrderDetailsModal::refreshOrderData() {
     const std::shared_ptr<OrderCharges> charges = m_session->chargesOf(m_session->shownId().value_or(0));
     const OrderCharges::ReadMark began = charges->beginRead();
     if (const auto server = co_await m_session->refresh()) {
-        if (!charges->isStale(OrderMoney::Shipping, began))
+        if (!charges->isStale(Money::Shipping, began))
             m_parts.shipping->applyRefresh(*server);
-        if (!charges->isStale(OrderMoney::WaitingCharges, began))
+        if (!charges->isStale(Money::WaitingCharges, began))
             m_parts.waiting->applyRefresh(*server);
         charges->takeOrderRead(began);
     }

@@ -1,5 +1,5 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/order_sheet/order_sections.h"
-#include "components/orders/charge_doubt_view.h"
 #include "components/orders/order_sheet_style.h"
 #include "services/design/detail_rows.h"
 #include "services/design/orvanta.h"

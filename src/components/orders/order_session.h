@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/orders/order_charges.h"
+#include "components/money/order_charges.h"
 #include "toolkit/json.h"
 
 /// The order sheet's own copy of the order, for as long as the sheet is open. The sheet's sections read it; other

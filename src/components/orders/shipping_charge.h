@@ -17,9 +17,9 @@ public:
     const std::optional<QString>& paymentType() const { return m_paymentType; }
     const std::optional<QString>& dueDate() const { return m_dueDate; }
     /// A charge of the shipping runs, by any road and from any sheet.
-    bool isCharging() const { return orderCharges()->isUnderWay(OrderMoney::Shipping); }
+    bool isCharging() const { return orderCharges()->isUnderWay(Money::Shipping); }
     /// The last charge got no answer, and the order has not been read since.
-    bool isChargeInDoubt() const { return orderCharges()->isInDoubt(OrderMoney::Shipping); }
+    bool isChargeInDoubt() const { return orderCharges()->isInDoubt(Money::Shipping); }
 
     /// A refreshed record: the incoterm decides who pays only when it comes along.
     void applyRefresh(const Json& order);

@@ -1,6 +1,6 @@
 #include "components/orders/waiting_charges.h"
 
-#include "components/orders/charge_doubt_view.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/session/reply_rules.h"
 #include "services/backend/api_service.h"
 #include "services/design/top_notification.h"
@@ -46,7 +46,7 @@ qint64 WaitingCharges::chargeableSeconds() const {
 
 Task<> WaitingCharges::pay() {
     // One payment of the order's waiting charges at a time in the whole program, held until its request has ended.
-    const auto claim = orderCharges()->claim(OrderMoney::WaitingCharges);
+    const auto claim = orderCharges()->claim(Money::WaitingCharges);
     if (!claim)
         co_return;
     const QString amount = session().money(m_amount);
@@ -56,7 +56,7 @@ Task<> WaitingCharges::pay() {
         if (!isShown()) {
             // The sheet that shows the order now learns of the payment from the order itself.
             if (reply["success"].isTrue())
-                orderCharges()->awaitRead(OrderMoney::WaitingCharges, OrderCharges::Record::Order);
+                orderCharges()->awaitRead(Money::WaitingCharges, OrderCharges::Record::Order);
             co_return;
         }
         if (reply["success"].isTrue()) {
@@ -70,7 +70,7 @@ Task<> WaitingCharges::pay() {
         }
     } catch (const Failure& failure) {
         if (leavesOutcomeOpen(failure)) {
-            leaveChargeInDoubt(orderCharges(), OrderMoney::WaitingCharges, OrderCharges::Record::Order, where,
+            leaveChargeInDoubt(orderCharges(), Money::WaitingCharges, OrderCharges::Record::Order, where,
                 texts().error());
         } else if (isShown()) {
             TopNotification::error(where, failure.text(), texts().error());

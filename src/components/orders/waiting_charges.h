@@ -13,9 +13,9 @@ public:
     std::optional<double> ratePerHour() const { return m_ratePerHour; }
     bool isPaid() const { return m_isPaid; }
     /// A payment of them runs, from this sheet or another.
-    bool isPaying() const { return orderCharges()->isUnderWay(OrderMoney::WaitingCharges); }
+    bool isPaying() const { return orderCharges()->isUnderWay(Money::WaitingCharges); }
     /// The last payment got no answer, and the order has not been read since.
-    bool isPaymentInDoubt() const { return orderCharges()->isInDoubt(OrderMoney::WaitingCharges); }
+    bool isPaymentInDoubt() const { return orderCharges()->isInDoubt(Money::WaitingCharges); }
     /// The waited time beyond the free minutes.
     qint64 chargeableSeconds() const;
     /// Owed and not yet paid.

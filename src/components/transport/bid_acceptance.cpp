@@ -1,6 +1,6 @@
 #include "components/transport/bid_acceptance.h"
 
-#include "components/orders/charge_doubt_view.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/driver_split_sheet.h"
 #include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
@@ -239,7 +239,7 @@ Task<BidAcceptance::Answer> BidAcceptance::accept() {
     TopNotification::success(banners, acceptedBanner(m_bid, autoCharge));
     if (!isShown()) {
         // The sheet that shows the order now learns of the acceptance from the order and its auction.
-        m_auction->orderCharges()->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        m_auction->orderCharges()->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
         co_return Answer::Accepted;
     }
     m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
@@ -258,9 +258,9 @@ BidAcceptance::Answer BidAcceptance::unanswered(const Failure& failure, const Co
     // and its shipping is still owed.
     const std::shared_ptr<OrderCharges>& charges = m_auction->orderCharges();
     if (mayCharge()) {
-        leaveChargeInDoubt(charges, OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction, banners);
+        leaveChargeInDoubt(charges, Money::Shipping, OrderCharges::Record::OrderAndAuction, banners);
     } else {
-        charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::OrderAndAuction);
+        charges->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
         TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
     }
     return Answer::Unknown;

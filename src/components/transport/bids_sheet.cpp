@@ -1,4 +1,4 @@
-#include "components/orders/charge_doubt_view.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/order_rules.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/transport/transport_auction.h"

@@ -1,4 +1,4 @@
-#include "components/orders/charge_doubt_view.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/shipping_charge.h"
 #include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
@@ -68,7 +68,7 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     // One charge of the order's shipping at a time in the whole program, by whatever road: the claim holds from the
     // tap to the outcome.
     const std::shared_ptr<OrderCharges> charges = charge->orderCharges();
-    const auto claim = charges->claim(OrderMoney::Shipping);
+    const auto claim = charges->claim(Money::Shipping);
     if (!claim)
         co_return;
     // The charge is for the order that was shown at the tap, whatever the sheet shows by the time it is sent.
@@ -108,11 +108,11 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
         if (charge->isCurrent())
             charge->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
         else
-            charges->awaitRead(OrderMoney::Shipping, OrderCharges::Record::Order);
+            charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
         TopNotification::success(where, outcome.message);
     } catch (const Failure& failure) {
         if (!leavesOutcomeOpen(failure))
             co_return TopNotification::error(where, failure.text(), "Payment failed");
-        leaveChargeInDoubt(charges, OrderMoney::Shipping, OrderCharges::Record::Order, where);
+        leaveChargeInDoubt(charges, Money::Shipping, OrderCharges::Record::Order, where);
     }
 }

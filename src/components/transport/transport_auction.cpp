@@ -123,7 +123,7 @@ Task<> TransportAuction::load() {
         if (const auto read = readAuctionReply(reply)) {
             m_auction = read->auction;
             m_bids = read->bids;
-            if (!orderCharges()->isStale(OrderMoney::Shipping, began))
+            if (!orderCharges()->isStale(Money::Shipping, began))
                 shipping()->applyAuction(read->incoterm, read->buyerPaysShipping, read->shippingPaymentStatus,
                     read->shippingPaymentType, read->shippingPaymentDueDate);
             if (shipping()->cost() == 0) {
@@ -322,7 +322,7 @@ Task<> TransportAuction::acceptBid(Json bid) {
     if (!isShown())
         co_return;
     // Held also while the sheet shows another member, so that the member shown again offers no second acceptance.
-    const auto claim = orderCharges()->claim(OrderMoney::Shipping);
+    const auto claim = orderCharges()->claim(Money::Shipping);
     if (!claim)
         co_return;
     const auto acceptance =

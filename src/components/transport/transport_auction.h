@@ -67,7 +67,7 @@ public:
     bool isPicking() const { return m_isPicking; }
     /// A bid can be accepted: no charge of the order's shipping runs, by any road and from any sheet, and none may
     /// have gone through unseen.
-    bool mayAccept() const { return orderCharges()->isFree(OrderMoney::Shipping); }
+    bool mayAccept() const { return orderCharges()->isFree(Money::Shipping); }
     Mode mode() const { return m_mode; }
     void setMode(Mode mode) { setState(m_mode, mode); }
     const std::shared_ptr<AuctionDraft>& draft() const { return m_draft; }

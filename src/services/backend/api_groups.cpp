@@ -44,7 +44,8 @@ Task<Json> requestPurchaseApproval(qint64 groupId, PurchaseApprovalRequest reque
         {"shipping_cost", request.shippingCost},
         {"shipping_address", request.shippingAddress},
     });
-    return change(Post, {"/groups/{}/approvals", groupId}, body);
+    // The owner is asked for the purchase: a request whose reply is lost may have reached him.
+    return chargingOrFailureReply({Post, {"/groups/{}/approvals", groupId}, bearerRequired(), body, standardTimeout});
 }
 
 Task<Json> getPendingApprovals() {

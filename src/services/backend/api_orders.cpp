@@ -75,7 +75,8 @@ Task<Json> markOrderAsReceived(qint64 orderId) {
 }
 
 Task<Json> closeOrder(qint64 orderId) {
-    return orFailureReply({Delete, {"/orders/{}", orderId}, bearerRequired(), noBody, standardTimeout});
+    // A cancellation whose reply is lost may have been made.
+    return chargingOrFailureReply({Delete, {"/orders/{}", orderId}, bearerRequired(), noBody, standardTimeout});
 }
 
 Task<Json> payBuyerWaitingCharges(Json orderId) {

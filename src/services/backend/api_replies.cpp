@@ -78,12 +78,17 @@ Task<Json> anyStatus(Call call) {
 namespace {
 
 Json chargeReplyOf(const Response& response) {
-    // A 2xx or a 4xx tells through its body what became of the charge; anything else, a 5xx or a redirect, does not.
-    const bool tells =
-        (response.status >= 200 && response.status <= 299) || (response.status >= 400 && response.status <= 499);
+    // Only the finished answer (a 200 or a 201) and a refusal (a 4xx) tell through their body what became of the
+    // request. Anything else says neither yes nor no: a 202 or another 2xx that is not the finished answer, a redirect,
+    // a 5xx.
+    const bool tells = isOkOrCreated(response) || isRefusal(response);
     if (!tells)
         failAsServerError(response);
-    return objectOf(response);
+    Json reply = objectOf(response);
+    // A 4xx says no, whatever its body claims.
+    if (isRefusal(response) && reply["success"].isTrue())
+        reply.set("success", false);
+    return reply;
 }
 
 } // namespace

@@ -62,14 +62,14 @@ Task<Json> raising(Call call, StatusRule rule);
 /// Raises every failure again, behind the prefix and with its kind kept.
 Task<Json> raisingWithPrefix(QString prefix, Call call, Reader read);
 Task<Json> anyStatus(Call call);
-/// The reply object of a charge, whatever its status, but for a failure of the backend (5xx): whether the money moved
-/// is then not known, and it fails as ServerError.
+/// The reply object of a request that moves money or changes an order, for its finished answer (200 or 201) or a
+/// refusal (4xx). For any other status (an unfinished 2xx such as a 202, a redirect, a 5xx) whether it was done is not
+/// known, and it fails as ServerError; a reply that cannot be read fails as Format, also an open outcome.
 Task<Json> charging(Call call);
 /// Never fails, not even for a missing token.
 Task<Json> orFailureReply(Call call, Reader read = objectOf, QString prefix = networkErrorPrefix);
-/// For a request that may charge: the reply object of an answer whatever its status, and a failure reply when it is
-/// not sent. A failure of the exchange or of the backend (5xx) is raised with its kind behind the network prefix, so
-/// that a reply that was lost is never taken for a refusal.
+/// As `charging`, but a request that is not sent gives a failure reply. A failure of the exchange or of the backend
+/// is raised with its kind behind the network prefix, so that a reply that was lost is never taken for a refusal.
 Task<Json> chargingOrFailureReply(Call call);
 /// The reply object of a 200, or else the default.
 Task<Json> orDefault(Call call, Json neutral);

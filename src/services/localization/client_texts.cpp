@@ -1,20 +1,14 @@
 #include "services/localization/client_texts.h"
 
 #include "services/localization/app_localizations.h"
-#include "services/localization/languages.h"
+#include "services/localization/client_text_row.h"
 
 #include <algorithm>
 
 namespace {
 
-/// One text in every language, in the order of `languageCodes`.
-using Row = std::array<const char*, languageCodes.size()>;
-
-QString inForce(const Row& row) {
-    const QByteArray code = texts().lang().toLatin1();
-    const auto language = std::ranges::find(languageCodes, std::string_view{code.constData(), size_t(code.size())});
-    return QString::fromUtf8(row[language == languageCodes.end() ? 0 : language - languageCodes.begin()]);
-}
+using ClientTexts::inForce;
+using ClientTexts::Row;
 
 // clang-format off
 constexpr Row paymentReceived{
@@ -589,6 +583,12 @@ constexpr Row paymentOrderUnreadable{
 } // namespace
 
 namespace ClientTexts {
+
+QString inForce(const Row& row) {
+    const QByteArray code = texts().lang().toLatin1();
+    const auto language = std::ranges::find(languageCodes, std::string_view{code.constData(), size_t(code.size())});
+    return QString::fromUtf8(row[language == languageCodes.end() ? 0 : language - languageCodes.begin()]);
+}
 
 QString paymentReceived() {
     return inForce(::paymentReceived);

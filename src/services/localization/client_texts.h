@@ -30,4 +30,23 @@ QString copy();
 QString invalidApproval();
 QString clearQuiboChatExplanation();
 
+// What is said of a request whose outcome is open.
+QString topUpMayHaveGoneThrough();
+QString walletTellsWhetherItArrived();
+QString driverMayHaveBeenAccepted();
+QString orderTellsWhetherAccepted();
+QString termsMayHaveBeenGranted();
+QString orderTellsWhetherOnTerms();
+QString driverMayHaveBeenAsked();
+QString orderTellsWhetherItHasADriver();
+QString splitMayHaveBeenMade();
+QString orderTellsWhetherSplit();
+QString cancellationMayHaveBeenMade();
+QString orderTellsWhetherCancelled();
+QString approvalMayHaveBeenSent();
+QString approvalNothingTells();
+QString sendAgainQuestion();
+QString nothingTellsAmount();
+QString sendAgain();
+
 } // namespace ClientTexts

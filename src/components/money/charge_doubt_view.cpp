@@ -1,0 +1,66 @@
+#include "components/money/charge_doubt_view.h"
+
+#include "services/design/notice.h"
+#include "services/design/orvanta.h"
+#include "services/design/top_notification.h"
+#include "services/localization/client_texts.h"
+
+DoubtWords doubtWordsOf(RequestKind kind) {
+    using namespace ClientTexts;
+    switch (kind) {
+    case RequestKind::Payment: return {paymentMayHaveGoneThrough(), noAnswerCheckYourAccount()};
+    case RequestKind::TopUp: return {topUpMayHaveGoneThrough(), walletTellsWhetherItArrived()};
+    case RequestKind::Acceptance: return {driverMayHaveBeenAccepted(), orderTellsWhetherAccepted()};
+    case RequestKind::Terms: return {termsMayHaveBeenGranted(), orderTellsWhetherOnTerms()};
+    case RequestKind::DriverRequest: return {driverMayHaveBeenAsked(), orderTellsWhetherItHasADriver()};
+    case RequestKind::Split: return {splitMayHaveBeenMade(), orderTellsWhetherSplit()};
+    case RequestKind::Cancellation: return {cancellationMayHaveBeenMade(), orderTellsWhetherCancelled()};
+    case RequestKind::ApprovalRequest: return {approvalMayHaveBeenSent(), approvalNothingTells()};
+    }
+    return {};
+}
+
+View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKind kind) {
+    const DoubtWords words = doubtWordsOf(kind);
+    return OrvantaNotice{{
+        .icon = filled(Icon::Warning),
+        .title = words.title,
+        .text = words.text,
+        .tone = Tones::amber,
+        .footer = Padding{{0, 6, 0, 0},
+            Align{Qt::AlignLeft,
+                OrvantaButton{{
+                    .label = texts().refresh(),
+                    .onPressed =
+                        [weak = std::weak_ptr(charges)] {
+                            if (const auto held = weak.lock())
+                                held->askForRead();
+                        },
+                    .icon = Icon::ArrowClockwise,
+                    .isSecondary = true,
+                    .height = 36,
+                }}}},
+    }};
+}
+
+void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where, RequestKind kind) {
+    claim.charges()->leaveInDoubt(claim.money(), record);
+    if (claim.isOfSignedInAccount())
+        TopNotification::show(where, doubtWordsOf(kind).title, NotificationType::Warning);
+}
+
+void tellDone(const ChargeClaim& claim, const Context& where, const QString& message) {
+    if (claim.isOfSignedInAccount())
+        TopNotification::success(where, message);
+}
+
+void tellRefused(const ChargeClaim& claim, const Context& where, const QString& message, std::optional<QString> title) {
+    if (claim.isOfSignedInAccount())
+        TopNotification::error(where, message, std::move(title));
+}
+
+void leaveChargeInDoubt(const std::shared_ptr<OrderCharges>& charges, Money money, OrderCharges::Record record,
+    const Context& where, std::optional<QString> title) {
+    charges->leaveInDoubt(money, record);
+    TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough(), std::move(title));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "components/money/order_charges.h"
+
+/// A request that moves money or changes an order, as the buyer hears of its outcome: the words fit what it does.
+enum class RequestKind {
+    /// A charge of an order's money, or of the wallet: waiting charges, shipping, the checkout's wallet payment.
+    Payment,
+    TopUp,
+    /// The acceptance of a bid that charges nothing at once, or whose shipping is on terms.
+    Acceptance,
+    /// Putting the shipping on payment terms.
+    Terms,
+    /// A direct request to a driver that charges nothing at once.
+    DriverRequest,
+    Split,
+    Cancellation,
+    ApprovalRequest,
+};
+
+/// What is said of a request of that kind whose outcome is open: a title that says what may have happened, and what
+/// tells (or that nothing does).
+struct DoubtWords {
+    QString title;
+    QString text;
+};
+DoubtWords doubtWordsOf(RequestKind kind);
+
+/// Stands where a request was offered while its outcome is open, and stays until a read of its subject shows what
+/// became of it. Its button asks the sheet that shows the subject for that read.
+View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKind kind = RequestKind::Payment);
+
+/// The claim's request ended in doubt. Sending it again could do it twice, so every sheet of the subject holds the
+/// money until the subject, read again, tells; the record is that of the account that took the claim, and only that
+/// account hears of it.
+void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where,
+    RequestKind kind = RequestKind::Payment);
+/// Tells of a request's outcome, to the account that took the claim only: another account signed in since hears
+/// nothing of it.
+void tellDone(const ChargeClaim& claim, const Context& where, const QString& message);
+void tellRefused(const ChargeClaim& claim, const Context& where, const QString& message,
+    std::optional<QString> title = {});
+
+/// The former form, for the roads that do not hold their claim yet.
+void leaveChargeInDoubt(const std::shared_ptr<OrderCharges>& charges, Money money, OrderCharges::Record record,
+    const Context& where, std::optional<QString> title = {});

@@ -1,0 +1,128 @@
+#include "components/money/order_charges.h"
+
+#include "services/backend/api_service.h"
+
+ChargeClaim::ChargeClaim(std::shared_ptr<OrderCharges> charges, Money money, int session)
+    : m_charges(std::move(charges)), m_money(money), m_session(session) {}
+
+ChargeClaim::ChargeClaim(ChargeClaim&& other) noexcept
+    : m_charges(std::exchange(other.m_charges, nullptr)), m_money(other.m_money), m_session(other.m_session) {}
+
+ChargeClaim::~ChargeClaim() {
+    if (m_charges)
+        m_charges->release(m_money);
+}
+
+bool ChargeClaim::isOfSignedInAccount() const {
+    // A count that every sign-in and sign-out raises: the same user signed in again is another session.
+    return m_session == ApiService::currentSessionId();
+}
+
+bool OrderCharges::isUnderWay(Money money) const {
+    const Held& held = this->money(money);
+    return held.isClaimed || (held.unsettled && !held.unsettled->isDoubt);
+}
+
+bool OrderCharges::isInDoubt(Money money) const {
+    const Held& held = this->money(money);
+    return held.unsettled && held.unsettled->isDoubt;
+}
+
+bool OrderCharges::awaitsOrderRead() const {
+    return std::ranges::any_of(m_money, [](const Held& held) { return held.unsettled && held.unsettled->awaitsOrder; });
+}
+
+bool OrderCharges::isStale(ReadMark began) const {
+    return std::ranges::any_of(m_money, [began](const Held& held) { return began < held.endedAt; });
+}
+
+std::optional<ChargeClaim> OrderCharges::claim(Money money) {
+    if (!isFree(money))
+        return std::nullopt;
+    setState(this->money(money).isClaimed, true);
+    return ChargeClaim{
+        std::static_pointer_cast<OrderCharges>(shared_from_this()), money, ApiService::currentSessionId()};
+}
+
+void OrderCharges::release(Money money) {
+    Held& held = this->money(money);
+    // A request that left the money to a read ended when it did so, and the read it asked for shows what it did.
+    held.endedAt = held.unsettled ? held.unsettled->since : ++*m_events;
+    setState(held.isClaimed, false);
+}
+
+void OrderCharges::awaitRead(Money money, Record record) {
+    leaveToRead(money, record, false);
+}
+
+void OrderCharges::leaveInDoubt(Money money, Record record) {
+    leaveToRead(money, record, true);
+}
+
+void OrderCharges::leaveToRead(Money money, Record record, bool isDoubt) {
+    Held& held = this->money(money);
+    // A doubt stays one until a read settles it.
+    const bool wasDoubt = held.unsettled && held.unsettled->isDoubt;
+    held.unsettled = Unsettled{
+        .since = ++*m_events,
+        .isDoubt = isDoubt || wasDoubt,
+        .awaitsAuction = record == Record::OrderAndAuction,
+    };
+    // Also a read under way now began before the request ended.
+    held.endedAt = std::max(held.endedAt, held.unsettled->since);
+    changed();
+    askForRead();
+}
+
+void OrderCharges::takeOrderRead(ReadMark began) {
+    takeRead(began, &Unsettled::awaitsOrder);
+}
+
+void OrderCharges::takeAuctionRead(ReadMark began) {
+    takeRead(began, &Unsettled::awaitsAuction);
+}
+
+void OrderCharges::takeRead(ReadMark began, bool Unsettled::* awaits) {
+    bool isSettled = false;
+    for (Held& held : m_money) {
+        // A read that began before the request ended may show the subject as it was before it.
+        if (!held.unsettled || began < held.unsettled->since)
+            continue;
+        held.unsettled.value().*awaits = false;
+        if (!held.unsettled->awaitsOrder && !held.unsettled->awaitsAuction) {
+            held.unsettled.reset();
+            isSettled = true;
+        }
+    }
+    if (isSettled)
+        changed();
+}
+
+ChargesUnderWay::Account& ChargesUnderWay::signedIn() {
+    return m_accounts[ApiService::currentUsername().value_or(QString{})];
+}
+
+const ChargesUnderWay::Account* ChargesUnderWay::signedIn() const {
+    const auto account = m_accounts.constFind(ApiService::currentUsername().value_or(QString{}));
+    return account == m_accounts.cend() ? nullptr : &*account;
+}
+
+const std::shared_ptr<OrderCharges>& ChargesUnderWay::of(qint64 orderId) {
+    auto& charges = signedIn().orders[orderId];
+    if (!charges)
+        charges = std::make_shared<OrderCharges>(m_events);
+    return charges;
+}
+
+const std::shared_ptr<OrderCharges>& ChargesUnderWay::wallet() {
+    auto& charges = signedIn().wallet;
+    if (!charges)
+        charges = std::make_shared<OrderCharges>(m_events);
+    return charges;
+}
+
+bool ChargesUnderWay::isStale(qint64 orderId, OrderCharges::ReadMark began) const {
+    const Account* account = signedIn();
+    const auto charges = account ? account->orders.value(orderId) : nullptr;
+    return charges && charges->isStale(began);
+}

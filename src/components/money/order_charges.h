@@ -1,0 +1,150 @@
+#pragma once
+
+#include "toolkit/view/state.h"
+
+#include <QHash>
+
+/// What a request can move or change. Two requests for the same money of the same subject exclude each other,
+/// whatever road they take.
+enum class Money {
+    /// An order's waiting charges.
+    WaitingCharges,
+    /// An order's shipping: charged at the acceptance of a bid, from the pay sheets, by "Pay Driver Now" and by a
+    /// direct request to a driver, put on terms, and moved to another order by a split.
+    Shipping,
+    /// What an order is: its cancellation.
+    Standing,
+    /// The wallet's balance: a top-up, a payment from it.
+    Balance,
+};
+
+class OrderCharges;
+
+/// Holds one money of one subject from before a request's first wait until the request has ended. Released when it
+/// goes, also when its flow unwinds. It belongs to the account that was signed in when it was taken.
+class ChargeClaim {
+public:
+    ChargeClaim(ChargeClaim&& other) noexcept;
+    ChargeClaim& operator=(ChargeClaim&&) = delete;
+    ~ChargeClaim();
+
+    /// Whether the account that took the claim is still the one signed in: only that account hears of the outcome.
+    bool isOfSignedInAccount() const;
+    /// The record that the claim holds, that of the account that took it.
+    const std::shared_ptr<OrderCharges>& charges() const { return m_charges; }
+    Money money() const { return m_money; }
+
+private:
+    friend class OrderCharges;
+    ChargeClaim(std::shared_ptr<OrderCharges> charges, Money money, int session);
+
+    std::shared_ptr<OrderCharges> m_charges;
+    Money m_money;
+    int m_session;
+};
+
+/// What is being moved of one subject (an order, or the wallet), as every sheet of the program sees it, and what a
+/// read of the subject must settle first. A request is offered only while its money is free.
+class OrderCharges : public Model {
+public:
+    /// What tells whether a request went through: the subject's record, or an order's and its auction's, which names
+    /// the bid that was accepted.
+    enum class Record { Order, OrderAndAuction };
+    /// A count, not a time: a read settles what arose before it began. One count for the whole program, so that a
+    /// mark taken for a list compares with every subject in it.
+    using ReadMark = quint64;
+
+    explicit OrderCharges(std::shared_ptr<ReadMark> events) : m_events(std::move(events)) {}
+
+    /// A request moves the money now, or ended and the subject has not been read since.
+    bool isUnderWay(Money money) const;
+    /// A request for it ended without an outcome: the money may have moved, and the subject has not been read since.
+    bool isInDoubt(Money money) const;
+    bool isFree(Money money) const { return !isUnderWay(money) && !isInDoubt(money); }
+    /// A request left one of the monies to a read of the subject that has not been taken yet.
+    bool awaitsOrderRead() const;
+
+    /// Nothing while the money is not free: the request is then not to be sent.
+    std::optional<ChargeClaim> claim(Money money);
+
+    /// The request ended with an answer that the sheet that sent it could not show: the next read of the subject
+    /// shows what it did, and until then the money counts as under way. Also after a refusal, since a refusal that
+    /// came after the work was done is no proof that it was not done.
+    void awaitRead(Money money, Record record);
+    /// The request's outcome is open until a read of the subject shows it.
+    void leaveInDoubt(Money money, Record record);
+
+    ReadMark beginRead() const { return *m_events; }
+    /// A read that began before the money's last request ended shows it as it was before: a charge made since would
+    /// look owed again.
+    bool isStale(Money money, ReadMark began) const { return began < this->money(money).endedAt; }
+    /// The same for any money of the subject: such a record neither offers the money again nor replaces what the
+    /// request showed.
+    bool isStale(ReadMark began) const;
+    /// The sheet has taken over a read of the subject, or of an order's auction, that began at the mark.
+    void takeOrderRead(ReadMark began);
+    void takeAuctionRead(ReadMark began);
+
+    /// Asks the sheet that shows the subject to read it again.
+    void askForRead() const { m_readsAsked.send(); }
+    [[nodiscard]] Subscription onReadAsked(Callback listener) const { return m_readsAsked.listen(std::move(listener)); }
+
+private:
+    friend class ChargeClaim;
+
+    /// What a read must show before the money is offered again.
+    struct Unsettled {
+        ReadMark since = 0;
+        bool isDoubt = false;
+        bool awaitsOrder = true;
+        bool awaitsAuction = false;
+    };
+    struct Held {
+        bool isClaimed = false;
+        std::optional<Unsettled> unsettled;
+        /// When its last request ended.
+        ReadMark endedAt = 0;
+    };
+    static constexpr size_t moneyCount = 4;
+
+    Held& money(Money money) { return m_money[static_cast<size_t>(money)]; }
+    const Held& money(Money money) const { return m_money[static_cast<size_t>(money)]; }
+    void release(Money money);
+    void leaveToRead(Money money, Record record, bool isDoubt);
+    void takeRead(ReadMark began, bool Unsettled::* awaits);
+
+    const std::shared_ptr<ReadMark> m_events;
+    std::array<Held, moneyCount> m_money;
+    mutable Stream<> m_readsAsked;
+};
+
+/// The one record of money in flight, for the whole program: every request that moves money or changes what an
+/// order is claims its subject here before it is sent. Shared by every order sheet, every member of a family shown
+/// in one, every sheet opened from them and the wallet's sheets, so that no two of them send the same request.
+class ChargesUnderWay {
+public:
+    /// Those of the order with that id among the orders of the user signed in now. Another account's order of the
+    /// same number is another order: nothing that one user paid stands in the way of the next, and a user who comes
+    /// back finds his own charges as he left them.
+    const std::shared_ptr<OrderCharges>& of(qint64 orderId);
+    /// Those of the wallet of the user signed in now.
+    const std::shared_ptr<OrderCharges>& wallet();
+
+    /// For a read of many subjects at once, such as the orders list.
+    OrderCharges::ReadMark beginRead() const { return *m_events; }
+    /// Whether the entry of that order in a list read at the mark is older than the order's last request.
+    bool isStale(qint64 orderId, OrderCharges::ReadMark began) const;
+
+private:
+    struct Account {
+        QHash<qint64, std::shared_ptr<OrderCharges>> orders;
+        std::shared_ptr<OrderCharges> wallet;
+    };
+
+    Account& signedIn();
+    const Account* signedIn() const;
+
+    const std::shared_ptr<OrderCharges::ReadMark> m_events = std::make_shared<OrderCharges::ReadMark>(0);
+    /// By user name.
+    QHash<QString, Account> m_accounts;
+};

@@ -1,0 +1,26 @@
+#include "components/money/request_answer.h"
+
+#include "components/session/reply_rules.h"
+
+Answer answerOf(const Json& reply) {
+    if (!reply.isObject())
+        return {.outcome = Outcome::InDoubt};
+    if (reply["success"].isTrue())
+        return {.outcome = Outcome::Done, .reply = reply};
+    return {.outcome = Outcome::Refused, .reply = reply, .reason = reply.first({"error", "message"}).text()};
+}
+
+Answer answerOf(const Failure& failure) {
+    if (leavesOutcomeOpen(failure))
+        return {.outcome = Outcome::InDoubt};
+    return {.outcome = Outcome::Refused,
+        .reason = failure.message().isEmpty() ? std::nullopt : std::optional{failure.message()}};
+}
+
+Task<Answer> answerOf(Task<Json> request) {
+    try {
+        co_return answerOf(co_await std::move(request));
+    } catch (const Failure& failure) {
+        co_return answerOf(failure);
+    }
+}

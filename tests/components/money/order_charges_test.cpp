@@ -1,0 +1,104 @@
+#include "components/money/order_charges.h"
+#include "services/backend/api_service.h"
+
+#include <gmock/gmock.h>
+
+using Record = OrderCharges::Record;
+
+// A charge holds its order's money until it ends, and one whose outcome is open holds it until a read that began
+// after it shows what became of it; the other money of the order stays free meanwhile.
+TEST(OrderCharges, AMoneyIsFreeOnlyOnceItsChargeHasEndedAndAReadSinceHasShownIt) {
+    ChargesUnderWay program;
+    const std::shared_ptr<OrderCharges> charges = program.of(1061);
+    EXPECT_EQ(program.of(1061), charges) << "One for the order in the whole program";
+    int changes = 0;
+    const Subscription following = charges->listen([&changes] { ++changes; });
+    int readsAsked = 0;
+    const Subscription asking = charges->onReadAsked([&readsAsked] { ++readsAsked; });
+
+    std::optional<ChargeClaim> claim = charges->claim(Money::Shipping);
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(charges->isUnderWay(Money::Shipping));
+    EXPECT_FALSE(charges->claim(Money::Shipping)) << "A second road to the same shipping";
+    EXPECT_TRUE(charges->claim(Money::WaitingCharges)) << "Other money, released at once";
+    EXPECT_TRUE(charges->isFree(Money::WaitingCharges));
+    EXPECT_TRUE(program.of(1062)->isFree(Money::Shipping)) << "Another order";
+    EXPECT_GT(changes, 0) << "Whatever shows the order is built again";
+
+    const OrderCharges::ReadMark before = charges->beginRead();
+    charges->leaveInDoubt(Money::Shipping, Record::OrderAndAuction);
+    EXPECT_EQ(readsAsked, 1) << "The sheet that shows the order is asked to read it again";
+    claim.reset();
+    EXPECT_TRUE(charges->isInDoubt(Money::Shipping));
+    EXPECT_FALSE(charges->isUnderWay(Money::Shipping));
+    EXPECT_FALSE(charges->claim(Money::Shipping)) << "Nothing is charged while it may have gone through";
+
+    charges->takeOrderRead(before);
+    charges->takeAuctionRead(before);
+    EXPECT_TRUE(charges->isInDoubt(Money::Shipping)) << "A read that began before may show the order as it was";
+    const OrderCharges::ReadMark after = charges->beginRead();
+    charges->takeOrderRead(after);
+    EXPECT_TRUE(charges->isInDoubt(Money::Shipping)) << "The auction tells whether the bid was taken";
+    charges->takeAuctionRead(after);
+    EXPECT_TRUE(charges->isFree(Money::Shipping));
+
+    // A charge that went through while its sheet showed another order counts as under way until the order is read.
+    {
+        const auto unseen = charges->claim(Money::Shipping);
+        charges->awaitRead(Money::Shipping, Record::Order);
+    }
+    EXPECT_TRUE(charges->isUnderWay(Money::Shipping));
+    EXPECT_FALSE(charges->isInDoubt(Money::Shipping));
+    charges->takeOrderRead(charges->beginRead());
+    EXPECT_TRUE(charges->isFree(Money::Shipping));
+}
+
+// A read that was under way when a charge ended shows the order as it was before the charge, which would offer it
+// again; one that began after it shows what became of it.
+TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
+    ChargesUnderWay program;
+    const std::shared_ptr<OrderCharges> charges = program.of(1061);
+    EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead())) << "Nothing was charged";
+    const OrderCharges::ReadMark before = charges->beginRead();
+    charges->claim(Money::WaitingCharges).reset();
+    EXPECT_TRUE(charges->isStale(Money::WaitingCharges, before));
+    EXPECT_FALSE(charges->isStale(Money::Shipping, before));
+    EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead()));
+
+    // A charge that leaves the money to a read has ended when it asks for it: that read is not stale.
+    OrderCharges::ReadMark asked = 0;
+    {
+        const auto unseen = charges->claim(Money::Shipping);
+        charges->awaitRead(Money::Shipping, Record::Order);
+        asked = charges->beginRead();
+    }
+    EXPECT_FALSE(charges->isStale(Money::Shipping, asked));
+}
+
+// A claim belongs to the session that took it: once another sign-in has begun, its outcome is no longer for the one
+// signed in, while it still settles in the record it was taken from. A record read before any money of its subject
+// last moved is stale as a whole.
+TEST(OrderCharges, AClaimBelongsToItsSessionAndAReadBeforeAnyOfItsMoneyMovedIsStale) {
+    ChargesUnderWay program;
+    ApiService::saveTokenForLogin("first");
+    const std::shared_ptr<OrderCharges> wallet = program.wallet();
+    EXPECT_EQ(program.wallet(), wallet) << "One wallet for the account";
+    EXPECT_NE(program.of(0), wallet) << "The wallet is no order";
+    const OrderCharges::ReadMark listed = program.beginRead();
+    std::optional<ChargeClaim> topUp = wallet->claim(Money::Balance);
+    ASSERT_TRUE(topUp);
+    EXPECT_FALSE(wallet->claim(Money::Balance)) << "A second top-up from another sheet";
+    EXPECT_TRUE(topUp->isOfSignedInAccount());
+    ApiService::saveTokenForLogin("second");
+    EXPECT_FALSE(topUp->isOfSignedInAccount()) << "Another sign-in has begun";
+    topUp.reset();
+    EXPECT_TRUE(wallet->isStale(listed));
+    EXPECT_FALSE(wallet->isStale(wallet->beginRead()));
+
+    const std::shared_ptr<OrderCharges> order = program.of(1061);
+    EXPECT_FALSE(program.isStale(1061, listed));
+    order->claim(Money::Standing).reset();
+    EXPECT_TRUE(program.isStale(1061, listed)) << "The list was read before the order was cancelled";
+    EXPECT_FALSE(program.isStale(1062, listed));
+    ApiService::clearToken();
+}
