@@ -56,6 +56,6 @@ class Sqlite : public Component {
 public:
     static constexpr char key[] = "sqlite";
 
-    /// Creates the file when it is missing.
+    /// Creates the file when it is missing. The file and its journals are the user's only.
     virtual std::unique_ptr<Database> open(const QString& path) = 0;
 };

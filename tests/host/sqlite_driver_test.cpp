@@ -24,4 +24,20 @@ TEST(SqliteDriver, FailsOnWhatIsNoDatabase) {
     EXPECT_THROW(SqliteDriver{}.open(folder.filePath("damaged.db"))->execute("CREATE TABLE t (a)"), Failure);
 }
 
+TEST(SqliteDriver, TheDatabaseAndItsJournalAreTheUsersOnly) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("index.db");
+    const auto database = SqliteDriver{}.open(path);
+    database->execute("CREATE TABLE t (a)");
+    database->execute("BEGIN");
+    database->execute("INSERT INTO t VALUES (1)");
+    EXPECT_TRUE(isPrivate(path));
+    EXPECT_TRUE(isPrivate(path + "-journal"));
+    database->execute("COMMIT");
+
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    SqliteDriver{}.open(path);
+    EXPECT_TRUE(isPrivate(path)) << "A file of an earlier version is made private too";
+}
+
 } // namespace

@@ -9,8 +9,19 @@
 
 namespace {
 
+constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr auto ownersModes = ownerOnly | QFile::ExeOwner;
+
 Failure failureOf(const QSqlError& error) {
     return Failure{"Database error: " + error.text(), Failure::Kind::Platform};
+}
+
+/// SQLite gives the journals that it makes the modes of the database, so they are private too.
+void makePrivate(const QString& path) {
+    if (QFile file{path}; !file.exists())
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+    else if (QFileInfo{path}.isFile())
+        QFile::setPermissions(path, QFile::permissions(path) & ownersModes);
 }
 
 class Connection : public Database {
@@ -54,6 +65,7 @@ private:
 
 std::unique_ptr<Database> SqliteDriver::open(const QString& path) {
     QDir{}.mkpath(QFileInfo{path}.path());
+    makePrivate(path);
     auto connection = std::make_unique<Connection>();
     connection->open(path);
     return connection;

@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
 #include "host/components/sqlite_driver.h"
+#include "host/files.h"
 #include "services/design/picture_view.h"
 #include "services/design/pictures/picture_codec.h"
 #include "services/design/pictures/picture_loader.h"
@@ -141,6 +142,30 @@ TEST_F(PictureTest, ASmallCopyOnDiskServesTheNextRun) {
         tiny.write(name, "1234");
     EXPECT_EQ(tiny.read("a") + tiny.read("b") + tiny.read("c"), "12341234");
     EXPECT_EQ(tiny.read("a"), "");
+}
+
+TEST_F(PictureTest, TheCopiesOnDiskAreTheUsersOnlyAlsoThoseOfAnEarlierVersion) {
+    platform.add<SqliteDriver>();
+    const QTemporaryDir home;
+    const QString folder = home.filePath("pictures");
+    const QDir made{home.filePath("made")};
+    PictureDiskCache{1000, made.path()}.write("a", "1234");
+    const QStringList names = made.entryList(QDir::Files) << ".";
+    EXPECT_EQ(names.size(), 3);
+    for (const QString& name : names)
+        EXPECT_TRUE(isPrivate(made.filePath(name))) << name.toStdString();
+
+    constexpr auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QDir{}.mkpath(folder);
+    const QStringList files{folder + "/index.sqlite", folder + "/" + QString{64, 'a'}};
+    for (const QString& path : files) {
+        writeFile(path, "");
+        QFile::setPermissions(path, open);
+    }
+    QFile::setPermissions(folder, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    PictureDiskCache{1000, folder};
+    for (const QString& path : files + QStringList{folder})
+        EXPECT_TRUE(isPrivate(path)) << path.toStdString();
 }
 
 TEST_F(PictureTest, StoredProfilePicturesResolveFromEveryForm) {

@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int maximumAgeInDays = 30;
+constexpr auto privateFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr auto privateFolder = privateFile | QFile::ExeOwner;
+constexpr auto others =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 QString fileNameOf(const QString& url) {
     return QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex();
@@ -20,9 +24,13 @@ qint64 oldestAllowed() {
 
 } // namespace
 
-PictureDiskCache::PictureDiskCache(qint64 capacityInBytes)
-    : m_capacity(capacityInBytes),
-      m_folder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures") {
+QString PictureDiskCache::standardFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/pictures";
+}
+
+PictureDiskCache::PictureDiskCache(qint64 capacityInBytes, const QString& folder)
+    : m_capacity(capacityInBytes), m_folder(folder) {
+    makeFolderPrivate();
     try {
         m_index = component<Sqlite>().open(m_folder.filePath("index.sqlite"));
     } catch (const Failure& failure) {
@@ -33,6 +41,19 @@ PictureDiskCache::PictureDiskCache(qint64 capacityInBytes)
     execute("PRAGMA synchronous = OFF");
     execute("CREATE TABLE IF NOT EXISTS pictures (name TEXT PRIMARY KEY, size INTEGER, stored_at INTEGER)");
     trim();
+}
+
+// Pictures of private chats are kept here, so nobody else may list or read them; folders of earlier versions were
+// open to all. The folder's own modes are changed last, so that they tell whether its files are done.
+void PictureDiskCache::makeFolderPrivate() {
+    const QString path = m_folder.absolutePath();
+    if (QDir{}.mkpath(QFileInfo{path}.path()) && QDir{}.mkdir(path, privateFolder))
+        return;
+    if (!(QFile::permissions(path) & others))
+        return;
+    for (const QString& name : m_folder.entryList(QDir::Files | QDir::Hidden))
+        QFile::setPermissions(m_folder.filePath(name), privateFile);
+    QFile::setPermissions(path, privateFolder);
 }
 
 QByteArray PictureDiskCache::read(const QString& url) {
@@ -48,7 +69,7 @@ void PictureDiskCache::write(const QString& url, const QByteArray& bytes) {
     // The entry comes first, so that no file is ever left that trim() does not know.
     execute("INSERT OR REPLACE INTO pictures VALUES (?, ?, ?)", {name, bytes.size(), Clock::now().toMSecsSinceEpoch()});
     QFile file{m_folder.filePath(name)};
-    if (m_index && file.open(QIODevice::WriteOnly) && (file.write(bytes) != bytes.size() || !file.flush()))
+    if (m_index && file.open(QIODevice::WriteOnly, privateFile) && (file.write(bytes) != bytes.size() || !file.flush()))
         file.remove();
     trim();
 }
