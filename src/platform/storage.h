@@ -48,7 +48,8 @@ public:
 class Database {
 public:
     virtual ~Database() = default;
-    /// Runs one statement with its "?" bound to the arguments and returns the rows.
+    /// Runs one statement with its "?" bound to the arguments and returns the rows. A file that is damaged, or is no
+    /// database, fails as Format.
     virtual QList<QVariantList> execute(const QString& statement, const QVariantList& arguments = {}) = 0;
 };
 

@@ -12,8 +12,13 @@ namespace {
 constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
 constexpr auto ownersModes = ownerOnly | QFile::ExeOwner;
 
+// SQLite's primary result codes for a file that is damaged or no database at all.
+constexpr int corrupt = 11, notADatabase = 26;
+
 Failure failureOf(const QSqlError& error) {
-    return Failure{"Database error: " + error.text(), Failure::Kind::Platform};
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const bool isDamaged = code == corrupt || code == notADatabase;
+    return Failure{"Database error: " + error.text(), isDamaged ? Failure::Kind::Format : Failure::Kind::Platform};
 }
 
 /// SQLite gives the journals that it makes the modes of the database, so they are private too.

@@ -168,6 +168,67 @@ TEST_F(PictureTest, TheCopiesOnDiskAreTheUsersOnlyAlsoThoseOfAnEarlierVersion) {
         EXPECT_TRUE(isPrivate(path)) << path.toStdString();
 }
 
+TEST_F(PictureTest, ACopyOnDiskThatDoesNotDecodeIsDroppedAndFetchedAgain) {
+    platform.add<SqliteDriver>();
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"not a picture", "not a picture"},
+        {"cut short", png({64, 64}, Qt::green).left(60)},
+    };
+    showWindow();
+    for (std::size_t index = 0; index < std::size(damaged); ++index) {
+        const auto& [what, bytes] = damaged[index];
+        const QString url = server.url() + "/red/" + QString::number(index);
+        PictureDiskCache{}.write(url, bytes);
+        showSources({url});
+        EXPECT_EQ(firstColor(), Qt::red) << what;
+        EXPECT_TRUE(findAll("None").isEmpty()) << what;
+        EXPECT_EQ(server.requests().size(), index + 1) << what;
+        EXPECT_EQ(decodePicture(PictureDiskCache{}.read(url), 10, Qt::KeepAspectRatio).pixelColor(0, 0), Qt::red)
+            << what << ": the fresh copy is kept";
+    }
+}
+
+TEST_F(PictureTest, ADamagedIndexIsSetAsideAndMadeAnew) {
+    platform.add<SqliteDriver>();
+    const auto noDatabase = [](const QString& index) { writeFile(index, QByteArray{4096, 'x'}); };
+    // The first page, and with it the file's header, stays sound.
+    const auto tornTable = [](const QString& index) {
+        QFile file{index};
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(4096));
+        file.write(QByteArray{4096, '\xff'});
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> damage;
+        bool isDuringTheRun;
+    } cases[] = {
+        {"no database at start", noDatabase, false},
+        {"a torn table at start", tornTable, false},
+        {"no database during the run", noDatabase, true},
+    };
+    for (const auto& [what, damage, isDuringTheRun] : cases) {
+        const QTemporaryDir home;
+        const QDir folder{home.filePath("pictures")};
+        const QString index = folder.filePath("index.sqlite");
+        std::optional<PictureDiskCache> cache{std::in_place, 1000, folder.path()};
+        cache->write("old", "1234");
+        if (!isDuringTheRun)
+            cache.reset();
+        damage(index);
+        const QByteArray damagedIndex = readFile(index);
+        if (!cache)
+            cache.emplace(1000, folder.path());
+
+        EXPECT_EQ(cache->read("old"), "") << what;
+        cache->write("new", "5678");
+        cache.reset();
+        EXPECT_EQ(PictureDiskCache(1000, folder.path()).read("new"), "5678") << what << ": on the next start too";
+        EXPECT_EQ(readFile(index + ".damaged"), damagedIndex) << what;
+        EXPECT_EQ(folder.entryList(QDir::Files).size(), 3)
+            << what << ": the copy that the new index does not know is gone";
+    }
+}
+
 TEST_F(PictureTest, StoredProfilePicturesResolveFromEveryForm) {
     const QString jpeg = "data:image/jpeg;base64,", bare{101, 'A'};
     const Json buffer{{"type", "Buffer"}, {"data", Json::Array{255, 216, 255}}};

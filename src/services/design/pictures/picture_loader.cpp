@@ -58,7 +58,7 @@ std::shared_ptr<const Picture> PictureLoader::load(const QString& source, int si
     if (isNetworkUrl(source))
         enqueue(picture);
     else
-        spawn(finish(picture, source.startsWith("data:image") ? bytesOfDataUrl(source) : QByteArray{}));
+        spawn(finish(picture, {source.startsWith("data:image") ? bytesOfDataUrl(source) : QByteArray{}}));
     return picture;
 }
 
@@ -76,33 +76,40 @@ Task<> PictureLoader::workOffQueue() {
     for (co_await nextTurn(); !m_queue.empty(); co_await nextTurn()) {
         const QString url = m_queue.front();
         m_queue.pop_front();
-        QByteArray bytes;
+        Copy copy;
         if (!std::ranges::all_of(m_waiting[url], &std::weak_ptr<Picture>::expired))
-            bytes = co_await fetch(url);
+            copy = co_await fetch(url);
         for (const auto& waiting : m_waiting.take(url)) {
             if (const auto picture = waiting.lock())
-                spawn(finish(picture, bytes));
+                spawn(finish(picture, copy));
         }
     }
     --m_workerCount;
 }
 
-Task<QByteArray> PictureLoader::fetch(QString url) {
+Task<PictureLoader::Copy> PictureLoader::fetch(QString url) {
     if (!m_disk)
         m_disk.emplace();
-    QByteArray copy = m_disk->read(url);
-    if (copy.isEmpty()) {
-        copy = co_await inBackground<QByteArray>(std::bind_front(smallCopyOf, co_await download(QUrl{url})));
-        if (!copy.isEmpty())
-            m_disk->write(url, copy);
-    }
-    co_return copy;
+    if (QByteArray kept = m_disk->read(url); !kept.isEmpty())
+        co_return Copy{std::move(kept), true};
+    const QByteArray fresh =
+        co_await inBackground<QByteArray>(std::bind_front(smallCopyOf, co_await download(QUrl{url})));
+    if (!fresh.isEmpty())
+        m_disk->write(url, fresh);
+    co_return Copy{fresh};
 }
 
 // Decoding and scaling take long enough to be felt in a frame, so they happen elsewhere.
-Task<> PictureLoader::finish(std::shared_ptr<Picture> picture, QByteArray bytes) {
-    picture->image = co_await inBackground<QImage>(std::bind(decodePicture, std::move(bytes), picture->side,
+Task<> PictureLoader::finish(std::shared_ptr<Picture> picture, Copy copy) {
+    picture->image = co_await inBackground<QImage>(std::bind(decodePicture, std::move(copy.bytes), picture->side,
         Qt::KeepAspectRatioByExpanding));
+    // Checked here rather than when it is read, so that a sound copy is decoded only once. Once removed it is no
+    // longer read, so this happens once for each damaged copy.
+    if (picture->image.isNull() && copy.isFromDisk) {
+        m_disk->remove(picture->source);
+        enqueue(picture);
+        co_return;
+    }
     if (picture->image.isNull())
         picture->failedAt = Clock::elapsed();
     const qsizetype cost = picture->image.sizeInBytes() + picture->source.size() * qsizetype{sizeof(QChar)} + 256;
