@@ -170,9 +170,15 @@ TEST_F(PictureTest, TheCopiesOnDiskAreTheUsersOnlyAlsoThoseOfAnEarlierVersion) {
 
 TEST_F(PictureTest, ACopyOnDiskThatDoesNotDecodeIsDroppedAndFetchedAgain) {
     platform.add<SqliteDriver>();
+    QImage green{64, 64, QImage::Format_RGB32};
+    green.fill(Qt::green);
+    const QByteArray jpeg = encodePicture(green, "jpeg", 90);
     const std::pair<const char*, QByteArray> damaged[] = {
         {"not a picture", "not a picture"},
-        {"cut short", png({64, 64}, Qt::green).left(60)},
+        {"a PNG cut short", png({64, 64}, Qt::green).left(60)},
+        // A JPEG cut short still decodes, its lower part grey.
+        {"a JPEG cut short", jpeg.left(jpeg.size() * 2 / 3)},
+        {"a JPEG damaged inside", jpeg.left(2) + QByteArray{200, 'x'} + jpeg.right(2)},
     };
     showWindow();
     for (std::size_t index = 0; index < std::size(damaged); ++index) {

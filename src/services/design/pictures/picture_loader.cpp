@@ -20,6 +20,15 @@ QByteArray smallCopyOf(const QByteArray& bytes) {
     return image.hasAlphaChannel() ? encodePicture(image, "png", -1) : encodePicture(image, "jpeg", 90);
 }
 
+/// A copy is written as one whole JPEG or PNG. One cut short, as by a full disk or a kill while it was written, may
+/// still decode, with its lower part grey.
+bool isWhole(const QByteArray& copy) {
+    constexpr QByteArrayView jpegStart{"\xFF\xD8", 2}, jpegEnd{"\xFF\xD9", 2};
+    constexpr QByteArrayView pngStart{"\x89PNG", 4}, pngEnd{"IEND\xAE\x42\x60\x82", 8};
+    return (copy.startsWith(jpegStart) && copy.endsWith(jpegEnd))
+        || (copy.startsWith(pngStart) && copy.endsWith(pngEnd));
+}
+
 Task<QByteArray> download(QUrl url) {
     try {
         const auto response =
@@ -90,8 +99,10 @@ Task<> PictureLoader::workOffQueue() {
 Task<PictureLoader::Copy> PictureLoader::fetch(QString url) {
     if (!m_disk)
         m_disk.emplace();
-    if (QByteArray kept = m_disk->read(url); !kept.isEmpty())
+    if (QByteArray kept = m_disk->read(url); isWhole(kept))
         co_return Copy{std::move(kept), true};
+    else if (!kept.isEmpty())
+        m_disk->remove(url);
     const QByteArray fresh =
         co_await inBackground<QByteArray>(std::bind_front(smallCopyOf, co_await download(QUrl{url})));
     if (!fresh.isEmpty())
