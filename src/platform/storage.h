@@ -48,7 +48,8 @@ public:
 class Database {
 public:
     virtual ~Database() = default;
-    /// Runs one statement with its "?" bound to the arguments and returns the rows.
+    /// Runs one statement with its "?" bound to the arguments and returns the rows. A file that is damaged, or is no
+    /// database, fails as Format.
     virtual QList<QVariantList> execute(const QString& statement, const QVariantList& arguments = {}) = 0;
 };
 
@@ -56,6 +57,6 @@ class Sqlite : public Component {
 public:
     static constexpr char key[] = "sqlite";
 
-    /// Creates the file when it is missing.
+    /// Creates the file when it is missing. The file and its journals are the user's only.
     virtual std::unique_ptr<Database> open(const QString& path) = 0;
 };

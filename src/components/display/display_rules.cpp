@@ -134,6 +134,10 @@ QString formatDateGlobally(QDate date, const QString& pattern) {
         .replace("yyyy", QString::number(date.year()));
 }
 
+qint64 calendarDaysBetween(const QDateTime& earlier, const QDateTime& later) {
+    return earlier.toLocalTime().date().daysTo(later.toLocalTime().date());
+}
+
 QString formatRelativeDate(const QDateTime& time, const QDateTime& now, const QString& pattern) {
     const auto fullDate = [&] { return formatDateGlobally(time.date(), pattern) + ' ' + clockTime(time); };
     // A day or more ahead of this computer's clock is no "days ago": it reads as the date it is.

@@ -32,6 +32,9 @@ QString withCurrencySymbol(const QString& number, const QString& currency);
 
 /// The date in one of the five patterns of the date setting; any other pattern gives day.month.year.
 QString formatDateGlobally(QDate date, const QString& pattern);
+/// How many days of this computer's calendar lie from the day of `earlier` to that of `later`: 0 for the same day, 1
+/// when `earlier` fell yesterday. Both moments count in the local zone, whatever zone their texts were written in.
+qint64 calendarDaysBetween(const QDateTime& earlier, const QDateTime& later);
 /// "Today 14:07", "3 days ago", and after a year the date in the pattern.
 QString formatRelativeDate(const QDateTime& time, const QDateTime& now, const QString& pattern);
 QString formatLastLoginDate(const QDateTime& time, const QDateTime& now);

@@ -171,7 +171,7 @@ QString orderHeadline(const Json& order) {
 
 QString orderDateLabel(const QDateTime& date, const QDateTime& now, const QString& datePattern) {
     const QString time = date.time().toString("HH:mm");
-    const qint64 days = date.date().daysTo(now.date());
+    const qint64 days = calendarDaysBetween(date, now);
     if (days == 0)
         return "Today, " + time;
     if (days == 1)

@@ -84,8 +84,8 @@ Json::Array filterAndSortOrders(const Json::Array& orders, const OrdersFilter& f
 MonthlyStats monthlyStats(const Json::Array& orders, const QString& monthKey);
 /// "Order #118.2"; "Order #—" without an id.
 QString orderHeadline(const Json& order);
-/// "Today, 14:07", "Yesterday, 23:00", "3 days ago", else the date in the user's pattern and the time; by calendar
-/// dates, and the date and time as written.
+/// "Today, 14:07", "Yesterday, 23:00", "3 days ago", else the date in the user's pattern and the time. The days are
+/// those of this computer's calendar; the date and time shown are those written.
 QString orderDateLabel(const QDateTime& date, const QDateTime& now, const QString& datePattern);
 
 struct StatusChip {

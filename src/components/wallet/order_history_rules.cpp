@@ -82,10 +82,10 @@ QString formatHistoryDate(const QString& text, const QDateTime& now, const QStri
     if (!written.isValid())
         return text;
     const QString time = written.time().toString("HH:mm");
-    const QDate today = now.toLocalTime().date();
-    if (written.date() == today)
+    const qint64 days = calendarDaysBetween(written, now);
+    if (days == 0)
         return texts().todayAtTime(time);
-    if (written.date() == today.addDays(-1))
+    if (days == 1)
         return texts().yesterdayAtTime(time);
     return formatDateGlobally(written.date(), datePattern) + ", " + time;
 }

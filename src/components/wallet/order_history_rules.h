@@ -37,8 +37,9 @@ struct StatusLook {
 
 /// By the status in any letter case; one that is not known reads as its words in capitals, in grey.
 StatusLook statusLook(const QString& status);
-/// "Today, 09:05", "Yesterday, 14:30", else the date in the pattern and the time. The date and time are those written,
-/// whatever their zone. A text that is no date is shown as it stands.
+/// "Today, 09:05", "Yesterday, 14:30", else the date in the pattern and the time. Today and yesterday are those of this
+/// computer's calendar; the date and time shown are those written, whatever their zone. A text that is no date is
+/// shown as it stands.
 QString formatHistoryDate(const QString& text, const QDateTime& now, const QString& datePattern);
 /// With a fraction only when there is one.
 QString quantityText(double quantity);

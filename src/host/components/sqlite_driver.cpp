@@ -9,8 +9,24 @@
 
 namespace {
 
+constexpr auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+constexpr auto ownersModes = ownerOnly | QFile::ExeOwner;
+
+// SQLite's primary result codes for a file that is damaged or no database at all.
+constexpr int corrupt = 11, notADatabase = 26;
+
 Failure failureOf(const QSqlError& error) {
-    return Failure{"Database error: " + error.text(), Failure::Kind::Platform};
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const bool isDamaged = code == corrupt || code == notADatabase;
+    return Failure{"Database error: " + error.text(), isDamaged ? Failure::Kind::Format : Failure::Kind::Platform};
+}
+
+/// SQLite gives the journals that it makes the modes of the database, so they are private too.
+void makePrivate(const QString& path) {
+    if (QFile file{path}; !file.exists())
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly);
+    else if (QFileInfo{path}.isFile())
+        QFile::setPermissions(path, QFile::permissions(path) & ownersModes);
 }
 
 class Connection : public Database {
@@ -54,6 +70,7 @@ private:
 
 std::unique_ptr<Database> SqliteDriver::open(const QString& path) {
     QDir{}.mkpath(QFileInfo{path}.path());
+    makePrivate(path);
     auto connection = std::make_unique<Connection>();
     connection->open(path);
     return connection;

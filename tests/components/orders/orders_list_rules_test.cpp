@@ -3,6 +3,7 @@
 
 #include "support/doubles.h"
 #include "support/printers.h"
+#include "support/time_zone.h"
 
 #include <gmock/gmock.h>
 
@@ -59,7 +60,37 @@ TEST(OrdersListRules, DatesAreTodayOrYesterdayByTheCalendar) {
     EXPECT_EQ(label("2026-03-12T07:00:00"), "6 days ago");
     EXPECT_EQ(label("2026-03-11T07:00:00"), "03/11/2026 07:00");
     EXPECT_EQ(label("2026-03-20T07:00:00"), "03/20/2026 07:00") << "A date to come is no number of days ago";
-    EXPECT_EQ(label("2026-03-17T23:00:00Z"), "Yesterday, 23:00") << "As written, whatever the zone";
+}
+
+TEST(OrdersListRules, TodayAndYesterdayAreThoseOfThisComputersCalendarAndTheTimeIsTheOneWritten) {
+    struct Case {
+        const char* zone;
+        const char* now;
+        const char* ordered;
+        QString label;
+    };
+    const Case cases[] = {
+        // An hour ago in the evening of St. John's (-02:30), although its text is dated tomorrow there.
+        {"America/St_Johns", "2026-03-18T02:00:00Z", "2026-03-18T01:00:00Z", "Today, 01:00"},
+        // 23:45 of the day before in winter (-03:30), though it would be the same day at -02:30.
+        {"America/St_Johns", "2026-01-15T03:00:00Z", "2026-01-14T03:15:00Z", "Yesterday, 03:15"},
+        // The clocks went back between the two: 25 hours in all, and yet the same day.
+        {"America/St_Johns", "2026-11-02T03:15:00Z", "2026-11-01T03:00:00Z", "Today, 03:00"},
+        {"America/St_Johns", "2026-03-18T02:00:00Z", "2026-03-17T23:00:00", "Today, 23:00"},
+        // 01:00 and 09:00 of the same morning in Kiritimati (+14), though its text is dated the day before.
+        {"Pacific/Kiritimati", "2026-03-17T19:00:00Z", "2026-03-17T11:00:00Z", "Today, 11:00"},
+        {"Pacific/Kiritimati", "2026-03-18T05:00:00Z", "2026-03-17T20:00:00-05:00", "Today, 20:00"},
+        {"Pacific/Kiritimati", "2026-03-18T05:00:00Z", "2026-03-11T11:00:00Z", "6 days ago"},
+        {"UTC", "2026-03-18T08:00:00Z", "2026-03-17T23:00:00Z", "Yesterday, 23:00"},
+        // Seven days back by the calendar here; the date shown is still the one written.
+        {"UTC", "2026-03-18T08:00:00Z", "2026-03-12T02:00:00+05:00", "03/12/2026 02:00"},
+    };
+    for (const auto& [zone, now, ordered, label] : cases) {
+        const LocalTimeZone local{zone};
+        const QDateTime clock = QDateTime::fromString(now, Qt::ISODate).toLocalTime();
+        EXPECT_EQ(orderDateLabel(QDateTime::fromString(ordered, Qt::ISODate), clock, "MM/dd/yyyy"), label)
+            << zone << ' ' << ordered;
+    }
 }
 
 TEST(OrdersListRules, ChipsAndHeadlinesFollowStatusAndFamily) {

@@ -1,5 +1,6 @@
 #include "components/wallet/order_history_rules.h"
 #include "support/printers.h"
+#include "support/time_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +58,18 @@ TEST(OrderHistory, DatesSayTodayAndYesterdayAndElseFollowTheDateFormat) {
     EXPECT_EQ(formatHistoryDate("2024-03-01T14:30:00Z", now, "dd.MM.yyyy"), "01.03.2024, 14:30");
     EXPECT_EQ(formatHistoryDate("2024-03-01T14:30:00", now, "MM/dd/yyyy"), "03/01/2024, 14:30");
     EXPECT_EQ(formatHistoryDate("last week", now, "dd.MM.yyyy"), "last week");
+}
+
+TEST(OrderHistory, TodayAndYesterdayAreThoseOfThisComputersCalendar) {
+    const std::tuple<const char*, const char*, const char*, QString> cases[] = {
+        {"America/St_Johns", "2024-03-10T02:00:00Z", "2024-03-10T01:00:00Z", "Today, 01:00"},
+        {"America/St_Johns", "2024-03-10T12:00:00Z", "2024-03-10T02:00:00Z", "Yesterday, 02:00"},
+        {"Pacific/Kiritimati", "2024-03-09T19:00:00Z", "2024-03-09T11:00:00Z", "Today, 11:00"},
+        {"Pacific/Kiritimati", "2024-03-09T19:00:00Z", "2024-03-08T11:00:00Z", "Yesterday, 11:00"},
+    };
+    for (const auto& [zone, now, written, shown] : cases) {
+        const LocalTimeZone local{zone};
+        const QDateTime clock = QDateTime::fromString(now, Qt::ISODate).toLocalTime();
+        EXPECT_EQ(formatHistoryDate(written, clock, "dd.MM.yyyy"), shown) << zone << ' ' << written;
+    }
 }

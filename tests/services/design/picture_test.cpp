@@ -1,6 +1,7 @@
 #include "support/window_test.h"
 
 #include "host/components/sqlite_driver.h"
+#include "host/files.h"
 #include "services/design/picture_view.h"
 #include "services/design/pictures/picture_codec.h"
 #include "services/design/pictures/picture_loader.h"
@@ -141,6 +142,97 @@ TEST_F(PictureTest, ASmallCopyOnDiskServesTheNextRun) {
         tiny.write(name, "1234");
     EXPECT_EQ(tiny.read("a") + tiny.read("b") + tiny.read("c"), "12341234");
     EXPECT_EQ(tiny.read("a"), "");
+}
+
+TEST_F(PictureTest, TheCopiesOnDiskAreTheUsersOnlyAlsoThoseOfAnEarlierVersion) {
+    platform.add<SqliteDriver>();
+    const QTemporaryDir home;
+    const QString folder = home.filePath("pictures");
+    const QDir made{home.filePath("made")};
+    PictureDiskCache{1000, made.path()}.write("a", "1234");
+    const QStringList names = made.entryList(QDir::Files) << ".";
+    EXPECT_EQ(names.size(), 3);
+    for (const QString& name : names)
+        EXPECT_TRUE(isPrivate(made.filePath(name))) << name.toStdString();
+
+    constexpr auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    QDir{}.mkpath(folder);
+    const QStringList files{folder + "/index.sqlite", folder + "/" + QString{64, 'a'}};
+    for (const QString& path : files) {
+        writeFile(path, "");
+        QFile::setPermissions(path, open);
+    }
+    QFile::setPermissions(folder, open | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
+    PictureDiskCache{1000, folder};
+    for (const QString& path : files + QStringList{folder})
+        EXPECT_TRUE(isPrivate(path)) << path.toStdString();
+}
+
+TEST_F(PictureTest, ACopyOnDiskThatDoesNotDecodeIsDroppedAndFetchedAgain) {
+    platform.add<SqliteDriver>();
+    QImage green{64, 64, QImage::Format_RGB32};
+    green.fill(Qt::green);
+    const QByteArray jpeg = encodePicture(green, "jpeg", 90);
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"not a picture", "not a picture"},
+        {"a PNG cut short", png({64, 64}, Qt::green).left(60)},
+        // A JPEG cut short still decodes, its lower part grey.
+        {"a JPEG cut short", jpeg.left(jpeg.size() * 2 / 3)},
+        {"a JPEG damaged inside", jpeg.left(2) + QByteArray{200, 'x'} + jpeg.right(2)},
+    };
+    showWindow();
+    for (std::size_t index = 0; index < std::size(damaged); ++index) {
+        const auto& [what, bytes] = damaged[index];
+        const QString url = server.url() + "/red/" + QString::number(index);
+        PictureDiskCache{}.write(url, bytes);
+        showSources({url});
+        EXPECT_EQ(firstColor(), Qt::red) << what;
+        EXPECT_TRUE(findAll("None").isEmpty()) << what;
+        EXPECT_EQ(server.requests().size(), index + 1) << what;
+        EXPECT_EQ(decodePicture(PictureDiskCache{}.read(url), 10, Qt::KeepAspectRatio).pixelColor(0, 0), Qt::red)
+            << what << ": the fresh copy is kept";
+    }
+}
+
+TEST_F(PictureTest, ADamagedIndexIsSetAsideAndMadeAnew) {
+    platform.add<SqliteDriver>();
+    const auto noDatabase = [](const QString& index) { writeFile(index, QByteArray{4096, 'x'}); };
+    // The first page, and with it the file's header, stays sound.
+    const auto tornTable = [](const QString& index) {
+        QFile file{index};
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(4096));
+        file.write(QByteArray{4096, '\xff'});
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> damage;
+        bool isDuringTheRun;
+    } cases[] = {
+        {"no database at start", noDatabase, false},
+        {"a torn table at start", tornTable, false},
+        {"no database during the run", noDatabase, true},
+    };
+    for (const auto& [what, damage, isDuringTheRun] : cases) {
+        const QTemporaryDir home;
+        const QDir folder{home.filePath("pictures")};
+        const QString index = folder.filePath("index.sqlite");
+        std::optional<PictureDiskCache> cache{std::in_place, 1000, folder.path()};
+        cache->write("old", "1234");
+        if (!isDuringTheRun)
+            cache.reset();
+        damage(index);
+        const QByteArray damagedIndex = readFile(index);
+        if (!cache)
+            cache.emplace(1000, folder.path());
+
+        EXPECT_EQ(cache->read("old"), "") << what;
+        cache->write("new", "5678");
+        cache.reset();
+        EXPECT_EQ(PictureDiskCache(1000, folder.path()).read("new"), "5678") << what << ": on the next start too";
+        EXPECT_EQ(readFile(index + ".damaged"), damagedIndex) << what;
+        EXPECT_EQ(folder.entryList(QDir::Files).size(), 3)
+            << what << ": the copy that the new index does not know is gone";
+    }
 }
 
 TEST_F(PictureTest, StoredProfilePicturesResolveFromEveryForm) {

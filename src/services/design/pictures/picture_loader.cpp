@@ -20,6 +20,15 @@ QByteArray smallCopyOf(const QByteArray& bytes) {
     return image.hasAlphaChannel() ? encodePicture(image, "png", -1) : encodePicture(image, "jpeg", 90);
 }
 
+/// A copy is written as one whole JPEG or PNG. One cut short, as by a full disk or a kill while it was written, may
+/// still decode, with its lower part grey.
+bool isWhole(const QByteArray& copy) {
+    constexpr QByteArrayView jpegStart{"\xFF\xD8", 2}, jpegEnd{"\xFF\xD9", 2};
+    constexpr QByteArrayView pngStart{"\x89PNG", 4}, pngEnd{"IEND\xAE\x42\x60\x82", 8};
+    return (copy.startsWith(jpegStart) && copy.endsWith(jpegEnd))
+        || (copy.startsWith(pngStart) && copy.endsWith(pngEnd));
+}
+
 Task<QByteArray> download(QUrl url) {
     try {
         const auto response =
@@ -58,7 +67,7 @@ std::shared_ptr<const Picture> PictureLoader::load(const QString& source, int si
     if (isNetworkUrl(source))
         enqueue(picture);
     else
-        spawn(finish(picture, source.startsWith("data:image") ? bytesOfDataUrl(source) : QByteArray{}));
+        spawn(finish(picture, {source.startsWith("data:image") ? bytesOfDataUrl(source) : QByteArray{}}));
     return picture;
 }
 
@@ -76,33 +85,42 @@ Task<> PictureLoader::workOffQueue() {
     for (co_await nextTurn(); !m_queue.empty(); co_await nextTurn()) {
         const QString url = m_queue.front();
         m_queue.pop_front();
-        QByteArray bytes;
+        Copy copy;
         if (!std::ranges::all_of(m_waiting[url], &std::weak_ptr<Picture>::expired))
-            bytes = co_await fetch(url);
+            copy = co_await fetch(url);
         for (const auto& waiting : m_waiting.take(url)) {
             if (const auto picture = waiting.lock())
-                spawn(finish(picture, bytes));
+                spawn(finish(picture, copy));
         }
     }
     --m_workerCount;
 }
 
-Task<QByteArray> PictureLoader::fetch(QString url) {
+Task<PictureLoader::Copy> PictureLoader::fetch(QString url) {
     if (!m_disk)
         m_disk.emplace();
-    QByteArray copy = m_disk->read(url);
-    if (copy.isEmpty()) {
-        copy = co_await inBackground<QByteArray>(std::bind_front(smallCopyOf, co_await download(QUrl{url})));
-        if (!copy.isEmpty())
-            m_disk->write(url, copy);
-    }
-    co_return copy;
+    if (QByteArray kept = m_disk->read(url); isWhole(kept))
+        co_return Copy{std::move(kept), true};
+    else if (!kept.isEmpty())
+        m_disk->remove(url);
+    const QByteArray fresh =
+        co_await inBackground<QByteArray>(std::bind_front(smallCopyOf, co_await download(QUrl{url})));
+    if (!fresh.isEmpty())
+        m_disk->write(url, fresh);
+    co_return Copy{fresh};
 }
 
 // Decoding and scaling take long enough to be felt in a frame, so they happen elsewhere.
-Task<> PictureLoader::finish(std::shared_ptr<Picture> picture, QByteArray bytes) {
-    picture->image = co_await inBackground<QImage>(std::bind(decodePicture, std::move(bytes), picture->side,
+Task<> PictureLoader::finish(std::shared_ptr<Picture> picture, Copy copy) {
+    picture->image = co_await inBackground<QImage>(std::bind(decodePicture, std::move(copy.bytes), picture->side,
         Qt::KeepAspectRatioByExpanding));
+    // Checked here rather than when it is read, so that a sound copy is decoded only once. Once removed it is no
+    // longer read, so this happens once for each damaged copy.
+    if (picture->image.isNull() && copy.isFromDisk) {
+        m_disk->remove(picture->source);
+        enqueue(picture);
+        co_return;
+    }
     if (picture->image.isNull())
         picture->failedAt = Clock::elapsed();
     const qsizetype cost = picture->image.sizeInBytes() + picture->source.size() * qsizetype{sizeof(QChar)} + 256;

@@ -29,11 +29,17 @@ public:
 private:
     using Key = std::pair<QString, int>;
 
+    struct Copy {
+        QByteArray bytes;
+        bool isFromDisk = false;
+    };
+
     void enqueue(const std::shared_ptr<Picture>& picture);
     Task<> workOffQueue();
-    /// The bytes of the small copy, from the disk or else the network; empty when there is none.
-    Task<QByteArray> fetch(QString url);
-    Task<> finish(std::shared_ptr<Picture> picture, QByteArray bytes);
+    /// The small copy, from the disk or else the network; empty when there is none.
+    Task<Copy> fetch(QString url);
+    /// A copy from the disk that does not decode is dropped, and the picture waits for a fresh one.
+    Task<> finish(std::shared_ptr<Picture> picture, Copy copy);
 
     QCache<Key, std::shared_ptr<Picture>> m_recent{12 * 1024 * 1024};
     /// By the URL that is queued or being fetched.
