@@ -55,12 +55,16 @@ View moneyDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money)
 }
 
 void withdrawDoubtBanners(const OrderCharges& charges) {
+    bool isNamed = false;
     for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
-        if (const auto kind = charges.doubtOf(money))
+        if (const auto kind = charges.doubtOf(money)) {
             TopNotification::withdraw(doubtWordsOf(*kind).title);
+            isNamed = true;
+        }
     }
-    // The roads that name no kind tell of their doubt as of a payment's.
-    TopNotification::withdraw(ClientTexts::paymentMayHaveGoneThrough());
+    // A road that names no kind tells of its doubt as of a payment's.
+    if (!isNamed)
+        TopNotification::withdraw(ClientTexts::paymentMayHaveGoneThrough());
 }
 
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where, RequestKind kind) {
