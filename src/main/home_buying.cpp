@@ -104,6 +104,7 @@ Task<> MyHomePageState::showOrderDetails(Json order, Json::Array family) {
         .numberFormat = display->resolveNumberFormat(),
         .openSheets = m_orderSheets,
         .charges = m_orderCharges,
+        .listReadMark = ordersTab->readMark(),
     });
     // An order that a sheet shows already, also one reached there by a switch within its family, comes to the front.
     co_await showOrderSheet(m_orderSheets, sheet, {.maxHeightShare = 0.92});

@@ -9,6 +9,7 @@
 
 void MyHomePageState::initState() {
     conversations->openAssistant = &openQuiboChatPage;
+    ordersTab->followCharges(m_orderCharges);
     m_subscriptions = {
         session->signedIn.listen(action(&MyHomePageState::onSignedIn)),
         session->signedOut.listen(action(&MyHomePageState::onSignedOut)),

@@ -35,6 +35,9 @@ struct Road {
     const char* refused;
     /// The banner of a charge that went through.
     const char* paid;
+    /// After a refusal, the charge is offered again only once the order, read afresh, still owes it; after a doubt
+    /// that such a read settled, its notice stays beside the button until the buyer pays.
+    bool waitsForARead = false;
 };
 
 class ChargesJourney : public Journey {
@@ -133,6 +136,7 @@ protected:
             .showsPaid = [this] { return sees("Waiting Charges") && !sees("Pay · $8.40") && !sees(noAnswer); },
             .refused = "Payment failed",
             .paid = "✅ Waiting Charges Paid · $8.40",
+            .waitsForARead = true,
         };
     }
 
@@ -163,6 +167,7 @@ protected:
             .showsPaid = [this] { return sees("Shipping Paid") && !sees(noAnswer); },
             .refused = "Payment failed",
             .paid = "💰 Paid from Zelmoro Wallet: $90.00",
+            .waitsForARead = true,
         };
     }
 
@@ -197,6 +202,7 @@ protected:
             .showsPaid = [this] { return sees("Shipping Paid") && !sees("View 1 Driver") && !sees(noAnswer); },
             .refused = "Failed to accept bid",
             .paid = "Driver Selected · $90.00 Shipping Paid (card)",
+            .waitsForARead = true,
         };
     }
 
@@ -434,7 +440,7 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
             if (script.delivery == Delivery::Held)
                 advance(road.deadline);
             ASSERT_EQ(count(road.request), 1);
-            if (isRefusal) {
+            if (isRefusal && !road.waitsForARead) {
                 EXPECT_TRUE(sees(road.refused));
                 EXPECT_FALSE(sees(inDoubt));
                 EXPECT_FALSE(sees(noAnswer));
@@ -442,6 +448,20 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
                 EXPECT_TRUE(road.isOffered()) << "and the charge is offered again";
                 EXPECT_EQ(market.buyer().charges.size(), charges);
                 release();
+                continue;
+            }
+            if (isRefusal) {
+                EXPECT_TRUE(sees(road.refused));
+                EXPECT_FALSE(sees(inDoubt));
+                EXPECT_FALSE(sees(noAnswer));
+                EXPECT_EQ(count(read), 1) << "A no that came after the work was done is no proof: the order is read";
+                EXPECT_FALSE(road.isOffered()) << "and the charge waits for it";
+                release();
+                EXPECT_FALSE(road.isOffered()) << "A read that failed decides nothing";
+                OrvantaBottomSheet::closeAll();
+                openFromList(first);
+                EXPECT_TRUE(road.isOffered()) << "The order, read afresh, still owes it";
+                EXPECT_EQ(market.buyer().charges.size(), charges);
                 continue;
             }
             EXPECT_TRUE(sees(inDoubt)) << "The banner says so";
@@ -469,13 +489,15 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
             const int reads = count(read);
             tap(showNotice());
             EXPECT_GT(count(read), reads);
-            EXPECT_FALSE(sees(noAnswer));
+            EXPECT_EQ(sees(noAnswer), !isCharged && road.waitsForARead)
+                << "A doubt that the read settled stays beside the button offered again, until the buyer acts";
             EXPECT_EQ(road.isOffered(), !isCharged) << "Offered again only while the order still owes it";
             EXPECT_EQ(road.showsPaid(), isCharged);
             EXPECT_EQ(count(road.request), 1) << "Nothing is sent again by itself";
             if (!isCharged) {
                 road.start();
                 EXPECT_TRUE(sees(road.paid));
+                EXPECT_FALSE(sees(noAnswer));
                 EXPECT_EQ(count(road.request), 2);
             }
             EXPECT_EQ(market.buyer().charges.size(), charges + 1) << "The backend charged once";

@@ -300,7 +300,8 @@ TEST_F(TransportJourney, TheTermsSheetWaitsForTheAcceptanceAndIsThereForAnotherA
     // and nothing is accepted.
     server.script(payShipping, {.reply = Reply::ok(), .delivery = Delivery::Dropped});
     tap("Submit & Continue");
-    EXPECT_TRUE(sees("Payment failed"));
+    EXPECT_TRUE(sees("Your payment terms may have been granted")) << "The order read again does not have them";
+    EXPECT_FALSE(sees("Payment failed")) << "A lost reply is no failed payment";
     EXPECT_TRUE(server.requests(acceptBid).empty());
     EXPECT_NE(order(SeededOrder::transportNew)["shipping_payment_status"], "deferred");
     ASSERT_TRUE(isEnabled("Submit & Continue"));
@@ -693,8 +694,10 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
     const Script refused{.reply = Reply::refusal(500, "Down for a moment")};
     const Script dropped{.delivery = Delivery::Dropped};
     const Script held{.delivery = Delivery::Held};
-    // Sending it again could charge twice, so only the order, read again, tells.
+    // Sending it again could charge twice, so only the order, read again, tells: what it shows replaces the doubt,
+    // which stays beside what is offered again when it shows the charge still owed.
     const char* const inDoubt = "Your payment may have gone through";
+    const char* const shownPaid = "Shipping Paid";
     const struct {
         Road road;
         const char* request;
@@ -704,7 +707,7 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         {Road::Acceptance, shippingInfo, dropped, "Driver Selected"},
         {Road::Acceptance, shippingInfo, refused, "Driver Selected"},
         {Road::Acceptance, savedMethods, refused, "Driver Selected"},
-        {Road::Acceptance, acceptBid, dropped, inDoubt},
+        {Road::Acceptance, acceptBid, dropped, shownPaid},
         {Road::Acceptance, acceptBid, refused, inDoubt},
         {Road::Acceptance, acceptBid, held, "Driver Selected"},
         {Road::Split, "", {}, "Driver Selected"},
@@ -712,9 +715,9 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         {Road::Split, splitOrder, dropped, "Network error"},
         {Road::Split, acceptBid, held, "Driver Selected"},
         {Road::NewCard, acceptBid, held, "Driver Selected"},
-        {Road::NewAccount, acceptBid, dropped, inDoubt},
+        {Road::NewAccount, acceptBid, dropped, shownPaid},
         {Road::Later, defaults, refused, "Shipping paid:"},
-        {Road::Later, payShipping, dropped, inDoubt},
+        {Road::Later, payShipping, dropped, shownPaid},
         {Road::Later, payShipping, refused, inDoubt},
         {Road::Later, payShipping, held, "Paid from Zelmoro Wallet"},
     };

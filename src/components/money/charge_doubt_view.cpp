@@ -43,8 +43,32 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
     }};
 }
 
+std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money) {
+    if (const auto kind = charges.doubtOf(money))
+        return kind;
+    return charges.isInDoubt(money) ? std::optional{RequestKind::Payment} : std::nullopt;
+}
+
+View moneyDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money) {
+    const auto kind = doubtToTell(*charges, money);
+    return kind ? chargeInDoubtNotice(charges, *kind) : View{};
+}
+
+void withdrawDoubtBanners(const OrderCharges& charges) {
+    bool isNamed = false;
+    for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
+        if (const auto kind = charges.doubtOf(money)) {
+            TopNotification::withdraw(doubtWordsOf(*kind).title);
+            isNamed = true;
+        }
+    }
+    // A road that names no kind tells of its doubt as of a payment's.
+    if (!isNamed)
+        TopNotification::withdraw(ClientTexts::paymentMayHaveGoneThrough());
+}
+
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where, RequestKind kind) {
-    claim.charges()->leaveInDoubt(claim.money(), record);
+    claim.charges()->leaveInDoubt(claim.money(), record, kind);
     if (claim.isOfSignedInAccount())
         TopNotification::show(where, doubtWordsOf(kind).title, NotificationType::Warning);
 }

@@ -30,6 +30,14 @@ DoubtWords doubtWordsOf(RequestKind kind);
 /// became of it. Its button asks the sheet that shows the subject for that read.
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKind kind = RequestKind::Payment);
 
+/// What is to be told of the money's last request whose outcome was left open, if anything: its kind while the doubt
+/// stands, and after a read settled it until the buyer acts again. A doubt that names no kind is told as a payment's.
+std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money);
+/// The notice of what `doubtToTell` gives, or nothing.
+View moneyDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money);
+/// A read has settled a doubt of the subject: what it shows replaces the banner that told of it.
+void withdrawDoubtBanners(const OrderCharges& charges);
+
 /// The claim's request ended in doubt. Sending it again could do it twice, so every sheet of the subject holds the
 /// money until the subject, read again, tells; the record is that of the account that took the claim, and only that
 /// account hears of it.

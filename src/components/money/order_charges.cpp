@@ -39,6 +39,8 @@ bool OrderCharges::isStale(ReadMark began) const {
 std::optional<ChargeClaim> OrderCharges::claim(Money money) {
     if (!isFree(money))
         return std::nullopt;
+    // The buyer acts again: what was said of an earlier request's doubt has been heard.
+    this->money(money).doubt.reset();
     setState(this->money(money).isClaimed, true);
     return ChargeClaim{
         std::static_pointer_cast<OrderCharges>(shared_from_this()), money, ApiService::currentSessionId()};
@@ -55,7 +57,9 @@ void OrderCharges::awaitRead(Money money, Record record) {
     leaveToRead(money, record, false);
 }
 
-void OrderCharges::leaveInDoubt(Money money, Record record) {
+void OrderCharges::leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind) {
+    if (kind)
+        this->money(money).doubt = kind;
     leaveToRead(money, record, true);
 }
 
@@ -74,28 +78,40 @@ void OrderCharges::leaveToRead(Money money, Record record, bool isDoubt) {
     askForRead();
 }
 
-void OrderCharges::takeOrderRead(ReadMark began) {
-    takeRead(began, &Unsettled::awaitsOrder);
+bool OrderCharges::takeOrderRead(ReadMark began) {
+    return takeRead(began, &Unsettled::awaitsOrder);
 }
 
-void OrderCharges::takeAuctionRead(ReadMark began) {
-    takeRead(began, &Unsettled::awaitsAuction);
+bool OrderCharges::takeAuctionRead(ReadMark began) {
+    return takeRead(began, &Unsettled::awaitsAuction);
 }
 
-void OrderCharges::takeRead(ReadMark began, bool Unsettled::* awaits) {
+bool OrderCharges::takeRead(ReadMark began, bool Unsettled::* awaits) {
     bool isSettled = false;
+    bool isDoubtSettled = false;
     for (Held& held : m_money) {
         // A read that began before the request ended may show the subject as it was before it.
         if (!held.unsettled || began < held.unsettled->since)
             continue;
         held.unsettled.value().*awaits = false;
         if (!held.unsettled->awaitsOrder && !held.unsettled->awaitsAuction) {
+            isDoubtSettled |= held.unsettled->isDoubt;
             held.unsettled.reset();
             isSettled = true;
         }
     }
     if (isSettled)
         changed();
+    return isDoubtSettled;
+}
+
+Task<FreshRead> readFresh(std::shared_ptr<OrderCharges> charges, std::function<Task<Json>()> read) {
+    for (;;) {
+        const OrderCharges::ReadMark began = charges->beginRead();
+        Json reply = co_await read();
+        if (!charges->isStale(began))
+            co_return FreshRead{std::move(reply), began};
+    }
 }
 
 ChargesUnderWay::Account& ChargesUnderWay::signedIn() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/task.h"
+#include "toolkit/json.h"
 #include "toolkit/view/state.h"
 
 #include <QHash>
@@ -19,6 +21,8 @@ enum class Money {
 };
 
 class OrderCharges;
+/// The words in which the buyer hears of a request whose outcome is open (charge_doubt_view.h).
+enum class RequestKind;
 
 /// Holds one money of one subject from before a request's first wait until the request has ended. Released when it
 /// goes, also when its flow unwinds. It belongs to the account that was signed in when it was taken.
@@ -71,8 +75,15 @@ public:
     /// shows what it did, and until then the money counts as under way. Also after a refusal, since a refusal that
     /// came after the work was done is no proof that it was not done.
     void awaitRead(Money money, Record record);
-    /// The request's outcome is open until a read of the subject shows it.
-    void leaveInDoubt(Money money, Record record);
+    /// The request's outcome is open until a read of the subject shows it. A request that names its kind is told of
+    /// in its words until the money is claimed again.
+    void leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind = {});
+    /// The kind of the last request for the money whose outcome was left open, from then until the money is claimed
+    /// again: while the doubt stands its notice stands in place of the control, and once a read has settled it, beside
+    /// the control offered again, until the buyer acts.
+    std::optional<RequestKind> doubtOf(Money money) const { return this->money(money).doubt; }
+    /// A read has shown what became of the money: nothing is left to say of an earlier doubt.
+    void forgetDoubt(Money money) { this->money(money).doubt.reset(); }
 
     ReadMark beginRead() const { return *m_events; }
     /// A read that began before the money's last request ended shows it as it was before: a charge made since would
@@ -81,9 +92,10 @@ public:
     /// The same for any money of the subject: such a record neither offers the money again nor replaces what the
     /// request showed.
     bool isStale(ReadMark began) const;
-    /// The sheet has taken over a read of the subject, or of an order's auction, that began at the mark.
-    void takeOrderRead(ReadMark began);
-    void takeAuctionRead(ReadMark began);
+    /// The sheet has taken over a read of the subject, or of an order's auction, that began at the mark. True when
+    /// that settled a doubt: what the read shows replaces what was said of it.
+    bool takeOrderRead(ReadMark began);
+    bool takeAuctionRead(ReadMark began);
 
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
@@ -102,6 +114,7 @@ private:
     struct Held {
         bool isClaimed = false;
         std::optional<Unsettled> unsettled;
+        std::optional<RequestKind> doubt;
         /// When its last request ended.
         ReadMark endedAt = 0;
     };
@@ -111,12 +124,23 @@ private:
     const Held& money(Money money) const { return m_money[static_cast<size_t>(money)]; }
     void release(Money money);
     void leaveToRead(Money money, Record record, bool isDoubt);
-    void takeRead(ReadMark began, bool Unsettled::* awaits);
+    bool takeRead(ReadMark began, bool Unsettled::* awaits);
 
     const std::shared_ptr<ReadMark> m_events;
     std::array<Held, moneyCount> m_money;
     mutable Stream<> m_readsAsked;
 };
+
+/// A read of a subject, as the sheets take it: the reply and when it began.
+struct FreshRead {
+    Json reply;
+    OrderCharges::ReadMark began = 0;
+};
+/// Reads the subject (the order, or its auction) until a read has begun after the last request on it ended: one that
+/// began before shows the subject as it was before that request, and would offer its money again or take back what the
+/// request showed. Each read again follows a request that ended meanwhile, so it comes to an end. A failure of the
+/// read goes to the caller.
+Task<FreshRead> readFresh(std::shared_ptr<OrderCharges> charges, std::function<Task<Json>()> read);
 
 /// The one record of money in flight, for the whole program: every request that moves money or changes what an
 /// order is claims its subject here before it is sent. Shared by every order sheet, every member of a family shown

@@ -1,5 +1,6 @@
 #include "components/order_sheet/order_details_modal.h"
 
+#include "components/money/charge_doubt_view.h"
 #include "components/order_sheet/order_sections.h"
 #include "components/order_sheet/order_sheet_slots.h"
 #include "services/backend/api_service.h"
@@ -37,11 +38,13 @@ OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
           .charges = m_charges,
       })),
       m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))),
-      m_driverSearches(std::make_shared<DriverSearches>(m_session, m_family)) {}
+      m_driverSearches(std::make_shared<DriverSearches>(m_session, m_family)),
+      m_listReadMark(parameters.listReadMark) {}
 
 void OrderDetailsModal::initState() {
     m_session->attach(context());
-    makeParts();
+    const qint64 id = m_session->shownId().value_or(0);
+    makeParts(m_listReadMark && m_charges->isStale(id, *m_listReadMark));
     spawn(refreshOrderData());
 }
 
@@ -52,7 +55,7 @@ void OrderDetailsModal::dispose() {
     m_parts.retire();
 }
 
-void OrderDetailsModal::makeParts() {
+void OrderDetailsModal::makeParts(bool isRecordStale) {
     m_parts = makePerOrderParts(m_session,
         {
             .refresh = action(&OrderDetailsModal::refreshOrderData),
@@ -61,20 +64,20 @@ void OrderDetailsModal::makeParts() {
             .switchTo = action(&OrderDetailsModal::switchToSplitOrder),
             .driverSearches = m_driverSearches,
             .shippingBusiness = m_shippingBusiness,
-        });
+        },
+        isRecordStale);
     m_readsAsked = m_session->chargesOf(m_parts.orderId)->onReadAsked(action(&OrderDetailsModal::refreshOrderData));
 }
 
 Task<> OrderDetailsModal::refreshOrderData() {
-    // What a charge left to this read is settled once the order's owners have taken it over.
     const std::shared_ptr<OrderCharges> charges = m_session->chargesOf(m_session->shownId().value_or(0));
-    const OrderCharges::ReadMark began = charges->beginRead();
-    if (const auto server = co_await m_session->refresh()) {
-        if (!charges->isStale(Money::Shipping, began))
-            m_parts.shipping->applyRefresh(*server);
-        if (!charges->isStale(Money::WaitingCharges, began))
-            m_parts.waiting->applyRefresh(*server);
-        charges->takeOrderRead(began);
+    // The session takes no read that began before a request on the order ended, so the owners take it whole; what a
+    // request left to the read is settled once they have.
+    if (const auto read = co_await m_session->read()) {
+        m_parts.shipping->applyRefresh(read->order);
+        m_parts.waiting->applyRefresh(read->order);
+        if (charges->takeOrderRead(read->began))
+            withdrawDoubtBanners(*charges);
     }
     if (!m_session->isAttached())
         co_return;
@@ -95,9 +98,9 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
     }
     m_family->select(orderId);
     const std::shared_ptr<OrderCharges> charges = m_session->chargesOf(orderId);
-    const OrderCharges::ReadMark began = charges->beginRead();
     try {
-        const Json reply = co_await ApiService::getOrder(orderId);
+        const FreshRead fresh = co_await readFresh(charges, [orderId] { return ApiService::getOrder(orderId); });
+        const Json& reply = fresh.reply;
         // A later choice, or a closed sheet, makes this reply void.
         if (!m_session->isAttached() || m_family->selectedId() != orderId)
             co_return;
@@ -111,7 +114,8 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
         makeParts();
         m_parts.shipping->applyRefresh(order);
         m_parts.waiting->applyRefresh(order);
-        charges->takeOrderRead(began);
+        if (charges->takeOrderRead(fresh.began))
+            withdrawDoubtBanners(*charges);
         // A charge of this order that ended while the order was on its way here asked for a read when no sheet
         // showed the order: this one reads it again.
         if (charges->awaitsOrderRead())

@@ -22,7 +22,8 @@ public:
     const PerOrderParts& parts() const { return m_parts; }
 
 private:
-    void makeParts();
+    /// For a record of the order that is older than its last request, the owners offer nothing of its money.
+    void makeParts(bool isRecordStale = false);
 
     const std::shared_ptr<OpenOrderSheets> m_openSheets;
     const std::shared_ptr<ChargesUnderWay> m_charges;
@@ -31,6 +32,8 @@ private:
     const std::shared_ptr<DriverSearches> m_driverSearches;
     /// Typed once for the shipping on terms, and there again for every member of the family.
     const BusinessForm m_shippingBusiness;
+    /// When the list that the order comes from was read.
+    const std::optional<OrderCharges::ReadMark> m_listReadMark;
     PerOrderParts m_parts;
     /// A charge of the order shown, from this sheet or another, asks for the order to be read again.
     Subscription m_readsAsked;

@@ -13,14 +13,18 @@ std::vector<const Notifier*> PerOrderParts::notifiers() const {
     return {shipping.get(), waiting.get(), actions.get(), auction.get(), &auction->countdown()};
 }
 
-PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks) {
+PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks,
+    bool isRecordStale) {
     const Json& order = session->order();
     const qint64 id = session->shownId().value_or(0);
     PerOrderParts parts{.orderId = id};
     if (callbacks.driverSearches)
         parts.drivers = callbacks.driverSearches->forOrder(id);
-    parts.shipping = std::make_shared<ShippingCharge>(session, id, order);
-    parts.waiting = std::make_shared<WaitingCharges>(session, id, order);
+    // A record read before the order's last request ended shows its money as it was before: what it would offer may
+    // have been paid since. Until the sheet's own read lands, and for good when that fails, nothing of it is offered.
+    const Json moneyOf = isRecordStale ? Json::object() : order;
+    parts.shipping = std::make_shared<ShippingCharge>(session, id, moneyOf);
+    parts.waiting = std::make_shared<WaitingCharges>(session, id, moneyOf);
     parts.actions = std::make_shared<OrderActions>(session, id,
         OrderActions::Options{
             .refresh = std::move(callbacks.refresh),

@@ -21,6 +21,8 @@ struct OrderSheetParameters {
     std::shared_ptr<OpenOrderSheets> openSheets;
     /// What is being paid of every order, for the whole program; the sheet keeps its own without.
     std::shared_ptr<ChargesUnderWay> charges;
+    /// When the list that the order comes from was read; none for an order that was not read from a list.
+    std::optional<OrderCharges::ReadMark> listReadMark;
 };
 
 /// The owners of the one order that the sheet shows, made anew whenever it shows another member of the family, so
@@ -57,5 +59,7 @@ struct PerOrderCallbacks {
     BusinessForm shippingBusiness;
 };
 
-/// For the order as the session shows it now.
-PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks);
+/// For the order as the session shows it now. A record that is older than the order's last request offers none of the
+/// order's money: the owners then learn of it from the sheet's own read.
+PerOrderParts makePerOrderParts(const std::shared_ptr<OrderSession>& session, PerOrderCallbacks callbacks,
+    bool isRecordStale = false);

@@ -48,9 +48,12 @@ View buildWaitingChargesCard(const OrderSheetView& sheet) {
             when(rate && *rate > 0, invoiceRow("Rate/hr", session.money(rate.value_or(0)))),
         },
         OrvantaDivider{{0, 4}},
-        // Wherever the payment was started, it shows here as under way, and nothing starts it again.
+        // Wherever the payment was started, it shows here as under way, and nothing starts it again. One without an
+        // answer is told of in place of the button, and once the order read again still owes them, beside it until the
+        // buyer pays.
+        moneyDoubtNotice(waiting.orderCharges(), Money::WaitingCharges),
         waiting.isPaymentInDoubt()
-            ? chargeInDoubtNotice(waiting.orderCharges())
+            ? View{}
             : View{OrvantaButton{{
                   .label = texts().pay() + " · " + amount,
                   .onPressed = enabledIf(!waiting.isPaying(), waiting.action(&WaitingCharges::pay)),

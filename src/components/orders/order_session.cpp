@@ -46,12 +46,13 @@ QString OrderSession::money(const Json& amount) const {
     return money(ok && amount.isString() ? parsed : 0.0);
 }
 
-Task<std::optional<Json>> OrderSession::refresh() {
+Task<std::optional<OrderSession::Read>> OrderSession::read() {
     const auto id = shownId();
     if (!id)
         co_return std::nullopt;
     try {
-        const Json reply = co_await ApiService::getOrder(*id);
+        const FreshRead fresh = co_await readFresh(chargesOf(*id), [id = *id] { return ApiService::getOrder(id); });
+        const Json& reply = fresh.reply;
         if (!reply["success"].isTrue() || reply["order"].isNull() || !isShowing(*id))
             co_return std::nullopt;
         const Json server = reply["order"];
@@ -59,11 +60,16 @@ Task<std::optional<Json>> OrderSession::refresh() {
         if (const QString status = refreshedStatus(statusOf(server), statusOf(m_order)); !status.isEmpty())
             copy.set("status", status);
         replace(copy);
-        co_return server;
+        co_return Read{server, fresh.began};
     } catch (const Failure& failure) {
         Log::failure("Error refreshing order: " + failure.message());
         co_return std::nullopt;
     }
+}
+
+Task<std::optional<Json>> OrderSession::refresh() {
+    const auto taken = co_await read();
+    co_return taken ? std::optional{taken->order} : std::nullopt;
 }
 
 void OrderSession::show(Json order) {

@@ -42,9 +42,17 @@ public:
     QString money(double amount) const;
     QString money(const Json& amount) const;
 
+    /// The server's record of the order, and when its read began.
+    struct Read {
+        Json order;
+        OrderCharges::ReadMark began = 0;
+    };
     /// Fetches the order shown and takes it over, keeping a local status that ranks higher. Gives the server's
     /// record, for the merge rules of the per-order owners; nothing when the reply was not taken: a failure, an
-    /// unsuccessful reply, or another order shown by then.
+    /// unsuccessful reply, or another order shown by then. A reply to a read that began before a request on the order
+    /// ended is never taken: the order is read again.
+    Task<std::optional<Read>> read();
+    /// The same, for those who need the record alone.
     Task<std::optional<Json>> refresh();
     /// Shows another member of the family, as fetched.
     void show(Json order);

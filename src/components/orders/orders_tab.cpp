@@ -72,9 +72,20 @@ Task<> OrdersTab::load() {
     setState(m_phase, Phase::Loading);
     spawn(syncInBackground());
     try {
-        const Json reply = co_await fetchOrders();
-        if (load != m_loads)
-            co_return;
+        Json reply;
+        OrderCharges::ReadMark began = 0;
+        // A request on an order that ended while the list was read leaves its entry as it was before: the list is
+        // read again, so that it shows what the request did.
+        for (bool isStale = true; isStale;) {
+            began = m_charges ? m_charges->beginRead() : 0;
+            reply = co_await fetchOrders();
+            if (load != m_loads)
+                co_return;
+            isStale = m_charges && std::ranges::any_of(reply["orders"].items(), [&](const Json& order) {
+                return m_charges->isStale(order["id"].toInteger().value_or(0), began);
+            });
+        }
+        m_readMark = began;
         if (!reply["success"].isTrue()) {
             m_failureText = reply["message"].textOr(texts().unknownError());
             m_hasOrders = false;

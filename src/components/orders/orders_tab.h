@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/money/order_charges.h"
 #include "components/orders/orders_list_rules.h"
 #include "toolkit/view/state.h"
 
@@ -21,6 +22,12 @@ public:
     const std::vector<const OrdersIndex::Facts*>& listedFacts() const { return m_listedFacts; }
     const MonthlyStats& stats() const { return m_stats; }
     const std::vector<double>& chart() const { return m_chart; }
+
+    /// The record of what is under way of every order, against which the list's entries are judged.
+    void followCharges(std::shared_ptr<ChargesUnderWay> charges) { m_charges = std::move(charges); }
+    /// When the read of the orders shown began: an entry older than its order's last request shows the order as it
+    /// was before it.
+    OrderCharges::ReadMark readMark() const { return m_readMark; }
 
     void setMonth(const QString& monthKey);
     void setSort(OrderSort sort);
@@ -50,6 +57,8 @@ private:
     std::vector<const OrdersIndex::Facts*> m_listedFacts;
     MonthlyStats m_stats;
     std::vector<double> m_chart;
+    std::shared_ptr<ChargesUnderWay> m_charges;
+    OrderCharges::ReadMark m_readMark = 0;
     bool m_isStale = true;
     int m_pages = 0;
     int m_loads = 0;

@@ -30,6 +30,9 @@ void ShippingCharge::applyRefresh(const Json& order) {
         m_status = status;
     if (const double cost = decimalOf(order["shipping_cost"]); cost > 0)
         m_cost = cost;
+    // Paid or on terms: what became of an earlier charge without an answer is known.
+    if (m_status == "paid" || m_status == "deferred")
+        orderCharges()->forgetDoubt(Money::Shipping);
     changed();
 }
 

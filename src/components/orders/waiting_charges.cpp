@@ -1,9 +1,8 @@
 #include "components/orders/waiting_charges.h"
 
 #include "components/money/charge_doubt_view.h"
-#include "components/session/reply_rules.h"
+#include "components/money/request_answer.h"
 #include "services/backend/api_service.h"
-#include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
 
 namespace {
@@ -27,6 +26,9 @@ void WaitingCharges::applyRefresh(const Json& order) {
     if (!order["buyer_waiting_charges"].isNull())
         m_amount = decimalOf(order["buyer_waiting_charges"]);
     applyTimes(order);
+    // Paid: what became of an earlier payment without an answer is known.
+    if (m_isPaid)
+        orderCharges()->forgetDoubt(Money::WaitingCharges);
     changed();
 }
 
@@ -51,30 +53,27 @@ Task<> WaitingCharges::pay() {
         co_return;
     const QString amount = session().money(m_amount);
     const Context where = session().context();
-    try {
-        const Json reply = co_await ApiService::payBuyerWaitingCharges(orderId());
-        if (!isShown()) {
-            // The sheet that shows the order now learns of the payment from the order itself.
-            if (reply["success"].isTrue())
-                orderCharges()->awaitRead(Money::WaitingCharges, OrderCharges::Record::Order);
-            co_return;
-        }
-        if (reply["success"].isTrue()) {
+    const Answer answer = co_await answerOf(ApiService::payBuyerWaitingCharges(orderId()));
+    // Only the account that paid hears of it, and only in a sheet that still shows the order.
+    const bool isSeen = claim->isOfSignedInAccount() && isShown();
+    const std::shared_ptr<OrderCharges>& charges = claim->charges();
+    switch (answer.outcome) {
+    case Outcome::Done:
+        if (isSeen) {
             m_isPaid = true;
             changed();
-            const QString paid = "✅ " + texts().t("waiting_charges") + ' ' + texts().t("paid") + " · " + amount;
-            TopNotification::success(where, paid);
-        } else {
-            const QString reason = reply.first({"error", "message"}).textOr("Payment failed");
-            TopNotification::error(where, reason, texts().t("error"));
+            tellDone(*claim, where, "✅ " + texts().t("waiting_charges") + ' ' + texts().t("paid") + " · " + amount);
         }
-    } catch (const Failure& failure) {
-        if (leavesOutcomeOpen(failure)) {
-            leaveChargeInDoubt(orderCharges(), Money::WaitingCharges, OrderCharges::Record::Order, where,
-                texts().error());
-        } else if (isShown()) {
-            TopNotification::error(where, failure.text(), texts().error());
-        }
+        // The order, read afresh, shows the payment to every sheet of it.
+        charges->awaitRead(Money::WaitingCharges, OrderCharges::Record::Order);
+        break;
+    case Outcome::Refused:
+        if (isSeen)
+            tellRefused(*claim, where, answer.reasonOr("Payment failed"), texts().error());
+        // They are offered again once the order, read afresh, still owes them.
+        charges->awaitRead(Money::WaitingCharges, OrderCharges::Record::Order);
+        break;
+    case Outcome::InDoubt: leaveChargeInDoubt(*claim, OrderCharges::Record::Order, where, RequestKind::Payment); break;
     }
 }
 

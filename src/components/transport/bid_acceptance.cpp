@@ -1,8 +1,8 @@
 #include "components/transport/bid_acceptance.h"
 
 #include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
 #include "components/orders/driver_split_sheet.h"
-#include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
 #include "platform/log.h"
 #include "services/design/loading_sheet.h"
@@ -23,8 +23,8 @@ QString acceptedBanner(const Json& bid, const Json& autoCharge) {
 
 } // namespace
 
-BidAcceptance::BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid)
-    : m_auction(std::move(auction)), m_bid(std::move(bid)) {}
+BidAcceptance::BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid, ChargeClaim claim)
+    : m_auction(std::move(auction)), m_bid(std::move(bid)), m_claim(std::move(claim)) {}
 
 const Context& BidAcceptance::where() const {
     return m_auction->session().context();
@@ -164,41 +164,70 @@ Task<bool> BidAcceptance::acceptOnTerms(ShippingTerms terms) {
     // The terms go to the backend before the acceptance, which otherwise charges the shipping at once. A shipping that
     // the order shows deferred already is on terms.
     m_isOnTerms |= m_auction->shipping()->status() == "deferred";
-    if (!m_isOnTerms && !co_await putShippingOnTerms(terms))
-        co_return false;
+    if (!m_isOnTerms) {
+        switch (co_await putShippingOnTerms(terms)) {
+        case Result::Accepted: break;
+        case Result::Refused: co_return false;
+        // Nothing is left to try again from the terms sheet: the order tells.
+        case Result::Unknown: co_return true;
+        }
+    }
     co_return co_await acceptPaid();
 }
 
-Task<bool> BidAcceptance::putShippingOnTerms(ShippingTerms terms) {
+Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms terms) {
     if (!isShown())
-        co_return false;
+        co_return Result::Refused;
     const Context banners = where();
     const QString paymentType = terms.paymentType();
-    std::optional<Failure> unanswered;
-    try {
-        const Json reply = co_await ApiService::chargeShippingPayment(orderId(), paymentType,
-            m_auction->order()["seller_username"].text());
-        const ShippingChargeOutcome outcome = chargeOutcome(reply, paymentType);
-        if (outcome.status.isEmpty()) {
-            TopNotification::error(banners, outcome.message, outcome.title);
-            co_return false;
-        }
+    if (m_wereTermsRefused && co_await isDeferredWhenReadAgain()) {
         m_isOnTerms = true;
-        if (!isShown())
-            co_return false;
+        co_return isShown() ? Result::Accepted : Result::Refused;
+    }
+    if (!isShown())
+        co_return Result::Refused;
+    const Answer answer = co_await answerOf(ApiService::chargeShippingPayment(orderId(), paymentType,
+        m_auction->order()["seller_username"].text()));
+    switch (answer.outcome) {
+    case Outcome::Done: {
+        const ShippingChargeOutcome outcome = chargeOutcome(answer.reply, paymentType);
+        m_isOnTerms = true;
+        if (!isSeen())
+            co_return Result::Refused;
         m_auction->shipping()->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
-        co_return true;
-    } catch (const Failure& failure) {
-        unanswered = failure;
+        co_return Result::Accepted;
     }
-    // Terms that the backend granted although no answer came back are in the order, read again: asking for them a
-    // second time might be refused as settled.
-    if (leavesOutcomeOpen(*unanswered) && co_await isDeferredWhenReadAgain()) {
+    case Outcome::Refused: {
+        // A clear no: the terms sheet stays for another try.
+        const ShippingChargeOutcome outcome = answer.reply.isObject()
+            ? chargeOutcome(answer.reply, paymentType)
+            : ShippingChargeOutcome{.title = "Payment failed", .message = answer.reasonOr("Unknown error")};
+        tellRefused(*m_claim, banners, outcome.message, outcome.title);
+        m_wereTermsRefused = true;
+        co_return Result::Refused;
+    }
+    case Outcome::InDoubt: break;
+    }
+    // Terms that the backend granted although no finished answer came back are in the order, read again: asking for
+    // them a second time might be refused as settled.
+    const auto server = isShown() ? co_await m_auction->session().refresh() : std::nullopt;
+    if (server && (*server)["shipping_payment_status"].textOr() == "deferred") {
         m_isOnTerms = true;
-        co_return isShown();
+        co_return isShown() ? Result::Accepted : Result::Refused;
     }
-    TopNotification::error(banners, unanswered->text(), "Payment failed");
-    co_return false;
+    if (server && isShown()) {
+        // The order, read after the request ended, does not have them: the sheet stays for another try, and the
+        // buyer hears that no clear answer came, in the words of terms.
+        if (m_claim->isOfSignedInAccount()) {
+            const DoubtWords words = doubtWordsOf(RequestKind::Terms);
+            TopNotification::show(banners, words.text, NotificationType::Warning, words.title);
+        }
+        co_return Result::Refused;
+    }
+    // Nothing tells yet, and asking again could grant them twice: the order sheet tells of it until the order, read
+    // again, shows what became of them.
+    leaveChargeInDoubt(*m_claim, OrderCharges::Record::Order, banners, RequestKind::Terms);
+    co_return Result::Unknown;
 }
 
 Task<bool> BidAcceptance::isDeferredWhenReadAgain() {
@@ -211,59 +240,58 @@ Task<bool> BidAcceptance::isDeferredWhenReadAgain() {
 Task<bool> BidAcceptance::acceptPaid() {
     if (!isShown())
         co_return false;
-    Answer answer = Answer::Refused;
+    Result result = Result::Refused;
     {
         const LoadingSheet processing;
         const Subscription following = closeWhenNotShown(*m_auction, processing.sheet());
-        answer = co_await accept();
+        result = co_await accept();
     }
-    if (answer == Answer::Accepted)
+    if (result == Result::Accepted)
         co_await sendInvoice();
-    co_return answer != Answer::Refused;
+    co_return result != Result::Refused;
 }
 
-Task<BidAcceptance::Answer> BidAcceptance::accept() {
+Task<BidAcceptance::Result> BidAcceptance::accept() {
     const Context banners = where();
-    Json reply;
-    try {
-        reply = co_await ApiService::acceptDriverBid(orderId(), m_bid["id"]);
-    } catch (const Failure& failure) {
-        co_return unanswered(failure, banners);
-    }
-    // The buyer hears of the outcome also when the order's sheet has closed meanwhile.
-    if (!reply["success"].isTrue()) {
-        TopNotification::error(banners, reply.first({"error", "message"}).textOr(texts().failedToAcceptBid()));
-        co_return Answer::Refused;
-    }
-    const Json autoCharge = reply["auto_charge"].isObject() ? reply["auto_charge"] : Json();
-    TopNotification::success(banners, acceptedBanner(m_bid, autoCharge));
-    if (!isShown()) {
-        // The sheet that shows the order now learns of the acceptance from the order and its auction.
-        m_auction->orderCharges()->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
-        co_return Answer::Accepted;
-    }
-    m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
-    m_auction->shipping()->applyAcceptance(reply["shipping_payment_status"].textOr(), autoCharge);
-    m_auction->session().reportUpdate();
-    m_auction->closeSheet();
-    co_return Answer::Accepted;
-}
-
-BidAcceptance::Answer BidAcceptance::unanswered(const Failure& failure, const Context& banners) const {
-    if (!leavesOutcomeOpen(failure)) {
-        TopNotification::error(banners, failure.message());
-        return Answer::Refused;
-    }
-    // Accepting again could charge twice: only the order and its auction, read again, tell whether the bid was taken
-    // and its shipping is still owed.
-    const std::shared_ptr<OrderCharges>& charges = m_auction->orderCharges();
-    if (mayCharge()) {
-        leaveChargeInDoubt(charges, Money::Shipping, OrderCharges::Record::OrderAndAuction, banners);
-    } else {
+    const Answer answer = co_await answerOf(ApiService::acceptDriverBid(orderId(), m_bid["id"]));
+    // What tells whether the bid was taken and its shipping is still owed: the order and its auction, read again.
+    const std::shared_ptr<OrderCharges> charges = m_claim->charges();
+    switch (answer.outcome) {
+    case Outcome::Done: {
+        const Json& reply = answer.reply;
+        const Json autoCharge = reply["auto_charge"].isObject() ? reply["auto_charge"] : Json();
+        // The buyer hears of the outcome also when the order's sheet has closed meanwhile, but only the one who asked.
+        tellDone(*m_claim, banners, acceptedBanner(m_bid, autoCharge));
+        const bool isSeenHere = isSeen();
+        if (isSeenHere) {
+            m_auction->session().acceptBid(m_bid["driver_id"], m_bid["driver_username"].textOr());
+            m_auction->shipping()->applyAcceptance(reply["shipping_payment_status"].textOr(), autoCharge);
+        }
+        // Every sheet of the order offers nothing of its shipping until it has read the order and its auction afresh;
+        // the list, read once the acceptance has ended, shows what it did.
         charges->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
-        TopNotification::error(banners, texts().errorAcceptingBid(failure.message()));
+        const bool isOfAccount = m_claim->isOfSignedInAccount();
+        m_claim.reset();
+        if (isOfAccount)
+            m_auction->session().reportUpdate();
+        if (isSeenHere)
+            m_auction->closeSheet();
+        co_return Result::Accepted;
     }
-    return Answer::Unknown;
+    case Outcome::Refused:
+        tellRefused(*m_claim, banners, answer.reasonOr(texts().failedToAcceptBid()));
+        // A refusal that came after the work was done is no proof that it was not done: the bid is offered again once
+        // the order and its auction, read afresh, show it still open.
+        charges->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
+        co_return Result::Refused;
+    case Outcome::InDoubt:
+        // Accepting again could charge twice. An acceptance that charges nothing at once, or whose shipping is on
+        // terms, speaks of no payment.
+        leaveChargeInDoubt(*m_claim, OrderCharges::Record::OrderAndAuction, banners,
+            mayCharge() && !m_isOnTerms ? RequestKind::Payment : RequestKind::Acceptance);
+        co_return Result::Unknown;
+    }
+    co_return Result::Unknown;
 }
 
 Task<> BidAcceptance::sendInvoice() {

@@ -8,7 +8,8 @@
 /// ends quietly once the sheet shows another.
 class BidAcceptance : public Model {
 public:
-    BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid);
+    /// It holds the order's shipping through the claim from its first request to its last.
+    BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid, ChargeClaim claim);
 
     Task<> run();
 
@@ -18,10 +19,10 @@ public:
     const QString& incoterm() const { return m_incoterm; }
 
 private:
-    enum class Answer {
+    enum class Result {
         Accepted,
         Refused,
-        /// No answer came: the bid may have been accepted, and its shipping charged.
+        /// No finished answer came: the bid may have been accepted, and its shipping charged.
         Unknown,
     };
 
@@ -34,26 +35,32 @@ private:
     Task<bool> acceptPaid();
     /// The shipping on the terms, then the acceptance; a refusal of either leaves the terms sheet for another try.
     Task<bool> acceptOnTerms(ShippingTerms terms);
-    /// Asks the backend to defer the shipping on the terms, once for the acceptance. True when it did.
-    Task<bool> putShippingOnTerms(ShippingTerms terms);
+    /// Asks the backend to defer the shipping on the terms, once for the acceptance: Accepted when it did, Unknown when
+    /// nothing tells yet.
+    Task<Result> putShippingOnTerms(ShippingTerms terms);
     /// Whether the order, read again, has its shipping on terms.
     Task<bool> isDeferredWhenReadAgain();
     /// Tells the backend, and shows the driver.
-    Task<Answer> accept();
-    /// After a failure of the acceptance: a refusal, or an outcome that the order, read again, is to tell.
-    Answer unanswered(const Failure& failure, const Context& banners) const;
+    Task<Result> accept();
     /// Whether the backend may charge the shipping at acceptance: unless the shipping information said that the
     /// buyer does not pay it, or that it costs nothing.
     bool mayCharge() const { return !m_hasShippingInfo || (m_buyerPays && m_cost > 0); }
     Task<> sendInvoice();
     bool isShown() const { return m_auction->isCurrent(); }
+    /// The buyer who asked is still the one signed in, and the sheet still shows the order: only then does it change.
+    bool isSeen() const { return m_claim && m_claim->isOfSignedInAccount() && isShown(); }
     const Context& where() const;
 
     const std::shared_ptr<TransportAuction> m_auction;
     const Json m_bid;
+    /// Let go once the acceptance is done, so that the list read after it shows what it did.
+    std::optional<ChargeClaim> m_claim;
     bool m_hasShippingInfo = false;
     bool m_buyerPays = false;
     double m_cost = 0;
     QString m_incoterm;
     bool m_isOnTerms = false;
+    /// The backend said no to the terms: before they are asked for again, the order is read, since a no that came
+    /// after the work was done is no proof that it was not done.
+    bool m_wereTermsRefused = false;
 };

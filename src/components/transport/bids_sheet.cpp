@@ -107,7 +107,8 @@ public:
             {.spacing = 14, .padding = {18, 18, 18, 0}},
             heading,
             splitNotice(),
-            when(m_auction->shipping()->isChargeInDoubt(), chargeInDoubtNotice(m_auction->orderCharges())),
+            // An acceptance or a charge without an answer, in its own words, also beside the bids offered again.
+            moneyDoubtNotice(m_auction->orderCharges(), Money::Shipping),
             chips,
             Expanded{Scroll{{.padding = {0, 0, 0, 24}}, list}},
         };

@@ -1,6 +1,6 @@
 #include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
 #include "components/orders/shipping_charge.h"
-#include "components/session/reply_rules.h"
 #include "components/transport/transport_sheets.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
@@ -94,25 +94,35 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     if (!charge->isCurrent())
         co_return;
     // It belongs to the order that it was opened for, so that nothing charges a member the buyer did not choose.
-    const auto answer =
+    const auto isConfirmed =
         co_await showForOrder(charge, std::make_shared<PayLaterSheet>(charge, method), {.maxHeightShare = 0.6});
-    if (!answer.value_or(false) || !charge->isCurrent() || isSettled(*charge))
+    if (!isConfirmed.value_or(false) || !charge->isCurrent() || isSettled(*charge))
         co_return;
     const Context where = charge->context();
-    try {
-        const Json reply = co_await ApiService::chargeShippingPayment(orderId, method.type, seller.text());
-        // The buyer hears of the outcome also when the order's sheet has closed meanwhile.
-        const ShippingChargeOutcome outcome = chargeOutcome(reply, method.type);
-        if (outcome.status.isEmpty())
-            co_return TopNotification::error(where, outcome.message, outcome.title);
-        if (charge->isCurrent())
-            charge->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
-        else
-            charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
-        TopNotification::success(where, outcome.message);
-    } catch (const Failure& failure) {
-        if (!leavesOutcomeOpen(failure))
-            co_return TopNotification::error(where, failure.text(), "Payment failed");
-        leaveChargeInDoubt(charges, Money::Shipping, OrderCharges::Record::Order, where);
+    const Answer answer = co_await answerOf(ApiService::chargeShippingPayment(orderId, method.type, seller.text()));
+    // The buyer hears of the outcome also when the order's sheet has closed meanwhile, but only the account that paid.
+    const std::shared_ptr<OrderCharges>& record = claim->charges();
+    switch (answer.outcome) {
+    case Outcome::Done: {
+        const ShippingChargeOutcome outcome = chargeOutcome(answer.reply, method.type);
+        if (claim->isOfSignedInAccount()) {
+            if (charge->isCurrent())
+                charge->applyPayment(outcome.status, outcome.paymentType, outcome.dueDate);
+            tellDone(*claim, where, outcome.message);
+        }
+        // The order, read afresh, shows the payment to every sheet of it.
+        record->awaitRead(Money::Shipping, OrderCharges::Record::Order);
+        break;
+    }
+    case Outcome::Refused: {
+        const ShippingChargeOutcome outcome = answer.reply.isObject()
+            ? chargeOutcome(answer.reply, method.type)
+            : ShippingChargeOutcome{.title = "Payment failed", .message = answer.reasonOr("Unknown error")};
+        tellRefused(*claim, where, outcome.message, outcome.title);
+        // Offered again once the order, read afresh, still owes it.
+        record->awaitRead(Money::Shipping, OrderCharges::Record::Order);
+        break;
+    }
+    case Outcome::InDoubt: leaveChargeInDoubt(*claim, OrderCharges::Record::Order, where, RequestKind::Payment); break;
     }
 }

@@ -1,5 +1,6 @@
 #include "components/transport/transport_auction.h"
 
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/order_rules.h"
 #include "components/transport/bid_acceptance.h"
 #include "components/transport/transport_sheets.h"
@@ -115,24 +116,25 @@ Task<> TransportAuction::load() {
         co_return;
     ++m_loads;
     setState(m_isLoading, true);
-    const OrderCharges::ReadMark began = orderCharges()->beginRead();
     try {
-        const Json reply = co_await ApiService::getOrderAuction(orderId());
+        // An auction read before a request on the order ended would offer its bids again.
+        const FreshRead fresh =
+            co_await readFresh(orderCharges(), [id = orderId()] { return ApiService::getOrderAuction(id); });
         if (!isShown())
             co_return;
-        if (const auto read = readAuctionReply(reply)) {
+        if (const auto read = readAuctionReply(fresh.reply)) {
             m_auction = read->auction;
             m_bids = read->bids;
-            if (!orderCharges()->isStale(Money::Shipping, began))
-                shipping()->applyAuction(read->incoterm, read->buyerPaysShipping, read->shippingPaymentStatus,
-                    read->shippingPaymentType, read->shippingPaymentDueDate);
+            shipping()->applyAuction(read->incoterm, read->buyerPaysShipping, read->shippingPaymentStatus,
+                read->shippingPaymentType, read->shippingPaymentDueDate);
             if (shipping()->cost() == 0) {
                 const auto chosen = bidWithId(m_bids, chosenBidId(m_auction));
                 if (const double amount = chosen ? parseNumericValue((*chosen)["bid_amount"]) : 0; amount > 0)
                     shipping()->setCost(amount);
             }
             changed();
-            orderCharges()->takeAuctionRead(began);
+            if (orderCharges()->takeAuctionRead(fresh.began))
+                withdrawDoubtBanners(*orderCharges());
             if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
                 co_await loadShippingInfo(bidId);
             // An auction that the backend still calls active after its end has nothing left to count down, and
@@ -322,10 +324,11 @@ Task<> TransportAuction::acceptBid(Json bid) {
     if (!isShown())
         co_return;
     // Held also while the sheet shows another member, so that the member shown again offers no second acceptance.
-    const auto claim = orderCharges()->claim(Money::Shipping);
+    auto claim = orderCharges()->claim(Money::Shipping);
     if (!claim)
         co_return;
     const auto acceptance =
-        std::make_shared<BidAcceptance>(std::static_pointer_cast<TransportAuction>(shared_from_this()), bid);
+        std::make_shared<BidAcceptance>(std::static_pointer_cast<TransportAuction>(shared_from_this()), bid,
+            std::move(*claim));
     co_await acceptance->run();
 }

@@ -321,7 +321,9 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
                 .isLoading = isAccepting,
                 .width = fill,
             }},
-            when(auction->shipping()->isChargeInDoubt(), chargeInDoubtNotice(auction->orderCharges())),
+            // An acceptance or a charge without an answer, in its own words, and beside the bids once they are
+            // offered again, until the buyer acts.
+            moneyDoubtNotice(auction->orderCharges(), Money::Shipping),
             OrvantaButton{{
                 .label = "Cancel driver request",
                 .onPressed = enabledIf(!auction->isBusy(), auction->action(&TransportAuction::cancel)),
@@ -444,8 +446,11 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
             .dueDate = charge->dueDate().value_or(QString{}),
         },
         order, ApiService::currentUsername().value_or(QString{}));
-    // A charge under way shows here wherever it was started; one that may have gone through is not offered again.
+    // A charge under way shows here wherever it was started; one that may have gone through is not offered again, and
+    // once the order read again still owes it, what was said of it stays beside the button until the buyer pays.
     const bool isInDoubt = card.offersPayment && charge->isChargeInDoubt();
+    const bool wasInDoubt =
+        card.offersPayment && !isInDoubt && charge->orderCharges()->doubtOf(Money::Shipping) == RequestKind::Payment;
     const View pay = OrvantaButton{{
         .label = card.payLabel,
         .onPressed = enabledIf(!charge->isCharging(),
@@ -470,6 +475,6 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                     IconView{card.icon, 18, textColor()}},
                 .trailing = when(card.offersPayment && !isInDoubt, pay),
             }},
-            when(isInDoubt, chargeInDoubtNotice(charge->orderCharges())),
+            when(isInDoubt || wasInDoubt, chargeInDoubtNotice(charge->orderCharges())),
         }};
 }

@@ -40,6 +40,13 @@ class Banner : public State {
 public:
     Banner(Notice notice, Callback onGone) : m_notice(std::move(notice)), m_onGone(std::move(onGone)) {}
 
+    const Notice& notice() const { return m_notice; }
+    /// A notice that was to follow it is no longer to be shown.
+    void forget(const QString& message) {
+        if (m_successor && m_successor->message == message)
+            m_successor.reset();
+    }
+
     /// A banner that leaves by itself is let finish; the notice follows it.
     bool defer(const Notice& notice) {
         if (m_hasTimedOut)
@@ -170,6 +177,15 @@ void present(const Notice& notice) {
     }
 }
 
+void withdrawNotice(const QString& message) {
+    const auto area = AreaState::occupied.lock();
+    if (!area || !area->banner)
+        return;
+    area->banner->forget(message);
+    if (area->banner->notice().message == message)
+        area->clear();
+}
+
 } // namespace
 
 void TopNotification::show(const Context& context, const QString& message, NotificationType type,
@@ -189,6 +205,11 @@ void TopNotification::error(const Context& context, const QString& message, std:
 
 void TopNotification::info(const Context& context, const QString& message) {
     show(context, message, NotificationType::Info);
+}
+
+void TopNotification::withdraw(const QString& message) {
+    // After the banners asked for before it.
+    QMetaObject::invokeMethod(qApp, [message] { withdrawNotice(message); }, Qt::QueuedConnection);
 }
 
 BannerArea::BannerArea(View content) : View(Screen::local<AreaState>(std::move(content))) {}

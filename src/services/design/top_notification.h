@@ -13,6 +13,8 @@ void show(const Context& context, const QString& message, NotificationType type,
 void success(const Context& context, const QString& message);
 void error(const Context& context, const QString& message, std::optional<QString> title = {});
 void info(const Context& context, const QString& message);
+/// Takes away the banner with that message, shown or about to be: what it told is no longer so.
+void withdraw(const QString& message);
 
 } // namespace TopNotification
 

@@ -1,3 +1,4 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/money/order_charges.h"
 #include "services/backend/api_service.h"
 
@@ -101,4 +102,45 @@ TEST(OrderCharges, AClaimBelongsToItsSessionAndAReadBeforeAnyOfItsMoneyMovedIsSt
     EXPECT_TRUE(program.isStale(1061, listed)) << "The list was read before the order was cancelled";
     EXPECT_FALSE(program.isStale(1062, listed));
     ApiService::clearToken();
+}
+
+// What is said of a request without an answer stays until the buyer acts again: in place of the control while the
+// doubt stands, beside it once a read has settled it, and it goes when the buyer claims the money again or a read shows
+// what became of it. Only the read that settles a doubt says so, so that its banner goes.
+TEST(OrderCharges, ADoubtIsToldUntilTheBuyerActsAgainOrAReadShowsWhatBecameOfIt) {
+    ChargesUnderWay program;
+    const std::shared_ptr<OrderCharges> charges = program.of(1061);
+    {
+        const auto claim = charges->claim(Money::WaitingCharges);
+        ASSERT_TRUE(claim);
+        charges->awaitRead(Money::WaitingCharges, Record::Order);
+    }
+    EXPECT_FALSE(charges->takeOrderRead(charges->beginRead())) << "No doubt to settle after a refusal";
+    EXPECT_EQ(doubtToTell(*charges, Money::WaitingCharges), std::nullopt);
+
+    for (const bool isPaidMeanwhile : {false, true}) {
+        SCOPED_TRACE(isPaidMeanwhile ? "shown paid" : "still owed");
+        {
+            const auto claim = charges->claim(Money::Shipping);
+            ASSERT_TRUE(claim);
+            EXPECT_EQ(charges->doubtOf(Money::Shipping), std::nullopt) << "The buyer acted again";
+            charges->leaveInDoubt(Money::Shipping, Record::Order, RequestKind::Terms);
+        }
+        EXPECT_EQ(doubtToTell(*charges, Money::Shipping), RequestKind::Terms) << "In the words of its kind";
+        EXPECT_TRUE(charges->takeOrderRead(charges->beginRead())) << "This read settled it";
+        EXPECT_TRUE(charges->isFree(Money::Shipping));
+        if (isPaidMeanwhile)
+            charges->forgetDoubt(Money::Shipping);
+        EXPECT_EQ(doubtToTell(*charges, Money::Shipping),
+            isPaidMeanwhile ? std::nullopt : std::optional{RequestKind::Terms})
+            << "Beside the control offered again, until the buyer acts";
+    }
+    // A road that names no kind is told of as a payment.
+    {
+        const auto claim = charges->claim(Money::Standing);
+        charges->leaveInDoubt(Money::Standing, Record::Order);
+    }
+    EXPECT_EQ(doubtToTell(*charges, Money::Standing), RequestKind::Payment);
+    EXPECT_TRUE(charges->takeOrderRead(charges->beginRead()));
+    EXPECT_EQ(doubtToTell(*charges, Money::Standing), std::nullopt);
 }

@@ -1,0 +1,497 @@
+// The order sheet's money roads against every kind of answer and every turn a buyer's desktop can take: what the
+// backend received (never a second charge) and what the buyer saw. Only a finished success is told as done, only a
+// clear no as refused; all else is told as doubt where the button stood, until the order, read after the request
+// ended, shows what became of it.
+#include "components/money/request_answer.h"
+#include "journeys/sign_in_journey.h"
+#include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
+#include "services/design/orvanta_bottom_sheet.h"
+#include "toolkit/http.h"
+
+namespace SeededOrder = sandbox::SeededOrder;
+using sandbox::Script;
+
+namespace {
+
+constexpr char paymentDoubt[] = "Your payment may have gone through";
+constexpr char paymentNotice[] = "No answer came back. Please check your account before you pay again.";
+constexpr char termsDoubt[] = "Your payment terms may have been granted";
+constexpr char termsNotice[] =
+    "No clear answer came back. Refresh the order to see whether its shipping is on terms before you ask again.";
+constexpr char payShipping[] = "POST /api/kordano/orders/*/pay-shipping";
+constexpr char acceptBid[] = "POST /api/orders/*/auction/accept";
+
+/// One road by which the order sheet moves the order's money.
+struct Road {
+    const char* name;
+    const char* request;
+    Duration deadline;
+    /// Makes the order, as the backend holds it, owe what the road charges.
+    std::function<void(qint64 orderId)> prepare;
+    /// What the buyer does in the sheet in front; with `twice`, the last click is a double click.
+    std::function<void(bool twice)> start;
+    std::function<bool()> isOffered;
+    std::function<bool()> showsUnderWay;
+    /// What the sheet shows once the order, read again, has it paid.
+    std::function<bool()> showsPaid;
+    /// What the backend did: how many times it charged.
+    std::function<int()> charged;
+    const char* refused;
+    /// The banner of a charge that went through.
+    const char* paid;
+};
+
+/// A reply, or what becomes of it, and whether the backend did the work all the same.
+struct Fault {
+    const char* name;
+    Script script;
+    Outcome outcome;
+    bool isCharged;
+};
+
+Script replying(Reply reply, bool runsRoute) {
+    return {.reply = std::move(reply), .runsRoute = runsRoute};
+}
+
+const Fault faults[] = {
+    {"a finished answer", {}, Outcome::Done, true},
+    {"202 accepted for processing", replying(Reply::json({{"message", "Accepted for processing"}}, 202), true),
+        Outcome::InDoubt, true},
+    {"204 without a body", replying(Reply{204, "", "application/json"}, true), Outcome::InDoubt, true},
+    {"206 saying success", replying(Reply::json({{"success", true}}, 206), false), Outcome::InDoubt, false},
+    {"302 redirect", replying(Reply::json({{"message", "Found"}}, 302), false), Outcome::InDoubt, false},
+    {"402 card declined", replying(Reply::json({{"success", false}, {"error", "Card declined"}}, 402), false),
+        Outcome::Refused, false},
+    {"500 after the work", replying(Reply::refusal(500, "Internal error"), true), Outcome::InDoubt, true},
+    {"lost after the work", {.delivery = Delivery::Dropped}, Outcome::InDoubt, true},
+    {"cut off", {.delivery = Delivery::Truncated}, Outcome::InDoubt, true},
+    {"late, past the deadline", {.delivery = Delivery::Held}, Outcome::InDoubt, true},
+};
+
+class OrderSheetMoney : public SignInJourney {
+protected:
+    void SetUp() override {
+        startSignedIn();
+        tap("Orders", 0);
+        m_seeded = order(SeededOrder::splitFirst);
+    }
+
+    static constexpr qint64 id = SeededOrder::splitFirst;
+
+    Json& order(qint64 orderId, const QString& username = sandbox::demoBuyer.username) {
+        sandbox::Account& account = market.account(username);
+        for (Json::Array* orders : {&account.pastOrders, &account.orders}) {
+            for (Json& order : *orders) {
+                if (order["id"] == orderId)
+                    return order;
+            }
+        }
+        throw std::out_of_range("No such order");
+    }
+
+    /// The orders list, the order as it was seeded, and no transport of its own.
+    void reset() {
+        OrvantaBottomSheet::closeAll();
+        advance(4s); // Banners of the last case go.
+        server.clearScripts();
+        market.auctions.erase(id);
+        market.acceptedBids.clear();
+        market.shippingCharges.clear();
+        order(id) = m_seeded;
+        market.buyer().paymentDefaults.set("default_payment_shipping", "card");
+    }
+
+    /// As the buyer does: the order comes first in the list, which is loaded again.
+    void openFromList() {
+        order(id).set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
+        advance(10s); // The list may load again.
+        tap("Refresh", 0);
+        tap("View Details", 0);
+    }
+
+    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
+    static int tabCount() { return static_cast<int>(stack().entries().size()); }
+    void closeTabsAbove(int tabs) {
+        while (tabCount() > tabs) {
+            stack().close(*stack().entries().back().sheet);
+            settle();
+        }
+    }
+
+    /// Opens what `open` taps, reads `button` there, and closes again what it opened.
+    bool offersIn(const std::function<void()>& open, const QString& button) {
+        const int tabs = tabCount();
+        open();
+        const bool isOffered = tabCount() > tabs && sees(button) && isEnabled(button);
+        closeTabsAbove(tabs);
+        return isOffered;
+    }
+
+    void tapOrDoubleTap(const QString& name, bool twice) {
+        if (twice)
+            doubleTap(name);
+        else
+            tap(name);
+    }
+
+    Road waitingCharges() {
+        return {
+            .name = "waiting charges",
+            .request = "POST /api/orders/*/pay-buyer-waiting-charges",
+            .deadline = Http::exchangeLimit,
+            .prepare = [](qint64) {},
+            .start = [this](bool twice) { tapOrDoubleTap("Pay · $8.40", twice); },
+            .isOffered = [this] { return sees("Pay · $8.40") && isEnabled("Pay · $8.40"); },
+            .showsUnderWay = [this] { return sees("Pay · $8.40") && !isEnabled("Pay · $8.40"); },
+            .showsPaid = [this] { return sees("Waiting Charges") && !sees("Pay · $8.40") && !sees(paymentNotice); },
+            .charged = [this] { return static_cast<int>(market.buyer().charges.count(8.40)); },
+            .refused = "Card declined",
+            .paid = "✅ Waiting Charges Paid · $8.40",
+        };
+    }
+
+    Road payDriverNow() {
+        return {
+            .name = "Pay Driver Now",
+            .request = payShipping,
+            .deadline = Http::exchangeLimit,
+            .prepare =
+                [this](qint64 orderId) {
+                    order(orderId) = order(orderId).merged({{"username", sandbox::demoBuyer.username},
+                        {"status", "accepted"}, {"driver_id", 77}, {"driver_username", "tomasz.k"},
+                        {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}});
+                    market.auctions[orderId] = {
+                        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
+                        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+                        Clock::now(),
+                    };
+                    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+                },
+            .start =
+                [this](bool twice) {
+                    tapOrDoubleTap("Pay Driver Now $90.00", twice);
+                    tapOrDoubleTap("Pay Driver Now · $90.00", twice);
+                },
+            .isOffered = [this] { return sees("Pay Driver Now $90.00") && isEnabled("Pay Driver Now $90.00"); },
+            .showsUnderWay = [this] { return sees("Pay Driver Now $90.00") && !isEnabled("Pay Driver Now $90.00"); },
+            .showsPaid = [this] { return sees("Shipping Paid") && !sees("Pay Driver Now") && !sees(paymentNotice); },
+            .charged = [this] { return market.shippingCharges[id]; },
+            .refused = "Card declined",
+            .paid = "💰 Paid from Zelmoro Wallet: $90.00",
+        };
+    }
+
+    /// The bid is accepted and its shipping paid with the saved card, which the backend charges as it accepts.
+    Road acceptance() {
+        return {
+            .name = "acceptance",
+            .request = acceptBid,
+            .deadline = 10s,
+            .prepare =
+                [this](qint64 orderId) {
+                    order(orderId).set("status", "confirmed");
+                    // The invoice's own banner would stand in place of the one that reports the acceptance.
+                    for (int acceptance = 0; acceptance < 2; ++acceptance)
+                        server.script("POST /api/orders/*/send-invoice", {.reply = Reply::refusal(503, "Later")});
+                    market.auctions[orderId] = {
+                        Json{{"id", 801}, {"status", "active"},
+                            {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+                        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+                        Clock::now(),
+                    };
+                },
+            .start =
+                [this](bool twice) {
+                    tap("View 1 Driver");
+                    tap("Accept Driver");
+                    tapOrDoubleTap("Pay $90.00", twice);
+                },
+            .isOffered =
+                [this] { return sees("View 1 Driver") && offersIn([this] { tap("View 1 Driver"); }, "Accept Driver"); },
+            .showsUnderWay = [this] { return sees("View 1 Driver") && !isEnabled("View 1 Driver"); },
+            .showsPaid = [this] { return sees("Shipping Paid") && !sees("View 1 Driver") && !sees(paymentNotice); },
+            .charged = [this] { return market.acceptedBids[id]; },
+            .refused = "Card declined",
+            .paid = "Driver Selected · $90.00 Shipping Paid (card)",
+        };
+    }
+
+    /// A sheet of the order, opened anew from a list read now, when none is open: an acceptance closes its sheet.
+    void showOrder() {
+        if (tabCount() == 0)
+            openFromList();
+    }
+
+    void signInAs(const sandbox::Credentials& account) {
+        tap("Profile", 0);
+        signIn(account.username, account.password);
+        ASSERT_EQ(signedInUser(), account.username);
+        advance(4s); // The banner that greets the user covers the top of the window.
+    }
+
+    Json m_seeded;
+    int m_openings = 0;
+};
+
+} // namespace
+
+// Each road against each answer. A finished answer is told as done. A clear no is told as refused, and the charge is
+// offered again once the order, read afresh, still owes it. Anything else is in doubt: told in the words of a payment
+// (never "Error"), nothing offers it again until the order is read, and then the read decides: paid, the notice and the
+// banner go; still owed, the notice stays beside the button until the buyer pays again.
+TEST_F(OrderSheetMoney, EachRoadTellsEachAnswerForWhatItIsAndNeverChargesTwice) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    for (const Road& road : {waitingCharges(), payDriverNow(), acceptance()}) {
+        for (const auto& [name, script, outcome, isCharged] : faults) {
+            SCOPED_TRACE(testing::Message() << road.name << ", " << name);
+            reset();
+            road.prepare(id);
+            openFromList();
+            ASSERT_TRUE(road.isOffered());
+            server.clearRequests();
+            const int charges = road.charged();
+            server.script(road.request, script);
+            road.start(false);
+            if (script.delivery == Delivery::Held) {
+                advance(road.deadline);
+                release();
+            }
+            ASSERT_EQ(count(road.request), 1);
+            if (outcome != Outcome::Refused)
+                EXPECT_FALSE(sees("Error")) << "Only a clear no is told as an error";
+            EXPECT_EQ(road.charged(), charges + (isCharged ? 1 : 0));
+            switch (outcome) {
+            case Outcome::Done:
+                EXPECT_TRUE(sees(road.paid));
+                showOrder();
+                EXPECT_TRUE(road.showsPaid());
+                break;
+            case Outcome::Refused:
+                EXPECT_TRUE(sees(road.refused));
+                EXPECT_FALSE(sees(paymentDoubt));
+                EXPECT_GE(count(read), 1) << "A no after the work was done is no proof: the order is read";
+                EXPECT_TRUE(road.isOffered()) << "and still owes it";
+                break;
+            case Outcome::InDoubt:
+                EXPECT_FALSE(sees("Payment failed"));
+                EXPECT_GE(count(read), 1) << "The order is read again at once";
+                showOrder();
+                if (isCharged) {
+                    EXPECT_TRUE(road.showsPaid()) << "What the read shows replaces the doubt";
+                    EXPECT_FALSE(sees(paymentDoubt)) << "and its banner";
+                    EXPECT_FALSE(road.isOffered());
+                } else {
+                    EXPECT_TRUE(road.isOffered()) << "The order still owes it";
+                    EXPECT_TRUE(sees(paymentNotice)) << "The doubt stays beside the button until the buyer acts";
+                    if (QString(name).startsWith("206")) {
+                        advance(4s);
+                        // The notice, and the button below it.
+                        scrollIntoView(find(paymentNotice));
+                        if (road.request != acceptBid && road.request != payShipping)
+                            scrollIntoView(find("Pay · $8.40"));
+                        settle();
+                        screenshot(QString("money-beside-offer-")
+                            + (road.request == payShipping      ? "shipping"
+                                    : road.request == acceptBid ? "acceptance"
+                                                                : "waiting"));
+                    }
+                }
+                break;
+            }
+            EXPECT_EQ(count(road.request), 1) << "Nothing is sent again by itself";
+            if (road.isOffered()) {
+                advance(4s);
+                road.start(false);
+                EXPECT_TRUE(sees(road.paid));
+                EXPECT_EQ(count(road.request), 2);
+                EXPECT_FALSE(sees(paymentNotice)) << "The buyer acted";
+            }
+            EXPECT_EQ(road.charged(), charges + 1) << "The backend charged once";
+        }
+    }
+}
+
+// The turns of a desktop: a read of the order that began before the charge and lands after it, a double click, a
+// sign-out and another account's sign-in while the charge runs, and a second sheet of the order, opened while it runs
+// and again from a list read before it ended.
+TEST_F(OrderSheetMoney, NoTurnOfTheDesktopOffersAChargeAgainOrShowsItToAnotherAccount) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    const Script working{.delivery = Delivery::Pending};
+    market.account(sandbox::groupMember.username).orders.push_back(m_seeded.merged({{"username", "member"}}));
+    for (const Road& road : {waitingCharges(), payDriverNow(), acceptance()}) {
+        {
+            SCOPED_TRACE(testing::Message() << road.name << ", a late read that began before");
+            reset();
+            road.prepare(id);
+            openFromList();
+            ASSERT_TRUE(road.isOffered());
+            const int charges = road.charged();
+            // The list is read again while the charge runs, and its reply arrives after the charge's.
+            server.script("GET /api/orders", {.delivery = Delivery::Held});
+            tap("Refresh", 0);
+            road.start(false);
+            EXPECT_TRUE(sees(road.paid));
+            release();
+            OrvantaBottomSheet::closeAll();
+            settle();
+            tap("View Details", 0);
+            EXPECT_TRUE(road.showsPaid()) << "The list shows the order as the charge left it";
+            EXPECT_FALSE(road.isOffered());
+            EXPECT_EQ(road.charged(), charges + 1);
+        }
+        {
+            SCOPED_TRACE(testing::Message() << road.name << ", a double click");
+            reset();
+            road.prepare(id);
+            openFromList();
+            server.clearRequests();
+            const int charges = road.charged();
+            server.script(road.request, working);
+            road.start(true);
+            release();
+            EXPECT_EQ(count(road.request), 1);
+            EXPECT_EQ(road.charged(), charges + 1);
+        }
+        {
+            SCOPED_TRACE(testing::Message() << road.name << ", a sign-out and another account");
+            reset();
+            road.prepare(id);
+            openFromList();
+            server.clearRequests();
+            const int charges = road.charged();
+            server.script(road.request, working);
+            road.start(false);
+            signOut();
+            signInAs(sandbox::groupMember);
+            release();
+            EXPECT_FALSE(sees(road.paid)) << "Nothing of the outcome reaches another account";
+            EXPECT_FALSE(sees("Balance"));
+            EXPECT_FALSE(sees("Driver Selected"));
+            EXPECT_FALSE(sees(paymentDoubt));
+            EXPECT_EQ(count(road.request), 1);
+            EXPECT_EQ(road.charged(), charges + 1);
+            signOut();
+            signInAs(sandbox::demoBuyer);
+            tap("Orders", 0);
+        }
+        {
+            SCOPED_TRACE(testing::Message() << road.name << ", a second sheet");
+            reset();
+            road.prepare(id);
+            openFromList();
+            server.clearRequests();
+            const int charges = road.charged();
+            server.script(road.request, working);
+            road.start(false);
+            OrvantaBottomSheet::closeAll();
+            settle();
+            tap("View Details", 0);
+            EXPECT_TRUE(road.showsUnderWay()) << "A sheet opened anew knows of the charge under way";
+            EXPECT_FALSE(road.isOffered());
+            release();
+            showOrder();
+            EXPECT_TRUE(road.showsPaid());
+
+            // The list was read before the charge ended; the sheet's own read is slow, then fails.
+            OrvantaBottomSheet::closeAll();
+            settle();
+            server.script(read, {.reply = Reply::refusal(500, "Down"), .delivery = Delivery::Held});
+            tap("View Details", 0);
+            EXPECT_FALSE(road.isOffered()) << "An entry older than the charge offers none of its money";
+            release();
+            EXPECT_FALSE(road.isOffered()) << "also once the sheet's own read has failed";
+            EXPECT_EQ(count(road.request), 1);
+            EXPECT_EQ(road.charged(), charges + 1);
+        }
+    }
+}
+
+// After an acceptance the list shows what it did, also when the acceptance ends with no sheet of the order open and
+// the list was read while it ran.
+TEST_F(OrderSheetMoney, TheListShowsWhatAnAcceptanceDid) {
+    const Road road = acceptance();
+    reset();
+    road.prepare(id);
+    openFromList();
+    server.script(road.request, {.delivery = Delivery::Pending});
+    road.start(false);
+    OrvantaBottomSheet::closeAll();
+    settle();
+    const auto confirmed = findAll("CONFIRMED").size();
+    ASSERT_GE(confirmed, 1u);
+    tap("Refresh", 0); // The list is read while the acceptance runs.
+    release();
+    EXPECT_EQ(findAll("CONFIRMED").size(), confirmed - 1) << "The card no longer says what it said before";
+    EXPECT_TRUE(sees("ACCEPTED"));
+    EXPECT_EQ(market.acceptedBids[id], 1);
+}
+
+// Terms for the shipping, asked for at an acceptance: an answer that is not the finished one is told in the words of
+// terms, never as a failed payment. The order, read at once, tells whether they were granted: granted, the acceptance
+// follows; not granted, the sheet stays for another try; when the order cannot be read either, the sheet goes and the
+// order sheet tells of the doubt until a read shows what became of them.
+TEST_F(OrderSheetMoney, TermsWithoutAFinishedAnswerAreToldAsTermsAndTheOrderDecides) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    const struct {
+        const char* name;
+        Script script;
+        bool isGranted;
+        bool isReadLost;
+    } cases[] = {
+        {"lost after they were granted", {.delivery = Delivery::Dropped}, true, false},
+        {"202 after they were granted", replying(Reply::json({{"message", "Accepted for processing"}}, 202), true),
+            true, false},
+        {"lost before they were granted", {.reply = Reply::ok(), .delivery = Delivery::Dropped}, false, false},
+        {"lost, and the order cannot be read", {.reply = Reply::ok(), .delivery = Delivery::Dropped}, false, true},
+    };
+    const Road road = acceptance();
+    for (const auto& [name, script, isGranted, isReadLost] : cases) {
+        SCOPED_TRACE(name);
+        reset();
+        road.prepare(id);
+        openFromList();
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        tap("Net 30");
+        tap("Accept Net 30 Terms");
+        tap("Continue");
+        for (const auto& [hint, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Enter your registered business name", "Tafelgrün Catering GmbH"}, {"XX-XXXXXXX", "12-3456789"},
+                 {"accounting@company.com", "accounts@tafelgruen.example"}, {"+1 (555) 123-4567", "+49 30 5557 0100"},
+                 {"Enter street name", "Pappelallee"}, {"Enter city", "Berlin"}, {"Enter postal code", "10437"},
+                 {"Enter country", "Germany"}})
+            type(hint, text);
+        server.clearRequests();
+        server.script(payShipping, script);
+        if (isReadLost)
+            server.script(read, {.reply = Reply::refusal(500, "Down")});
+        tap("Submit & Continue");
+        EXPECT_FALSE(sees("Payment failed"));
+        EXPECT_FALSE(sees("Error"));
+        EXPECT_EQ(count(payShipping), 1);
+        if (isGranted) {
+            EXPECT_EQ(market.acceptedBids[id], 1) << "The acceptance follows the terms that the order shows";
+            EXPECT_TRUE(sees("Driver tomasz.k accepted! Order confirmed."));
+            continue;
+        }
+        EXPECT_EQ(count(acceptBid), 0);
+        EXPECT_NE(order(id)["shipping_payment_status"], "deferred");
+        if (!isReadLost) {
+            EXPECT_TRUE(sees(termsDoubt));
+            ASSERT_TRUE(isEnabled("Submit & Continue")) << "The order does not have them: the sheet stays";
+            tap("Submit & Continue");
+            EXPECT_EQ(count(payShipping), 2);
+            EXPECT_EQ(market.acceptedBids[id], 1);
+            continue;
+        }
+        EXPECT_FALSE(sees("Submit & Continue")) << "Asking again could grant them twice";
+        EXPECT_TRUE(sees(termsNotice)) << "The order sheet tells of the doubt where the bids are offered";
+        if (QString(name).contains("cannot be read"))
+            screenshot("money-terms-in-doubt");
+        tap("Refresh", 0);
+        EXPECT_FALSE(road.isOffered() && !sees(termsNotice)) << "Offered again only beside the notice";
+        EXPECT_EQ(count(acceptBid), 0);
+    }
+}
