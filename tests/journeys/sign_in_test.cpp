@@ -292,7 +292,8 @@ TEST_F(SignInJourney, ALinkIsCheckedAndReplacesAUserOnlyWithConsent) {
 
     platform.links.laterLinks.send(*platform.links.initial);
     settle();
-    tap("Sign In");
+    EXPECT_TRUE(sees("Sign in from a link?")) << "Only a sign-in started here may bring a link";
+    tap("Log Out");
     EXPECT_EQ(signedInUser(), "secure");
     EXPECT_THAT(home().session->paymentMethods, IsEmpty());
     EXPECT_THAT(home().followedSellers->followedUsers(), IsEmpty());

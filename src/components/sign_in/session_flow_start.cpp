@@ -35,7 +35,8 @@ Task<bool> askToSignInFromLink(const Json& user, bool replacesUser) {
             .icon = Icon::SignIn,
             .title = ClientTexts::signInFromLink(),
             .message = replacesUser ? message + "\n\n" + texts().logOutConfirm() : message,
-            .confirmLabel = texts().signIn(),
+            // The question that ends it asks for the sign-out, and is answered with it.
+            .confirmLabel = replacesUser ? texts().logOut() : texts().signIn(),
         };
     };
     return askConfirmation(question, {.sheetTitle = texts().signIn()});
