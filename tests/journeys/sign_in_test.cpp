@@ -302,19 +302,29 @@ TEST_F(SignInJourney, ALinkIsCheckedAndReplacesAUserOnlyWithConsent) {
 TEST_F(SignInJourney, ALinkThatNoSignInHereAwaitsSignsInOnlyWhenTheUserSaysYes) {
     start();
     const QString token = market.account("secure").token();
-    platform.links.laterLinks.send(linkWith(token));
-    settle();
-    EXPECT_TRUE(sees("Sign in from a link?"));
-    EXPECT_TRUE(sees(twoFactorBuyer.email)) << "It names the account";
-    screenshot("sign-in-from-link");
-    tap("Cancel");
-    EXPECT_TRUE(isSignedOutWithoutToken());
+    const QString json = QUrl::toPercentEncoding(Json{{"accessToken", token}}.dump());
+    const QUrl forms[] = {
+        linkWith(token),
+        QUrl{"tilvana://auth/callback?data=" + json},
+        QUrl{"tilvana://auth/callback?token=" + token},
+    };
+    for (const QUrl& link : forms) {
+        SCOPED_TRACE(link.toString().left(30).toStdString());
+        platform.links.laterLinks.send(link);
+        settle();
+        EXPECT_TRUE(sees("Sign in from a link?"));
+        EXPECT_TRUE(sees(twoFactorBuyer.email)) << "It names the account";
+        if (link == forms[0])
+            screenshot("sign-in-from-link");
+        tap("Cancel");
+        EXPECT_TRUE(isSignedOutWithoutToken());
+    }
     EXPECT_THAT(platform.secureStore.values, IsEmpty());
     for (const sandbox::Request& request : server.requests())
         EXPECT_TRUE(request.path == "/api/users/profile" || request.headers["authorization"] != "Bearer " + token)
             << "Only whose token it is was asked: " << request.path;
 
-    platform.links.laterLinks.send(linkWith(token));
+    platform.links.laterLinks.send(forms[2]);
     settle();
     tap("Sign In");
     EXPECT_EQ(signedInUser(), "secure");
