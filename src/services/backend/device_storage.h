@@ -22,8 +22,9 @@ Task<> setString(QString key, QString value);
 bool getBool(const QString& key);
 void setBool(const QString& key, bool value);
 
-/// These two remove all that they can before they fail: one broken store leaves nothing behind in the other. A
-/// credential that the secure store cannot remove now is noted, and removed before any later read or write of one.
+/// These two remove what they can from both stores before they fail: one broken store leaves nothing behind in the
+/// other. A credential that the secure store cannot remove now is noted, with those after it, and removed before any
+/// later read or write of one.
 Task<> remove(QString key);
 Task<> clearAll();
 
