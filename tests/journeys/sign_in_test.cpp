@@ -219,6 +219,20 @@ TEST_F(SignInJourney, WithoutAKeyringASignInLastsForOneRunAndNeverRevivesTheOneB
     EXPECT_TRUE(isSignedOutWithoutToken());
 }
 
+TEST_F(SignInJourney, OnReadOnlyPreferencesASignInNeverRevivesTheOneBefore) {
+    storeSignIn(market.account("secure").token());
+    platform.preferences.failsToWrite = true;
+    server.script("GET /api/users/profile", {.delivery = Delivery::Dropped});
+    startAtForm();
+    ASSERT_TRUE(isSignedOutWithoutToken()) << "The stored sign-in stays for a start that reaches the backend";
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_EQ(signedInUser(), "demo");
+    EXPECT_TRUE(sees("will not be remembered on this computer"));
+
+    start();
+    EXPECT_TRUE(isSignedOutWithoutToken());
+}
+
 TEST_F(SignInJourney, AStoredTokenReadAfterASignInAndSignOutByHandSignsNobodyIn) {
     storeSignIn(market.buyer().token());
     platform.secureStore.holdsReadsOf = "access_token";

@@ -34,9 +34,13 @@ Task<> writeUser(Json user) {
 }
 
 Task<bool> write(SignIn signIn) {
-    // A flag that could not be turned off would offer these tokens under the name of the user before.
-    if (DeviceStorage::getBool("auto_login_enabled"))
+    // A flag that could not be turned off would offer these tokens under the name of the user before, and theirs in
+    // place of this sign-in: without its tokens it offers nothing.
+    if (DeviceStorage::getBool("auto_login_enabled")) {
+        for (const char* key : tokenKeys)
+            co_await tolerating(DeviceStorage::remove(key));
         co_return false;
+    }
     const auto isCurrent = [&signIn] { return ApiService::getToken() == signIn.accessToken; };
     for (const char* key : tokenKeys) {
         if (!isCurrent())
