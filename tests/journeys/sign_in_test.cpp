@@ -221,6 +221,7 @@ TEST_F(SignInJourney, WithoutAKeyringASignInLastsForOneRunAndNeverRevivesTheOneB
 
 TEST_F(SignInJourney, OnReadOnlyPreferencesASignInNeverRevivesTheOneBefore) {
     storeSignIn(market.account("secure").token());
+    await(DeviceStorage::setString("username", twoFactorBuyer.username));
     platform.preferences.failsToWrite = true;
     server.script("GET /api/users/profile", {.delivery = Delivery::Dropped});
     startAtForm();
@@ -228,6 +229,10 @@ TEST_F(SignInJourney, OnReadOnlyPreferencesASignInNeverRevivesTheOneBefore) {
     signIn(demoBuyer.username, demoBuyer.password);
     EXPECT_EQ(signedInUser(), "demo");
     EXPECT_TRUE(sees("will not be remembered on this computer"));
+    tap("Messages", 0);
+    const auto asked = server.requests("GET /api/messages/conversations");
+    ASSERT_THAT(asked, Not(IsEmpty()));
+    EXPECT_EQ(asked.front().headers["x-username"], demoBuyer.username) << "Not the name that could not be replaced";
 
     start();
     EXPECT_TRUE(isSignedOutWithoutToken());
