@@ -2,12 +2,14 @@
 
 #include "services/backend/device_storage.h"
 #include "services/design/confirmation_sheet.h"
+#include "toolkit/clock.h"
 #include "toolkit/http.h"
 
 #include <QLineEdit>
 
-using sandbox::demoBuyer, sandbox::twoFactorBuyer;
+using sandbox::demoBuyer, sandbox::groupMember, sandbox::twoFactorBuyer;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -217,6 +219,25 @@ TEST_F(SignInJourney, WithoutAKeyringASignInLastsForOneRunAndNeverRevivesTheOneB
     EXPECT_TRUE(isSignedOutWithoutToken());
 }
 
+TEST_F(SignInJourney, OnReadOnlyPreferencesASignInNeverRevivesTheOneBefore) {
+    storeSignIn(market.account("secure").token());
+    await(DeviceStorage::setString("username", twoFactorBuyer.username));
+    platform.preferences.failsToWrite = true;
+    server.script("GET /api/users/profile", {.delivery = Delivery::Dropped});
+    startAtForm();
+    ASSERT_TRUE(isSignedOutWithoutToken()) << "The stored sign-in stays for a start that reaches the backend";
+    signIn(demoBuyer.username, demoBuyer.password);
+    EXPECT_EQ(signedInUser(), "demo");
+    EXPECT_TRUE(sees("will not be remembered on this computer"));
+    tap("Messages", 0);
+    const auto asked = server.requests("GET /api/messages/conversations");
+    ASSERT_THAT(asked, Not(IsEmpty()));
+    EXPECT_EQ(asked.front().headers["x-username"], demoBuyer.username) << "Not the name that could not be replaced";
+
+    start();
+    EXPECT_TRUE(isSignedOutWithoutToken());
+}
+
 TEST_F(SignInJourney, AStoredTokenReadAfterASignInAndSignOutByHandSignsNobodyIn) {
     storeSignIn(market.buyer().token());
     platform.secureStore.holdsReadsOf = "access_token";
@@ -290,8 +311,171 @@ TEST_F(SignInJourney, ALinkIsCheckedAndReplacesAUserOnlyWithConsent) {
 
     platform.links.laterLinks.send(*platform.links.initial);
     settle();
+    EXPECT_TRUE(sees("Sign in from a link?")) << "Only a sign-in started here may bring a link";
     tap("Log Out");
     EXPECT_EQ(signedInUser(), "secure");
     EXPECT_THAT(home().session->paymentMethods, IsEmpty());
     EXPECT_THAT(home().followedSellers->followedUsers(), IsEmpty());
+}
+
+TEST_F(SignInJourney, ALinkThatNoSignInHereAwaitsSignsInOnlyWhenTheUserSaysYes) {
+    start();
+    const QString token = market.account("secure").token();
+    const QString json = QUrl::toPercentEncoding(Json{{"accessToken", token}}.dump());
+    const QUrl forms[] = {
+        linkWith(token),
+        QUrl{"tilvana://auth/callback?data=" + json},
+        QUrl{"tilvana://auth/callback?token=" + token},
+    };
+    for (const QUrl& link : forms) {
+        SCOPED_TRACE(link.toString().left(30).toStdString());
+        platform.links.laterLinks.send(link);
+        settle();
+        EXPECT_TRUE(sees("Sign in from a link?"));
+        EXPECT_TRUE(sees(twoFactorBuyer.email)) << "It names the account";
+        if (link == forms[0])
+            screenshot("sign-in-from-link");
+        tap("Cancel");
+        EXPECT_TRUE(isSignedOutWithoutToken());
+    }
+    EXPECT_THAT(platform.secureStore.values, IsEmpty());
+    for (const sandbox::Request& request : server.requests())
+        EXPECT_TRUE(request.path == "/api/users/profile" || request.headers["authorization"] != "Bearer " + token)
+            << "Only whose token it is was asked: " << request.path;
+
+    platform.links.laterLinks.send(forms[2]);
+    settle();
+    tap("Sign In");
+    EXPECT_EQ(signedInUser(), "secure");
+}
+
+TEST_F(SignInJourney, AGoogleSignInStartedHereTakesTheFirstLinkThatComesBackInTime) {
+    startAtForm();
+    tap("Continue with Google");
+    const QString page = await(Http::send({.url = platform.urlOpener.opened.value(0)})).text();
+    const QUrl googleLink{page.section('"', 1, 1)};
+    advance(6min);
+    platform.links.laterLinks.send(googleLink);
+    settle();
+    EXPECT_TRUE(sees("Sign in from a link?")) << "It came back too late";
+    tap("Cancel");
+    EXPECT_TRUE(isSignedOutWithoutToken());
+
+    tap("Continue with Google");
+    platform.links.laterLinks.send(googleLink);
+    settle();
+    EXPECT_EQ(signedInUser(), "demo");
+    platform.links.laterLinks.send(linkWith(market.account("secure").token()));
+    settle();
+    EXPECT_TRUE(sees("Sign in from a link?")) << "The sign-in took its one link";
+    tap("Cancel");
+    EXPECT_EQ(signedInUser(), "demo");
+
+    tap("Account");
+    tap("Google Account");
+    signOut();
+    platform.links.laterLinks.send(googleLink);
+    settle();
+    EXPECT_TRUE(sees("Sign in from a link?")) << "Signing out ends the wait";
+}
+
+TEST_F(SignInJourney, ASessionRefusedAtStartLeavesNothingOfItsAccountToTheNext) {
+    storeSignIn(market.buyer().token());
+    await(DeviceStorage::setString("username", demoBuyer.username));
+    for (const char* key : {"cached_conversations", "quibo_chat_history"})
+        platform.preferences.values[key] = QString{R"([{"role":"user","content":"demo's own"}])"};
+    platform.preferences.values["conversations_cache_time"] = QString::number(Clock::now().toMSecsSinceEpoch());
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+    startAtForm();
+    EXPECT_TRUE(sees("Session expired"));
+    for (const char* key : {"cached_conversations", "conversations_cache_time", "quibo_chat_history"})
+        EXPECT_FALSE(platform.preferences.values.contains(key)) << key;
+
+    signIn(groupMember.username, groupMember.password);
+    ASSERT_EQ(signedInUser(), "member");
+    tap("Messages", 0);
+    const auto asked = server.requests("GET /api/messages/conversations");
+    ASSERT_THAT(asked, Not(IsEmpty()));
+    for (const sandbox::Request& request : asked)
+        EXPECT_EQ(request.headers["x-username"], groupMember.username);
+    EXPECT_FALSE(sees("demo's own"));
+}
+
+TEST_F(SignInJourney, ASignOutThatCannotReachTheKeyringSaysSoAndTheNextStartThatCanEndsIt) {
+    const std::function<void()> awayWays[] = {
+        [this] { platform.secureStore.hasKeyring = false; },
+        [this] { platform.secureStore.isLocked = true; },
+    };
+    for (const auto& goAway : awayWays) {
+        startSignedIn();
+        const QString token = market.buyer().token();
+        ASSERT_TRUE(platform.secureStore.values.values().contains(token));
+        goAway();
+        signOut();
+        platform.secureStore.answerPrompt(false); // A locked keyring's prompt is dismissed.
+        settle();
+        EXPECT_TRUE(sees("could not be removed"));
+        screenshot("stored-sign-in-not-removed");
+        EXPECT_TRUE(isSignedOutWithoutToken());
+
+        platform.secureStore.hasKeyring = false;
+        start();
+        EXPECT_TRUE(platform.secureStore.values.values().contains(token)) << "Nothing can remove it yet";
+        platform.secureStore.hasKeyring = true;
+        platform.secureStore.isLocked = false;
+        const auto sent = server.requests().size();
+        start();
+        EXPECT_THAT(platform.secureStore.values, IsEmpty());
+        EXPECT_TRUE(isSignedOutWithoutToken());
+        const auto requests = server.requests();
+        for (auto request = requests.begin() + qsizetype(sent); request != requests.end(); ++request)
+            EXPECT_NE(request->headers["authorization"], "Bearer " + token) << request->path;
+        EXPECT_FALSE(platform.preferences.values.contains("secrets_to_remove"));
+    }
+}
+
+TEST_F(SignInJourney, ASignInThatThisComputerCannotKeepSaysItWillNotBeRemembered) {
+    struct Case {
+        const char* store;
+        std::function<void()> fault;
+        std::function<void()> afterSignIn = [] {};
+        bool isRemembered = false;
+    };
+    const Case cases[] = {
+        {"no keyring", [this] { platform.secureStore.hasKeyring = false; }},
+        {"read-only preferences", [this] { platform.preferences.failsToWrite = true; }},
+        {"a locked keyring whose prompt is not answered", [this] { platform.secureStore.isLocked = true; },
+            [this] {
+                advance(31s);
+                platform.secureStore.answerPrompt(true); // Too late to be told, so too late to keep it.
+                settle();
+            }},
+        {"a locked keyring unlocked at its prompt", [this] { platform.secureStore.isLocked = true; },
+            [this] {
+                advance(3s);
+                platform.secureStore.answerPrompt(true);
+                settle();
+            },
+            true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.store);
+        platform.secureStore.values.clear();
+        platform.preferences.values.clear();
+        startAtForm();
+        each.fault();
+        signIn(demoBuyer.username, demoBuyer.password);
+        each.afterSignIn();
+        EXPECT_EQ(signedInUser(), "demo");
+        EXPECT_TRUE(sees("Signed in successfully!"));
+        EXPECT_EQ(sees("will not be remembered on this computer"), !each.isRemembered);
+        if (!each.isRemembered && each.store == cases[0].store)
+            screenshot("sign-in-not-remembered");
+
+        platform.secureStore.hasKeyring = true;
+        platform.secureStore.isLocked = false;
+        platform.preferences.failsToWrite = false;
+        start();
+        EXPECT_EQ(signedInUser(), each.isRemembered ? "demo" : "");
+    }
 }

@@ -31,8 +31,24 @@ void FakePreferences::remove(const QString& key) {
     values.remove(key);
 }
 
+Task<> FakeSecureStore::unlocked() {
+    if (!isLocked)
+        co_return;
+    const Completer<bool> answer;
+    m_waitingForPrompt.append(answer);
+    if (!co_await answer.task())
+        throw Failure{"The keyring refused: the prompt was dismissed", Failure::Kind::Platform};
+}
+
+void FakeSecureStore::answerPrompt(bool unlocks) {
+    isLocked = !unlocks;
+    for (const Completer<bool>& answer : std::exchange(m_waitingForPrompt, {}))
+        answer.complete(unlocks);
+}
+
 Task<std::optional<QString>> FakeSecureStore::read(QString key) {
     requireKeyring(hasKeyring);
+    co_await unlocked();
     const auto found = values.contains(key) ? std::optional{values[key]} : std::nullopt;
     if (!holdsReadsOf.isEmpty() && key.startsWith(holdsReadsOf)) {
         const Completer<> answer;
@@ -50,12 +66,14 @@ void FakeSecureStore::releaseReads() {
 
 Task<> FakeSecureStore::write(QString key, QString value) {
     requireKeyring(hasKeyring);
+    co_await unlocked();
     values[key] = value;
     co_return;
 }
 
 Task<> FakeSecureStore::remove(QString key) {
     requireKeyring(hasKeyring);
+    co_await unlocked();
     values.remove(key);
     co_return;
 }

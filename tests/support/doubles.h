@@ -21,15 +21,23 @@ struct FakeSecureStore : SecureStore {
     bool hasKeyring = true;
     /// Reads of keys that start with this are answered only at releaseReads(), with what they found when asked.
     QString holdsReadsOf;
+    /// Every operation waits for the prompt that unlocks the keyring, as a locked one makes them.
+    bool isLocked = false;
 
     void releaseReads();
+    /// Unlocking lets the waiting operations go on in the order of their calls; dismissing the prompt fails them and
+    /// leaves the keyring locked.
+    void answerPrompt(bool unlocks);
 
     Task<std::optional<QString>> read(QString key) override;
     Task<> write(QString key, QString value) override;
     Task<> remove(QString key) override;
 
 private:
+    Task<> unlocked();
+
     QList<Completer<>> m_heldReads;
+    QList<Completer<bool>> m_waitingForPrompt;
 };
 
 struct FakeDeviceInfo : DeviceInfo {

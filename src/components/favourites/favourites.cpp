@@ -52,7 +52,12 @@ void Favourites::saveFavoritesToPrefs() const {
     QStringList entries;
     for (const qint64 id : m_ids)
         entries << QString::number(id);
-    component<Preferences>().set(storageKey, entries);
+    // Only a copy for the next start: what the backend holds stays shown, and a change it took stays made.
+    try {
+        component<Preferences>().set(storageKey, entries);
+    } catch (const Failure& failure) {
+        Log::warning("The favorites could not be kept for the next start: " + failure.message());
+    }
 }
 
 Task<> Favourites::loadFavoritesFromServer() {

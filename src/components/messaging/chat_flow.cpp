@@ -51,7 +51,7 @@ Task<> ChatModal::initializeChat() {
 Task<QString> ChatModal::resolveUsername(QString token) {
     QString name;
     try {
-        name = (co_await DeviceStorage::getString("username")).value_or("").trimmed();
+        name = storedNameOf((co_await DeviceStorage::getString("username")).value_or(""), token).trimmed();
     } catch (const Failure& failure) {
         Log::warning("The stored user name could not be read: " + failure.message());
     }

@@ -73,8 +73,9 @@ Task<> ConversationList::loadConversations() {
         co_return;
     }
     try {
-        const Http::Response response =
-            co_await getConversations({.token = *token, .username = username, .timeout = conversationsTimeout});
+        const Http::Response response = co_await getConversations({.token = *token,
+            .username = storedNameOf(username, *token),
+            .timeout = conversationsTimeout});
         if (hasLeft())
             co_return;
         if (response.status == 200) {

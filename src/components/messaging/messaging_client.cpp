@@ -93,6 +93,11 @@ std::optional<QString> usernameFromJwt(const QString& token) {
     return name.isEmpty() ? std::nullopt : std::optional{name};
 }
 
+QString storedNameOf(const QString& stored, const QString& token) {
+    const auto named = usernameFromJwt(token);
+    return named && !stored.trimmed().isEmpty() && stored.trimmed() != *named ? *named : stored;
+}
+
 QString conversationSegment(const QString& conversationId) {
     if (conversationId.isEmpty() || conversationId == "." || conversationId == "..")
         throw Failure{"The address is not valid", Failure::Kind::Format};

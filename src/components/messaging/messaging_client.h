@@ -21,6 +21,9 @@ Task<std::optional<QString>> findToken(TokenSource source);
 
 /// The "username" claim of a token's middle part, trimmed; its signature is not checked.
 std::optional<QString> usernameFromJwt(const QString& token);
+/// The user name stored on this computer, unless the token names another account: a name that could not be replaced
+/// when this account signed in (read-only preferences) is that of the account before.
+QString storedNameOf(const QString& stored, const QString& token);
 
 /// Who asks, and how long they wait.
 struct Caller {

@@ -11,6 +11,7 @@
 #include "services/backend/api_service.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/orvanta.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -23,6 +24,18 @@ void showOnce(std::weak_ptr<Sheet>& handle, std::shared_ptr<Sheet> sheet, const 
 }
 
 constexpr Duration browserStartTime = 1s;
+/// Long enough to choose an account and pass Google's own checks.
+constexpr Duration googleLinkPatience = 5min;
+/// Long enough to answer the prompt of a locked keyring.
+constexpr Duration keyringPatience = 30s;
+
+/// A keyring that answers after the user has been told that the sign-in will not be remembered must not remember it.
+Task<> storeUnlessLate(SignIn signIn, Completer<bool> stored, std::shared_ptr<const bool> isLate) {
+    const bool isStored = co_await StoredSignIn::save(signIn);
+    if (isStored && *isLate)
+        co_await StoredSignIn::forgetToken();
+    stored.complete(isStored);
+}
 
 void close(const std::weak_ptr<Sheet>& handle) {
     if (const auto sheet = handle.lock())
@@ -67,9 +80,25 @@ Task<> SessionFlow::acceptLoginResult(Json result) {
 Task<> SessionFlow::completeLogin(SignIn signIn) {
     if (m_session->isLoggedIn && !isSameUser(m_session->currentUser, signIn.user))
         co_await signOut();
-    TopNotification::success({}, signIn.isGoogle ? texts().signedInWithGoogle() : texts().signedInSuccess());
+    co_await StoredSignIn::begin(signIn.user);
     beginSession(signIn);
-    co_await StoredSignIn::save(signIn);
+    const bool isStored = co_await storeInTime(signIn);
+    if (!m_session->isLoggedIn || m_session->accessToken != signIn.accessToken)
+        co_return; // The session ended meanwhile, and with it what there was to tell of it.
+    const QString success = signIn.isGoogle ? texts().signedInWithGoogle() : texts().signedInSuccess();
+    TopNotification::success({}, isStored ? success : success + '\n' + ClientTexts::signInNotRemembered());
+}
+
+Task<bool> SessionFlow::storeInTime(SignIn signIn) {
+    const Completer<bool> stored;
+    const auto isLate = std::make_shared<bool>(false);
+    spawn(storeUnlessLate(std::move(signIn), stored, isLate));
+    Timer patience;
+    patience.start(keyringPatience, [stored, isLate] {
+        *isLate = true;
+        stored.complete(false);
+    });
+    co_return co_await stored.task();
 }
 
 void SessionFlow::beginSession(const SignIn& signIn) {
@@ -116,6 +145,7 @@ void SessionFlow::signInWithGoogle() {
     UrlOpener& browser = component<UrlOpener>();
     if (!browser.canOpen(page) || !browser.open(page))
         return TopNotification::error({}, texts().signInFailed());
+    m_googleLinkAwaitedUntil = Clock::elapsed() + googleLinkPatience;
     m_openingBrowser.start(browserStartTime, action(&SessionFlow::endBrowserWait));
     changed();
 }
@@ -137,15 +167,18 @@ Task<> SessionFlow::logout() {
 }
 
 Task<> SessionFlow::signOut() {
-    co_await clearStoredCredentials();
+    m_googleLinkAwaitedUntil.reset();
+    const bool isRemoved = co_await clearStoredCredentials();
     usernameController.clear();
     m_session->reset();
+    if (!isRemoved)
+        TopNotification::error({}, ClientTexts::storedSignInNotRemoved());
 }
 
-Task<> SessionFlow::clearStoredCredentials() {
+Task<bool> SessionFlow::clearStoredCredentials() {
     co_await push->removeToken(); // It needs the bearer token.
     ApiService::clearToken();
-    co_await StoredSignIn::wipe();
+    co_return co_await StoredSignIn::wipe();
 }
 
 Task<> SessionFlow::loadUserData() {
@@ -176,11 +209,13 @@ Task<> SessionFlow::loadUserData() {
         co_await endRefusedSession();
 }
 
-/// As at start: the token goes, and what else was stored for the next sign-in stays.
+/// As a sign-out ends it, so that whoever signs in next finds nothing of the account; the name typed into the form
+/// stays for this run, for the user to sign in again.
 Task<> SessionFlow::endRefusedSession() {
-    TopNotification::error({}, texts().sessionExpired());
+    const bool isRemoved = co_await clearStoredCredentials();
     m_session->reset();
-    co_await StoredSignIn::forgetToken();
+    const QString expired = texts().sessionExpired();
+    TopNotification::error({}, isRemoved ? expired : expired + '\n' + ClientTexts::storedSignInNotRemoved());
 }
 
 Task<> SessionFlow::loadRealData() {

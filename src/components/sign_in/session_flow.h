@@ -23,14 +23,16 @@ public:
     Task<> login();
     void showRegister();
     void showForgotPassword();
-    /// Only opens the browser; the sign-in completes when its link comes back.
+    /// Only opens the browser; the sign-in completes when its link comes back. Until then, for a while, the first
+    /// sign-in link to arrive is taken as its return; any other link asks first.
     void signInWithGoogle();
     /// Asks first.
     Task<> logout();
     /// Without asking.
     Task<> signOut();
     /// Leaves nothing of the user on this device or in the backend client, and never fails. The session's fields stay.
-    Task<> clearStoredCredentials();
+    /// False when the keyring could not be reached to remove the stored sign-in, which goes at the next start.
+    Task<bool> clearStoredCredentials();
 
     /// The profile, then the payment methods and the transactions. A failure is shown in a banner.
     Task<> loadUserData();
@@ -51,6 +53,8 @@ private:
     Task<> acceptLoginResult(Json result);
     Task<> completeLogin(SignIn signIn);
     void beginSession(const SignIn& signIn);
+    /// False also when the keyring does not answer in time: its prompt may stay unanswered.
+    Task<bool> storeInTime(SignIn signIn);
     Task<> endRefusedSession();
     void showEmailVerification(const QString& email);
     void suggestUsername(const QString& identifier);
@@ -59,7 +63,9 @@ private:
     Task<> signInWithStoredToken();
     Task<bool> passesBiometricCheck();
     Task<> handleDeepLink(QUrl link);
-    Task<> signInWithLink(SignIn signIn);
+    Task<> signInWithLink(SignIn signIn, bool isAwaited);
+    /// Whether a Google sign-in started here awaits a link now; it awaits only the first one.
+    bool takeAwaitedLink();
 
     const std::shared_ptr<Session> m_session;
     std::weak_ptr<Sheet> m_secondStep;
@@ -74,4 +80,7 @@ private:
     bool m_isSigningOut = false;
     /// The browser takes a moment to come up, and a second click meanwhile would open a second page.
     Timer m_openingBrowser;
+    /// Until when the Google sign-in started here awaits its link. The backend's sign-in page takes nothing from us
+    /// that its link could bring back, so the time is all that ties the two.
+    std::optional<Duration> m_googleLinkAwaitedUntil;
 };

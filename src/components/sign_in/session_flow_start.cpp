@@ -7,11 +7,16 @@
 #include "services/backend/api_service.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/orvanta.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
+QString accountOf(const Json& user) {
+    return user.first({"email", "username"}).textOr();
+}
+
 Task<bool> askToSwitchTo(const Json& user) {
-    const auto question = [account = user.first({"email", "username"}).textOr()] {
+    const auto question = [account = accountOf(user)] {
         return Confirmation{
             .icon = Icon::UserSwitch,
             .title = texts().continueWithGoogle(),
@@ -22,9 +27,26 @@ Task<bool> askToSwitchTo(const Json& user) {
     return askConfirmation(question, {.sheetTitle = texts().signIn()});
 }
 
+/// For a link that no sign-in of this program awaits: any web page can open one.
+Task<bool> askToSignInFromLink(const Json& user, bool replacesUser) {
+    const auto question = [account = accountOf(user), replacesUser] {
+        const QString message = ClientTexts::linkSignsInAs(account);
+        return Confirmation{
+            .icon = Icon::SignIn,
+            .title = ClientTexts::signInFromLink(),
+            .message = replacesUser ? message + "\n\n" + texts().logOutConfirm() : message,
+            // The question that ends it asks for the sign-out, and is answered with it.
+            .confirmLabel = replacesUser ? texts().logOut() : texts().signIn(),
+        };
+    };
+    return askConfirmation(question, {.sheetTitle = texts().signIn()});
+}
+
 } // namespace
 
 Task<> SessionFlow::loadStoredCredentials() {
+    // Whatever reads the keyring first finishes what a sign-out left of it; this also when nothing does.
+    spawn(StoredSignIn::finishRemovals());
     const Biometrics& biometrics = component<Biometrics>();
     m_session->biometricAvailable = biometrics.isAvailable() && !biometrics.enrolledKinds().isEmpty();
     m_session->setState(m_session->biometricEnabled, StoredSignIn::isLockedByBiometrics());
@@ -59,10 +81,8 @@ Task<> SessionFlow::signInWithStoredToken() {
         co_return TopNotification::error({}, texts().biometricLoginFailedManual());
 
     const auto user = co_await ApiService::getUserOfToken(signIn->accessToken);
-    if (!user) {
-        TopNotification::error({}, texts().sessionExpired());
-        co_return co_await StoredSignIn::forgetToken();
-    }
+    if (!user)
+        co_return co_await endRefusedSession();
     signIn->user = *user;
     m_session->user2FACode = co_await StoredSignIn::secondFactorCode();
     m_session->has2FAEnabled = m_session->user2FACode.has_value();
@@ -97,19 +117,27 @@ Task<> SessionFlow::handleDeepLink(QUrl link) {
         co_return;
     const Busy busy{*this, m_isHandlingLink};
     try {
-        co_await signInWithLink(*signIn);
+        co_await signInWithLink(*signIn, takeAwaitedLink());
     } catch (const Failure& failure) {
         TopNotification::error({}, texts().signInFailedWithError(signInFailureText(failure)));
     }
 }
 
-/// Any web page can send a link, so only the backend says whose token it carries.
-Task<> SessionFlow::signInWithLink(SignIn signIn) {
+bool SessionFlow::takeAwaitedLink() {
+    const auto until = std::exchange(m_googleLinkAwaitedUntil, std::nullopt);
+    return until && Clock::elapsed() <= *until;
+}
+
+/// Any web page can send a link, so only the backend says whose token it carries. Until the user agrees, that is all
+/// the token serves for: nothing is stored or loaded with it.
+Task<> SessionFlow::signInWithLink(SignIn signIn, bool isAwaited) {
     const auto user = co_await ApiService::getUserOfToken(signIn.accessToken);
     if (!user)
         co_return TopNotification::error({}, texts().signInFailed());
     signIn.user = *user;
     const bool replacesUser = m_session->isLoggedIn && !isSameUser(m_session->currentUser, *user);
-    if (!replacesUser || co_await askToSwitchTo(*user))
+    const bool isAgreed =
+        isAwaited ? !replacesUser || co_await askToSwitchTo(*user) : co_await askToSignInFromLink(*user, replacesUser);
+    if (isAgreed)
         co_await completeLogin(signIn);
 }

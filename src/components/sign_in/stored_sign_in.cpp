@@ -26,29 +26,51 @@ void setFlags(bool offersAutomaticSignIn, bool isGoogle) {
     DeviceStorage::setBool("is_apple_login", false);
 }
 
-Task<> write(SignIn signIn) {
+Task<> writeUser(Json user) {
     // Off until the tokens are in: a keyring that refuses them may still hold those of the user before.
     setFlags(false, false);
     for (const char* key : {"stored_username", "username"})
-        co_await DeviceStorage::setString(key, signIn.user.first({"username", "email"}).textOr());
+        co_await DeviceStorage::setString(key, user.first({"username", "email"}).textOr());
+}
 
+Task<bool> write(SignIn signIn) {
+    // A flag that could not be turned off would offer these tokens under the name of the user before, and theirs in
+    // place of this sign-in: without its tokens it offers nothing.
+    if (DeviceStorage::getBool("auto_login_enabled")) {
+        for (const char* key : tokenKeys)
+            co_await tolerating(DeviceStorage::remove(key));
+        co_return false;
+    }
     const auto isCurrent = [&signIn] { return ApiService::getToken() == signIn.accessToken; };
     for (const char* key : tokenKeys) {
-        if (isCurrent())
-            co_await DeviceStorage::setString(key, signIn.accessToken);
+        if (!isCurrent())
+            co_return false;
+        co_await DeviceStorage::setString(key, signIn.accessToken);
     }
     if (signIn.refreshToken && isCurrent())
         co_await DeviceStorage::setString("refresh_token", *signIn.refreshToken);
-    if (isCurrent())
-        setFlags(true, signIn.isGoogle);
+    if (!isCurrent())
+        co_return false;
+    setFlags(true, signIn.isGoogle);
+    co_return true;
+}
+
+Task<> removeSecondFactorCode() {
+    // While something waits for the keyring, asking it again would only raise its prompt again.
+    if (DeviceStorage::hasPendingRemovals())
+        DeviceStorage::removeLater({secondFactorCodeKey});
+    else
+        co_await DeviceStorage::removeSecrets({secondFactorCodeKey});
 }
 
 Task<> writeSecondFactor(bool isEnabled, std::optional<QString> code) {
     component<Preferences>().set(secondFactorFlagKey, isEnabled);
-    if (code)
+    if (code) {
+        co_await DeviceStorage::finishRemovals();
         co_await component<SecureStore>().write(secondFactorCodeKey, *code);
-    else
-        co_await component<SecureStore>().remove(secondFactorCodeKey);
+    } else {
+        co_await removeSecondFactorCode();
+    }
     if (!isEnabled)
         component<Preferences>().remove("two_factor_code"); // Where earlier versions kept it.
 }
@@ -72,8 +94,17 @@ Task<> removeUserPreferences() {
 
 } // namespace
 
-Task<> save(SignIn signIn) {
-    return tolerating(write(std::move(signIn)));
+Task<> begin(Json user) {
+    return tolerating(writeUser(std::move(user)));
+}
+
+Task<bool> save(SignIn signIn) {
+    try {
+        co_return co_await write(std::move(signIn));
+    } catch (const Failure& failure) {
+        Log::warning("The sign-in could not be stored: " + failure.message());
+        co_return false;
+    }
 }
 
 Task<std::optional<SignIn>> load() {
@@ -104,8 +135,10 @@ Task<> saveSecondFactor(bool isEnabled, std::optional<QString> code) {
 
 Task<std::optional<QString>> secondFactorCode() {
     try {
-        if (component<Preferences>().getBool(secondFactorFlagKey).value_or(false))
+        if (component<Preferences>().getBool(secondFactorFlagKey).value_or(false)) {
+            co_await DeviceStorage::finishRemovals();
             co_return co_await component<SecureStore>().read(secondFactorCodeKey);
+        }
     } catch (const Failure& failure) {
         Log::warning("The two-factor code could not be read: " + failure.message());
     }
@@ -116,10 +149,15 @@ Task<> forgetToken() {
     return tolerating(removeTokens());
 }
 
-Task<> wipe() {
+Task<bool> wipe() {
     co_await tolerating(DeviceStorage::clearAll());
     co_await tolerating(removeUserPreferences());
     co_await saveSecondFactor(false, std::nullopt);
+    co_return !DeviceStorage::hasPendingRemovals();
+}
+
+Task<> finishRemovals() {
+    return tolerating(DeviceStorage::finishRemovals());
 }
 
 } // namespace StoredSignIn

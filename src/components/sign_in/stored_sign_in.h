@@ -16,8 +16,12 @@ struct SignIn {
 /// keyring a sign-in lasts for one run.
 namespace StoredSignIn {
 
-/// Stops as soon as the backend client no longer holds this token.
-Task<> save(SignIn signIn);
+/// Before anything is asked in the account's name: the sign-in stored before is no longer offered at start, and the
+/// account's name is stored.
+Task<> begin(Json user);
+/// The tokens, after begin(). False when not all of it could be stored, or once the backend client no longer holds
+/// this token: the next start then does not sign in.
+Task<bool> save(SignIn signIn);
 /// Without its user; nothing when no automatic sign-in is on offer.
 Task<std::optional<SignIn>> load();
 Task<QString> username();
@@ -30,7 +34,10 @@ Task<std::optional<QString>> secondFactorCode();
 
 /// For a token that the backend has rejected.
 Task<> forgetToken();
-/// Also removes what the preferences hold of the user's conversations and orders.
-Task<> wipe();
+/// Also removes what the preferences hold of the user's conversations and orders. False when something of the sign-in
+/// is left in the keyring, to be removed once it can be reached.
+Task<bool> wipe();
+/// Removes what a wipe left in the keyring, when it can be reached now.
+Task<> finishRemovals();
 
 } // namespace StoredSignIn

@@ -38,6 +38,37 @@ std::optional<T> readPlain(const QString& scopedKey) {
     return std::get<T>(*stored);
 }
 
+/// Not scoped to the device, since it holds whole keys of the secure store.
+constexpr char pendingRemovalsKey[] = "secrets_to_remove";
+/// What could not be noted in the preferences: it is still removed in this run, and still told of.
+QStringList unnotedRemovals;
+
+QStringList pendingRemovals() {
+    QStringList pending = unnotedRemovals;
+    try {
+        for (const QString& key : component<Preferences>().getStringList(pendingRemovalsKey).value_or(QStringList{})) {
+            if (!pending.contains(key))
+                pending << key;
+        }
+    } catch (const Failure& failure) {
+        Log::warning("The entries of the secure store left to remove could not be read: " + failure.message());
+    }
+    return pending;
+}
+
+void notePending(const QStringList& pending) {
+    unnotedRemovals.clear();
+    try {
+        if (pending.isEmpty())
+            component<Preferences>().remove(pendingRemovalsKey);
+        else
+            component<Preferences>().set(pendingRemovalsKey, pending);
+    } catch (const Failure& failure) {
+        unnotedRemovals = pending;
+        Log::failure("Entries of the secure store that are left to remove could not be noted: " + failure.message());
+    }
+}
+
 /// Tries every key, and then fails as the first one did that could not be removed.
 Task<> removeEach(QStringList plainKeys, QStringList secureKeys) {
     std::optional<Failure> firstFailure;
@@ -48,12 +79,10 @@ Task<> removeEach(QStringList plainKeys, QStringList secureKeys) {
             firstFailure = firstFailure.value_or(failure);
         }
     }
-    for (const QString& key : secureKeys) {
-        try {
-            co_await component<SecureStore>().remove(key);
-        } catch (const Failure& failure) {
-            firstFailure = firstFailure.value_or(failure);
-        }
+    try {
+        co_await removeSecrets(secureKeys);
+    } catch (const Failure& failure) {
+        firstFailure = firstFailure.value_or(failure);
     }
     if (firstFailure)
         throw *firstFailure;
@@ -73,6 +102,7 @@ QString getDeviceId() {
 Task<std::optional<QString>> getString(QString key) {
     if (!isCredential(key))
         co_return readPlain<QString>(getKey(key));
+    co_await finishRemovals(); // Or it would read what a sign-out left behind.
     if (auto secret = co_await component<SecureStore>().read(getKey(key)))
         co_return secret;
     const auto leftInPlainText = readPlain<QString>(getKey(key));
@@ -83,6 +113,7 @@ Task<std::optional<QString>> getString(QString key) {
 
 Task<> setString(QString key, QString value) {
     if (isCredential(key)) {
+        co_await finishRemovals(); // Or they would remove it later.
         co_await component<SecureStore>().write(getKey(key), value);
         component<Preferences>().remove(getKey(key));
     } else {
@@ -114,6 +145,45 @@ Task<> clearAll() {
         secureKeys << getKey(key);
     co_await removeEach(plainKeys, secureKeys);
     Log::line("🗑️", QString("Removed %1 preferences of device %2").arg(plainKeys.size()).arg(getDeviceId()));
+}
+
+Task<> removeSecrets(QStringList secureKeys) {
+    for (qsizetype index = 0; index < secureKeys.size(); ++index) {
+        try {
+            co_await component<SecureStore>().remove(secureKeys[index]);
+        } catch (const Failure&) {
+            // The rest would fail as this one did, each after a prompt of its own.
+            removeLater(secureKeys.mid(index));
+            throw;
+        }
+    }
+}
+
+void removeLater(const QStringList& secureKeys) {
+    QStringList pending = pendingRemovals();
+    for (const QString& key : secureKeys) {
+        if (!pending.contains(key))
+            pending << key;
+    }
+    notePending(pending);
+    Log::warning(QString("%1 entries of the secure store are left to remove").arg(secureKeys.size()));
+}
+
+Task<> finishRemovals() {
+    const QStringList pending = pendingRemovals();
+    if (pending.isEmpty())
+        co_return;
+    for (const QString& key : pending)
+        co_await component<SecureStore>().remove(key);
+    // What was noted meanwhile stays noted.
+    QStringList left = pendingRemovals();
+    left.removeIf([&pending](const QString& key) { return pending.contains(key); });
+    notePending(left);
+    Log::line("🗑️", QString("Removed %1 entries of the secure store that were left").arg(pending.size()));
+}
+
+bool hasPendingRemovals() {
+    return !pendingRemovals().isEmpty();
 }
 
 } // namespace DeviceStorage

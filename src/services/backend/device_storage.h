@@ -22,8 +22,20 @@ Task<> setString(QString key, QString value);
 bool getBool(const QString& key);
 void setBool(const QString& key, bool value);
 
-/// These two remove all that they can before they fail: one broken store leaves nothing behind in the other.
+/// These two remove what they can from both stores before they fail: one broken store leaves nothing behind in the
+/// other. A credential that the secure store cannot remove now is noted, with those after it, and removed before any
+/// later read or write of one.
 Task<> remove(QString key);
 Task<> clearAll();
+
+/// Removes entries of the secure store by their whole keys. From the first that it cannot remove on, they are noted
+/// for removeLater(), and it fails.
+Task<> removeSecrets(QStringList secureKeys);
+/// Notes entries of the secure store, by their whole keys, for finishRemovals().
+void removeLater(const QStringList& secureKeys);
+/// Removes what is noted for removal. Fails, keeping the note, while the secure store cannot be reached.
+Task<> finishRemovals();
+/// Something of the secure store waits to be removed.
+bool hasPendingRemovals();
 
 } // namespace DeviceStorage

@@ -49,4 +49,11 @@ QString sendAgainQuestion();
 QString nothingTellsAmount();
 QString sendAgain();
 
+// What is said of a sign-in that comes from outside or that this computer cannot keep.
+QString signInFromLink();
+/// For a sign-in link that no sign-in of this program awaits.
+QString linkSignsInAs(const QString& account);
+QString signInNotRemembered();
+QString storedSignInNotRemoved();
+
 } // namespace ClientTexts

@@ -217,3 +217,16 @@ TEST(ChatRules, AUserNameIsReadFromAThreePartToken) {
     EXPECT_EQ(MessagingClient::usernameFromJwt("h." + claims), std::nullopt);
     EXPECT_EQ(MessagingClient::usernameFromJwt("h.%%%.s"), std::nullopt);
 }
+
+TEST(ChatRules, TheStoredUserNameGivesWayOnlyToATokenThatNamesAnotherAccount) {
+    const QString mira = "h." + QByteArray{R"({"username":"mira"})"}.toBase64(QByteArray::Base64UrlEncoding) + ".s";
+    const std::tuple<const char*, QString, const char*> cases[] = {
+        {"mira", mira, "mira"},
+        {" mira ", mira, " mira "},
+        {"olav", mira, "mira"}, // Left by the account before, where it could not be replaced.
+        {"", mira, ""},         // Nothing stored: the callers fall back on their own.
+        {"olav", "unsigned", "olav"},
+    };
+    for (const auto& [stored, token, sent] : cases)
+        EXPECT_EQ(MessagingClient::storedNameOf(stored, token), sent) << stored;
+}

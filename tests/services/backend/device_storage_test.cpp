@@ -62,9 +62,37 @@ TEST_F(DeviceStorageTest, WithoutAKeyringNoCredentialIsWrittenAndThePreferencesA
 
     EXPECT_EQ(failureOf(DeviceStorage::setString("auth_token", "t")).value().kind(), Failure::Kind::Unavailable);
     EXPECT_TRUE(failureOf(DeviceStorage::remove("access_token")));
-    EXPECT_THAT(preferences.keys(), ElementsAre("auto_login_enabled_test-device", "stored_username_test-device"));
+    EXPECT_THAT(preferences.keys(),
+        ElementsAre("auto_login_enabled_test-device", "secrets_to_remove", "stored_username_test-device"));
     EXPECT_TRUE(failureOf(DeviceStorage::clearAll()));
+    EXPECT_THAT(preferences.keys(), ElementsAre("secrets_to_remove")) << "What is left in the keyring is noted";
+}
+
+TEST_F(DeviceStorageTest, ACredentialThatCouldNotBeRemovedGoesBeforeAnyLaterReadOrWriteOfOne) {
+    storeASignIn();
+    await(DeviceStorage::setString("access_token", "old"));
+    secureStore.hasKeyring = false;
+    EXPECT_TRUE(failureOf(DeviceStorage::clearAll()));
+    EXPECT_TRUE(DeviceStorage::hasPendingRemovals());
+    EXPECT_TRUE(failureOf(DeviceStorage::finishRemovals()));
+    EXPECT_THAT(preferences.getStringList("secrets_to_remove").value_or(QStringList{}),
+        ElementsAre("stored_password_test-device", "auth_token_test-device", "access_token_test-device",
+            "refresh_token_test-device"));
+
+    secureStore.hasKeyring = true;
+    EXPECT_EQ(await(DeviceStorage::getString("auth_token")), std::nullopt);
+    EXPECT_THAT(secureStore.values.keys(), IsEmpty());
     EXPECT_THAT(preferences.keys(), IsEmpty());
+
+    // A note that the preferences cannot hold still holds for this run.
+    await(DeviceStorage::setString("access_token", "new"));
+    secureStore.hasKeyring = false;
+    preferences.failsToWrite = true;
+    EXPECT_TRUE(failureOf(DeviceStorage::remove("access_token")));
+    EXPECT_TRUE(DeviceStorage::hasPendingRemovals());
+    secureStore.hasKeyring = true;
+    EXPECT_EQ(await(DeviceStorage::getString("access_token")), std::nullopt);
+    EXPECT_FALSE(DeviceStorage::hasPendingRemovals());
 }
 
 TEST_F(DeviceStorageTest, CredentialsAreWipedEvenWhenThePreferencesCannotBeSaved) {

@@ -14,7 +14,8 @@ QStringList allTexts() {
     return {paymentReceived(), ordersPlaced(1, 2), retryPlacesTheRest(), ordersSaved(), approvalRequestNotSent(),
         purchaseIncomplete(), retrySendsWhatIsMissing(), paymentMayHaveGoneThrough(), noAnswerCheckYourAccount(),
         checkoutClosedNoOrder(), totalChangedNoOrder(), approvalNamesNoBusiness(), showPassword(), showCode(),
-        restoreChat(), copy(), invalidApproval(), clearQuiboChatExplanation(), orderMayHaveBeenPlacedUnfound()};
+        restoreChat(), copy(), invalidApproval(), clearQuiboChatExplanation(), orderMayHaveBeenPlacedUnfound(),
+        signInFromLink(), linkSignsInAs("2"), signInNotRemembered(), storedSignInNotRemoved()};
 }
 
 } // namespace
