@@ -44,7 +44,7 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
 }
 
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where, RequestKind kind) {
-    claim.charges()->leaveInDoubt(claim.money(), record);
+    claim.charges()->leaveInDoubt(claim.money(), record, kind);
     if (claim.isOfSignedInAccount())
         TopNotification::show(where, doubtWordsOf(kind).title, NotificationType::Warning);
 }

@@ -59,6 +59,16 @@ void OrderCharges::leaveInDoubt(Money money, Record record) {
     leaveToRead(money, record, true);
 }
 
+void OrderCharges::leaveInDoubt(Money money, Record record, RequestKind kind) {
+    leaveToRead(money, record, true);
+    this->money(money).unsettled->kind = kind;
+}
+
+std::optional<RequestKind> OrderCharges::doubtKindOf(Money money) const {
+    const Held& held = this->money(money);
+    return held.unsettled && held.unsettled->isDoubt ? held.unsettled->kind : std::nullopt;
+}
+
 void OrderCharges::leaveToRead(Money money, Record record, bool isDoubt) {
     Held& held = this->money(money);
     // A doubt stays one until a read settles it.
@@ -67,6 +77,7 @@ void OrderCharges::leaveToRead(Money money, Record record, bool isDoubt) {
         .since = ++*m_events,
         .isDoubt = isDoubt || wasDoubt,
         .awaitsAuction = record == Record::OrderAndAuction,
+        .kind = wasDoubt ? held.unsettled->kind : std::nullopt,
     };
     // Also a read under way now began before the request ended.
     held.endedAt = std::max(held.endedAt, held.unsettled->since);

@@ -19,6 +19,8 @@ enum class Money {
 };
 
 class OrderCharges;
+/// What the request was, for the words in which its doubt is told (charge_doubt_view.h).
+enum class RequestKind;
 
 /// Holds one money of one subject from before a request's first wait until the request has ended. Released when it
 /// goes, also when its flow unwinds. It belongs to the account that was signed in when it was taken.
@@ -73,6 +75,10 @@ public:
     void awaitRead(Money money, Record record);
     /// The request's outcome is open until a read of the subject shows it.
     void leaveInDoubt(Money money, Record record);
+    /// The same, remembering what the request was, so that every sheet of the subject tells of it in its words.
+    void leaveInDoubt(Money money, Record record, RequestKind kind);
+    /// What the request that left the money in doubt was, where it said so.
+    std::optional<RequestKind> doubtKindOf(Money money) const;
 
     ReadMark beginRead() const { return *m_events; }
     /// A read that began before the money's last request ended shows it as it was before: a charge made since would
@@ -98,6 +104,7 @@ private:
         bool isDoubt = false;
         bool awaitsOrder = true;
         bool awaitsAuction = false;
+        std::optional<RequestKind> kind;
     };
     struct Held {
         bool isClaimed = false;
