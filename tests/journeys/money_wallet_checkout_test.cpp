@@ -102,6 +102,27 @@ TEST_F(MoneyOfTheWallet, ATopUpInDoubtIsToldAsDoubtUntilTheWalletIsRead) {
     EXPECT_EQ(count(walletPay), 1u);
 }
 
+// The payment methods sheet reads the wallet, slowly, while the checkout pays from it: that read shows the wallet as it
+// was before the payment, and the sheet reads it afresh instead of showing the old balance.
+TEST_F(MoneyOfTheWallet, AWalletReadThatBeganBeforeACheckoutPaidFromItIsReadAfresh) {
+    startSignedIn();
+    server.script("GET /api/wallet", {.delivery = Delivery::Held});
+    openPaymentMethods();
+    checkOutWithTheWallet();
+    EXPECT_EQ(count(walletPay), 1u);
+    ASSERT_TRUE(sees("Orders Placed Successfully!"));
+    const double balance = market.buyer().walletBalance;
+    ASSERT_LT(balance, 2500);
+    tap("Done");
+    const size_t reads = count("GET /api/wallet");
+    release();
+    settle();
+    EXPECT_EQ(count("GET /api/wallet"), reads + 1) << "The read that began before the payment is read afresh";
+    tap("Payment Methods", 0);
+    EXPECT_TRUE(sees(QString("$%L1").arg(balance, 0, 'f', 2)));
+    EXPECT_FALSE(sees("$2,500.00"));
+}
+
 // The buyer starts a top-up and signs out; another account signs in: when the top-up ends, that account sees nothing
 // of it, neither the banner nor the first buyer's balance, and tops up its own wallet freely.
 TEST_F(MoneyOfTheWallet, ATopUpsOutcomeIsNeverShownToTheNextAccount) {

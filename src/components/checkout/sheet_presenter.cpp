@@ -63,6 +63,10 @@ void SheetPresenter::showObjection(const QString& message) {
     TopNotification::error(m_context, message);
 }
 
+void SheetPresenter::showWait(const QString& message) {
+    TopNotification::show(m_context, message, NotificationType::Warning);
+}
+
 void SheetPresenter::showFailure(const QString& message, const Failure&, std::optional<QString> title) {
     if (title)
         return TopNotification::show(m_context, message, NotificationType::Warning, title);

@@ -17,6 +17,7 @@ public:
     void showTransferInstructions(const Receipt& receipt, const VirtualAccount& account) override;
     void showSuccess(const QString& message) override;
     void showObjection(const QString& message) override;
+    void showWait(const QString& message) override;
     void showFailure(const QString& message, const Failure& cause, std::optional<QString> title) override;
     void reopenCheckout(const CheckoutParameters& checkout) override;
 

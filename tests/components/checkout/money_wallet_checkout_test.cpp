@@ -118,6 +118,7 @@ TEST_F(MoneyInFlight, EachRequestIsSentOnceAndAnOpenOutcomeIsNeverSentAgainUnask
                         tap("Cancel");
                     }
                     EXPECT_EQ(sent(road), 1u);
+                    EXPECT_FALSE(sees("Error, ")) << "What waits for the wallet is no error";
                     advance(4s);
                     closeSheets();
                     openCheckout();

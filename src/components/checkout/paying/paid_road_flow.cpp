@@ -164,9 +164,9 @@ QString PaidRoad::successText(const Receipt& receipt) const {
         + " orders placed successfully! Total: " + receipt.quote.formatCurrency(receipt.quote.total());
 }
 
-std::optional<QString> PaidRoad::objection() const {
-    if (m_objection || m_selection.method != Wallet)
-        return m_objection;
+std::optional<QString> PaidRoad::wait() const {
+    if (m_selection.method != Wallet)
+        return std::nullopt;
     // A top-up or a payment from the wallet is under way, or may have gone through: the wallet is read first.
     const OrderCharges& wallet = *m_charges->wallet();
     if (wallet.isUnderWay(Money::Balance))

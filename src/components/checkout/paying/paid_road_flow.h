@@ -21,7 +21,8 @@ public:
     std::optional<QString> paymentReference() const override {
         return m_paymentReference.isEmpty() ? std::nullopt : std::optional{m_paymentReference};
     }
-    std::optional<QString> objection() const override;
+    std::optional<QString> objection() const override { return m_objection; }
+    std::optional<QString> wait() const override;
     Task<> prepare(Quote quote) override;
     Json nextOrderRecord(const Receipt& receipt) override;
     Task<> announce(PricedLine line, QString orderId) override;

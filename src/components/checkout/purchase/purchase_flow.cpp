@@ -72,7 +72,7 @@ Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
     if (!admitsRoad(*presenter))
         co_return;
     // Nothing here can tell whether the earlier payment was taken: the buyer decides, knowing the amount.
-    if (isPaymentInDoubt() && road->takesPayment() && !road->objection()) {
+    if (isPaymentInDoubt() && road->takesPayment() && !road->objection() && !road->wait()) {
         setStage(Checking);
         const Quote quote = basket->quote();
         const bool isConfirmed = co_await presenter->confirmSendingAgain(quote.formatCurrency(quote.total()));
@@ -161,6 +161,11 @@ Task<bool> Purchase::prepare(Presenter presenter) {
     if (const auto objection = quote.hasAllAddresses() ? m_road->objection() : texts().selectDeliveryAddress()) {
         setStage(Open);
         presenter->showObjection(*objection);
+        co_return false;
+    }
+    if (const auto wait = m_road->wait()) {
+        setStage(Open);
+        presenter->showWait(*wait);
         co_return false;
     }
     setStage(Preparing);

@@ -34,6 +34,8 @@ public:
     virtual void showSuccess(const QString& message) = 0;
     /// Why nothing was started.
     virtual void showObjection(const QString& message) = 0;
+    /// Why nothing was started yet: something else moves the same money, or may have.
+    virtual void showWait(const QString& message) = 0;
     /// A failure with a title is no refusal: the payment was taken, or may have been.
     virtual void showFailure(const QString& message, const Failure& cause, std::optional<QString> title) = 0;
     /// Gives the buyer a place from which to try again.

@@ -20,6 +20,8 @@ public:
     virtual std::optional<QString> paymentReference() const { return std::nullopt; }
     /// What the buyer has yet to enter.
     virtual std::optional<QString> objection() const { return std::nullopt; }
+    /// What the road waits for, such as the wallet that another request moves, or may have moved.
+    virtual std::optional<QString> wait() const { return std::nullopt; }
 
     /// Obtains what the orders refer to: a payment, or an account to pay into.
     virtual Task<> prepare(Quote) { co_return; }
