@@ -73,6 +73,7 @@ Task<> MyHomePageState::showCheckoutModal(Json::Array items, double subtotal) {
         .onComplete = action(&MyHomePageState::onOrderPlaced),
         .numberFormat = display->resolveNumberFormat(),
         .onCartChanged = action(&MyHomePageState::onCartChanged),
+        .charges = m_orderCharges,
     });
     m_checkout = sheet;
     co_await OrvantaBottomSheet::show(sheet, {.sheetTitle = "Checkout", .maxHeight = shell->heightShare(0.9)});

@@ -19,6 +19,9 @@ class CheckoutModal;
 
 /// The home screen. It owns the long-lived parts of the features and is the only place that knows them all.
 class MyHomePageState : public State {
+    /// What is being paid of each order and of the wallet, whichever sheet started it. Before the parts that share it.
+    const std::shared_ptr<ChargesUnderWay> m_orderCharges = std::make_shared<ChargesUnderWay>();
+
 public:
     const std::shared_ptr<Session> session = std::make_shared<Session>();
     const std::shared_ptr<SessionFlow> sessionFlow = std::make_shared<SessionFlow>(session);
@@ -29,7 +32,8 @@ public:
     const std::shared_ptr<Favourites> favourites = std::make_shared<Favourites>(session);
     const std::shared_ptr<FollowedSellers> followedSellers = std::make_shared<FollowedSellers>();
     const std::shared_ptr<CartBadge> cartBadge = std::make_shared<CartBadge>();
-    const std::shared_ptr<AccountFlow> account = std::make_shared<AccountFlow>(session, sessionFlow, display, shell);
+    const std::shared_ptr<AccountFlow> account =
+        std::make_shared<AccountFlow>(session, sessionFlow, display, shell, m_orderCharges);
     const std::shared_ptr<ConversationList> conversations = std::make_shared<ConversationList>(shell, display);
     const std::shared_ptr<OrdersTab> ordersTab = std::make_shared<OrdersTab>();
     const std::shared_ptr<HiddenOrders> hiddenOrders = std::make_shared<HiddenOrders>();
@@ -69,8 +73,6 @@ private:
     std::weak_ptr<CheckoutModal> m_checkout;
     /// No order is shown in two sheets.
     const std::shared_ptr<OpenOrderSheets> m_orderSheets = std::make_shared<OpenOrderSheets>();
-    /// What is being paid of each order, whichever sheet started it.
-    const std::shared_ptr<ChargesUnderWay> m_orderCharges = std::make_shared<ChargesUnderWay>();
     /// Tells an open cart of what other sheets do to it.
     const std::shared_ptr<Notifier> m_cartChanges = std::make_shared<Notifier>();
     bool m_showSplash = true;

@@ -30,11 +30,12 @@ Task<> mirrorBiometricSetting(bool isEnabled) {
 } // namespace
 
 AccountFlow::AccountFlow(std::shared_ptr<Session> session, std::shared_ptr<SessionFlow> sessionFlow,
-    std::shared_ptr<DisplaySettings> display, std::shared_ptr<Shell> shell)
+    std::shared_ptr<DisplaySettings> display, std::shared_ptr<Shell> shell, std::shared_ptr<ChargesUnderWay> charges)
     : m_session(std::move(session)),
       m_sessionFlow(std::move(sessionFlow)),
       m_display(std::move(display)),
-      m_shell(std::move(shell)) {}
+      m_shell(std::move(shell)),
+      m_charges(std::move(charges)) {}
 
 void AccountFlow::showProfileEdit() {
     const auto onSaved = action(&AccountFlow::adoptProfileEdit, m_session->accessToken);
@@ -104,7 +105,7 @@ void AccountFlow::showDeleteAccountModal() {
 }
 
 void AccountFlow::showPaymentMethods() {
-    m_shell->openSheet(std::make_shared<PaymentMethodsModal>(m_display,
+    m_shell->openSheet(std::make_shared<PaymentMethodsModal>(m_display, m_charges,
                            action(&AccountFlow::showAddPaymentMethodSheet)),
         upTo(0.8, texts().paymentMethods()));
 }

@@ -3,6 +3,7 @@
 #include "components/account/profile_rules.h"
 #include "components/account/two_factor_flow.h"
 #include "components/display/display_settings.h"
+#include "components/money/order_charges.h"
 #include "components/shell/shell.h"
 #include "components/sign_in/session_flow.h"
 
@@ -10,7 +11,8 @@
 class AccountFlow : public Model {
 public:
     AccountFlow(std::shared_ptr<Session> session, std::shared_ptr<SessionFlow> sessionFlow,
-        std::shared_ptr<DisplaySettings> display, std::shared_ptr<Shell> shell);
+        std::shared_ptr<DisplaySettings> display, std::shared_ptr<Shell> shell,
+        std::shared_ptr<ChargesUnderWay> charges);
 
     void showProfileEdit();
     void showAddresses();
@@ -45,6 +47,8 @@ private:
     const std::shared_ptr<SessionFlow> m_sessionFlow;
     const std::shared_ptr<DisplaySettings> m_display;
     const std::shared_ptr<Shell> m_shell;
+    /// The program's one record of money in flight: the wallet's top-ups are held in it.
+    const std::shared_ptr<ChargesUnderWay> m_charges;
     const std::shared_ptr<TwoFactorFlow> m_twoFactor = std::make_shared<TwoFactorFlow>(m_session);
     bool m_isOpening2FA = false;
 };

@@ -5,6 +5,7 @@
 #include "components/checkout/purchase/open_purchases.h"
 #include "components/checkout/purchase/purchase_notice_view.h"
 #include "components/checkout/sheet_presenter.h"
+#include "services/backend/api_service.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "services/design/sheet_header.h"
@@ -22,6 +23,7 @@ void CheckoutModal::initState() {
         .presenter = std::make_shared<SheetPresenter>(context()),
     };
     m_attachment = m_parts.purchase->attachCheckout(action(&Sheet::close));
+    m_walletReads = m_parts.purchase->wallet()->onReadAsked(action(&CheckoutModal::readWallet));
     m_paymentPage = std::make_shared<PaymentPage>(m_parts);
     m_currentStep = m_parts.purchase->selection() ? Payment : Items;
     m_parts.payment->load();
@@ -30,10 +32,12 @@ void CheckoutModal::initState() {
 
 void CheckoutModal::dispose() {
     m_attachment.reset();
+    m_walletReads.reset();
 }
 
 View CheckoutModal::build() {
     watch(*m_parts.purchase);
+    watch(*m_parts.purchase->wallet());
     const View steps = StepIndicator{{
         .labels = {texts().productInfo(), texts().payment()},
         .current = m_currentStep,
@@ -98,6 +102,36 @@ Task<> CheckoutModal::continueToPayment() {
 
 Task<> CheckoutModal::tryAgain() {
     return m_parts.purchase->resume(m_parts.presenter);
+}
+
+Task<> CheckoutModal::readWallet() {
+    // Only the buyer's own Refresh: the payment that has just been left in doubt asks too, and a read then would
+    // settle it before the buyer has seen the wallet.
+    if (m_parts.purchase->isProcessing())
+        co_return;
+    const std::shared_ptr<OrderCharges> wallet = m_parts.purchase->wallet();
+    const int session = ApiService::currentSessionId();
+    const OrderCharges::ReadMark began = wallet->beginRead();
+    Json reply;
+    try {
+        reply = co_await ApiService::getWallet();
+    } catch (const Failure&) {
+        co_return;
+    }
+    if (session != ApiService::currentSessionId())
+        co_return;
+    // What was read before a payment or a top-up ended tells nothing of it.
+    if (wallet->isStale(Money::Balance, began))
+        co_return co_await readWallet();
+    const auto balance = reply["wallet"]["balance"].toNumber();
+    if (!reply["success"].isTrue() || !balance)
+        co_return;
+    wallet->takeOrderRead(began);
+    if (mounted()) {
+        const Quote quote = m_parts.purchase->basket->quote();
+        TopNotification::show(context(), texts().currentBalanceAmount(quote.formatCurrency(*balance).remove('$')),
+            NotificationType::Info);
+    }
 }
 
 void CheckoutModal::goTo(Step step) {

@@ -26,6 +26,8 @@ private:
     OrvantaButton::Options mainButton();
     Task<> continueToPayment();
     Task<> tryAgain();
+    /// Whether a payment from the wallet went through: the buyer reads the balance.
+    Task<> readWallet();
     void goTo(Step step);
     void onPageSettled();
 
@@ -33,6 +35,7 @@ private:
     CheckoutParts m_parts;
     std::shared_ptr<PaymentPage> m_paymentPage;
     Subscription m_attachment;
+    Subscription m_walletReads;
     Step m_currentStep = Items;
     bool m_isSliding = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/money/order_charges.h"
 #include "toolkit/clock.h"
 #include "toolkit/json.h"
 
@@ -18,4 +19,6 @@ struct CheckoutParameters {
     QString numberFormat;
     /// Called as soon as the bought lines have left the cart, which can be long before onComplete.
     Callback onCartChanged;
+    /// The program's record of money in flight: a payment from the wallet claims the wallet there.
+    std::shared_ptr<ChargesUnderWay> charges;
 };

@@ -5,8 +5,11 @@
 #include "components/checkout/paying/paid_result_view.h"
 #include "components/checkout/terms/invoice_view.h"
 #include "components/checkout/transfer/transfer_view.h"
+#include "services/design/confirmation_sheet.h"
+#include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "services/design/result_sheet.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -21,6 +24,18 @@ Task<> showResult(std::function<View(Callback)> describe, SheetOptions options =
 Task<bool> SheetPresenter::showApprovalRequiredDialog(Json group, Quote quote) {
     const auto sheet = std::make_shared<ApprovalSheet>(group["name"].textOr(), quote);
     co_return (co_await OrvantaBottomSheet::show(sheet, onlyByItsButton)).value_or(false);
+}
+
+Task<bool> SheetPresenter::confirmSendingAgain(QString amount) {
+    return askConfirmation([amount] {
+        return Confirmation{
+            .icon = filled(Icon::Warning),
+            .title = ClientTexts::sendAgainQuestion(),
+            .message = ClientTexts::nothingTellsAmount().replace("{amount}", amount),
+            .confirmLabel = ClientTexts::sendAgain(),
+            .iconColor = Tones::amber,
+        };
+    });
 }
 
 Task<> SheetPresenter::showPaidOrders(Receipt receipt) {
@@ -48,7 +63,13 @@ void SheetPresenter::showObjection(const QString& message) {
     TopNotification::error(m_context, message);
 }
 
-void SheetPresenter::showFailure(const QString& message, const Failure&) {
+void SheetPresenter::showWait(const QString& message) {
+    TopNotification::show(m_context, message, NotificationType::Warning);
+}
+
+void SheetPresenter::showFailure(const QString& message, const Failure&, std::optional<QString> title) {
+    if (title)
+        return TopNotification::show(m_context, message, NotificationType::Warning, title);
     TopNotification::error(m_context, message);
 }
 

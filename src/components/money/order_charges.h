@@ -84,6 +84,10 @@ public:
     std::optional<RequestKind> doubtOf(Money money) const { return this->money(money).doubt; }
     /// A read has shown what became of the money: nothing is left to say of an earlier doubt.
     void forgetDoubt(Money money) { this->money(money).doubt.reset(); }
+    /// The kind of the request whose outcome is open now, while no read has settled it.
+    std::optional<RequestKind> doubtKindOf(Money money) const {
+        return isInDoubt(money) ? doubtOf(money) : std::nullopt;
+    }
 
     ReadMark beginRead() const { return *m_events; }
     /// A read that began before the money's last request ended shows it as it was before: a charge made since would

@@ -14,10 +14,13 @@ constexpr Duration receiptDelay = 800ms;
 
 } // namespace
 
-PaymentMethodsModal::PaymentMethodsModal(std::shared_ptr<DisplaySettings> display, Callback onAddPaymentMethod)
-    : m_display(std::move(display)), m_onAddPaymentMethod(std::move(onAddPaymentMethod)) {}
+PaymentMethodsModal::PaymentMethodsModal(std::shared_ptr<DisplaySettings> display,
+    std::shared_ptr<ChargesUnderWay> charges, Callback onAddPaymentMethod)
+    : m_display(std::move(display)), m_onAddPaymentMethod(std::move(onAddPaymentMethod)), m_wallet(charges->wallet()) {}
 
 void PaymentMethodsModal::initState() {
+    // A notice of a top-up or a payment in doubt asks for the wallet, which tells whether it went through.
+    m_readsAsked = m_wallet->onReadAsked(action(&PaymentMethodsModal::fetchWalletBalance));
     spawn(loadData());
 }
 
@@ -61,19 +64,29 @@ Task<> PaymentMethodsModal::loadData() {
 }
 
 Task<> PaymentMethodsModal::fetchWalletBalance() {
+    const int session = ApiService::currentSessionId();
+    const OrderCharges::ReadMark began = m_wallet->beginRead();
     Json reply;
     try {
         reply = co_await ApiService::getWallet();
     } catch (const Failure&) {
         co_return;
     }
-    if (!mounted() || !reply["success"].isTrue() || reply["wallet"].isNull())
+    // Another account's wallet is not this sheet's.
+    if (!mounted() || session != ApiService::currentSessionId())
+        co_return;
+    // A top-up or a payment ended while it was read: the wallet may be shown as it was before, and the buyer led to
+    // top up again. It is read afresh instead.
+    if (m_wallet->isStale(Money::Balance, began))
+        co_return spawn(fetchWalletBalance());
+    if (!reply["success"].isTrue() || reply["wallet"].isNull())
         co_return;
     m_walletBalance = readAmount(reply["wallet"]["balance"]).value_or(0);
     m_movements.clear();
     for (const Json& record : reply["transactions"].items())
         m_movements.push_back(WalletMovement::read(record));
     setState(m_walletLoaded, true);
+    m_wallet->takeOrderRead(began);
 }
 
 Task<> PaymentMethodsModal::chooseDefault(DefaultRow row) {
@@ -115,6 +128,8 @@ Task<> PaymentMethodsModal::saveDefault(DefaultRow row, QString value) {
 }
 
 void PaymentMethodsModal::adoptTopUp(Json reply, double amount) {
+    if (!mounted())
+        return;
     if (const auto balance = readAmount(reply["balance"]))
         setState(m_walletBalance, *balance);
     notify(NotificationType::Success, texts().topUpSuccess() + " +" + money(amount));

@@ -32,6 +32,7 @@ View buildEmptyState() {
 
 View PaymentMethodsModal::build() {
     watch(*m_display);
+    watch(*m_wallet);
     return Column{
         {.spacing = 16, .padding = 8},
         Row{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/display/display_settings.h"
+#include "components/money/order_charges.h"
 #include "components/wallet/wallet_rules.h"
 #include "services/design/orvanta_bottom_sheet.h"
 #include "services/design/top_notification.h"
@@ -9,18 +10,20 @@
 /// terms, and the saved cards and bank accounts. The backend owns all of it; the sheet shows its replies.
 class PaymentMethodsModal final : public Sheet {
 public:
-    /// `onAddPaymentMethod` runs once this sheet has closed.
-    PaymentMethodsModal(std::shared_ptr<DisplaySettings> display, Callback onAddPaymentMethod);
+    /// `onAddPaymentMethod` runs once this sheet has closed. What moves the wallet's money, from this sheet or the
+    /// checkout, is held in `charges`.
+    PaymentMethodsModal(std::shared_ptr<DisplaySettings> display, std::shared_ptr<ChargesUnderWay> charges,
+        Callback onAddPaymentMethod);
 
     void initState() override;
     View build() override;
 
-    /// What a top-up answered, also when its sheet has closed meanwhile.
+    /// What a finished top-up answered, also when its sheet has closed meanwhile.
     void adoptTopUp(Json reply, double amount);
-    /// After a top-up whose reply was lost: the wallet shows whether it went through.
-    void reloadWallet() { spawn(fetchWalletBalance()); }
 
     double walletBalance() const { return m_walletBalance; }
+    /// The wallet of the account whose sheet this is: a top-up claims it.
+    const std::shared_ptr<OrderCharges>& wallet() const { return m_wallet; }
     const DisplaySettings& display() const { return *m_display; }
 
     enum class DefaultRow { Products, Shipping };
@@ -57,6 +60,8 @@ private:
 
     const std::shared_ptr<DisplaySettings> m_display;
     const Callback m_onAddPaymentMethod;
+    const std::shared_ptr<OrderCharges> m_wallet;
+    Subscription m_readsAsked;
 
     /// In the backend's order.
     std::vector<SavedMethod> m_methods;

@@ -1,7 +1,8 @@
 #include "components/wallet/top_up_sheet.h"
 
+#include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
 #include "components/payment/saved_method_view.h"
-#include "components/session/reply_rules.h"
 #include "components/wallet/payment_methods_modal.h"
 #include "services/backend/api_service.h"
 #include "services/design/notice.h"
@@ -26,7 +27,16 @@ TopUpSheet::TopUpSheet(std::shared_ptr<PaymentMethodsModal> owner, std::vector<S
 View TopUpSheet::build() {
     watch(*m_owner);
     watch(m_owner->display());
+    const OrderCharges& wallet = *m_owner->wallet();
+    watch(wallet);
     const bool hasCard = !m_selectedId.isNull();
+    const bool isUnderWay = wallet.isUnderWay(Money::Balance);
+    const View topUpButton = OrvantaButton{{
+        .label = texts().topUp(),
+        .onPressed = enabledIf(hasCard && wallet.isFree(Money::Balance), action(&TopUpSheet::topUp)),
+        .isLoading = isUnderWay,
+        .width = fill,
+    }};
     return Scroll{Column{
         {.spacing = 16, .padding = {8, 8, 8, 20}},
         Text{texts().topUpWallet(), {.size = 24, .weight = 800, .letterSpacing = -0.5}},
@@ -48,19 +58,11 @@ View TopUpSheet::build() {
             .keyboardType = Qt::ImhDigitsOnly,
             .inputFormatters = {InputFormatters::cents()},
         }},
-        when(m_isInDoubt,
-            OrvantaNotice{{
-                .icon = filled(Icon::Warning),
-                .title = "Your top-up may have gone through",
-                .text = "No answer came back. Please check your wallet before you top up again.",
-                .tone = Tones::amber,
-            }}),
-        OrvantaButton{{
-            .label = texts().topUp(),
-            .onPressed = enabledIf(hasCard && !m_isProcessing, action(&TopUpSheet::topUp)),
-            .isLoading = m_isProcessing,
-            .width = fill,
-        }},
+        // A top-up or a payment from the wallet may have gone through: the wallet, read again, tells.
+        wallet.isInDoubt(Money::Balance)
+            ? chargeInDoubtNotice(m_owner->wallet(), wallet.doubtKindOf(Money::Balance).value_or(RequestKind::TopUp))
+            : Column{{.spacing = 12}, when(m_hasToldDoubt, chargeInDoubtNotice(m_owner->wallet(), RequestKind::TopUp)),
+                  topUpButton},
         Row{
             {.spacing = 6, .main = Main::Center},
             IconView{Icon::ShieldCheck, 14, hintColor(0.5)},
@@ -113,33 +115,38 @@ void TopUpSheet::fillIn(double dollars) {
 
 Task<> TopUpSheet::topUp() {
     const auto amount = topUpAmount(m_amount.text());
-    if (m_isProcessing || m_selectedId.isNull() || !amount)
+    if (m_selectedId.isNull() || !amount)
         co_return;
-    const Busy busy{*this, m_isProcessing};
-    setState(m_isInDoubt, false);
+    // Held by the wallet's record, which every sheet of the wallet and the checkout share.
+    auto claim = m_owner->wallet()->claim(Money::Balance);
+    if (!claim)
+        co_return;
+    setState(m_hasToldDoubt, false);
     const QString cardId = m_selectedId.textOr();
-    Json reply;
-    try {
-        reply = co_await ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId});
-    } catch (const Failure& failure) {
-        if (!leavesOutcomeOpen(failure))
-            co_return showError(failure.text());
-        // Sending it again could charge the card twice; the wallet tells whether it arrived. The buyer hears of it
-        // wherever the sheets stand.
-        setState(m_isInDoubt, true);
-        m_owner->reloadWallet();
-        co_return TopNotification::error(context(), "Your top-up may have gone through");
+    const Answer answer =
+        co_await answerOf(ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId}));
+    switch (answer.outcome) {
+    case Outcome::Done:
+        if (!claim->isOfSignedInAccount())
+            co_return;
+        // Ended before the wallet is read again, so that what the reads show follows the top-up.
+        claim.reset();
+        close();
+        co_return m_owner->adoptTopUp(answer.reply, *amount);
+    case Outcome::Refused: {
+        // Like every message of the payment methods, only while they are shown.
+        if (!m_owner->mounted())
+            co_return;
+        const QString reason = answer.reply.isObject()
+            ? answer.reply.first({"message", "error"}).string().value_or(texts().errorTitle())
+            : "Exception: " + answer.reasonOr(texts().errorTitle());
+        co_return tellRefused(*claim, context(), reason);
     }
-    if (!reply["success"].isTrue())
-        co_return showError(reply["message"].string().value_or(reply["error"].string().value_or(texts().errorTitle())));
-    close();
-    m_owner->adoptTopUp(reply, *amount);
-}
-
-void TopUpSheet::showError(const QString& message) const {
-    // Like every message of the payment methods, only while they are shown.
-    if (m_owner->mounted())
-        TopNotification::error(context(), message);
+    case Outcome::InDoubt:
+        // Sending it again could charge the card twice. The wallet is read, and tells whether it arrived.
+        setState(m_hasToldDoubt, claim->isOfSignedInAccount());
+        leaveChargeInDoubt(*claim, OrderCharges::Record::Order, context(), RequestKind::TopUp);
+    }
 }
 
 View ReceiptAvailableSheet::build() {

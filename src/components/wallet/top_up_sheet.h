@@ -5,8 +5,9 @@
 
 class PaymentMethodsModal;
 
-/// Charges a saved card and puts the amount into the wallet. A top-up is sent once: one whose reply is lost is not
-/// sent again by itself, since it may have gone through.
+/// Charges a saved card and puts the amount into the wallet. A top-up is sent once: while one is under way, from this
+/// sheet or another, none is offered, and one whose outcome is open is not offered again until the wallet, read
+/// again, shows what became of it.
 class TopUpSheet final : public Sheet {
 public:
     /// The owner hears of the outcome also when this sheet has closed meanwhile.
@@ -18,7 +19,6 @@ private:
     View buildCardChips();
     View buildQuickAmounts();
     Task<> topUp();
-    void showError(const QString& message) const;
     void select(Json cardId) { setState(m_selectedId, std::move(cardId)); }
     void fillIn(double dollars);
 
@@ -27,9 +27,9 @@ private:
     TextController m_amount;
     /// Null without a card to charge.
     Json m_selectedId;
-    bool m_isProcessing = false;
-    /// The last top-up got no answer.
-    bool m_isInDoubt = false;
+    /// This sheet's last top-up had no clear answer: what it said stays beside the button offered again, until the
+    /// buyer presses it.
+    bool m_hasToldDoubt = false;
 };
 
 /// Offers the receipt of a top-up: true when the user asks for it.

@@ -1,3 +1,4 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/wallet/payment_methods_modal.h"
 #include "services/design/orvanta.h"
 #include "services/design/orvanta_bar_chart.h"
@@ -98,6 +99,9 @@ View PaymentMethodsModal::buildWalletCard() {
                 .padding = 0,
             }},
             Text{money(m_walletBalance), {.size = 40, .weight = 800, .letterSpacing = -1, .lineHeight = 1.15}, oneLine},
+            // Until the wallet, read again, shows what became of it.
+            when(m_wallet->isInDoubt(Money::Balance),
+                chargeInDoubtNotice(m_wallet, m_wallet->doubtKindOf(Money::Balance).value_or(RequestKind::TopUp))),
             when(hasMovements,
                 Box{{.height = 80},
                     OrvantaBarChart{{

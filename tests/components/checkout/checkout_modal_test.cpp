@@ -146,7 +146,9 @@ TEST_F(CheckoutTest, ANewCheckoutOfAPaidCartPlacesTheMissingOrder) {
     server.script(createOrder, secondRefused);
     openCheckout();
     walk(Walks::wallet.taps);
-    EXPECT_TRUE(sees("Payment failed: Exception: Error creating order: Exception: Not delivered there"));
+    // The payment went through: nothing says that it failed.
+    EXPECT_TRUE(sees("Your payment was received, Exception: Error creating order: Exception: Not delivered there"));
+    EXPECT_FALSE(sees("Payment failed"));
     closeSheets();
     advance(4s);
 
@@ -261,7 +263,8 @@ TEST_F(CheckoutTest, APaymentIsTakenOnlyUnderAReferenceInText) {
             {Reply::ok(reference.isNull() ? Json::object() : Json{{"payment_intent_id", reference}})});
         openCheckout();
         walk(Walks::savedCard.taps);
-        EXPECT_TRUE(sees("Payment failed: Exception: Payment reference not received from server"));
+        // A reply that cannot be read may have come after the charge: nothing says that the payment failed.
+        EXPECT_FALSE(sees("Payment failed"));
         EXPECT_TRUE(bodiesOf(createOrder).empty());
         EXPECT_TRUE(sees("Your payment may have gone through"));
     }

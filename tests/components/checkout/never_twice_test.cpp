@@ -56,7 +56,10 @@ private:
             advance(4s);
             if (!sees("Checkout") && !offers("Done"))
                 openCheckout();
-            walk(QStringList{"Try Again"} + road.taps + QStringList{"Sheet 2", "Done"});
+            // A buyer who reads the wallet when a payment from it may have gone through, and who, where nothing can
+            // tell, answers the question before a payment or a request is sent again.
+            walk(QStringList{"Try Again", "Send Again", "Refresh"} + road.taps
+                + QStringList{"Send Again", "Sheet 2", "Done"});
         }
     }
 
@@ -69,7 +72,8 @@ private:
         suffer(mishap, requestIndex);
         EXPECT_LE(chargeCount(), 1);
         if (mishap.delivery != Delivery::Held || chargeCount() > 0 || !buyer->orders.empty())
-            EXPECT_TRUE(offers("Done") || sees("Success") || sees("Error") || sees("Payment Failed"));
+            EXPECT_TRUE(offers("Done") || sees("Success") || sees("Error") || sees("Payment Failed")
+                || sees("may have")); // doubt is told as doubt, and never as an error
         if (isPaymentLost)
             EXPECT_TRUE(sees("Your payment may have gone through"));
 

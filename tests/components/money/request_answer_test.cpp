@@ -12,7 +12,14 @@ namespace {
 struct Request {
     const char* name;
     std::function<Task<Json>()> send;
+    /// Its refusal quotes the backend's "error", and not only its "message".
+    bool quotesError = true;
+    /// It goes out with the token that its caller hands it, held or not.
+    bool takesHeldToken = true;
 };
+
+const Json anOrder{{"paymentIntentId", "pi_1"}, {"totalAmount", 23.0}};
+const Json anIntent{{"amount", 23.0}, {"currency", "usd"}, {"payment_method", "card"}};
 
 const std::vector<Request> requests{
     {"waiting charges", [] { return payBuyerWaitingCharges(7); }},
@@ -24,6 +31,8 @@ const std::vector<Request> requests{
     {"driver request", [] { return selectDriverDirectly(7, {.driverId = 3, .shippingAmount = 90}); }},
     {"cancellation", [] { return closeOrder(7); }},
     {"approval request", [] { return requestPurchaseApproval(3, {}); }},
+    {"order creation", [] { return createOrder(anOrder, "token"); }, false, false},
+    {"payment intent", [] { return createStripePayment(anIntent, "token"); }, false, false},
 };
 
 struct Case {
@@ -66,7 +75,8 @@ TEST_F(RequestAnswers, OnlyAFinishedSuccessIsDoneOnlyAClearNoIsRefusedAndAllElse
             const Answer answer = await(answerOf(request.send()));
             server.clearScripts();
             EXPECT_EQ(answer.outcome, row.expected);
-            if (row.expected == Outcome::Refused && row.script.reply && row.script.reply->status == 402)
+            if (request.quotesError && row.expected == Outcome::Refused && row.script.reply
+                && row.script.reply->status == 402)
                 EXPECT_EQ(answer.reason, "Card declined") << "The backend's own words";
         }
     }
@@ -88,6 +98,8 @@ TEST_F(RequestAnswers, ALateReplyIsInDoubtAndOneThatNeverLeftIsRefused) {
     server.clearRequests();
     for (const Request& request : requests) {
         SCOPED_TRACE(request.name);
+        if (!request.takesHeldToken)
+            continue;
         const Answer unsent = await(answerOf(request.send()));
         EXPECT_EQ(unsent.outcome, Outcome::Refused) << "Without a token nothing leaves";
     }

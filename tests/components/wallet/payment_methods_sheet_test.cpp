@@ -23,7 +23,7 @@ protected:
     }
 
     void open() {
-        sheet = std::make_shared<PaymentMethodsModal>(display, [this] { ++addRequests; });
+        sheet = std::make_shared<PaymentMethodsModal>(display, charges, [this] { ++addRequests; });
         OrvantaBottomSheet::open(sheet);
         settle();
     }
@@ -38,6 +38,7 @@ protected:
 
     sandbox::Marketplace market{server};
     std::shared_ptr<DisplaySettings> display = std::make_shared<DisplaySettings>();
+    std::shared_ptr<ChargesUnderWay> charges = std::make_shared<ChargesUnderWay>();
     std::shared_ptr<PaymentMethodsModal> sheet;
     int addRequests = 0;
     const ConsoleLines console;
@@ -115,8 +116,8 @@ TEST_F(PaymentMethodsSheet, OnceTheSheetHasClosedATopUpTellsOnlyThatItMayHaveGon
     const Case cases[] = {
         {"refused while the sheet is shown", {refused, Delivery::Held}, false, "Error, Card limit", true},
         {"refused after the sheet has closed", {refused, Delivery::Held}, true, "Error, Card limit", false},
-        {"lost after the sheet has closed", {.delivery = Delivery::Held}, true,
-            "Error, Your top-up may have gone through", true},
+        {"lost after the sheet has closed", {.delivery = Delivery::Held}, true, "Your top-up may have gone through",
+            true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -131,6 +132,7 @@ TEST_F(PaymentMethodsSheet, OnceTheSheetHasClosedATopUpTellsOnlyThatItMayHaveGon
             advance(Http::exchangeLimit);
         settle();
         EXPECT_EQ(sees(test.banner), test.isShown);
+        EXPECT_FALSE(sees("Error, Your top-up")) << "No in-doubt banner is titled Error";
         EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
         release();
         OrvantaBottomSheet::closeAll();
@@ -163,4 +165,130 @@ TEST_F(PaymentMethodsSheet, ATopUpNeedsASavedCard) {
     tap("$500");
     EXPECT_EQ(textOf("0.00"), "500.00");
     EXPECT_TRUE(server.requests("POST /api/wallet/topup").empty());
+}
+
+namespace {
+
+/// One answer to a top-up of $25, and whether the backend put the money into the wallet.
+struct TopUpAnswer {
+    const char* name;
+    sandbox::Script script;
+    enum Outcome { Done, Refused, InDoubt } outcome;
+    bool arrives;
+};
+
+const TopUpAnswer topUpAnswers[] = {
+    {"finished", {}, TopUpAnswer::Done, true},
+    {"202 after the top-up", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true},
+        TopUpAnswer::InDoubt, true},
+    {"204 after the top-up", {.reply = Reply{204, "", ""}, .runsRoute = true}, TopUpAnswer::InDoubt, true},
+    {"206 saying success", {.reply = Reply::json({{"success", true}}, 206), .runsRoute = true}, TopUpAnswer::InDoubt,
+        true},
+    {"redirect", {Reply::json({{"message", "Found"}}, 302)}, TopUpAnswer::InDoubt, false},
+    {"declined", {Reply::json({{"success", false}, {"message", "Card declined"}}, 402)}, TopUpAnswer::Refused, false},
+    {"500 after the top-up", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}, TopUpAnswer::InDoubt, true},
+    {"lost after the top-up", {.delivery = Delivery::Dropped}, TopUpAnswer::InDoubt, true},
+    {"cut off", {.delivery = Delivery::Truncated}, TopUpAnswer::InDoubt, true},
+    {"too late", {.delivery = Delivery::Held}, TopUpAnswer::InDoubt, true},
+};
+
+} // namespace
+
+// Every answer, pressed twice: the card is charged once, a refusal is told and offered again, and an open outcome is
+// told where the button stood, in this sheet and in any sheet opened anew, until the wallet, read again, shows it.
+TEST_F(PaymentMethodsSheet, ATopUpIsSentOnceAndAnOpenOutcomeHoldsEveryTopUpSheetUntilTheWalletTells) {
+    for (const TopUpAnswer& answer : topUpAnswers) {
+        SCOPED_TRACE(answer.name);
+        buyer().walletBalance = 2500;
+        open();
+        server.script("POST /api/wallet/topup", answer.script);
+        // The read that the doubt asks for is slow, so that it can be seen what stands meanwhile.
+        server.script("GET /api/wallet", {.delivery = Delivery::Held});
+        tap("Top Up");
+        tap("$25");
+        doubleTap("Top Up");
+        if (answer.script.delivery == Delivery::Held)
+            advance(Http::exchangeLimit);
+        settle();
+        EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
+        EXPECT_EQ(buyer().walletBalance, answer.arrives ? 2525 : 2500);
+
+        switch (answer.outcome) {
+        case TopUpAnswer::Done:
+            EXPECT_TRUE(sees("Wallet topped up successfully +$25.00"));
+            EXPECT_TRUE(sees("$2,525.00"));
+            break;
+        case TopUpAnswer::Refused:
+            EXPECT_TRUE(sees("Error, Card declined"));
+            EXPECT_TRUE(isEnabled("Top Up")) << "A clear no is offered again";
+            break;
+        case TopUpAnswer::InDoubt:
+            EXPECT_TRUE(sees("Your top-up may have gone through"));
+            EXPECT_FALSE(sees("Error")) << "No in-doubt banner is an error";
+            EXPECT_TRUE(findAll("Top Up").isEmpty()) << "The notice stands where the button stood";
+            // A second sheet knows of it, and sends nothing.
+            press(Qt::Key_Escape);
+            tap("Top Up");
+            tap("$25");
+            EXPECT_TRUE(sees("Your top-up may have gone through"));
+            EXPECT_TRUE(findAll("Top Up").isEmpty());
+            // The wallet, read, shows what became of it, and the buyer may top up again.
+            release();
+            settle();
+            EXPECT_TRUE(isEnabled("Top Up"));
+            press(Qt::Key_Escape);
+            EXPECT_TRUE(sees(answer.arrives ? "$2,525.00" : "$2,500.00"));
+            EXPECT_FALSE(sees("Your top-up may have gone through"));
+            break;
+        }
+        EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
+        release();
+        OrvantaBottomSheet::closeAll();
+        advance(4s);
+        server.clearScripts();
+        server.clearRequests();
+    }
+}
+
+// A read of the wallet that began before a top-up ended never shows the wallet as it was before it.
+TEST_F(PaymentMethodsSheet, AWalletReadThatBeganBeforeATopUpEndedIsReadAfresh) {
+    server.script("GET /api/wallet", {.delivery = Delivery::Held});
+    open();
+    // One sheet reads the wallet, slowly, while another tops it up.
+    topUp("$25");
+    EXPECT_TRUE(sees("$2,525.00"));
+    release();
+    settle();
+    EXPECT_TRUE(sees("$2,525.00"));
+    EXPECT_FALSE(sees("$2,500.00"));
+    EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
+}
+
+// The outcome of a top-up belongs to the account that asked: another that signs in meanwhile hears nothing of it, and
+// the one that asked finds its doubt when it comes back.
+TEST_F(PaymentMethodsSheet, ATopUpsOutcomeIsNotShownToTheNextAccount) {
+    for (const sandbox::Script& late :
+        {sandbox::Script{.delivery = Delivery::Held},
+            sandbox::Script{.reply = Reply::refusal(500, "Internal"), .delivery = Delivery::Held, .runsRoute = true}}) {
+        open();
+        server.script("POST /api/wallet/topup", late);
+        topUp("$25");
+        OrvantaBottomSheet::closeAll();
+        sandbox::Account& next = market.account(sandbox::groupMember.username);
+        ApiService::setAccessToken(next.token());
+        open();
+        const QString nextBalance = display->formatDollars(next.walletBalance);
+        release();
+        settle();
+        EXPECT_FALSE(sees("Wallet topped up successfully"));
+        EXPECT_FALSE(sees("Your top-up may have gone through"));
+        EXPECT_FALSE(sees("$2,525.00"));
+        EXPECT_TRUE(sees(nextBalance));
+        EXPECT_TRUE(isEnabled("Top Up"));
+
+        OrvantaBottomSheet::closeAll();
+        ApiService::setAccessToken(buyer().token());
+        buyer().walletBalance = 2500;
+        server.clearScripts();
+    }
 }

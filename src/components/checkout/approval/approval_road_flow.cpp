@@ -1,8 +1,10 @@
 #include "components/checkout/approval/approval_road_flow.h"
 
+#include "components/money/request_answer.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -87,9 +89,14 @@ Task<> ApprovalRoad::conclude(Quote quote) {
     // The request goes out in the name of whoever is signed in.
     if (ApiService::getToken() != m_accessToken)
         throw Failure{texts().errorSendingRequest()};
-    const Json reply = co_await ApiService::requestPurchaseApproval(*m_groupId.integer(), approvalRequest(quote));
-    if (!reply["success"].isTrue())
-        throw Failure{reply["message"].textOr(texts().errorSendingRequest())};
+    const Answer answer =
+        co_await answerOf(ApiService::requestPurchaseApproval(*m_groupId.integer(), approvalRequest(quote)));
+    m_isRequestInDoubt = answer.isInDoubt();
+    switch (answer.outcome) {
+    case Outcome::Done: co_return;
+    case Outcome::Refused: throw Failure{answer.reply["message"].textOr(texts().errorSendingRequest())};
+    case Outcome::InDoubt: throw Failure{ClientTexts::approvalMayHaveBeenSent(), Failure::Kind::ServerError};
+    }
 }
 
 QString ApprovalRoad::successText(const Receipt&) const {
@@ -102,5 +109,11 @@ QString ApprovalRoad::failureLogLine() const {
 }
 
 QString ApprovalRoad::failureText(const Failure& failure) const {
+    if (m_isRequestInDoubt)
+        return ClientTexts::approvalNothingTells();
     return m_areOrdersFiled ? failure.message() : texts().errorSavingOrder(failure.text());
+}
+
+std::optional<QString> ApprovalRoad::failureTitle(const Failure&) const {
+    return m_isRequestInDoubt ? std::optional{ClientTexts::approvalMayHaveBeenSent()} : std::nullopt;
 }

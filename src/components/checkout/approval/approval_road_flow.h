@@ -14,11 +14,16 @@ public:
     Task<> prepare(Quote) override;
     Json nextOrderRecord(const Receipt& receipt) override;
     Task<> conclude(Quote quote) override;
+    bool isConclusionInDoubt() const override { return m_isRequestInDoubt; }
     QString successText(const Receipt&) const override;
     QString failureText(const Failure& failure) const override;
+    std::optional<QString> failureTitle(const Failure& failure) const override;
     QString failureLogLine() const override;
 
 private:
     Json m_groupId;
     bool m_areOrdersFiled = false;
+    /// The owner may have been asked: a member cannot read the group's approvals, so only the member can decide
+    /// whether to ask again.
+    bool m_isRequestInDoubt = false;
 };

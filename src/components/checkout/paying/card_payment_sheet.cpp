@@ -64,11 +64,12 @@ public:
         return m_sheet->m_closed.task();
     }
 
-    void showFailure(const QString& message, const Failure& cause) override {
+    void showFailure(const QString& message, const Failure& cause, std::optional<QString> title) override {
         m_sheet->m_error = cause.text();
+        m_sheet->m_failureTitle = title;
         m_sheet->setState(m_sheet->m_page, Page::Failure);
         if (!m_sheet->context().isVisible())
-            SheetPresenter::showFailure(message, cause);
+            SheetPresenter::showFailure(message, cause, title);
     }
 
     void reopenCheckout(const CheckoutParameters& checkout) override {
@@ -115,12 +116,14 @@ View CardPaymentSheet::buildForm() {
 
 View CardPaymentSheet::buildFailure() {
     return ResultView{
-        ResultHeader{{
-            .icon = filled(Icon::WarningCircle),
-            .tone = Tones::red,
-            .title = texts().paymentFailed(),
-            .text = m_error.isEmpty() ? texts().anErrorOccurredWhileProcessingYourPayment() : m_error,
-        }},
+        // The notice tells of a payment that was taken, or may have been: no headline says that it failed.
+        when(!m_failureTitle,
+            ResultHeader{{
+                .icon = filled(Icon::WarningCircle),
+                .tone = Tones::red,
+                .title = texts().paymentFailed(),
+                .text = m_error.isEmpty() ? texts().anErrorOccurredWhileProcessingYourPayment() : m_error,
+            }}),
         PurchaseNotice{purchase()},
         OrvantaButton{{
             .label = texts().tryAgain(),

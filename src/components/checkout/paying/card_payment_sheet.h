@@ -24,6 +24,8 @@ private:
     Page m_page = Page::Form;
     bool m_isFormSettling = false;
     QString m_error;
+    /// Set where the failure is no refusal of the payment, which was taken or may have been.
+    std::optional<QString> m_failureTitle;
     Receipt m_receipt;
     QString m_last4;
     Completer<> m_closed;

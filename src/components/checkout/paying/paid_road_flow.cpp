@@ -1,9 +1,13 @@
 #include "components/checkout/paying/paid_road_flow.h"
 
 #include "components/checkout/purchase/order_rules.h"
+#include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
+#include "components/session/reply_rules.h"
 #include "config/app_config.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 using enum PaymentMethod;
 
@@ -51,10 +55,23 @@ Json paymentDataOf(const PaidRoad::Payment& payment) {
     });
 }
 
-Task<QString> processZelmoroWalletPayment(double total) {
-    const Json reply = co_await ApiService::payFromWallet(total);
-    if (!reply["success"].isTrue())
-        throw Failure{reply.first({"message", "error"}).textOr("Wallet payment failed")};
+Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCharges> wallet) {
+    // Held from before the request until it has ended, so that neither a top-up nor another checkout moves the
+    // wallet meanwhile, and a read of it that began before does not show it as it was.
+    auto claim = wallet->claim(Money::Balance);
+    if (!claim)
+        throw Failure{texts().processingPayment()};
+    const Answer answer = co_await answerOf(ApiService::payFromWallet(total));
+    switch (answer.outcome) {
+    case Outcome::Done: break;
+    case Outcome::Refused:
+        throw Failure{
+            answer.reply.first({"message", "error"}).string().value_or(answer.reasonOr("Wallet payment failed"))};
+    case Outcome::InDoubt:
+        // The wallet may have been debited: it is not debited again until it has been read.
+        wallet->leaveInDoubt(Money::Balance, OrderCharges::Record::Order, RequestKind::Payment);
+        throw Failure{"The wallet gave no clear answer", Failure::Kind::ServerError};
+    }
     co_return "wallet_" + QString::number(Clock::now().toMSecsSinceEpoch());
 }
 
@@ -91,6 +108,7 @@ Task<QString> completePayment(Json request, QString accessToken, bool isGooglePa
 
 PaidRoad::PaidRoad(const CheckoutParameters& checkout, const Payment& payment)
     : Road(checkout),
+      m_charges(checkout.charges ? checkout.charges : std::make_shared<ChargesUnderWay>()),
       m_selection(payment.selection),
       m_objection(objectionTo(payment)),
       m_paymentData(paymentDataOf(payment)),
@@ -100,7 +118,7 @@ Task<> PaidRoad::prepare(Quote quote) {
     // An interrupted road can be kept for long; it keeps no card data.
     const Json request = paymentIntentRequest(quote, std::exchange(m_paymentData, {}));
     if (m_selection.method == Wallet)
-        m_paymentReference = co_await processZelmoroWalletPayment(quote.total());
+        m_paymentReference = co_await processZelmoroWalletPayment(quote.total(), m_charges->wallet());
     else
         m_paymentReference = co_await completePayment(request, m_accessToken, m_selection.method == GooglePay);
 }
@@ -146,8 +164,33 @@ QString PaidRoad::successText(const Receipt& receipt) const {
         + " orders placed successfully! Total: " + receipt.quote.formatCurrency(receipt.quote.total());
 }
 
+std::optional<QString> PaidRoad::wait() const {
+    if (m_selection.method != Wallet)
+        return std::nullopt;
+    // A top-up or a payment from the wallet is under way, or may have gone through: the wallet is read first.
+    const OrderCharges& wallet = *m_charges->wallet();
+    if (wallet.isUnderWay(Money::Balance))
+        return texts().processingPayment();
+    if (wallet.isInDoubt(Money::Balance))
+        return doubtWordsOf(wallet.doubtKindOf(Money::Balance).value_or(RequestKind::Payment)).title;
+    return std::nullopt;
+}
+
 QString PaidRoad::failureText(const Failure& failure) const {
+    // Nothing says that a payment failed when it went through, or may have.
+    if (!m_paymentReference.isEmpty())
+        return failure.text();
+    if (leavesOutcomeOpen(failure))
+        return ClientTexts::noAnswerCheckYourAccount();
     return "Payment failed: " + failure.text();
+}
+
+std::optional<QString> PaidRoad::failureTitle(const Failure& failure) const {
+    if (!m_paymentReference.isEmpty())
+        return ClientTexts::paymentReceived();
+    if (leavesOutcomeOpen(failure))
+        return ClientTexts::paymentMayHaveGoneThrough();
+    return std::nullopt;
 }
 
 CardSheetRoad::CardSheetRoad(const CheckoutParameters& checkout, const CardForm& card, const Json& businessInfo)

@@ -22,18 +22,22 @@ public:
         return m_paymentReference.isEmpty() ? std::nullopt : std::optional{m_paymentReference};
     }
     std::optional<QString> objection() const override { return m_objection; }
+    std::optional<QString> wait() const override;
     Task<> prepare(Quote quote) override;
     Json nextOrderRecord(const Receipt& receipt) override;
     Task<> announce(PricedLine line, QString orderId) override;
     Task<> showResult(std::shared_ptr<PurchasePresenter> presenter, Receipt receipt) override;
     QString successText(const Receipt& receipt) const override;
     QString failureText(const Failure& failure) const override;
+    std::optional<QString> failureTitle(const Failure& failure) const override;
 
 private:
     Json paymentIntentRequest(const Quote& quote, const Json& paymentData) const;
     /// Also where the user's is blank.
     QString customerEmail() const;
 
+    /// The wallet's money is held there while it is paid from, as it is by a top-up.
+    std::shared_ptr<ChargesUnderWay> m_charges;
     PaymentSelection m_selection;
     std::optional<QString> m_objection;
     Json m_paymentData;

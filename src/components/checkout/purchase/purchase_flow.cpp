@@ -36,7 +36,10 @@ Task<> removePurchasedItemsFromCart(Json::Array items, QString accessToken) {
 Purchase::Purchase(CheckoutParameters checkout, bool isPaymentInDoubt)
     : parameters(std::move(checkout)),
       basket(std::make_shared<Basket>(parameters)),
-      m_isPaymentInDoubt(isPaymentInDoubt) {}
+      m_isPaymentInDoubt(isPaymentInDoubt) {
+    if (!parameters.charges)
+        parameters.charges = std::make_shared<ChargesUnderWay>();
+}
 
 bool Purchase::isProcessing() const {
     return m_stage == Checking || m_stage == Preparing || m_stage == Ordering || m_stage == Finishing;
@@ -68,6 +71,15 @@ Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
         co_return co_await resume(presenter);
     if (!admitsRoad(*presenter))
         co_return;
+    // Nothing here can tell whether the earlier payment was taken: the buyer decides, knowing the amount.
+    if (isPaymentInDoubt() && road->takesPayment() && !road->objection() && !road->wait()) {
+        setStage(Checking);
+        const Quote quote = basket->quote();
+        const bool isConfirmed = co_await presenter->confirmSendingAgain(quote.formatCurrency(quote.total()));
+        setStage(Open);
+        if (!isConfirmed || !admitsRoad(*presenter))
+            co_return;
+    }
     m_road = std::move(road);
     setStage(Checking);
     if (m_road->takesPayment() && co_await checkGroupApprovalRequired(presenter))
@@ -77,8 +89,18 @@ Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
 }
 
 Task<> Purchase::resume(Presenter presenter) {
-    if (isInterrupted())
-        co_await placeOrders(presenter);
+    if (!isInterrupted())
+        co_return;
+    // The group's owner may have been asked already, and nothing the member can read tells.
+    if (m_road->isConclusionInDoubt()) {
+        if (m_isAskingToSendAgain)
+            co_return;
+        const Busy asking{*this, m_isAskingToSendAgain};
+        const Quote quote = basket->quote();
+        if (!co_await presenter->confirmSendingAgain(quote.formatCurrency(quote.total())) || !isInterrupted())
+            co_return;
+    }
+    co_await placeOrders(presenter);
 }
 
 void Purchase::cancel() {
@@ -141,6 +163,11 @@ Task<bool> Purchase::prepare(Presenter presenter) {
         presenter->showObjection(*objection);
         co_return false;
     }
+    if (const auto wait = m_road->wait()) {
+        setStage(Open);
+        presenter->showWait(*wait);
+        co_return false;
+    }
     setStage(Preparing);
     try {
         co_await m_road->prepare(quote);
@@ -167,10 +194,14 @@ Task<> Purchase::placeOrders(Presenter presenter) {
 }
 
 Task<> Purchase::createMissingOrders(Quote quote) {
-    if (m_isOrderInDoubt && m_road->paymentReference())
+    if (m_mustLookFirst && m_road->paymentReference()) {
+        // Until the look has told, the order may exist whatever its creation answered.
+        m_isOrderInDoubt = true;
         co_await adoptOrdersPlacedUnseen(quote);
+    }
     // One that carries no reference cannot be looked for: it is sent again, as the notice said.
     m_isOrderInDoubt = false;
+    m_mustLookFirst = false;
     while (createdCount() < std::ssize(quote.lines)) {
         const PricedLine line = quote.lines[createdCount()];
         const Json record = m_road->nextOrderRecord({quote, m_createdOrderIds});
@@ -178,9 +209,11 @@ Task<> Purchase::createMissingOrders(Quote quote) {
         try {
             orderId = createdOrderId(co_await ApiService::createOrder(record, parameters.accessToken));
         } catch (const Failure& failure) {
-            // Only a plain refusal tells that the order does not exist. Otherwise it names its payment, by which the
-            // next attempt can find it before it sends it again.
+            // Only a plain refusal tells that the order does not exist, and not even that for certain: the backend
+            // may have created it before it refused. An order that names its payment is looked for by it before it
+            // is sent again, after any failure.
             m_isOrderInDoubt = leavesOutcomeOpen(failure);
+            m_mustLookFirst = true;
             throw;
         }
         m_createdOrderIds << orderId;
@@ -239,8 +272,11 @@ void Purchase::reportFailure(PurchasePresenter& presenter, const Failure& failur
     Log::failure(
         QString("The purchase stopped after %1 of %2 orders").arg(createdCount()).arg(parameters.items.size()));
     const QString message = m_road->failureText(failure);
+    const std::optional<QString> title = m_road->failureTitle(failure);
     setStage(next);
-    presenter.showFailure(message, failure);
+    // The outcome is the buyer's: whoever has signed in since hears nothing of it.
+    if (isBuyerSignedIn())
+        presenter.showFailure(message, failure, title);
 }
 
 void Purchase::closeCheckout() {

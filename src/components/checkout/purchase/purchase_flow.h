@@ -55,6 +55,10 @@ public:
     bool lacksOnlyTheApprovalRequest() const {
         return isInterrupted() && !selection() && createdCount() == std::ssize(parameters.items);
     }
+    /// The request for the owner's approval got no clear answer: the owner may have been asked.
+    bool isApprovalRequestInDoubt() const { return lacksOnlyTheApprovalRequest() && m_road->isConclusionInDoubt(); }
+    /// What the buyer's wallet holds in flight, shared with every sheet of the wallet.
+    const std::shared_ptr<OrderCharges>& wallet() const { return parameters.charges->wallet(); }
 
     /// Whether a new road can start. When none can because the checkout has closed, the buyer is told.
     bool admitsRoad(PurchasePresenter& presenter) const;
@@ -94,6 +98,9 @@ private:
     bool m_isPaymentInDoubt;
     /// The last order sent may exist although its creation failed.
     bool m_isOrderInDoubt = false;
+    /// The last order sent failed, refused or not, and is looked for among the payment's before it is sent again.
+    bool m_mustLookFirst = false;
+    bool m_isAskingToSendAgain = false;
     bool m_isOrderListUnreadable = false;
     std::weak_ptr<Callback> m_checkout;
 };

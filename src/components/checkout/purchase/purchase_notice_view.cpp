@@ -1,5 +1,6 @@
 #include "components/checkout/purchase/purchase_notice_view.h"
 
+#include "components/money/charge_doubt_view.h"
 #include "services/design/notice.h"
 #include "services/localization/app_localizations.h"
 #include "services/localization/client_texts.h"
@@ -22,6 +23,10 @@ View describe(const Purchase& purchase) {
                                                                : ClientTexts::retryPlacesTheRest();
         return warning(ClientTexts::paymentReceived(), progress + retry);
     }
+    if (purchase.isApprovalRequestInDoubt()) {
+        const DoubtWords words = doubtWordsOf(RequestKind::ApprovalRequest);
+        return warning(words.title, progress + words.text);
+    }
     if (purchase.lacksOnlyTheApprovalRequest())
         return warning(ClientTexts::ordersSaved(), ClientTexts::approvalRequestNotSent());
     if (purchase.isInterrupted()) {
@@ -29,6 +34,9 @@ View describe(const Purchase& purchase) {
                                                                : ClientTexts::retrySendsWhatIsMissing();
         return warning(ClientTexts::purchaseIncomplete(), progress + retry);
     }
+    // A payment from the wallet is told, and settled, by the wallet, until it has been read.
+    if (purchase.isPaymentInDoubt() && purchase.wallet()->isInDoubt(Money::Balance))
+        return chargeInDoubtNotice(purchase.wallet(), RequestKind::Payment);
     return when(purchase.isPaymentInDoubt(),
         warning(ClientTexts::paymentMayHaveGoneThrough(), ClientTexts::noAnswerCheckYourAccount()));
 }

@@ -22,6 +22,8 @@ public:
 
     /// Whether the buyer wants to ask the group's owner.
     virtual Task<bool> showApprovalRequiredDialog(Json group, Quote quote) = 0;
+    /// Whether the buyer wants a request sent again whose outcome nothing here can tell.
+    virtual Task<bool> confirmSendingAgain(QString amount) = 0;
 
     // Each task ends when the buyer closes the result.
     virtual Task<> showPaidOrders(Receipt receipt) = 0;
@@ -32,7 +34,10 @@ public:
     virtual void showSuccess(const QString& message) = 0;
     /// Why nothing was started.
     virtual void showObjection(const QString& message) = 0;
-    virtual void showFailure(const QString& message, const Failure& cause) = 0;
+    /// Why nothing was started yet: something else moves the same money, or may have.
+    virtual void showWait(const QString& message) = 0;
+    /// A failure with a title is no refusal: the payment was taken, or may have been.
+    virtual void showFailure(const QString& message, const Failure& cause, std::optional<QString> title) = 0;
     /// Gives the buyer a place from which to try again.
     virtual void reopenCheckout(const CheckoutParameters& checkout) = 0;
 };

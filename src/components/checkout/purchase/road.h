@@ -20,6 +20,8 @@ public:
     virtual std::optional<QString> paymentReference() const { return std::nullopt; }
     /// What the buyer has yet to enter.
     virtual std::optional<QString> objection() const { return std::nullopt; }
+    /// What the road waits for, such as the wallet that another request moves, or may have moved.
+    virtual std::optional<QString> wait() const { return std::nullopt; }
 
     /// Obtains what the orders refer to: a payment, or an account to pay into.
     virtual Task<> prepare(Quote) { co_return; }
@@ -28,11 +30,15 @@ public:
     virtual Task<> announce(PricedLine, QString /*orderId*/) { co_return; }
     /// Follows the last order.
     virtual Task<> conclude(Quote) { co_return; }
+    /// The last conclusion got no clear answer, and nothing the client can read tells whether it arrived.
+    virtual bool isConclusionInDoubt() const { return false; }
     /// The checkout closes when this has ended.
     virtual Task<> showResult(std::shared_ptr<PurchasePresenter>, Receipt) { co_return; }
 
     virtual QString successText(const Receipt& receipt) const = 0;
     virtual QString failureText(const Failure& failure) const = 0;
+    /// The headline of a failure that is no refusal of the purchase, such as one after the payment was taken.
+    virtual std::optional<QString> failureTitle(const Failure&) const { return std::nullopt; }
     /// What the console says of a failure besides where the purchase stopped; never the failure's text.
     virtual QString failureLogLine() const { return {}; }
 

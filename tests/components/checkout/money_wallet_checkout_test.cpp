@@ -1,0 +1,253 @@
+#include "checkout_fixture.h"
+
+#include "services/backend/api_service.h"
+#include "toolkit/http.h"
+
+// The checkout's requests that move money, each against every kind of answer, pressed twice, and pressed again after
+// the answer: what the backend received (never a second charge, order or request that the buyer did not agree to)
+// and what the buyer sees (doubt as doubt, never a failure of a payment that may have gone through).
+
+namespace {
+
+enum class Told { Done, Refused, InDoubt };
+
+struct Fault {
+    const char* name;
+    sandbox::Script script;
+    Told told;
+    /// Whether the backend did the work behind the answer.
+    bool isDone;
+};
+
+const Fault faults[] = {
+    {"finished", {}, Told::Done, true},
+    {"202 after the work", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true},
+        Told::InDoubt, true},
+    {"204 after the work", {.reply = Reply{204, "", ""}, .runsRoute = true}, Told::InDoubt, true},
+    {"206 saying success", {.reply = Reply::json({{"success", true}}, 206), .runsRoute = true}, Told::InDoubt, true},
+    {"redirect", {.reply = Reply::json({{"message", "Found"}}, 302)}, Told::InDoubt, false},
+    {"409", {.reply = Reply::refusal(409, "Conflict")}, Told::Refused, false},
+    {"500 after the work", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}, Told::InDoubt, true},
+    {"lost after the work", {.delivery = Delivery::Dropped}, Told::InDoubt, true},
+    {"cut off", {.delivery = Delivery::Truncated}, Told::InDoubt, true},
+    {"too late", {.delivery = Delivery::Held}, Told::InDoubt, true},
+};
+
+/// A request of the checkout that moves money or asks for it.
+struct MoneyRoad {
+    const char* name;
+    const Walk& walk;
+    const char* request;
+    /// What the buyer is told while its outcome is open.
+    const char* doubt;
+};
+
+const MoneyRoad roads[] = {
+    {"wallet payment", Walks::wallet, "POST /api/wallet/pay", "Your payment may have gone through"},
+    {"payment intent", Walks::savedCard, createIntent, "Your payment may have gone through"},
+    {"approval request", Walks::approval, "POST /api/groups/*/approvals", "Your approval request may have been sent"},
+};
+
+class MoneyInFlight : public CheckoutTest {
+protected:
+    void begin(const MoneyRoad& road) {
+        signIn(road.walk.buyer);
+        // A program started afresh.
+        charges = std::make_shared<ChargesUnderWay>();
+        parameters.charges = charges;
+        openCheckout();
+    }
+
+    /// Takes the road, with a second press of its last control before anything could answer.
+    void press(const MoneyRoad& road) {
+        QStringList taps = road.walk.taps;
+        const QString last = taps.takeLast();
+        walk(taps);
+        doubleTap(last);
+    }
+
+    size_t sent(const MoneyRoad& road) const { return server.requests(road.request).size(); }
+
+    /// What the backend did of the road's work.
+    size_t done(const MoneyRoad& road) const {
+        if (&road == &roads[2])
+            return buyer->approvalRequests.size();
+        return buyer->charges.size();
+    }
+
+    std::shared_ptr<ChargesUnderWay> charges;
+};
+
+} // namespace
+
+TEST_F(MoneyInFlight, EachRequestIsSentOnceAndAnOpenOutcomeIsNeverSentAgainUnasked) {
+    for (const MoneyRoad& road : roads) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(QString(road.name) + ", " + fault.name);
+            begin(road);
+            server.script(road.request, fault.script);
+            press(road);
+            if (fault.script.delivery == Delivery::Held)
+                advance(Http::exchangeLimit);
+            settle();
+            ASSERT_EQ(sent(road), 1u) << "a double press";
+            EXPECT_EQ(done(road), fault.isDone ? 1u : 0u);
+
+            switch (fault.told) {
+            case Told::Done: EXPECT_TRUE(offers("Done") || sees("approval request sent")); break;
+            case Told::Refused:
+                // A clear no: pressing again sends it again, and it goes through.
+                advance(4s);
+                walk({"Try Again"});
+                walk(road.walk.taps);
+                EXPECT_EQ(sent(road), 2u);
+                EXPECT_EQ(done(road), 1u);
+                break;
+            case Told::InDoubt: {
+                EXPECT_TRUE(sees(road.doubt));
+                EXPECT_FALSE(sees("Payment failed")) << "It may have gone through";
+                EXPECT_FALSE(sees("Error, ")) << "No in-doubt banner is an error";
+                advance(4s);
+                // Pressed again, in this checkout and in one opened anew, it asks first, naming the amount, or it
+                // waits for the wallet; it sends nothing unless the buyer says so.
+                for (int sheet = 0; sheet < 2; ++sheet) {
+                    walk({"Try Again"});
+                    walk(road.walk.taps);
+                    if (sees("Send it again?")) {
+                        EXPECT_TRUE(sees("$75.50"));
+                        tap("Cancel");
+                    }
+                    EXPECT_EQ(sent(road), 1u);
+                    EXPECT_FALSE(sees("Error, ")) << "What waits for the wallet is no error";
+                    advance(4s);
+                    closeSheets();
+                    openCheckout();
+                }
+                EXPECT_TRUE(sees(road.doubt));
+                break;
+            }
+            }
+            release();
+            closeSheets();
+            advance(4s);
+        }
+    }
+}
+
+// A payment from the wallet whose outcome is open holds the wallet: it is offered again once the buyer has read the
+// wallet, and then only after the question.
+TEST_F(MoneyInFlight, AWalletPaymentInDoubtIsSettledByReadingTheWallet) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    server.script(wallet.request,
+        {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true});
+    press(wallet);
+    ASSERT_TRUE(sees("Your payment may have gone through"));
+    EXPECT_TRUE(charges->wallet()->isInDoubt(Money::Balance));
+    advance(4s);
+    screenshot("checkout-wallet-payment-in-doubt");
+
+    walk(wallet.walk.taps);
+    EXPECT_EQ(sent(wallet), 1u) << "The wallet has not been read";
+    tap("Refresh");
+    EXPECT_TRUE(sees("Current balance: $2,424.50"));
+    EXPECT_FALSE(charges->wallet()->isInDoubt(Money::Balance));
+
+    advance(4s);
+    walk(wallet.walk.taps);
+    ASSERT_TRUE(sees("Send it again?"));
+    screenshot("checkout-send-again");
+    tap("Send Again");
+    walk({"Done"});
+    EXPECT_EQ(sent(wallet), 2u);
+    EXPECT_EQ(completedCount, 1);
+}
+
+// A top-up under way holds the wallet for the checkout too, and a payment from the wallet holds it for the next one.
+TEST_F(MoneyInFlight, TheWalletIsPaidFromOnlyWhenNothingElseMovesIt) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    auto topUp = charges->wallet()->claim(Money::Balance);
+    ASSERT_TRUE(topUp);
+    walk(wallet.walk.taps);
+    EXPECT_EQ(sent(wallet), 0u);
+    EXPECT_TRUE(sees("Processing Payment"));
+    topUp.reset();
+    advance(4s);
+    walk({"Complete Order", "Done"});
+    EXPECT_EQ(sent(wallet), 1u);
+    EXPECT_EQ(completedCount, 1);
+}
+
+// The outcome of a payment belongs to the account that paid: the next one signed in hears nothing of it, pays from its
+// own wallet, and the first finds its wallet held when it comes back.
+TEST_F(MoneyInFlight, AWalletPaymentInDoubtStaysWithTheAccountThatPaid) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    server.script(wallet.request,
+        {.reply = Reply::refusal(500, "Internal"), .delivery = Delivery::Held, .runsRoute = true});
+    walk(wallet.walk.taps);
+    OrvantaBottomSheet::closeAll();
+    sandbox::Account& first = *buyer;
+    sandbox::Account& next = market.account(sandbox::groupMember.username);
+    ApiService::setAccessToken(next.token());
+    release();
+    settle();
+    EXPECT_FALSE(sees("may have gone through"));
+    EXPECT_FALSE(charges->wallet()->isInDoubt(Money::Balance)) << "The next account's wallet is its own";
+
+    ApiService::setAccessToken(first.token());
+    EXPECT_TRUE(charges->wallet()->isInDoubt(Money::Balance));
+    EXPECT_EQ(first.charges.size(), 1);
+}
+
+// The backend created a paid order and then refused it: trying again looks among the payment's orders before it
+// places anything, so that no line gets a second order.
+TEST_F(MoneyInFlight, AfterARefusedPaidOrderTryingAgainLooksAmongThePaymentsOrdersFirst) {
+    const std::pair<const char*, Reply> refusals[] = {
+        {"400", Reply::refusal(400, "Invalid order")},
+        {"409", Reply::refusal(409, "Conflict")},
+        {"200 saying no", Reply::json({{"success", false}, {"message", "Not placed"}})},
+    };
+    for (const auto& [name, refusal] : refusals) {
+        for (const bool wasCreated : {true, false}) {
+            SCOPED_TRACE(QString(name) + (wasCreated ? ", after creating it" : ", before"));
+            begin(roads[1]);
+            server.script(createOrder, {.reply = refusal, .skip = 1, .runsRoute = wasCreated});
+            walk(Walks::savedCard.taps);
+            EXPECT_TRUE(sees("Your payment was received"));
+            EXPECT_FALSE(sees("Payment failed"));
+            advance(4s);
+            const size_t looks = server.requests("GET /api/orders").size();
+            walk({"Try Again", "Done"});
+            EXPECT_EQ(server.requests("GET /api/orders").size(), looks + 1);
+            EXPECT_EQ(bodiesOf(createOrder).size(), wasCreated ? 2u : 3u);
+            ASSERT_EQ(buyer->orders.size(), 2u);
+            EXPECT_NE(buyer->orders[0]["items"], buyer->orders[1]["items"]);
+            EXPECT_EQ(buyer->charges.size(), 1);
+            EXPECT_EQ(completedCount, 1);
+        }
+    }
+}
+
+// A member cannot read the group's approvals, so nothing can tell whether a lost request reached the owner: the notice
+// says so, and trying again asks first.
+TEST_F(MoneyInFlight, ALostApprovalRequestIsSentAgainOnlyWhenTheMemberSaysSo) {
+    const MoneyRoad& approval = roads[2];
+    begin(approval);
+    server.script(approval.request, {.delivery = Delivery::Dropped});
+    walk(approval.walk.taps);
+    ASSERT_TRUE(sees("Your approval request may have been sent"));
+    EXPECT_TRUE(sees("nothing here can tell whether the group owner was asked"));
+    advance(4s);
+    screenshot("checkout-approval-in-doubt");
+    tap("Try Again");
+    ASSERT_TRUE(sees("Send it again?"));
+    tap("Cancel");
+    EXPECT_EQ(buyer->approvalRequests.size(), 1u);
+    tap("Try Again");
+    tap("Send Again");
+    EXPECT_EQ(buyer->approvalRequests.size(), 2u);
+    EXPECT_TRUE(sees("Orders saved & approval request sent!"));
+    EXPECT_EQ(buyer->orders.size(), 2u) << "The orders are not filed again";
+}
