@@ -43,8 +43,12 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
     }};
 }
 
+View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise) {
+    return chargeInDoubtNotice(charges, charges->doubtKind(money).value_or(otherwise));
+}
+
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where, RequestKind kind) {
-    claim.charges()->leaveInDoubt(claim.money(), record);
+    claim.charges()->leaveInDoubt(claim.money(), record, kind);
     if (claim.isOfSignedInAccount())
         TopNotification::show(where, doubtWordsOf(kind).title, NotificationType::Warning);
 }

@@ -29,6 +29,8 @@ DoubtWords doubtWordsOf(RequestKind kind);
 /// Stands where a request was offered while its outcome is open, and stays until a read of its subject shows what
 /// became of it. Its button asks the sheet that shows the subject for that read.
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKind kind = RequestKind::Payment);
+/// The same, in the words of the request that left the money in doubt, or else of `otherwise`.
+View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise);
 
 /// The claim's request ended in doubt. Sending it again could do it twice, so every sheet of the subject holds the
 /// money until the subject, read again, tells; the record is that of the account that took the claim, and only that

@@ -55,18 +55,24 @@ void OrderCharges::awaitRead(Money money, Record record) {
     leaveToRead(money, record, false);
 }
 
-void OrderCharges::leaveInDoubt(Money money, Record record) {
-    leaveToRead(money, record, true);
+void OrderCharges::leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind) {
+    leaveToRead(money, record, true, kind);
 }
 
-void OrderCharges::leaveToRead(Money money, Record record, bool isDoubt) {
+std::optional<RequestKind> OrderCharges::doubtKind(Money money) const {
+    const Held& held = this->money(money);
+    return held.unsettled && held.unsettled->isDoubt ? held.unsettled->kind : std::nullopt;
+}
+
+void OrderCharges::leaveToRead(Money money, Record record, bool isDoubt, std::optional<RequestKind> kind) {
     Held& held = this->money(money);
-    // A doubt stays one until a read settles it.
+    // A doubt stays one until a read settles it, in the words of the request that left it.
     const bool wasDoubt = held.unsettled && held.unsettled->isDoubt;
     held.unsettled = Unsettled{
         .since = ++*m_events,
         .isDoubt = isDoubt || wasDoubt,
         .awaitsAuction = record == Record::OrderAndAuction,
+        .kind = wasDoubt && held.unsettled->kind ? held.unsettled->kind : kind,
     };
     // Also a read under way now began before the request ended.
     held.endedAt = std::max(held.endedAt, held.unsettled->since);

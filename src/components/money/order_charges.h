@@ -19,6 +19,8 @@ enum class Money {
 };
 
 class OrderCharges;
+/// What a request is, as the buyer hears of it (charge_doubt_view.h).
+enum class RequestKind;
 
 /// Holds one money of one subject from before a request's first wait until the request has ended. Released when it
 /// goes, also when its flow unwinds. It belongs to the account that was signed in when it was taken.
@@ -71,8 +73,11 @@ public:
     /// shows what it did, and until then the money counts as under way. Also after a refusal, since a refusal that
     /// came after the work was done is no proof that it was not done.
     void awaitRead(Money money, Record record);
-    /// The request's outcome is open until a read of the subject shows it.
-    void leaveInDoubt(Money money, Record record);
+    /// The request's outcome is open until a read of the subject shows it. Its kind says in which words every sheet of
+    /// the subject tells of it.
+    void leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind = {});
+    /// The kind of the request whose outcome is open for the money, when it named one.
+    std::optional<RequestKind> doubtKind(Money money) const;
 
     ReadMark beginRead() const { return *m_events; }
     /// A read that began before the money's last request ended shows it as it was before: a charge made since would
@@ -98,6 +103,7 @@ private:
         bool isDoubt = false;
         bool awaitsOrder = true;
         bool awaitsAuction = false;
+        std::optional<RequestKind> kind;
     };
     struct Held {
         bool isClaimed = false;
@@ -110,7 +116,7 @@ private:
     Held& money(Money money) { return m_money[static_cast<size_t>(money)]; }
     const Held& money(Money money) const { return m_money[static_cast<size_t>(money)]; }
     void release(Money money);
-    void leaveToRead(Money money, Record record, bool isDoubt);
+    void leaveToRead(Money money, Record record, bool isDoubt, std::optional<RequestKind> kind = {});
     void takeRead(ReadMark began, bool Unsettled::* awaits);
 
     const std::shared_ptr<ReadMark> m_events;

@@ -50,6 +50,7 @@ Task<std::optional<Json>> OrderSession::refresh() {
     const auto id = shownId();
     if (!id)
         co_return std::nullopt;
+    const OrderCharges::ReadMark began = m_charges->beginRead();
     try {
         const Json reply = co_await ApiService::getOrder(*id);
         if (!reply["success"].isTrue() || reply["order"].isNull() || !isShowing(*id))
@@ -58,6 +59,7 @@ Task<std::optional<Json>> OrderSession::refresh() {
         Json copy = server;
         if (const QString status = refreshedStatus(statusOf(server), statusOf(m_order)); !status.isEmpty())
             copy.set("status", status);
+        m_readAt = began;
         replace(copy);
         co_return server;
     } catch (const Failure& failure) {
@@ -66,7 +68,8 @@ Task<std::optional<Json>> OrderSession::refresh() {
     }
 }
 
-void OrderSession::show(Json order) {
+void OrderSession::show(Json order, OrderCharges::ReadMark readAt) {
+    m_readAt = readAt;
     replace(std::move(order));
 }
 
