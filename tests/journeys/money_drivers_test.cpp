@@ -308,11 +308,10 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
                 EXPECT_FALSE(sees("Network error"));
                 EXPECT_TRUE(sees(road.doubtText)) << "A notice where the button stood";
                 EXPECT_FALSE(road.isOffered());
-                if (QString(road.name) == "split by hand" && fault.isDone
-                    && fault.script.delivery == Script::Delivery::Dropped)
-                    screenshot("split-in-doubt");
-                if (QString(road.name) == "cancellation" && fault.script.delivery == Script::Delivery::Dropped)
-                    screenshot("cancellation-in-doubt");
+                if (fault.script.delivery == Script::Delivery::Dropped) {
+                    noticeButton(road.doubtText); // Scrolls the whole notice into view.
+                    screenshot(QString(road.name).replace(' ', '-') + "-in-doubt");
+                }
                 ASSERT_GE(count(read), 1) << "The order is read again";
                 release();
                 EXPECT_TRUE(sees(road.doubtText)) << "A read that failed decides nothing";

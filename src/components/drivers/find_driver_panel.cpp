@@ -219,7 +219,8 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
         guidanceCard(),
         when(search->isSelectionInDoubt(),
             chargeInDoubtNotice(search->orderCharges(), Money::Shipping, RequestKind::Payment)),
-        when(search->isSelecting() || isSent || search->isRecordStale(),
+        // The notice of a request in doubt says all there is to say until the order has been read.
+        when(!search->isSelectionInDoubt() && (search->isSelecting() || isSent || search->isRecordStale()),
             processingCard(isSent,
                 search->awaitsRead() ? Callback{[weak = std::weak_ptr(search->orderCharges())] {
                     if (const auto charges = weak.lock())
