@@ -107,7 +107,8 @@ public:
             {.spacing = 14, .padding = {18, 18, 18, 0}},
             heading,
             splitNotice(),
-            when(m_auction->shipping()->isChargeInDoubt(), chargeInDoubtNotice(m_auction->orderCharges())),
+            when(m_auction->shipping()->isChargeInDoubt(),
+                chargeInDoubtNotice(m_auction->orderCharges(), Money::Shipping, RequestKind::Payment)),
             chips,
             Expanded{Scroll{{.padding = {0, 0, 0, 24}}, list}},
         };

@@ -321,7 +321,8 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
                 .isLoading = isAccepting,
                 .width = fill,
             }},
-            when(auction->shipping()->isChargeInDoubt(), chargeInDoubtNotice(auction->orderCharges())),
+            when(auction->shipping()->isChargeInDoubt(),
+                chargeInDoubtNotice(auction->orderCharges(), Money::Shipping, RequestKind::Payment)),
             OrvantaButton{{
                 .label = "Cancel driver request",
                 .onPressed = enabledIf(!auction->isBusy(), auction->action(&TransportAuction::cancel)),
@@ -470,6 +471,6 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                     IconView{card.icon, 18, textColor()}},
                 .trailing = when(card.offersPayment && !isInDoubt, pay),
             }},
-            when(isInDoubt, chargeInDoubtNotice(charge->orderCharges())),
+            when(isInDoubt, chargeInDoubtNotice(charge->orderCharges(), Money::Shipping, RequestKind::Payment)),
         }};
 }
