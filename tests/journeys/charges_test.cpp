@@ -38,6 +38,9 @@ struct Road {
     /// After a refusal, the charge is offered again only once the order, read afresh, still owes it; after a doubt
     /// that such a read settled, its notice stays beside the button until the buyer pays.
     bool waitsForARead = false;
+    /// A refusal is no proof that nothing was done: the road offers the charge again only once the order, read
+    /// again, still owes it.
+    bool readsAfterRefusal = false;
 };
 
 class ChargesJourney : public Journey {
@@ -122,6 +125,24 @@ protected:
             }
         }
         throw std::out_of_range("No Refresh under the notice");
+    }
+
+    /// The button beside "Processing" that reads the order again, which the driver search waits for.
+    QWidget& processingRefresh() {
+        showDriverSearch();
+        QWidget& card = find("Processing");
+        scrollIntoView(card);
+        settle();
+        const int top = card.mapTo(&window(), QPoint{}).y();
+        QWidget* nearest = nullptr;
+        for (QWidget* button : findAll("Refresh")) {
+            const int distance = std::abs(button->mapTo(&window(), QPoint{}).y() - top);
+            if (!nearest || distance < std::abs(nearest->mapTo(&window(), QPoint{}).y() - top))
+                nearest = button;
+        }
+        if (!nearest)
+            throw std::out_of_range("No Refresh beside Processing");
+        return *nearest;
     }
 
     Road waitingCharges() {
@@ -233,6 +254,7 @@ protected:
             .showsPaid = [this] { return sees("Awaiting Driver Response") && !sees(noAnswer); },
             .refused = "Error",
             .paid = "⏳ Processing · $1240.00 charged via **** 4242",
+            .readsAfterRefusal = true,
         };
     }
 
@@ -444,8 +466,19 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
                 EXPECT_TRUE(sees(road.refused));
                 EXPECT_FALSE(sees(inDoubt));
                 EXPECT_FALSE(sees(noAnswer));
-                EXPECT_EQ(count(read), 0) << "A refusal leaves the order as it was";
-                EXPECT_TRUE(road.isOffered()) << "and the charge is offered again";
+                if (road.readsAfterRefusal) {
+                    EXPECT_EQ(count(read), 1) << "The order is read again after a refusal";
+                    EXPECT_FALSE(road.isOffered()) << "and the charge waits for that read";
+                    release();
+                    EXPECT_FALSE(road.isOffered()) << "A read that failed decides nothing";
+                    const int reads = count(read);
+                    tap(processingRefresh());
+                    EXPECT_GT(count(read), reads);
+                    EXPECT_TRUE(road.isOffered()) << "The order, read again, still owes it";
+                } else {
+                    EXPECT_EQ(count(read), 0) << "A refusal leaves the order as it was";
+                    EXPECT_TRUE(road.isOffered()) << "and the charge is offered again";
+                }
                 EXPECT_EQ(market.buyer().charges.size(), charges);
                 release();
                 continue;

@@ -109,11 +109,11 @@ TEST_F(DriversJourney, TheBuyerSplitsAnOrderByHandWithAPreset) {
     tap("1/3 · 2/3");
     EXPECT_EQ(textOf("Enter quantity (e.g. 15)"), "10");
     screenshot("manual-split");
-    server.script("POST /api/auctions/*/split-order", {Reply::json({{"success", false}, {"error", "Try again"}}, 503)});
+    server.script("POST /api/auctions/*/split-order", {Reply::json({{"success", false}, {"error", "Try again"}}, 409)});
     tap("Create Split Order");
     EXPECT_TRUE(sees("Try again"));
     tap("Create Split Order");
-    EXPECT_TRUE(sees("Split successful!")) << "The button works again after a failure";
+    EXPECT_TRUE(sees("Split successful!")) << "The button works again after a refusal";
 
     const auto splits = server.requests("POST /api/auctions/*/split-order");
     ASSERT_EQ(splits.size(), 2u);

@@ -698,6 +698,7 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
     // which stays beside what is offered again when it shows the charge still owed.
     const char* const inDoubt = "Your payment may have gone through";
     const char* const shownPaid = "Shipping Paid";
+    const char* const splitInDoubt = "The split may have been made";
     const struct {
         Road road;
         const char* request;
@@ -711,8 +712,11 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         {Road::Acceptance, acceptBid, refused, inDoubt},
         {Road::Acceptance, acceptBid, held, "Driver Selected"},
         {Road::Split, "", {}, "Driver Selected"},
-        {Road::Split, splitOrder, refused, "Down for a moment"},
-        {Road::Split, splitOrder, dropped, "Network error"},
+        {Road::Split, splitOrder, {.reply = Reply::refusal(409, "Not splittable now")}, "Not splittable now"},
+        // A split that got no finished answer may have been made: it is never made a second time by itself.
+        {Road::Split, splitOrder, refused, splitInDoubt},
+        {Road::Split, splitOrder, dropped, splitInDoubt},
+        {Road::Split, splitOrder, {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}, splitInDoubt},
         {Road::Split, acceptBid, held, "Driver Selected"},
         {Road::NewCard, acceptBid, held, "Driver Selected"},
         {Road::NewAccount, acceptBid, dropped, shownPaid},
@@ -811,5 +815,11 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         }
         EXPECT_EQ(accepted(SeededOrder::transportNew), 1);
         EXPECT_EQ(charged(SeededOrder::transportNew), 1);
+        if (road == Road::Split) {
+            const auto remainders = std::ranges::count_if(market.buyer().orders,
+                [](const Json& each) { return each["parent_order_id"] == Json(SeededOrder::transportNew); });
+            EXPECT_EQ(remainders, 1) << "One order for what does not fit";
+            EXPECT_EQ(order(SeededOrder::transportNew)["total_quantity"], Json(24.0)) << "The driver's part, cut once";
+        }
     }
 }

@@ -4,10 +4,10 @@
 #include "components/drivers/delivery_geocoding.h"
 #include "components/drivers/route_service.h"
 #include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
 #include "components/orders/coordinate_rules.h"
 #include "components/orders/order_rules.h"
 #include "components/orders/remainder_order_sheet.h"
-#include "components/session/reply_rules.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/design/top_notification.h"
@@ -83,6 +83,20 @@ bool DriverSearch::hasDirectRequest() const {
     const Json& shown = order();
     return m_family->isDirectRequestLocked(m_orderId)
         || (!shown["driver_id"].isNull() && shown["auction_status"].string() == "direct_assigned");
+}
+
+bool DriverSearch::isRecordStale() const {
+    return isShown() && m_charges->isStale(Money::Shipping, m_session->readAt());
+}
+
+bool DriverSearch::awaitsRead() const {
+    if (m_charges->isInDoubt(Money::Shipping))
+        return false;
+    return isRecordStale() || (m_charges->isUnderWay(Money::Shipping) && m_charges->awaitsOrderRead());
+}
+
+bool DriverSearch::mayOffer() const {
+    return m_charges->isFree(Money::Shipping) && !hasDirectRequest() && !isRecordStale();
 }
 
 void DriverSearch::takeMeasuredRoad(const Json& driver, std::optional<double> toPickupKm,
@@ -181,7 +195,7 @@ Task<> DriverSearch::refreshDriverToPickupLeg1Batch() {
 }
 
 bool DriverSearch::maySelect() const {
-    return isOpen() && m_charges->isFree(Money::Shipping) && !hasDirectRequest();
+    return isOpen() && mayOffer();
 }
 
 std::optional<qint64> DriverSearch::validDriverId(const Json& driver) const {
@@ -233,99 +247,97 @@ Task<> DriverSearch::select(Json driver, std::optional<qint64> sectionIndex, std
     if (!id)
         co_return;
     std::optional<RemainderOrder> remainder;
+    bool isOfAsker = false;
     {
         // Held until the requests have ended, also while the sheet shows another member or another sheet the order.
         const auto claim = m_charges->claim(Money::Shipping);
         if (!claim)
             co_return;
-        remainder = co_await request(driver, *id, sectionIndex, split);
+        remainder = co_await request(*claim, driver, *id, sectionIndex, split);
+        isOfAsker = claim->isOfSignedInAccount();
     }
-    if (remainder && isOpen())
+    if (remainder && isOfAsker && isOpen())
         co_await showRemainderOrderSheet(m_session, *remainder);
 }
 
-Task<std::optional<RemainderOrder>> DriverSearch::request(Json driver, qint64 driverId,
+Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& claim, Json driver, qint64 driverId,
     std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split) {
     const Context where = m_session->context();
-    const auto refuse = [this, where](const QString& message) {
+    // A refusal that came after the work was done is no proof that it was not done: the order, read again, tells
+    // what is left to ask for.
+    const auto refuse = [&](const Answer& answer, const QString& fallback) {
+        const QString message =
+            answer.reply.isObject() ? answer.reply["message"].textOr(fallback) : answer.reasonOr(fallback);
         if (isOpen())
-            TopNotification::error(where, message);
+            tellRefused(claim, where, message);
+        m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
     };
-    try {
-        // The split of the order's own auction names the new order; without one the selection splits it.
-        Json newOrderId;
-        if (const auto auction = split ? auctionToSplit(*split) : std::nullopt) {
-            const Json reply = co_await ApiService::splitAuctionOrder(*auction,
-                {
-                    .sectionIndex = sectionIndex.value_or(0),
-                    .splitUnit = split->unit,
-                    .overflowQuantity = split->remainingQty,
-                    .sectionCapacity = split->fittingQty,
-                });
-            if (!reply["success"].isTrue()) {
-                refuse(reply["message"].textOr("Split order failed"));
-                co_return std::nullopt;
-            }
-            newOrderId = reply["split"]["overflow_order_id"].orElse(reply["remainder_order_id"]);
-        }
-        const Json reply = co_await sendSelection(
+    // The split of the order's own auction names the new order; without one the selection splits it.
+    Json newOrderId;
+    if (const auto auction = split ? auctionToSplit(*split) : std::nullopt) {
+        const Answer splitting = co_await answerOf(ApiService::splitAuctionOrder(*auction,
             {
-                .driverId = driverId,
-                .sectionIndex = sectionIndex,
-                .shippingAmount = shippingAmountOf(driver),
-                .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
-                .splitUnit = split ? std::optional{split->unit} : std::nullopt,
-            },
-            where);
-        if (reply.isNull())
-            co_return std::nullopt;
-        if (!reply["success"].isTrue()) {
-            refuse(reply["message"].textOr("Error"));
-            co_return std::nullopt;
-        }
-        // The sheet that shows the order now learns of the request from the order itself.
-        if (!isShown())
-            m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
-        if (!split) {
-            if (!isOpen())
-                co_return std::nullopt;
-            recordSelection(driver, driverId);
-            TopNotification::info(where, processingBanner(reply["auto_charge"]));
-            m_session->reportUpdate();
+                .sectionIndex = sectionIndex.value_or(0),
+                .splitUnit = split->unit,
+                .overflowQuantity = split->remainingQty,
+                .sectionCapacity = split->fittingQty,
+            }));
+        switch (splitting.outcome) {
+        case Outcome::Done: break;
+        case Outcome::Refused: refuse(splitting, "Split order failed"); co_return std::nullopt;
+        case Outcome::InDoubt:
+            // Splitting again could leave two new orders: only the order, read again, tells whether it was split.
+            leaveChargeInDoubt(claim, OrderCharges::Record::Order, where, RequestKind::Split);
             co_return std::nullopt;
         }
+        newOrderId = splitting.reply["split"]["overflow_order_id"].orElse(splitting.reply["remainder_order_id"]);
+    }
+    const std::optional<double> amount = shippingAmountOf(driver);
+    const Answer answer = co_await answerOf(ApiService::selectDriverDirectly(m_orderId,
+        {
+            .driverId = driverId,
+            .sectionIndex = sectionIndex,
+            .shippingAmount = amount,
+            .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
+            .splitUnit = split ? std::optional{split->unit} : std::nullopt,
+        }));
+    switch (answer.outcome) {
+    case Outcome::Done: break;
+    case Outcome::Refused: refuse(answer, "Error"); co_return std::nullopt;
+    case Outcome::InDoubt: {
+        // Asking again could charge the shipping twice, or split the order twice: only the order, read again, tells
+        // whether it has a driver.
+        const RequestKind kind =
+            amount ? RequestKind::Payment : (split ? RequestKind::Split : RequestKind::DriverRequest);
+        leaveChargeInDoubt(claim, OrderCharges::Record::Order, where, kind);
+        co_return std::nullopt;
+    }
+    }
+    const Json& reply = answer.reply;
+    // Every sheet that shows the order reads it again before it offers anything of its transport.
+    m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
+    // Another account signed in since hears nothing of it.
+    if (!claim.isOfSignedInAccount())
+        co_return std::nullopt;
+    if (isOpen())
+        recordSelection(driver, driverId);
+    if (!split) {
         if (isOpen())
-            recordSelection(driver, driverId);
-        if (newOrderId.isNull())
-            newOrderId = reply["split"]["order_id"].orElse(reply["remainder_order_id"]);
-        const Json remainder = co_await fetchRemainderOrder(newOrderId);
+            TopNotification::info(where, processingBanner(reply["auto_charge"]));
         m_session->reportUpdate();
-        co_return RemainderOrder{
-            .charge = reply["auto_charge"],
-            .order = remainder,
-            .orderId = newOrderId,
-            .unit = split->unit,
-            .remainingQuantity = split->remainingQty,
-        };
-    } catch (const Failure& failure) {
-        refuse(failure.text());
+        co_return std::nullopt;
     }
-    co_return std::nullopt;
-}
-
-Task<Json> DriverSearch::sendSelection(ApiService::DriverSelection selection, Context where) {
-    try {
-        co_return co_await ApiService::selectDriverDirectly(m_orderId, selection);
-    } catch (const Failure& failure) {
-        if (!leavesOutcomeOpen(failure)) {
-            if (isOpen())
-                TopNotification::error(where, failure.message());
-            co_return Json();
-        }
-        // Only the order, read again, tells whether it has a driver.
-        leaveChargeInDoubt(m_charges, Money::Shipping, OrderCharges::Record::Order, where);
-        co_return Json();
-    }
+    if (newOrderId.isNull())
+        newOrderId = reply["split"]["order_id"].orElse(reply["remainder_order_id"]);
+    const Json remainder = co_await fetchRemainderOrder(newOrderId);
+    m_session->reportUpdate();
+    co_return RemainderOrder{
+        .charge = reply["auto_charge"],
+        .order = remainder,
+        .orderId = newOrderId,
+        .unit = split->unit,
+        .remainingQuantity = split->remainingQty,
+    };
 }
 
 DriverSearches::DriverSearches(std::shared_ptr<OrderSession> session, std::shared_ptr<SplitFamily> family)

@@ -58,6 +58,14 @@ public:
     const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
     /// A driver has been asked for this order, by this sheet or before it opened.
     bool hasDirectRequest() const;
+    /// The order that the sheet holds was read before the last request on its shipping ended, and may not show what
+    /// that request did: it offers nothing of the shipping until the order has been read again.
+    bool isRecordStale() const;
+    /// The outcome of the last request is known to the next read of the order, which has not come yet.
+    bool awaitsRead() const;
+    /// Whether a driver may be asked now: the shipping is free, no driver has been asked, and the order is known as
+    /// it is since the last request.
+    bool mayOffer() const;
 
     /// The driver last picked on the driver map, whose row the list marks; null for none.
     const Json& mapSelectedDriver() const { return m_mapSelectedDriver; }
@@ -84,10 +92,8 @@ private:
     /// One selection, with the split of the order when it is given.
     Task<> select(Json driver, std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split);
     /// The requests of a selection; after a split, the order that it left to show.
-    Task<std::optional<RemainderOrder>> request(Json driver, qint64 driverId, std::optional<qint64> sectionIndex,
-        std::optional<SuggestedSplit> split);
-    /// The backend's reply; null after a failure, which it has told of.
-    Task<Json> sendSelection(ApiService::DriverSelection selection, Context where);
+    Task<std::optional<RemainderOrder>> request(const ChargeClaim& claim, Json driver, qint64 driverId,
+        std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split);
     /// The auction to split first: this order's, when the split has both parts and a unit.
     std::optional<qint64> auctionToSplit(const SuggestedSplit& split) const;
     Task<> refreshRoadPickupToDeliveryKm();

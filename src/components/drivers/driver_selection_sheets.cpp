@@ -97,7 +97,7 @@ public:
         // selection.
         watch(*m_search);
         const ConfirmationFigures& figures = m_figures;
-        const bool isBlocked = !m_search->orderCharges()->isFree(Money::Shipping) || m_search->hasDirectRequest();
+        const bool isBlocked = !m_search->mayOffer();
         const QString price = figures.price ? m_search->session().money(*figures.price) : QString();
         Views details;
         if (!figures.rating.isNull() || !figures.vehicle.isEmpty())
@@ -131,7 +131,7 @@ public:
                 tintedNote(Icon::CreditCard,
                     "Shipping cost (" + price + ") will be charged automatically upon confirmation.", textColor())),
             m_search->isSelectionInDoubt()
-                ? chargeInDoubtNotice(m_search->orderCharges())
+                ? chargeInDoubtNotice(m_search->orderCharges(), Money::Shipping, RequestKind::Payment)
                 : View{OrvantaButton{{
                       .label = texts().selectThisDriver(),
                       .onPressed = enabledIf(!isBlocked, action(&DriverConfirmationSheet::select)),

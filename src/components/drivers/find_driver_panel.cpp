@@ -41,7 +41,8 @@ View guidanceCard() {
 }
 
 /// A request of the order's transport under way, from this sheet or another, or one that the driver has yet to answer.
-View processingCard(bool isSent) {
+/// `readAgain`, when given, asks for the read of the order that the search waits for.
+View processingCard(bool isSent, Callback readAgain) {
     return OrvantaCard{{.color = withAlpha(waitingOrange, 0.12)},
         Row{
             {.spacing = 12},
@@ -51,6 +52,14 @@ View processingCard(bool isSent) {
                 Text{"Processing", {.size = 14, .weight = 700, .color = waitingOrange}},
                 when(isSent, Text{"Request sent · Driver confirming shortly", {.size = 13, .color = hintColor(0.7)}}),
             }},
+            when(bool(readAgain),
+                OrvantaButton{{
+                    .label = texts().refresh(),
+                    .onPressed = readAgain,
+                    .icon = Icon::ArrowClockwise,
+                    .isSecondary = true,
+                    .height = 36,
+                }}),
         }};
 }
 
@@ -209,8 +218,16 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
     return Column{
         {.spacing = 12},
         guidanceCard(),
-        when(search->isSelectionInDoubt(), chargeInDoubtNotice(search->orderCharges())),
-        when(search->isSelecting() || isSent, processingCard(isSent)),
+        when(search->isSelectionInDoubt(),
+            chargeInDoubtNotice(search->orderCharges(), Money::Shipping, RequestKind::Payment)),
+        // The notice of a request in doubt says all there is to say until the order has been read.
+        when(!search->isSelectionInDoubt() && (search->isSelecting() || isSent || search->isRecordStale()),
+            processingCard(isSent,
+                search->awaitsRead() ? Callback{[weak = std::weak_ptr(search->orderCharges())] {
+                    if (const auto charges = weak.lock())
+                        charges->askForRead();
+                }}
+                                     : Callback{})),
         headerCard(search, shown, std::move(openMap)),
         list,
     };

@@ -1,5 +1,7 @@
 #include "components/drivers/manual_split_sheet.h"
 
+#include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/orders/quantity_rules.h"
 #include "components/orders/remainder_order_sheet.h"
@@ -26,13 +28,15 @@ public:
         : m_session(std::move(session)),
           m_orderId(orderId),
           m_charges(m_session->chargesOf(orderId)),
-          m_total(std::move(total)),
+          m_openedTotal(std::move(total)),
           m_refresh(std::move(refresh)) {}
 
     View build() override {
         // A split changes the order whose shipping is charged: it waits while a charge of it runs anywhere.
         watch(*m_charges);
-        const QString total = fmtQty(m_total.quantity) + ' ' + m_total.unit;
+        watch(*m_session);
+        const OrderQuantity whole = total();
+        const QString wholeText = fmtQty(whole.quantity) + ' ' + whole.unit;
         Views tiles;
         for (int index = 0; index < static_cast<int>(std::size(presets)); ++index)
             tiles.push_back(Expanded{presetTile(index)});
@@ -44,12 +48,12 @@ public:
                 Column{
                     {.spacing = 4},
                     Text{"Current order quantity", {.size = 12, .color = hintColor(0.6)}, oneLine},
-                    Text{total, {.size = 18, .weight = 700}, oneLine},
+                    Text{wholeText, {.size = 18, .weight = 700}, oneLine},
                 }},
             Text{"Quantity for first order", Style::sectionLabelStyle()},
             OrvantaTextField{{
                 .controller = m_quantity,
-                .hintText = "Enter quantity (e.g. " + fmtQty(m_total.quantity / 2) + ")",
+                .hintText = "Enter quantity (e.g. " + fmtQty(whole.quantity / 2) + ")",
                 .keyboardType = Qt::ImhFormattedNumbersOnly,
             }},
             Row{{.spacing = 10}, tiles},
@@ -59,19 +63,34 @@ public:
                 Expanded{Text{"The remaining quantity will be created as a new order with the same delivery address.",
                     {.size = 13, .color = hintColor(0.7)}}},
             },
-            OrvantaButton{{
-                .label = "Create Split Order",
-                .onPressed = enabledIf(m_charges->isFree(Money::Shipping), action(&ManualSplitSheet::confirm)),
-                .icon = Icon::Check,
-                .isLoading = m_charges->isUnderWay(Money::Shipping),
-                .width = fill,
-            }},
+            // A split whose outcome is open is not offered again until the order, read again, tells.
+            m_charges->isInDoubt(Money::Shipping)
+                ? chargeInDoubtNotice(m_charges, Money::Shipping, RequestKind::Split)
+                : View{OrvantaButton{{
+                      .label = "Create Split Order",
+                      .onPressed = enabledIf(m_charges->isFree(Money::Shipping) && !isStaleRecord(),
+                          action(&ManualSplitSheet::confirm)),
+                      .icon = Icon::Check,
+                      .isLoading = m_charges->isUnderWay(Money::Shipping),
+                      .width = fill,
+                  }}},
             OrvantaButton{
                 {.label = texts().cancel(), .onPressed = action(&Sheet::close), .isSecondary = true, .width = fill}},
         }};
     }
 
 private:
+    /// The order's quantity as the sheet's own read of it shows it, so that a split that a read has shown made is not
+    /// offered again on the quantity before it.
+    OrderQuantity total() const {
+        return m_session->isShowing(m_orderId) ? orderTotalQuantity(m_session->order()) : m_openedTotal;
+    }
+
+    /// The sheet's order was read before the last request on it ended, and may show what that request changed.
+    bool isStaleRecord() const {
+        return m_session->isShowing(m_orderId) && m_charges->isStale(Money::Shipping, m_session->readAt());
+    }
+
     View presetTile(int index) {
         const bool isSelected = m_preset == index;
         return Pressable{{.onTap = action(&ManualSplitSheet::choosePreset, index),
@@ -86,36 +105,44 @@ private:
     }
 
     void choosePreset(int index) {
-        m_quantity.setText(fmtQty(m_total.quantity * presets[index].share));
+        m_quantity.setText(fmtQty(total().quantity * presets[index].share));
         setState(m_preset, index);
     }
 
     Task<> confirm() {
+        const OrderQuantity whole = total();
         bool ok = false;
         const double first = QString(m_quantity.trimmed()).replace(',', '.').toDouble(&ok);
-        if (!ok || first <= 0 || first >= m_total.quantity) {
+        if (!ok || first <= 0 || first >= whole.quantity) {
             TopNotification::error(context(),
-                "Please enter a valid quantity between 0 and " + fmtQty(m_total.quantity) + ' ' + m_total.unit);
+                "Please enter a valid quantity between 0 and " + fmtQty(whole.quantity) + ' ' + whole.unit);
             co_return;
         }
         std::optional<RemainderOrder> remainder;
+        bool isOfAsker = false;
         {
-            const auto claim = m_charges->claim(Money::Shipping);
+            const auto claim = isStaleRecord() ? std::nullopt : m_charges->claim(Money::Shipping);
             if (!claim)
                 co_return;
-            remainder = co_await executeManualSplit(first, m_total.quantity - first);
+            remainder = co_await executeManualSplit(*claim, first, whole.quantity - first);
+            isOfAsker = claim->isOfSignedInAccount();
         }
-        if (remainder)
+        if (remainder && isOfAsker)
             co_await showRemainderOrderSheet(m_session, *remainder);
     }
 
     /// The requests of the split; the order that it left, to show once they have ended.
-    Task<std::optional<RemainderOrder>> executeManualSplit(double first, double remaining) {
+    Task<std::optional<RemainderOrder>> executeManualSplit(const ChargeClaim& claim, double first, double remaining) {
         const Context where = context();
+        const QString unit = total().unit;
+        // A refusal that came after the work was done is no proof that it was not done: the order, read again, tells
+        // what is left to split.
         const auto fail = [&](const QString& message) {
             if (m_session->isAttached())
-                TopNotification::error(where, message);
+                tellRefused(claim, where, message);
+            m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
         };
+        Json auctionKey;
         try {
             const Json started = co_await ApiService::startDriverAuction(m_orderId);
             const Json auction = started["auction"];
@@ -123,48 +150,57 @@ private:
                 fail(started["message"].textOr("Could not start auction for split"));
                 co_return std::nullopt;
             }
-            const Json auctionKey = auction["id"].orElse(started["auction_id"]);
-            if (auctionKey.isNull()) {
-                fail("No auction available for split");
-                co_return std::nullopt;
-            }
-            const auto auctionId = auctionKey.toInteger();
-            if (!auctionId)
-                throw Failure{"The auction id is not a whole number"};
-            const Json split = co_await ApiService::splitAuctionOrder(*auctionId,
-                {.sectionIndex = 0,
-                    .splitUnit = m_total.unit,
-                    .overflowQuantity = remaining,
-                    .sectionCapacity = first});
-            if (!split["success"].isTrue()) {
-                fail(split.first({"error", "message"}).textOr("Split failed"));
-                co_return std::nullopt;
-            }
-            const Json found = split["split"].orElse(split);
-            const Json newId =
-                found.first({"overflow_order_id", "remainder_order_id"}).orElse(split["overflow_order"]["id"]);
-            Json remainder = co_await fetchRemainderOrder(newId);
-            if (remainder.isNull() && split["overflow_order"].isObject())
-                remainder = split["overflow_order"];
-            m_session->reportUpdate();
-            if (!m_session->isAttached())
-                co_return std::nullopt;
-            // The order now holds only the first part: the header must not offer to split the old total again.
-            if (m_session->isShowing(m_orderId) && m_refresh)
-                m_refresh();
-            close();
-            co_return RemainderOrder{
-                .order = remainder, .orderId = newId, .unit = m_total.unit, .remainingQuantity = remaining};
+            auctionKey = auction["id"].orElse(started["auction_id"]);
         } catch (const Failure& failure) {
             fail("Split failed: " + failure.message());
+            co_return std::nullopt;
         }
-        co_return std::nullopt;
+        if (auctionKey.isNull()) {
+            fail("No auction available for split");
+            co_return std::nullopt;
+        }
+        const auto auctionId = auctionKey.toInteger();
+        if (!auctionId) {
+            fail("Split failed: The auction id is not a whole number");
+            co_return std::nullopt;
+        }
+        const Answer answer = co_await answerOf(ApiService::splitAuctionOrder(*auctionId,
+            {.sectionIndex = 0, .splitUnit = unit, .overflowQuantity = remaining, .sectionCapacity = first}));
+        switch (answer.outcome) {
+        case Outcome::Done: break;
+        case Outcome::Refused:
+            fail(answer.reply.isObject() ? answer.reply.first({"error", "message"}).textOr("Split failed")
+                                         : answer.reasonOr("Split failed"));
+            co_return std::nullopt;
+        case Outcome::InDoubt:
+            // Splitting again could leave two new orders: the sheet waits for the order, read again, to tell.
+            leaveChargeInDoubt(claim, OrderCharges::Record::Order, where, RequestKind::Split);
+            co_return std::nullopt;
+        }
+        const Json& split = answer.reply;
+        const Json found = split["split"].orElse(split);
+        const Json newId =
+            found.first({"overflow_order_id", "remainder_order_id"}).orElse(split["overflow_order"]["id"]);
+        // The order now holds only the first part: every sheet that shows it reads it before it offers a split again.
+        m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
+        if (!claim.isOfSignedInAccount())
+            co_return std::nullopt;
+        Json remainder = co_await fetchRemainderOrder(newId);
+        if (remainder.isNull() && split["overflow_order"].isObject())
+            remainder = split["overflow_order"];
+        m_session->reportUpdate();
+        if (!m_session->isAttached())
+            co_return std::nullopt;
+        if (m_session->isShowing(m_orderId) && m_refresh)
+            m_refresh();
+        close();
+        co_return RemainderOrder{.order = remainder, .orderId = newId, .unit = unit, .remainingQuantity = remaining};
     }
 
     const std::shared_ptr<OrderSession> m_session;
     const qint64 m_orderId;
     const std::shared_ptr<OrderCharges> m_charges;
-    const OrderQuantity m_total;
+    const OrderQuantity m_openedTotal;
     const Callback m_refresh;
     TextController m_quantity;
     std::optional<int> m_preset;

@@ -67,6 +67,10 @@ void withdrawDoubtBanners(const OrderCharges& charges) {
         TopNotification::withdraw(ClientTexts::paymentMayHaveGoneThrough());
 }
 
+View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise) {
+    return chargeInDoubtNotice(charges, charges->doubtKindOf(money).value_or(otherwise));
+}
+
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where, RequestKind kind) {
     claim.charges()->leaveInDoubt(claim.money(), record, kind);
     if (claim.isOfSignedInAccount())

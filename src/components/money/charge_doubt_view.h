@@ -29,6 +29,8 @@ DoubtWords doubtWordsOf(RequestKind kind);
 /// Stands where a request was offered while its outcome is open, and stays until a read of its subject shows what
 /// became of it. Its button asks the sheet that shows the subject for that read.
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKind kind = RequestKind::Payment);
+/// The same, in the words of the request that left the money in doubt, or else of `otherwise`.
+View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise);
 
 /// What is to be told of the money's last request whose outcome was left open, if anything: its kind while the doubt
 /// stands, and after a read settled it until the buyer acts again. A doubt that names no kind is told as a payment's.

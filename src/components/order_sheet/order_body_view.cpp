@@ -1,3 +1,4 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/order_sheet/order_sections.h"
 #include "components/order_sheet/order_sheet_slots.h"
 #include "components/order_sheet/order_sub_sheets.h"
@@ -49,10 +50,14 @@ View invoiceRow(OrderActions& actions) {
 }
 
 View cancelButton(OrderActions& actions) {
+    // A cancellation whose outcome is open stands in the button's place until the order, read again, tells.
+    const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
+    if (charges->isInDoubt(Money::Standing))
+        return chargeInDoubtNotice(charges, RequestKind::Cancellation);
     return OrvantaButton{{
         .label = texts().cancelOrder(),
         .onPressed = actions.action(&OrderActions::closeOrder),
-        .isLoading = actions.isClosingOrder(),
+        .isLoading = actions.isClosingOrder() || charges->isUnderWay(Money::Standing),
         .isDestructive = true,
         .width = fill,
     }};

@@ -110,7 +110,7 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
             co_return;
         }
         m_parts.retire();
-        m_session->show(order);
+        m_session->show(order, fresh.began);
         makeParts();
         m_parts.shipping->applyRefresh(order);
         m_parts.waiting->applyRefresh(order);

@@ -1,5 +1,7 @@
 #include "components/orders/order_actions.h"
 
+#include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
 #include "platform/desktop.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
@@ -49,7 +51,7 @@ Task<> OrderActions::refreshAfterReceipt() {
 }
 
 Task<> OrderActions::closeOrder() {
-    if (m_isClosingOrder)
+    if (m_isClosingOrder || !orderCharges()->isFree(Money::Standing))
         co_return;
     const bool isConfirmed = co_await askConfirmation([] {
         return Confirmation{
@@ -67,23 +69,36 @@ Task<> OrderActions::closeOrder() {
     const Context where = session().context();
     if (orderId() == 0)
         co_return TopNotification::error(where, "Invalid order ID");
+    // Nothing while a cancellation of the order runs or may have been made, from this sheet or another.
+    const auto claim = orderCharges()->claim(Money::Standing);
+    if (!claim)
+        co_return;
     const Busy busy{*this, m_isClosingOrder};
-    try {
-        const Json reply = co_await ApiService::closeOrder(orderId());
-        if (!isShown())
+    const Answer answer = co_await answerOf(ApiService::closeOrder(orderId()));
+    switch (answer.outcome) {
+    case Outcome::Done:
+        // Every sheet of the order reads it again; this one closes.
+        orderCharges()->awaitRead(Money::Standing, OrderCharges::Record::Order);
+        if (!isShown() || !claim->isOfSignedInAccount())
             co_return;
-        if (!reply["success"].isTrue()) {
-            TopNotification::error(where, reply["error"].textOr(texts().failedToCloseOrder()));
-            co_return;
-        }
-        TopNotification::success(where, texts().orderClosedSuccess());
+        tellDone(*claim, where, texts().orderClosedSuccess());
         session().reportUpdate();
         if (m_options.closeSheet)
             m_options.closeSheet();
-    } catch (const Failure& failure) {
-        Log::failure("Error closing order: " + failure.message());
+        co_return;
+    case Outcome::Refused:
+        // The backend's reason is in "error"; its "message" is no text for the buyer.
         if (isShown())
-            TopNotification::error(where, texts().errorClosingOrder());
+            tellRefused(*claim, where,
+                answer.reply.isObject() ? answer.reply["error"].textOr(texts().failedToCloseOrder())
+                                        : texts().errorClosingOrder());
+        co_return;
+    case Outcome::InDoubt:
+        // Cancelling again would be told that the order can no longer be cancelled: only the order, read again, tells
+        // whether it was.
+        Log::failure("A cancellation got no answer");
+        leaveChargeInDoubt(*claim, OrderCharges::Record::Order, where, RequestKind::Cancellation);
+        co_return;
     }
 }
 

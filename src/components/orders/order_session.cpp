@@ -59,6 +59,7 @@ Task<std::optional<OrderSession::Read>> OrderSession::read() {
         Json copy = server;
         if (const QString status = refreshedStatus(statusOf(server), statusOf(m_order)); !status.isEmpty())
             copy.set("status", status);
+        m_readAt = fresh.began;
         replace(copy);
         co_return Read{server, fresh.began};
     } catch (const Failure& failure) {
@@ -72,7 +73,8 @@ Task<std::optional<Json>> OrderSession::refresh() {
     co_return taken ? std::optional{taken->order} : std::nullopt;
 }
 
-void OrderSession::show(Json order) {
+void OrderSession::show(Json order, OrderCharges::ReadMark readAt) {
+    m_readAt = readAt;
     replace(std::move(order));
 }
 

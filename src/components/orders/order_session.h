@@ -54,8 +54,11 @@ public:
     Task<std::optional<Read>> read();
     /// The same, for those who need the record alone.
     Task<std::optional<Json>> refresh();
-    /// Shows another member of the family, as fetched.
-    void show(Json order);
+    /// Shows another member of the family, as fetched by a read that began at the mark.
+    void show(Json order, OrderCharges::ReadMark readAt = 0);
+    /// When the read of the order that the sheet holds began: a request on the order that ended since may have
+    /// changed it. The record that the sheet was opened with counts as read before any request.
+    OrderCharges::ReadMark readAt() const { return m_readAt; }
     void reportUpdate() const;
     /// In a sheet of its own.
     void openOrder(const Json& order) const;
@@ -74,6 +77,7 @@ private:
     const Options m_options;
     const std::shared_ptr<ChargesUnderWay> m_charges;
     Json m_order;
+    OrderCharges::ReadMark m_readAt = 0;
     Context m_context;
     bool m_isAttached = false;
 };

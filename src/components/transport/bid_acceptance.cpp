@@ -74,25 +74,28 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
             "Missing auction ID (" + auctionId.textOr("null") + "). Split could not be created.");
         co_return false;
     }
-    try {
-        const Json reply = co_await ApiService::splitAuctionOrder(id,
-            {
-                .sectionIndex = m_bid["section_index"].toInteger().value_or(0),
-                .splitUnit = suggestion.unit,
-                .overflowQuantity = suggestion.remainingQty,
-                .sectionCapacity = suggestion.fittingQty,
-            });
-        if (!isShown())
-            co_return false;
-        if (!reply["success"].isTrue()) {
-            TopNotification::error(where(),
-                reply.first({"message", "error"}).textOr("Split failed. Driver was not confirmed."));
-            co_return false;
-        }
-    } catch (const Failure& failure) {
-        Log::failure("Split failed: " + failure.message());
+    const ::Answer answer = co_await answerOf(ApiService::splitAuctionOrder(id,
+        {
+            .sectionIndex = m_bid["section_index"].toInteger().value_or(0),
+            .splitUnit = suggestion.unit,
+            .overflowQuantity = suggestion.remainingQty,
+            .sectionCapacity = suggestion.fittingQty,
+        }));
+    if (answer.isInDoubt()) {
+        // Splitting again could leave two new orders and cut the driver's part twice: the acceptance ends here, and
+        // only the order, read again, tells whether it was split.
+        m_auction->orderCharges()->leaveInDoubt(Money::Shipping, OrderCharges::Record::Order, RequestKind::Split);
         if (isShown())
-            TopNotification::error(where(), "Split request failed. Driver was not confirmed.");
+            TopNotification::show(where(), doubtWordsOf(RequestKind::Split).title, NotificationType::Warning);
+        co_return false;
+    }
+    if (!isShown())
+        co_return false;
+    if (!answer.isDone()) {
+        const QString fallback = "Split failed. Driver was not confirmed.";
+        TopNotification::error(where(),
+            answer.reply.isObject() ? answer.reply.first({"message", "error"}).textOr(fallback)
+                                    : answer.reasonOr(fallback));
         co_return false;
     }
     // The split stands whatever becomes of the acceptance: a second attempt must see what is left of the order.

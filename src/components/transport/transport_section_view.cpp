@@ -475,6 +475,6 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                     IconView{card.icon, 18, textColor()}},
                 .trailing = when(card.offersPayment && !isInDoubt, pay),
             }},
-            when(isInDoubt || wasInDoubt, chargeInDoubtNotice(charge->orderCharges())),
+            when(isInDoubt || wasInDoubt, moneyDoubtNotice(charge->orderCharges(), Money::Shipping)),
         }};
 }

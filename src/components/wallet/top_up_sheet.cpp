@@ -60,7 +60,7 @@ View TopUpSheet::build() {
         }},
         // A top-up or a payment from the wallet may have gone through: the wallet, read again, tells.
         wallet.isInDoubt(Money::Balance)
-            ? chargeInDoubtNotice(m_owner->wallet(), wallet.doubtKindOf(Money::Balance).value_or(RequestKind::TopUp))
+            ? chargeInDoubtNotice(m_owner->wallet(), Money::Balance, RequestKind::TopUp)
             : Column{{.spacing = 12}, when(m_hasToldDoubt, chargeInDoubtNotice(m_owner->wallet(), RequestKind::TopUp)),
                   topUpButton},
         Row{

@@ -101,7 +101,7 @@ View PaymentMethodsModal::buildWalletCard() {
             Text{money(m_walletBalance), {.size = 40, .weight = 800, .letterSpacing = -1, .lineHeight = 1.15}, oneLine},
             // Until the wallet, read again, shows what became of it.
             when(m_wallet->isInDoubt(Money::Balance),
-                chargeInDoubtNotice(m_wallet, m_wallet->doubtKindOf(Money::Balance).value_or(RequestKind::TopUp))),
+                chargeInDoubtNotice(m_wallet, Money::Balance, RequestKind::TopUp)),
             when(hasMovements,
                 Box{{.height = 80},
                     OrvantaBarChart{{

@@ -170,7 +170,8 @@ Task<> sendOrderNotification(QString token, QString orderId, QString productName
 /// Raising, but rate limiting gives a failure reply.
 Task<Json> syncOrderStatusesWithStripe();
 Task<Json> markOrderAsReceived(qint64 orderId);
-/// Any status, failure reply.
+/// A refusal, and a request that is not sent, give a failure reply; a lost reply or an unfinished answer is raised
+/// as `selectDriverDirectly` does: the order may have been cancelled.
 Task<Json> closeOrder(qint64 orderId);
 /// Any status. The id is the order record's, a number or a text.
 Task<Json> payBuyerWaitingCharges(Json orderId);
@@ -220,6 +221,7 @@ Task<Json> quiboAiPickBestDriver(qint64 orderId);
 Task<Json> getAvailableDrivers(qint64 orderId, double radiusKm, bool includeOccupied = false);
 /// Raises a lost reply and a failure of the backend (5xx) as `acceptDriverBid` does.
 Task<Json> selectDriverDirectly(qint64 orderId, DriverSelection selection);
+/// The same: a split may have been made whatever became of its reply.
 Task<Json> splitAuctionOrder(qint64 auctionId, OrderSplit split);
 /// Switches the delivery service *off* for the order.
 Task<Json> setKordanoEnabled(qint64 orderId);

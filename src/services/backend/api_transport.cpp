@@ -94,11 +94,8 @@ Task<Json> splitAuctionOrder(qint64 auctionId, OrderSplit split) {
         {"overflow_quantity", split.overflowQuantity},
         {"split_unit", split.splitUnit},
     };
-    const auto read = [](const Response& response) {
-        const Json reply = response.json();
-        return reply.isObject() ? reply : failureReply("Invalid response format from server");
-    };
-    return orFailureReply(transportCall(Post, {"/auctions/{}/split-order", auctionId}, body), read);
+    // A split whose reply is lost, unfinished or unreadable may have been made: it is not a refusal.
+    return chargingOrFailureReply(transportCall(Post, {"/auctions/{}/split-order", auctionId}, body));
 }
 
 Task<Json> setKordanoEnabled(qint64 orderId) {

@@ -1,6 +1,7 @@
 #include "components/display/display_settings.h"
 #include "components/drivers/driver_estimates.h"
 #include "components/drivers/driver_search.h"
+#include "components/money/charge_doubt_view.h"
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
@@ -42,6 +43,14 @@ protected:
     std::shared_ptr<SplitFamily> family = std::make_shared<SplitFamily>(session, Json::Array{});
     DriverSearches searches{session, family};
     sandbox::Marketplace market{server};
+
+    /// As the order sheet does when a request leaves its outcome to the next read of the order.
+    void readOrderAsTheSheetDoes() {
+        const std::shared_ptr<OrderCharges>& charges = session->chargesOf(*session->shownId());
+        const OrderCharges::ReadMark began = charges->beginRead();
+        await(session->refresh());
+        charges->takeOrderRead(began);
+    }
 };
 
 } // namespace
@@ -132,7 +141,10 @@ TEST_F(DriverSearchTest, ASplitGoesToTheOrdersAuctionFirstAndARefusalThereStopsT
     EXPECT_EQ(server.requests(splits)[0].json,
         Json::parse(R"({"section_index": 1, "section_capacity": 24, "overflow_quantity": 6, "split_unit": "t"})"));
     EXPECT_TRUE(server.requests(selections).empty()) << "The order is not assigned when its split was refused";
-    EXPECT_FALSE(search->isSelecting());
+    EXPECT_FALSE(search->mayOffer()) << "A refusal is no proof that nothing was done: the order is read first";
+    EXPECT_FALSE(search->isSelectionInDoubt());
+    readOrderAsTheSheetDoes();
+    EXPECT_TRUE(search->mayOffer());
 
     // Without an auction of its own, the selection splits the order.
     auction = Json();
@@ -144,11 +156,93 @@ TEST_F(DriverSearchTest, ASplitGoesToTheOrdersAuctionFirstAndARefusalThereStopsT
         Json::parse(R"({"driver_id": 601, "split_remaining_quantity": 6.0, "split_remaining_unit": "t",
             "shipping_amount": 85.5})"));
 
+    readOrderAsTheSheetDoes();
+
     // A confirmation left open after its order sheet closed selects nothing.
     session->detach();
     await(search->selectDriverDirectly(lena, std::nullopt));
     await(search->selectDriverDirectlyWithSplit(lena, std::nullopt, "t", 6, 24));
     EXPECT_EQ(server.requests(selections).size(), 1u);
+}
+
+// A read of the order that began before a driver was asked lands after the request: the search neither offers a
+// driver again nor sends a second request, until a read that began after it shows the order.
+TEST_F(DriverSearchTest, AReadThatBeganBeforeARequestEndedOffersNoDriverAgain) {
+    constexpr char selections[] = "POST /api/orders/*/select-driver";
+    const auto search = searches.forOrder(7);
+    const Json jan{{"id", 602}, {"username", "jan"}, {"estimated_price", 90}};
+    server.script("GET /api/orders/7", {.delivery = Delivery::Held});
+    Task<std::optional<Json>> older = session->refresh();
+    settle();
+    await(search->selectDriverDirectly(jan, std::nullopt));
+    ASSERT_EQ(server.requests(selections).size(), 1u);
+    readOrderAsTheSheetDoes();
+    EXPECT_EQ(session->order()["driver_id"], Json(602));
+    release();
+    ASSERT_TRUE(await(std::move(older)));
+    EXPECT_TRUE(session->order()["driver_id"].isNull()) << "The order as the older read saw it";
+    EXPECT_TRUE(search->isRecordStale());
+    EXPECT_FALSE(search->mayOffer());
+
+    // Another sheet of the order, which the request did not lock, holds only that older record.
+    DriverSearches elsewhere{session, std::make_shared<SplitFamily>(session, Json::Array{})};
+    const auto unlocked = elsewhere.forOrder(7);
+    EXPECT_FALSE(unlocked->hasDirectRequest());
+    EXPECT_FALSE(unlocked->mayOffer()) << "The record of the order, not the sheet's lock, holds it";
+    await(unlocked->selectDriverDirectly(jan, std::nullopt));
+    EXPECT_EQ(server.requests(selections).size(), 1u);
+
+    readOrderAsTheSheetDoes();
+    EXPECT_FALSE(search->isRecordStale());
+    EXPECT_TRUE(unlocked->hasDirectRequest()) << "A read that began after it shows the driver";
+}
+
+// A split or a selection without a finished answer may have been made: it is left in doubt in its own words, nothing
+// follows it, and nothing is offered again until the order, read again, tells.
+TEST_F(DriverSearchTest, ASplitOrASelectionWithoutAFinishedAnswerIsLeftInDoubtInItsOwnWords) {
+    constexpr char splits[] = "POST /api/auctions/*/split-order";
+    constexpr char selections[] = "POST /api/orders/*/select-driver";
+    const auto search = searches.forOrder(7);
+    const std::shared_ptr<OrderCharges>& charges = session->chargesOf(7);
+    const Json lena{{"id", 601}, {"username", "lena.grain"}, {"estimated_price", 85.5}};
+    const Json free{{"id", 602}, {"username", "jan"}};
+    search->setAuctionSource([] { return Json{{"id", 55}}; });
+    const struct {
+        const char* name;
+        const char* request;
+        sandbox::Script script;
+        Json driver;
+        bool splits;
+        RequestKind kind;
+    } cases[] = {
+        {"split lost", splits, {.delivery = Delivery::Dropped}, lena, true, RequestKind::Split},
+        {"split answered 202", splits, {Reply::json({{"message", "Accepted for processing"}}, 202)}, lena, true,
+            RequestKind::Split},
+        {"split answered with a list", splits, {Reply{200, "[]", "application/json"}}, lena, true, RequestKind::Split},
+        {"charging selection answered 500", selections, {Reply::refusal(500, "Down")}, lena, false,
+            RequestKind::Payment},
+        {"selection answered 204", selections, {Reply{204, "", "application/json"}}, free, false,
+            RequestKind::DriverRequest},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        server.clearRequests();
+        server.script(row.request, row.script);
+        if (row.splits)
+            await(search->selectDriverDirectlyWithSplit(row.driver, std::nullopt, "t", 6, 24));
+        else
+            await(search->selectDriverDirectly(row.driver, std::nullopt));
+        EXPECT_EQ(server.requests(row.request).size(), 1u);
+        if (row.splits)
+            EXPECT_TRUE(server.requests(selections).empty()) << "No driver is asked after a split in doubt";
+        EXPECT_TRUE(search->isSelectionInDoubt());
+        EXPECT_EQ(charges->doubtKindOf(Money::Shipping), row.kind);
+        await(search->selectDriverDirectly(free, std::nullopt));
+        EXPECT_EQ(server.requests(selections).size(), row.splits ? 0u : 1u) << "Nothing is sent again by itself";
+        readOrderAsTheSheetDoes();
+        EXPECT_FALSE(search->isSelectionInDoubt()) << "The read tells";
+        EXPECT_TRUE(search->mayOffer());
+    }
 }
 
 TEST_F(DriverSearchTest, MilesFollowTheCountryOfTheProgramsLocaleAndAChosenLanguageHasNone) {

@@ -144,3 +144,30 @@ TEST(OrderCharges, ADoubtIsToldUntilTheBuyerActsAgainOrAReadShowsWhatBecameOfIt)
     EXPECT_TRUE(charges->takeOrderRead(charges->beginRead()));
     EXPECT_EQ(doubtToTell(*charges, Money::Standing), std::nullopt);
 }
+
+// A doubt is told in the words of the request that left it, in every sheet of the subject, until a read settles it; a
+// later request that leaves the same money to a read does not change what the doubt is about.
+TEST(OrderCharges, ADoubtKeepsTheKindOfTheRequestThatLeftIt) {
+    ChargesUnderWay program;
+    const std::shared_ptr<OrderCharges> charges = program.of(1063);
+    {
+        const std::optional<ChargeClaim> claim = charges->claim(Money::Shipping);
+        ASSERT_TRUE(claim);
+        EXPECT_EQ(charges->doubtKindOf(Money::Shipping), std::nullopt) << "Under way is no doubt";
+        charges->leaveInDoubt(Money::Shipping, Record::Order, RequestKind::Split);
+    }
+    EXPECT_EQ(charges->doubtKindOf(Money::Shipping), RequestKind::Split);
+    charges->awaitRead(Money::Shipping, Record::Order);
+    EXPECT_TRUE(charges->isInDoubt(Money::Shipping));
+    EXPECT_EQ(charges->doubtKindOf(Money::Shipping), RequestKind::Split);
+    EXPECT_EQ(charges->doubtKindOf(Money::Standing), std::nullopt) << "Another money of the order";
+
+    charges->takeOrderRead(charges->beginRead());
+    EXPECT_FALSE(charges->isInDoubt(Money::Shipping));
+    EXPECT_EQ(charges->doubtKindOf(Money::Shipping), std::nullopt) << "A read settled it";
+
+    // A road that names no kind leaves the doubt to the words of the sheet that tells of it.
+    charges->leaveInDoubt(Money::Standing, Record::Order);
+    EXPECT_TRUE(charges->isInDoubt(Money::Standing));
+    EXPECT_EQ(charges->doubtKindOf(Money::Standing), std::nullopt);
+}

@@ -29,6 +29,14 @@ const std::vector<Request> requests{
     {"wallet payment", [] { return payFromWallet(10); }},
     {"acceptance", [] { return acceptDriverBid(7, 5); }},
     {"driver request", [] { return selectDriverDirectly(7, {.driverId = 3, .shippingAmount = 90}); }},
+    {"driver request charging nothing", [] { return selectDriverDirectly(7, {.driverId = 3, .sectionIndex = 0}); }},
+    {"driver request with a split",
+        [] {
+            return selectDriverDirectly(7,
+                {.driverId = 3, .shippingAmount = 90, .splitRemainingQuantity = 6, .splitUnit = "t"});
+        }},
+    {"split at the auction",
+        [] { return splitAuctionOrder(4, {.splitUnit = "t", .overflowQuantity = 6, .sectionCapacity = 24}); }},
     {"cancellation", [] { return closeOrder(7); }},
     {"approval request", [] { return requestPurchaseApproval(3, {}); }},
     {"order creation", [] { return createOrder(anOrder, "token"); }, false, false},

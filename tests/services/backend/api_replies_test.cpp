@@ -191,6 +191,8 @@ TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) 
         {"payment intent", [] { return createStripePayment(Json::object(), "t"); }},
         {"acceptance", [] { return acceptDriverBid(7, 5); }},
         {"driver request", [] { return selectDriverDirectly(7, {.driverId = 3}); }},
+        {"split", [] { return splitAuctionOrder(4, {.overflowQuantity = 6, .sectionCapacity = 24}); }},
+        {"cancellation", [] { return closeOrder(7); }},
     };
     using enum Failure::Kind;
     for (const auto& [name, charge] : charges) {
@@ -224,8 +226,16 @@ TEST_F(ApiReplies, TransportHandsRefusalsOnAndChecksItsIds) {
     EXPECT_EQ(outcome(resetDriverAuction(7), answer(404, R"({"success":false})")),
         R"({"success":true,"message":"Auction reset"})");
     EXPECT_EQ(outcome(getDriverLocation(7), answer(404)), "Exception: Error loading driver location");
+    // A split whose reply cannot be read may have been made: it is raised as open, never handed on as a refusal.
     EXPECT_EQ(outcome(splitAuctionOrder(4, {}), answer(200, "[]")),
-        failureReply("Invalid response format from server"));
+        "Exception: Network error: The reply has an unexpected form");
+    server.script("*", {answer(200, "[]")});
+    EXPECT_EQ(failureOf(splitAuctionOrder(4, {})).value_or(Failure{""}).kind(), Failure::Kind::Format);
+    EXPECT_EQ(outcome(splitAuctionOrder(4, {}), bothTexts), bothTexts.body);
+    clearToken();
+    EXPECT_EQ(outcome(splitAuctionOrder(4, {})), failureReply("Not authenticated"));
+    EXPECT_EQ(sent(), "");
+    saveToken("held");
     for (const Json& id : Json::Array{0, nullptr, "abc", 5.0, "5/6"}) {
         EXPECT_EQ(outcome(acceptDriverBid(17, id)), failureReply("Invalid order or bid ID"));
         EXPECT_EQ(outcome(getShippingInfo(id, 5)), failureReply("Invalid order or bid ID"));

@@ -1,0 +1,433 @@
+// The requests that give an order a driver, split it or cancel it, against every kind of answer and every way a buyer
+// can get ahead of one: the backend hears of each once, and the buyer is told what became of it, in its own words, or
+// that it may have been done, until the order, read again, tells.
+#include "journeys/sign_in_journey.h"
+#include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
+#include "services/design/orvanta_bottom_sheet.h"
+#include "toolkit/http.h"
+
+namespace SeededOrder = sandbox::SeededOrder;
+using sandbox::Script;
+
+namespace {
+
+constexpr qint64 grain = SeededOrder::directSearch;
+
+/// One road, from the order sheet of the grain order.
+struct Road {
+    const char* name;
+    /// The request whose answer decides.
+    const char* request;
+    /// What the buyer does.
+    std::function<void()> start;
+    /// The same, with a second click on the last button before anything has happened.
+    std::function<void()> startTwice;
+    /// Whether the sheet in front offers the road: the button that sends the request, enabled.
+    std::function<bool()> isOffered;
+    /// Whether the backend holds what the request does.
+    std::function<bool()> wasDone;
+    /// What the buyer is shown of a finished answer.
+    const char* done;
+    /// The banner and the notice of an answer that tells nothing.
+    const char* doubtTitle;
+    const char* doubtText;
+    /// Whether the road is offered again once it was done, as a split of what is left is.
+    bool isOfferedWhenDone = false;
+    /// The road is reached only once the sheet has read the order and its transport.
+    bool needsTheSheetsRead = true;
+};
+
+enum class Told { Done, Refused, InDoubt };
+
+struct Fault {
+    const char* name;
+    Script script;
+    Told told;
+    /// The backend did the work, whatever became of its reply.
+    bool isDone;
+    /// The reply comes only after the request's deadline.
+    bool isLate = false;
+};
+
+const Fault faults[] = {
+    {"finished answer", {}, Told::Done, true},
+    {"202", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}, Told::InDoubt, false},
+    {"202 after the work", {.reply = Reply::json({{"success", true}}, 202), .runsRoute = true}, Told::InDoubt, true},
+    {"204", {.reply = Reply{204, "", "application/json"}}, Told::InDoubt, false},
+    {"206 saying success", {.reply = Reply::json({{"success", true}}, 206)}, Told::InDoubt, false},
+    {"redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}, Told::InDoubt, false},
+    {"409", {.reply = Reply::json({{"success", false}, {"error", "Not now"}, {"message", "Not now"}}, 409)},
+        Told::Refused, false},
+    {"500 after the work", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}, Told::InDoubt, true},
+    {"lost", {.delivery = Script::Delivery::Dropped}, Told::InDoubt, true},
+    {"cut", {.delivery = Script::Delivery::Truncated}, Told::InDoubt, true},
+    {"late reply", {.delivery = Script::Delivery::Held}, Told::InDoubt, true, true},
+};
+
+class MoneyDriversJourney : public SignInJourney {
+protected:
+    void SetUp() override {
+        startSignedIn();
+        tap("Orders", 0);
+        m_seeded = order();
+    }
+
+    Json& order(qint64 id = grain) { return orderOf(market.buyer(), id); }
+
+    static Json& orderOf(sandbox::Account& account, qint64 id) {
+        for (Json::Array* orders : {&account.pastOrders, &account.orders}) {
+            for (Json& each : *orders) {
+                if (each["id"] == id)
+                    return each;
+            }
+        }
+        throw std::out_of_range("No such order");
+    }
+
+    /// The grain order as seeded, confirmed, without transport and without what earlier splits left.
+    void reset() {
+        OrvantaBottomSheet::closeAll();
+        server.clearScripts();
+        market.auctions.erase(grain);
+        std::erase_if(market.buyer().orders, [](const Json& each) { return each["parent_order_id"] == Json(grain); });
+        order() = m_seeded.merged({{"status", "confirmed"}}).remove("driver_id");
+        server.clearRequests();
+    }
+
+    /// As the buyer does: the order comes first in the list, which is loaded again.
+    void openFromList() {
+        order().set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
+        advance(10s); // The list may load again.
+        tap("Refresh", 0);
+        tap("View Details", 0);
+    }
+
+    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+    int remainders() {
+        return static_cast<int>(std::ranges::count_if(market.buyer().orders,
+            [](const Json& each) { return each["parent_order_id"] == Json(grain); }));
+    }
+    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
+    static int tabCount() { return static_cast<int>(stack().entries().size()); }
+
+    /// Opens what `open` taps, reads `button` there, and closes again what it opened.
+    bool offersIn(const std::function<void()>& open, const QString& button) {
+        const int tabs = tabCount();
+        const int front = stack().selectedIndex();
+        open();
+        const bool isOffered = tabCount() > tabs && sees(button) && isEnabled(button);
+        while (tabCount() > tabs) {
+            stack().close(*stack().entries().back().sheet);
+            settle();
+        }
+        stack().select(front);
+        settle();
+        return isOffered;
+    }
+
+    void showDriverSearch() {
+        if (!sees("Required wagon") && sees("Find Driver") && isEnabled("Find Driver"))
+            tap("Find Driver", 0);
+    }
+
+    /// The Refresh button of the notice that tells of a request in doubt.
+    QWidget& noticeButton(const QString& text) {
+        QWidget& notice = find(text);
+        scrollIntoView(notice);
+        settle();
+        const int noticeTop = notice.mapTo(&window(), QPoint{}).y();
+        for (QWidget* button : findAll("Refresh")) {
+            if (button->mapTo(&window(), QPoint{}).y() > noticeTop) {
+                scrollIntoView(*button);
+                settle();
+                return *button;
+            }
+        }
+        throw std::out_of_range("No Refresh under the notice");
+    }
+
+    Road directRequest() {
+        return {
+            .name = "direct request",
+            .request = "POST /api/orders/*/select-driver",
+            .start =
+                [this] {
+                    showDriverSearch();
+                    tap("@alpentrans", 0);
+                    tap("Select this Driver");
+                },
+            .startTwice =
+                [this] {
+                    showDriverSearch();
+                    tap("@alpentrans", 0);
+                    doubleTap("Select this Driver");
+                },
+            .isOffered =
+                [this] {
+                    showDriverSearch();
+                    return sees("@alpentrans") && offersIn([this] { tap("@alpentrans", 0); }, "Select this Driver");
+                },
+            .wasDone = [this] { return !order()["driver_id"].isNull(); },
+            .done = "⏳ Processing · $1240.00 charged via **** 4242",
+            .doubtTitle = "Your payment may have gone through",
+            .doubtText = "No answer came back. Please check your account before you pay again.",
+        };
+    }
+
+    /// A vehicle that takes 24 t of the 30: the selection splits the rest off.
+    Road splittingRequest() {
+        Road road = directRequest();
+        const auto reachSplit = [this] {
+            showDriverSearch();
+            tap("@lena.grain", 0);
+            if (sees("Vehicle Capacity Check"))
+                tap("Split & Release Remainder");
+        };
+        road.name = "direct request with a split";
+        road.start = [this, reachSplit] {
+            reachSplit();
+            tap("Split & Release Remainder");
+        };
+        road.startTwice = [this, reachSplit] {
+            reachSplit();
+            doubleTap("Split & Release Remainder");
+        };
+        road.isOffered = [this, reachSplit] {
+            showDriverSearch();
+            return sees("@lena.grain") && offersIn(reachSplit, "Split & Release Remainder");
+        };
+        road.wasDone = [this] { return remainders() > 0; };
+        road.done = "Split successful!";
+        // The backend prices this driver's job itself: what may have been done is the split.
+        road.doubtTitle = "The split may have been made";
+        road.doubtText =
+            "No clear answer came back. Refresh the order to see whether it was split before you split it again.";
+        return road;
+    }
+
+    Road splitByHand() {
+        return {
+            .name = "split by hand",
+            .request = "POST /api/auctions/*/split-order",
+            .start =
+                [this] {
+                    tap("Split Order");
+                    tap("50/50");
+                    tap("Create Split Order");
+                },
+            .startTwice =
+                [this] {
+                    tap("Split Order");
+                    tap("50/50");
+                    doubleTap("Create Split Order");
+                },
+            .isOffered =
+                [this] {
+                    if (sees("Create Split Order"))
+                        return isEnabled("Create Split Order");
+                    return offersIn([this] { tap("Split Order"); }, "Create Split Order");
+                },
+            .wasDone = [this] { return remainders() > 0; },
+            .done = "Split successful!",
+            .doubtTitle = "The split may have been made",
+            .doubtText =
+                "No clear answer came back. Refresh the order to see whether it was split before you split it again.",
+            .isOfferedWhenDone = true,
+            .needsTheSheetsRead = false,
+        };
+    }
+
+    Road cancellation() {
+        return {
+            .name = "cancellation",
+            .request = "DELETE /api/orders/*",
+            .start =
+                [this] {
+                    tap("Cancel Order");
+                    tap("Cancel Order");
+                },
+            .startTwice =
+                [this] {
+                    tap("Cancel Order");
+                    doubleTap("Cancel Order");
+                },
+            .isOffered = [this] { return sees("Cancel Order") && isEnabled("Cancel Order"); },
+            .wasDone = [this] { return order()["status"] == Json("cancelled"); },
+            .done = "Order closed successfully",
+            .doubtTitle = "The order may have been cancelled",
+            .doubtText = "No clear answer came back. Refresh the order to see whether it was cancelled.",
+            .needsTheSheetsRead = false,
+        };
+    }
+
+    std::vector<Road> roads() { return {directRequest(), splittingRequest(), splitByHand(), cancellation()}; }
+
+private:
+    Json m_seeded;
+    int m_openings = 0;
+};
+
+} // namespace
+
+// Each road against each answer: a finished success is shown as done, a clear no as refused and offered again once
+// the order has been read, and anything else as a request that may have been done, never sent again by itself, with a
+// notice where its button stood until the order, read again, tells.
+TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    for (const Road& road : roads()) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(testing::Message() << road.name << ", " << fault.name);
+            reset();
+            openFromList();
+            ASSERT_TRUE(road.isOffered());
+            server.clearRequests();
+            if (fault.script.reply || fault.script.delivery != Script::Delivery::Normal)
+                server.script(road.request, fault.script);
+            // The order read again after a request in doubt fails the first time.
+            if (fault.told == Told::InDoubt)
+                server.script(read, {.reply = Reply::refusal(500, "Down"), .delivery = Script::Delivery::Held});
+            road.start();
+            if (fault.isLate)
+                advance(Http::exchangeLimit);
+            ASSERT_EQ(count(road.request), 1);
+            switch (fault.told) {
+            case Told::Done:
+                EXPECT_TRUE(sees(road.done));
+                EXPECT_TRUE(road.wasDone());
+                break;
+            case Told::Refused:
+                EXPECT_TRUE(sees("Not now")) << "The backend's own words";
+                EXPECT_FALSE(sees(road.doubtTitle));
+                EXPECT_FALSE(road.wasDone());
+                EXPECT_TRUE(road.isOffered()) << "Offered again once the order has been read";
+                break;
+            case Told::InDoubt: {
+                EXPECT_TRUE(sees(road.doubtTitle)) << "Told in the words of the request";
+                EXPECT_FALSE(sees("Error"));
+                EXPECT_FALSE(sees("Network error"));
+                EXPECT_TRUE(sees(road.doubtText)) << "A notice where the button stood";
+                EXPECT_FALSE(road.isOffered());
+                if (fault.script.delivery == Script::Delivery::Dropped) {
+                    noticeButton(road.doubtText); // Scrolls the whole notice into view.
+                    screenshot(QString(road.name).replace(' ', '-') + "-in-doubt");
+                }
+                ASSERT_GE(count(read), 1) << "The order is read again";
+                release();
+                EXPECT_TRUE(sees(road.doubtText)) << "A read that failed decides nothing";
+                EXPECT_FALSE(road.isOffered());
+                const int reads = count(read);
+                tap(noticeButton(road.doubtText));
+                EXPECT_GT(count(read), reads) << "The notice reads the order again";
+                EXPECT_FALSE(sees(road.doubtText)) << "The read tells";
+                EXPECT_EQ(road.wasDone(), fault.isDone);
+                if (!fault.isDone || road.isOfferedWhenDone)
+                    EXPECT_TRUE(road.isOffered()) << "Offered again as the order, read again, allows";
+                else
+                    EXPECT_FALSE(road.isOffered());
+                break;
+            }
+            }
+            release();
+            EXPECT_EQ(count(road.request), 1) << "Nothing is sent again by itself";
+            EXPECT_LE(remainders(), 1) << "Never two orders for one remainder";
+        }
+    }
+}
+
+// A second click before anything has happened, the sheet opened anew from the list while the request runs, and a sheet
+// whose own read of the order is slow: none of them sends the request twice or offers it again once it was done. A
+// sheet that holds only the list's record splits nothing until its own read has shown the order as it is.
+TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
+    enum class Way { DoublePress, SecondSheet, SlowOwnRead };
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    for (const Road& road : roads()) {
+        for (const Way way : {Way::DoublePress, Way::SecondSheet, Way::SlowOwnRead}) {
+            // A driver is reached only through the transport, which waits for the sheet's read: the driver search
+            // keeps the rule for reads of its own (DriverSearchTest).
+            if (way == Way::SlowOwnRead && road.needsTheSheetsRead)
+                continue;
+            SCOPED_TRACE(testing::Message() << road.name << ", " << int(way));
+            reset();
+            if (way == Way::SlowOwnRead)
+                server.script(read, {.delivery = Script::Delivery::Held});
+            openFromList();
+            if (way != Way::SlowOwnRead)
+                ASSERT_TRUE(road.isOffered());
+            switch (way) {
+            case Way::DoublePress: road.startTwice(); break;
+            case Way::SecondSheet:
+                server.script(road.request, {.delivery = Script::Delivery::Pending});
+                road.start();
+                // The sheet closes, and opens again from the list, which was read before the request.
+                OrvantaBottomSheet::closeAll();
+                tap("View Details", 0);
+                ASSERT_EQ(tabCount(), 1);
+                EXPECT_FALSE(road.isOffered()) << "The new sheet waits for the request of the first";
+                release();
+                break;
+            case Way::SlowOwnRead:
+                road.start();
+                if (road.isOfferedWhenDone) {
+                    // A split of the order as the list saw it, before the splits that ended since: the sheet waits
+                    // for its own read.
+                    EXPECT_EQ(count(road.request), 0);
+                    release();
+                    ASSERT_TRUE(road.isOffered()) << "Its own read shows the order as it is";
+                    tap("Create Split Order");
+                }
+                release(); // Any read that began before the request ended lands after it.
+                break;
+            }
+            EXPECT_EQ(count(road.request), 1);
+            // The buyer hears of it where its sheet is still open.
+            if (way != Way::SecondSheet)
+                EXPECT_TRUE(sees(road.done));
+            EXPECT_TRUE(road.wasDone());
+            if (!road.isOfferedWhenDone)
+                EXPECT_FALSE(road.isOffered()) << "Once done, not offered again";
+            if (!road.isOfferedWhenDone) {
+                OrvantaBottomSheet::closeAll();
+                openFromList();
+                EXPECT_FALSE(road.isOffered()) << "Nor once the order has been read";
+            }
+            EXPECT_EQ(count(road.request), 1);
+            EXPECT_EQ(remainders(), QString(road.name).contains("split") ? 1 : 0) << "One order for the remainder";
+        }
+    }
+}
+
+// The buyer starts a request and signs out; another account signs in before it ends. Nothing of its outcome reaches
+// the other account, and the buyer, back, finds his order as the backend holds it.
+TEST_F(MoneyDriversJourney, AnOutcomeIsShownOnlyToTheAccountThatAsked) {
+    for (const Road& road : roads()) {
+        for (const bool isLost : {false, true}) {
+            SCOPED_TRACE(testing::Message() << road.name << (isLost ? ", lost" : ", done"));
+            reset();
+            openFromList();
+            ASSERT_TRUE(road.isOffered());
+            // The backend answers once the other account has signed in: done, or with a failure that tells nothing.
+            server.script(road.request,
+                isLost ? Script{.reply = Reply::refusal(500, "Internal"), .delivery = Script::Delivery::Pending}
+                       : Script{.delivery = Script::Delivery::Pending});
+            road.start();
+            signOut();
+            tap("Profile", 0);
+            signIn(sandbox::groupMember.username, sandbox::groupMember.password);
+            ASSERT_EQ(signedInUser(), sandbox::groupMember.username);
+            advance(4s); // The greeting goes.
+            release();
+            EXPECT_FALSE(sees(road.done));
+            EXPECT_FALSE(sees(road.doubtTitle));
+            EXPECT_FALSE(sees("Not now"));
+            EXPECT_EQ(tabCount(), 0) << "No sheet of the other account's order opens";
+            EXPECT_EQ(road.wasDone(), !isLost);
+            signOut();
+            tap("Profile", 0);
+            signIn(sandbox::demoBuyer.username, sandbox::demoBuyer.password);
+            advance(4s);
+            tap("Orders", 0);
+            EXPECT_EQ(count(road.request), 1);
+        }
+    }
+}
