@@ -86,9 +86,3 @@ void tellRefused(const ChargeClaim& claim, const Context& where, const QString& 
     if (claim.isOfSignedInAccount())
         TopNotification::error(where, message, std::move(title));
 }
-
-void leaveChargeInDoubt(const std::shared_ptr<OrderCharges>& charges, Money money, OrderCharges::Record record,
-    const Context& where, std::optional<QString> title) {
-    charges->leaveInDoubt(money, record);
-    TopNotification::error(where, ClientTexts::paymentMayHaveGoneThrough(), std::move(title));
-}

@@ -50,7 +50,3 @@ void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, c
 void tellDone(const ChargeClaim& claim, const Context& where, const QString& message);
 void tellRefused(const ChargeClaim& claim, const Context& where, const QString& message,
     std::optional<QString> title = {});
-
-/// The former form, for the roads that do not hold their claim yet.
-void leaveChargeInDoubt(const std::shared_ptr<OrderCharges>& charges, Money money, OrderCharges::Record record,
-    const Context& where, std::optional<QString> title = {});
