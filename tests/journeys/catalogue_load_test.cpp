@@ -1,6 +1,7 @@
 #include "journeys/catalogue_journey.h"
 #include "services/backend/device_storage.h"
 #include "support/console_lines.h"
+#include "toolkit/http.h"
 
 using testing::Contains;
 
@@ -88,6 +89,26 @@ TEST_F(CatalogueJourney, AFailedReloadKeepsTheProducts) {
     EXPECT_EQ(console.lines.count("❌ Error loading products"), 4);
     for (const char* quoted : {"Down", "html", "Busy", "none"})
         EXPECT_FALSE(console.text().contains(quoted)) << "A failure's text can quote the reply";
+}
+
+TEST_F(CatalogueJourney, AReplyTooLargeToReadIsRefusedAsItArrivesAndTheSearchIsKept) {
+    start();
+    type(search, "berr");
+    const QStringList before = cards();
+    // A list of products past the bound, whose rest is still to come when the program has read too much of it.
+    const Json product = market.products[0];
+    QByteArray body = R"({"success":true,"products":[)";
+    constexpr qint64 lag = sandbox::Script::packingLag;
+    body += (product.dump() + ',').repeated(int((Http::listReplySize + 2 * lag) / (product.dump().size() + 1)));
+    server.script(products, {.reply = Reply{200, body}, .replyPauseAfter = Http::listReplySize + lag});
+
+    tap("Refresh");
+    waitUntil([] { return Http::pendingCount() == 0; }); // Long before the rest is let go.
+    settle();
+    EXPECT_TRUE(sees("Could not load products from server"));
+    EXPECT_EQ(cards(), before);
+    EXPECT_EQ(textOf(search), "berr");
+    release();
 }
 
 TEST_F(CatalogueJourney, ADamagedValueOfTheLastSignInDoesNotStopTheStart) {
