@@ -111,6 +111,21 @@ TEST_F(CatalogueJourney, AReplyTooLargeToReadIsRefusedAsItArrivesAndTheSearchIsK
     release();
 }
 
+TEST_F(CatalogueJourney, ACatalogueOfFarMoreProductsThanAnyIsRefusedAndTheLastOneKept) {
+    start();
+    const Json::Array seeded = market.products;
+    // Small records, each of which would cost far more to show than its text.
+    for (qint64 id = 1; id <= 100'001; ++id)
+        market.products.push_back({{"id", 1000 + id}, {"name", QString{"Crate %1"}.arg(id)}});
+    tap("Refresh");
+    EXPECT_TRUE(sees("Could not load products from server"));
+    EXPECT_EQ(home().catalogue->products().size(), seeded.size());
+    market.products.resize(100'000);
+    advance(10s);
+    tap("Refresh");
+    EXPECT_EQ(home().catalogue->products().size(), 100'000u) << "Ten times the largest catalogue still loads";
+}
+
 TEST_F(CatalogueJourney, ADamagedValueOfTheLastSignInDoesNotStopTheStart) {
     storeSignIn(market.buyer().token());
     platform.preferences.set("stored_username_" + DeviceStorage::getDeviceId(), true);
