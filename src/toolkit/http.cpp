@@ -29,11 +29,22 @@ Failure failureFor(CURLcode code) {
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL: return Failure{"The address is not supported", Failure::Kind::Transport};
     case CURLE_TOO_MANY_REDIRECTS: return Failure{"Too many redirects", Failure::Kind::Transport};
-    case CURLE_WRITE_ERROR: return Failure{"The reply is too large", Failure::Kind::Transport};
+    // Only the bound of the reply stops the writing of its body, and its announced length can pass the bound first.
+    case CURLE_WRITE_ERROR:
+    case CURLE_FILESIZE_EXCEEDED: return Failure{"The reply is too large", Failure::Kind::Format};
     case CURLE_READ_ERROR:
     case CURLE_ABORTED_BY_CALLBACK: return Failure{"The file could not be read", Failure::Kind::Format};
     default: return Failure{"The connection closed before the reply was complete", Failure::Kind::Transport};
     }
+}
+
+/// Takes a piece of a body in, unless the body would then pass its bound: the exchange then ends at once, with no
+/// more of it held than the bound.
+size_t append(QByteArray& body, const char* data, size_t size, qsizetype bound) {
+    if (static_cast<qsizetype>(size) > bound - body.size())
+        return 0;
+    body.append(data, static_cast<qsizetype>(size));
+    return size;
 }
 
 class Exchange {
@@ -52,6 +63,7 @@ public:
         set(CURLOPT_ACCEPT_ENCODING, "gzip");
         set(CURLOPT_WRITEFUNCTION, &Exchange::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{m_maximumBodySize});
         // Or else giving up during a name lookup blocks the interface until the name server has answered.
         set(CURLOPT_QUICK_EXIT, 1L);
         setMethodAndBody(request);
@@ -193,8 +205,7 @@ private:
         auto& exchange = *static_cast<Exchange*>(self);
         if (exchange.m_body.isEmpty())
             exchange.reserveBody();
-        exchange.m_body.append(data, static_cast<qsizetype>(size));
-        return exchange.m_body.size() <= exchange.m_maximumBodySize ? size : 0;
+        return append(exchange.m_body, data, size, exchange.m_maximumBodySize);
     }
 
     curl_slist* m_headers = nullptr;
@@ -314,6 +325,7 @@ public:
         set(CURLOPT_ACCEPT_ENCODING, "gzip");
         set(CURLOPT_WRITEFUNCTION, &Download::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{m_maximumBodySize});
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_XFERINFOFUNCTION, &Download::isToEnd);
         set(CURLOPT_XFERINFODATA, this);
@@ -353,8 +365,7 @@ private:
 
     static size_t receive(char* data, size_t, size_t size, void* self) {
         auto& download = *static_cast<Download*>(self);
-        download.m_body.append(data, static_cast<qsizetype>(size));
-        return download.m_body.size() <= download.m_maximumBodySize ? size : 0;
+        return append(download.m_body, data, size, download.m_maximumBodySize);
     }
 
     static int isToEnd(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {

@@ -17,6 +17,16 @@ enum class Method { Get, Post, Put, Patch, Delete };
 /// good. Its expiry fails as Timeout, like any deadline: a request that ran out may still have arrived.
 inline constexpr Duration exchangeLimit = 60s;
 
+// The most that a reply may hold, by what it carries. A reply beyond its bound is refused while it arrives, before
+// more than its bound is held, and fails as Format: it cannot be read.
+
+/// One record or a short answer; the bound of a request that names none.
+inline constexpr qsizetype recordReplySize = 4 * 1024 * 1024;
+/// A list that may run to many thousands of records.
+inline constexpr qsizetype listReplySize = 64 * 1024 * 1024;
+/// A document or a picture that is kept whole.
+inline constexpr qsizetype fileReplySize = 64 * 1024 * 1024;
+
 const char* name(Method method);
 
 /// Percent-encodes a text so that it stays one path segment or one query value.
@@ -56,8 +66,8 @@ struct Request {
     /// Fails the exchange as Timeout once no byte has moved either way for this long, however long it has run while
     /// bytes moved: a large file on a slow line takes the time it takes.
     std::optional<Duration> stallLimit;
-    /// A longer reply fails as Transport.
-    qsizetype maximumReplySize = 256 * 1024 * 1024;
+    /// A longer reply, also one that is longer only once unpacked, fails as Format while it arrives.
+    qsizetype maximumReplySize = recordReplySize;
     /// When there is one, the body is this form, with the content type that names its boundary, in place of `body`.
     std::vector<FormPart> form;
 };

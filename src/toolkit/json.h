@@ -40,7 +40,8 @@ public:
     static Json object();
     static Json array();
 
-    /// Fails as Format, with a message that quotes nothing of the input.
+    /// Fails as Format, with a message that quotes nothing of the input; also for a text whose values would cost many
+    /// times its size to hold, such as a long list of empty objects.
     static Json parse(QByteArrayView utf8);
     static std::optional<Json> tryParse(const QString& text);
     QByteArray dump() const;

@@ -10,32 +10,49 @@ namespace {
 /// Copying, comparing and destroying a value recurse, so a hostile reply must not choose their depth.
 constexpr size_t maximumDepth = 128;
 
+/// What the values read may cost to hold, for each byte of their text. Lists of records and of coordinates, the
+/// densest that the backend and the router send, cost three to eight; a text of tiny values, such as a list of empty
+/// objects, would cost thirty and more.
+constexpr size_t costPerByte = 10;
+/// Below this, a text of small values costs what it likes.
+constexpr size_t costFloor = 4 * 1024 * 1024;
+/// About what a container costs beside its values: its shared block and its vector.
+constexpr size_t containerCost = 64;
+
 /// The records of a list repeat their keys and many of their values; those share one string.
 class RecentStrings {
 public:
     explicit RecentStrings(size_t inputSize) : m_slots(std::clamp<size_t>(inputSize / 64, 1, 4093)) {}
 
-    QString decode(const std::string& text) {
+    /// Adds to `cost` what a string that is not shared costs.
+    QString decode(const std::string& text, size_t& cost) {
         constexpr size_t longestKept = 256;
         if (text.empty() || text.size() > longestKept)
-            return QString::fromStdString(text);
+            return costOf(text, cost);
         auto& [utf8, decoded] = m_slots[std::hash<std::string>{}(text) % m_slots.size()];
         if (utf8 != text) {
             utf8 = text;
-            decoded = QString::fromStdString(text);
+            decoded = costOf(text, cost);
         }
         return decoded;
     }
 
 private:
+    static QString costOf(const std::string& text, size_t& cost) {
+        cost += text.empty() ? 0 : 2 * text.size() + 32;
+        return QString::fromStdString(text);
+    }
+
     std::vector<std::pair<std::string, QString>> m_slots;
 };
 
 class Reader final : public nlohmann::json::json_sax_t {
 public:
-    explicit Reader(size_t inputSize) : m_strings(inputSize) {}
+    explicit Reader(size_t inputSize) : m_strings(inputSize), m_budget(std::max(costFloor, inputSize * costPerByte)) {}
 
     Json result;
+    /// The values would have cost more to hold than a text of their size may.
+    bool isTooCostly = false;
 
     bool null() override { return add(nullptr); }
     bool boolean(bool value) override { return add(value); }
@@ -44,7 +61,7 @@ public:
         return std::in_range<qint64>(value) ? add(value) : add(static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) override { return add(value); }
-    bool string(std::string& value) override { return add(m_strings.decode(value)); }
+    bool string(std::string& value) override { return add(m_strings.decode(value, m_cost)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return open(Json::object()); }
     bool start_array(size_t) override { return open(Json::array()); }
@@ -53,12 +70,13 @@ public:
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
     bool key(std::string& name) override {
-        m_open.back().key = m_strings.decode(name);
+        m_open.back().key = m_strings.decode(name, m_cost);
         return true;
     }
 
 private:
     bool open(Json container) {
+        m_cost += containerCost;
         m_open.push_back({.value = std::move(container)});
         return m_open.size() <= maximumDepth;
     }
@@ -77,12 +95,16 @@ private:
             container.append(std::move(value));
         else
             container.set(key, std::move(value));
-        return true;
+        m_cost += m_open.empty() || m_open.back().value.isArray() ? sizeof(Json) : sizeof(Json::Member);
+        isTooCostly = m_cost > m_budget;
+        return !isTooCostly;
     }
 
     /// The unfinished containers, each with the key that its next value gets.
     std::vector<Json::Member> m_open;
     RecentStrings m_strings;
+    size_t m_cost = 0;
+    size_t m_budget;
 };
 
 void writeString(QByteArray& out, const QString& text) {
@@ -121,8 +143,11 @@ void write(QByteArray& out, const Json& value) {
 
 Json Json::parse(QByteArrayView utf8) {
     Reader reader(utf8.size());
-    if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &reader))
+    if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &reader)) {
+        if (reader.isTooCostly)
+            throw Failure{"The reply is too large", Failure::Kind::Format};
         throw Failure{"The reply is not valid JSON", Failure::Kind::Format};
+    }
     return reader.result;
 }
 

@@ -4,6 +4,7 @@
 #include "benchmarks/large_catalogue.h"
 #include "journeys/journey.h"
 
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -14,6 +15,21 @@ inline double threadSeconds() {
     timespec time{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
     return time.tv_sec + time.tv_nsec / 1e9;
+}
+
+/// A field of /proc/self/status, in megabytes.
+inline double statusMegabytes(const char* field) {
+    QFile status{"/proc/self/status"};
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    return QString{status.readAll()}.section(field, 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+/// Starts the peak of the resident memory afresh from what is resident now.
+inline void resetPeakMemory() {
+    QFile references{"/proc/self/clear_refs"};
+    if (references.open(QIODevice::WriteOnly))
+        references.write("5");
 }
 
 /// The journeys' window and sandbox, driven by a benchmark in place of a test.

@@ -150,21 +150,6 @@ void SortAndRepaintNoConversations(benchmark::State& state) {
     sortAndRepaint(state, 0);
 }
 
-/// A field of /proc/self/status, in megabytes.
-double statusMegabytes(const char* field) {
-    QFile status{"/proc/self/status"};
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    return QString{status.readAll()}.section(field, 1).section("kB", 0, 0).toDouble() / 1024;
-}
-
-/// Starts the peak of the resident memory afresh from what is resident now.
-void resetPeakMemory() {
-    QFile references{"/proc/self/clear_refs"};
-    if (references.open(QIODevice::WriteOnly))
-        references.write("5");
-}
-
 QString fileOf(const QTemporaryDir& folder, const QString& name, qint64 size) {
     QFile file{folder.filePath(name)};
     file.open(QIODevice::WriteOnly);

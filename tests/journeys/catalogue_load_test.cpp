@@ -1,6 +1,7 @@
 #include "journeys/catalogue_journey.h"
 #include "services/backend/device_storage.h"
 #include "support/console_lines.h"
+#include "toolkit/http.h"
 
 using testing::Contains;
 
@@ -88,6 +89,41 @@ TEST_F(CatalogueJourney, AFailedReloadKeepsTheProducts) {
     EXPECT_EQ(console.lines.count("❌ Error loading products"), 4);
     for (const char* quoted : {"Down", "html", "Busy", "none"})
         EXPECT_FALSE(console.text().contains(quoted)) << "A failure's text can quote the reply";
+}
+
+TEST_F(CatalogueJourney, AReplyTooLargeToReadIsRefusedAsItArrivesAndTheSearchIsKept) {
+    start();
+    type(search, "berr");
+    const QStringList before = cards();
+    // A list of products past the bound, whose rest is still to come when the program has read too much of it.
+    const Json product = market.products[0];
+    QByteArray body = R"({"success":true,"products":[)";
+    constexpr qint64 lag = sandbox::Script::packingLag;
+    body += (product.dump() + ',').repeated(int((Http::listReplySize + 2 * lag) / (product.dump().size() + 1)));
+    server.script(products, {.reply = Reply{200, body}, .replyPauseAfter = Http::listReplySize + lag});
+
+    tap("Refresh");
+    waitUntil([] { return Http::pendingCount() == 0; }); // Long before the rest is let go.
+    settle();
+    EXPECT_TRUE(sees("Could not load products from server"));
+    EXPECT_EQ(cards(), before);
+    EXPECT_EQ(textOf(search), "berr");
+    release();
+}
+
+TEST_F(CatalogueJourney, ACatalogueOfFarMoreProductsThanAnyIsRefusedAndTheLastOneKept) {
+    start();
+    const Json::Array seeded = market.products;
+    // Small records, each of which would cost far more to show than its text.
+    for (qint64 id = 1; id <= 100'001; ++id)
+        market.products.push_back({{"id", 1000 + id}, {"name", QString{"Crate %1"}.arg(id)}});
+    tap("Refresh");
+    EXPECT_TRUE(sees("Could not load products from server"));
+    EXPECT_EQ(home().catalogue->products().size(), seeded.size());
+    market.products.resize(100'000);
+    advance(10s);
+    tap("Refresh");
+    EXPECT_EQ(home().catalogue->products().size(), 100'000u) << "Ten times the largest catalogue still loads";
 }
 
 TEST_F(CatalogueJourney, ADamagedValueOfTheLastSignInDoesNotStopTheStart) {

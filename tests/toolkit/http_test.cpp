@@ -96,6 +96,41 @@ TEST_F(HttpTest, TellsFailuresApartAndSpeaksOnlyHttp) {
     EXPECT_TRUE(failureOf(Http::send({.url = {"file:///etc/passwd"}})));
 }
 
+TEST_F(HttpTest, AReplyPastItsBoundIsRefusedAsUnreadableWhileItArrives) {
+    constexpr qsizetype bound = 1024 * 1024;
+    const QByteArray atBound(bound, 'x');
+    // A backend that writes its list as it reads it announces no length. This one stops a while past the bound: a
+    // client that waited for the rest would wait for good.
+    const sandbox::Script streamed{
+        .reply = Reply{200, QByteArray(bound + 2 * sandbox::Script::packingLag, 'x'), "application/json"},
+        .replyPauseAfter = bound + sandbox::Script::packingLag};
+    struct Case {
+        const char* name;
+        sandbox::Script script;
+        bool isRead;
+    };
+    const Case cases[] = {
+        {"announced, at the bound", {Reply{200, atBound, "text/plain"}}, true},
+        {"in pieces, at the bound", {.reply = Reply{200, atBound, "application/json"}, .replyPauseAfter = bound}, true},
+        {"announced, a byte past the bound", {Reply{200, atBound + 'x', "text/plain"}}, false},
+        {"in pieces, with the rest still to come", streamed, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        server.script("*", row.script);
+        auto task = Http::send({.url = server.url() + "/products", .maximumReplySize = bound});
+        if (row.isRead) {
+            EXPECT_EQ(await(std::move(task)).body.size(), bound);
+            continue;
+        }
+        const auto failure = failureOf(std::move(task));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), Failure::Kind::Format) << "Not a network failure: the reply cannot be read";
+        EXPECT_EQ(failure->message(), "The reply is too large");
+        release();
+    }
+}
+
 /// Bytes that tell their place: a part that came out of order or short has another digest.
 char byteAt(qint64 offset) {
     return static_cast<char>(offset * 7 + offset / 4096);
@@ -308,7 +343,7 @@ TEST_F(HttpTest, ADownloadOnAnotherThreadKeepsTheRulesOfTheInterfaceThread) {
     EXPECT_EQ(server.requests()[0].headers.value("user-agent"), "Maps  X: 1") << "One header, not two";
 
     EXPECT_EQ(std::get<Failure::Kind>(fetchOnAThread({.url = server.url() + "/tile", .maximumReplySize = 1000})),
-        Failure::Kind::Transport);
+        Failure::Kind::Format);
     EXPECT_EQ(std::get<Failure::Kind>(fetchOnAThread({.url = QUrl{"file:///etc/passwd"}})), Failure::Kind::Transport);
     EXPECT_EQ(std::get<Failure::Kind>(fetchOnAThread({.method = Method::Post, .url = server.url() + "/tile"})),
         Failure::Kind::Transport);

@@ -36,3 +36,29 @@ TEST(Json, RefusesBrokenAndBottomlessText) {
              QByteArray{QByteArray(100'000, '[') + QByteArray(100'000, ']')}})
         EXPECT_THROW(Json::parse(text), Failure) << text.left(10).toStdString();
 }
+
+/// A list of the item, to about the size asked for.
+QByteArray listOf(const QByteArray& item, qsizetype size) {
+    return '[' + (item + ',').repeated(int(size / (item.size() + 1))) + item + ']';
+}
+
+TEST(Json, RefusesATextWhoseValuesWouldCostManyTimesItsSizeToHold) {
+    const auto tooLarge = [](const QByteArray& text) {
+        try {
+            Json::parse(text);
+            return false;
+        } catch (const Failure& failure) {
+            return failure.message() == "The reply is too large" && failure.kind() == Failure::Kind::Format;
+        }
+    };
+    constexpr qsizetype megabyte = 1024 * 1024;
+    // Each of these costs thirty times its text, or sixteen.
+    EXPECT_TRUE(tooLarge(listOf("{}", megabyte)));
+    EXPECT_TRUE(tooLarge(listOf("[]", megabyte)));
+    EXPECT_TRUE(tooLarge(listOf("1", megabyte)));
+    EXPECT_TRUE(tooLarge(listOf(R"({"a":1})", megabyte)));
+    // The densest that the backend and the router send, and small texts of any kind.
+    EXPECT_FALSE(tooLarge(listOf("[13.405123,52.520123]", megabyte)));
+    EXPECT_FALSE(tooLarge(listOf(R"({"id":12345,"status":"pending","total_amount":50.0})", megabyte)));
+    EXPECT_FALSE(tooLarge(listOf("1", 200'000)));
+}

@@ -225,11 +225,33 @@ struct Server::Private {
             return closeConnection(port, incoming.remote_port);
         if (answered.body.isEmpty())
             return;
+        if (script.replyPauseAfter)
+            return stream(outgoing, answered, *script.replyPauseAfter);
         // Through a provider the library sends the bytes as they are, without compressing them first.
         const bool isWhole = script.delivery != Script::Delivery::Truncated;
         outgoing.set_content_provider(answered.body.size(), answered.contentType.toStdString(),
             [body = answered.body, isWhole](size_t, size_t, httplib::DataSink& sink) {
                 return sink.write(body.constData(), isWhole ? body.size() : body.size() / 2) && isWhole;
+            });
+    }
+
+    /// Sends the body in pieces, each as soon as it is given, and waits for release() once the pause is reached.
+    void stream(httplib::Response& outgoing, const Reply& answered, qint64 pauseAfter) {
+        constexpr qsizetype pieceSize = 64 * 1024;
+        outgoing.set_chunked_content_provider(answered.contentType.toStdString(),
+            [this, body = answered.body, pauseAfter](size_t offset, httplib::DataSink& sink) {
+                if (std::cmp_equal(offset, body.size())) {
+                    sink.done();
+                    return true;
+                }
+                const qsizetype start = static_cast<qsizetype>(offset);
+                const qsizetype end =
+                    std::min({body.size(), start + pieceSize, start < pauseAfter ? pauseAfter : body.size()});
+                if (start == pauseAfter) {
+                    std::unique_lock lock{mutex};
+                    waitForRelease(lock);
+                }
+                return sink.write(body.constData() + start, static_cast<size_t>(end - start));
             });
     }
 

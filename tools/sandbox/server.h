@@ -77,6 +77,11 @@ struct Script {
     /// The body is taken in until this many bytes have come, and then no more until release(), as over a line that
     /// stops moving. It counts as held meanwhile.
     std::optional<qint64> pauseAfter;
+    /// The reply's body goes out in pieces with no length announced, as from a backend that writes a long list while
+    /// it reads it, and stops once this many bytes of it have gone until release(). It counts as held meanwhile. A
+    /// body that is packed on the way (JSON, text) can lag behind by as much as `packingLag`.
+    std::optional<qint64> replyPauseAfter;
+    static constexpr qint64 packingLag = 5 * 1024 * 1024;
 };
 
 /// An HTTP server on the loopback interface. Handlers run on its threads, one at a time.

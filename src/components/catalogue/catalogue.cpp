@@ -13,6 +13,9 @@ constexpr int countAfterFilter = 20;
 constexpr int countPerShowMore = 10;
 /// Queries kept with what they found, as a query grows by a key at a time.
 constexpr size_t maximumSearches = 32;
+/// Ten times the largest catalogue. Each product read costs some 600 bytes beside its record, so a reply of many
+/// tiny records would cost thirty times its size.
+constexpr qsizetype maximumProducts = 100'000;
 
 std::optional<Position> selectedPosition(const Json::Array& addresses) {
     for (const Json& address : addresses) {
@@ -27,6 +30,8 @@ Json productsOf(const Json& reply) {
     const Json products = reply["products"];
     if (!products.isArray() && (!products.isNull() || reply["success"].boolean() == false))
         throw Failure{"The reply holds no list of products", Failure::Kind::Format};
+    if (products.size() > maximumProducts)
+        throw Failure{"The reply is too large", Failure::Kind::Format};
     return products;
 }
 

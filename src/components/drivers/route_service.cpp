@@ -48,6 +48,8 @@ Task<RoutePreview> fetchRouteSegmentPreview(GeoPoint start, GeoPoint end) {
             .url = buildSettings().routerUrl + routePath(start, end),
             .headers = {{"User-Agent", "TilvanaApp/1.0"}, {"Accept", "application/json"}},
             .timeout = timeout,
+            // The full line of a road across a continent runs to a hundred thousand points.
+            .maximumReplySize = Http::listReplySize,
         });
         if (response.status != 200)
             co_return fallback;

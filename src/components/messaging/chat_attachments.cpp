@@ -324,7 +324,8 @@ Task<> downloadFile(QString address, QString name) {
     int lastStatus = 0;
     for (const QString& candidate : candidates) {
         try {
-            Http::Response response = co_await Http::send({.url = QUrl{candidate}});
+            Http::Response response =
+                co_await Http::send({.url = QUrl{candidate}, .maximumReplySize = Http::fileReplySize});
             lastStatus = response.status;
             if (response.status == 200) {
                 found = std::move(response);

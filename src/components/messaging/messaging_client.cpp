@@ -21,6 +21,8 @@ struct Call {
     std::vector<Http::FormPart> form;
     /// In place of the minute, for an exchange that may take long while it moves.
     std::optional<Duration> stallLimit;
+    /// A list whose records carry pictures may be long; any other reply is one record.
+    qsizetype largestReply = Http::recordReplySize;
 };
 
 Task<std::optional<QString>> stored(QString key) {
@@ -37,6 +39,7 @@ Task<Http::Response> send(Caller caller, Call call) {
     Http::Request request{call.method, QUrl{AppConfig::apiUrl() + call.path}, {}, std::move(call.body), caller.timeout};
     request.form = std::move(call.form);
     request.stallLimit = call.stallLimit;
+    request.maximumReplySize = call.largestReply;
     request.headers.push_back({"Authorization", "Bearer " + caller.token.toUtf8()});
     if (request.form.empty() && !call.contentType.isEmpty())
         request.headers.push_back({"Content-Type", call.contentType});
@@ -105,12 +108,17 @@ QString conversationSegment(const QString& conversationId) {
 }
 
 Task<Http::Response> getConversations(Caller caller) {
-    return send(std::move(caller), {.label = "/messages/conversations", .path = "/messages/conversations"});
+    return send(std::move(caller),
+        {.label = "/messages/conversations", .path = "/messages/conversations", .largestReply = Http::listReplySize});
 }
 
 Task<Http::Response> getMessages(Caller caller, QString conversationId) {
     return send(std::move(caller),
-        {.label = "/messages/conversations/{}/messages", .path = threadPath(conversationId)});
+        {
+            .label = "/messages/conversations/{}/messages",
+            .path = threadPath(conversationId),
+            .largestReply = Http::listReplySize,
+        });
 }
 
 Task<Http::Response> sendText(Caller caller, QString conversationId, QString text) {
@@ -173,12 +181,17 @@ Task<Http::Response> unblock(Caller caller, QString username) {
 }
 
 Task<Http::Response> getBlockedUsers(Caller caller) {
-    return send(std::move(caller), {.label = "/users/blocked", .path = "/users/blocked"});
+    return send(std::move(caller),
+        {.label = "/users/blocked", .path = "/users/blocked", .largestReply = Http::listReplySize});
 }
 
 Task<Http::Response> searchUsers(Caller caller, QString query) {
     return send(std::move(caller),
-        {.label = "/users/search?q={}", .path = "/users/search?q=" + Http::encodeComponent(query)});
+        {
+            .label = "/users/search?q={}",
+            .path = "/users/search?q=" + Http::encodeComponent(query),
+            .largestReply = Http::listReplySize,
+        });
 }
 
 Json objectOf(const Http::Response& response) {

@@ -93,11 +93,11 @@ Task<Json> deleteAccount(QString password) {
 }
 
 Task<Json> getFavorites() {
-    return raising({Get, "/users/favorites", bearerRequired(notLoggedIn)}, {"Error loading favorites"});
+    return raising(listing({Get, "/users/favorites", bearerRequired(notLoggedIn)}), {"Error loading favorites"});
 }
 
 Task<Json> getFollowedUsers() {
-    const Response response = co_await send({Get, "/users/following", bearerRequired(notLoggedIn)});
+    const Response response = co_await send(listing({Get, "/users/following", bearerRequired(notLoggedIn)}));
     if (response.status == 404)
         co_return noFollowList("Following feature not yet implemented");
     if (response.status != 200)

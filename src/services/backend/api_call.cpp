@@ -22,6 +22,7 @@ QUrl urlOf(const Path& path) {
 
 Http::Request requestFor(const Call& call) {
     Http::Request request{call.method, urlOf(call.path), call.headers, {}, call.timeout};
+    request.maximumReplySize = call.largestReply;
     if (call.auth.token)
         request.headers.push_back({"Authorization", "Bearer " + call.auth.token->toUtf8()});
     if (!call.body.isNull())
@@ -45,6 +46,16 @@ Authorization bearerIfSignedIn() {
 
 Authorization bearerGiven(const QString& token) {
     return {.token = token};
+}
+
+Call listing(Call call) {
+    call.largestReply = Http::listReplySize;
+    return call;
+}
+
+Call fetchingFile(Call call) {
+    call.largestReply = Http::fileReplySize;
+    return call;
 }
 
 Task<Http::Response> send(Call call) {

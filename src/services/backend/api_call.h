@@ -44,7 +44,16 @@ struct Call {
     Json body = noBody;
     std::optional<Duration> timeout;
     std::vector<Http::Header> headers{{"Content-Type", "application/json"}};
+    /// What the reply carries decides how large it may be: most carry one record or a short answer.
+    qsizetype largestReply = Http::recordReplySize;
 };
+
+/// The call of a list that may run to many thousands of records, such as the catalogue or the orders: 10,000 products
+/// come to some 8 MB and 2,000 orders to some 2 MB, which leaves room for records several times as full. Also any
+/// list whose records may carry pictures.
+Call listing(Call call);
+/// The call of a document that is kept whole, such as an invoice.
+Call fetchingFile(Call call);
 
 /// Fails with the authorization's objection, if it has one, before anything is sent.
 Task<Http::Response> send(Call call);

@@ -26,7 +26,7 @@ Call toggleFavorite(qint64 productId) {
 } // namespace
 
 Task<Json> getProducts() {
-    return attempt({.path = "/products", .timeout = standardTimeout}, readCatalogue,
+    return attempt(listing({.path = "/products", .timeout = standardTimeout}), readCatalogue,
         [](const Failure& failure) -> Json { throw Failure{catalogueFailureText(failure), failure.kind()}; });
 }
 

@@ -7,8 +7,9 @@ Task<Json> change(Http::Method method, const Path& path, const Json& body = noBo
     return orFailureReply({method, path, bearerRequired(), body, standardTimeout});
 }
 
+/// Both lists carry their members, with their pictures.
 Task<Json> readUncached(const char* path) {
-    Call call{Get, path, bearerRequired(), noBody, standardTimeout};
+    Call call = listing({Get, path, bearerRequired(), noBody, standardTimeout});
     call.headers.push_back({"Cache-Control", "no-cache, no-store"});
     call.headers.push_back({"Pragma", "no-cache"});
     return orFailureReply(call);

@@ -38,7 +38,7 @@ Json readSynchronisation(const Response& response) {
 
 Task<Json> getUserOrders() {
     const int session = currentSessionId();
-    const Response response = co_await send({Get, "/orders", nonEmptyBearerRequired()});
+    const Response response = co_await send(listing({Get, "/orders", nonEmptyBearerRequired()}));
     if (session != currentSessionId())
         throw Failure{"Session changed - please retry"};
     co_return readOrderList(response);
@@ -84,10 +84,10 @@ Task<Json> payBuyerWaitingCharges(Json orderId) {
 }
 
 Task<QByteArray> downloadInvoicePdf(qint64 orderId) {
-    const Response response = co_await send({.path = {"/orders/{}/invoice", orderId},
+    const Response response = co_await send(fetchingFile({.path = {"/orders/{}/invoice", orderId},
         .auth = nonEmptyBearerRequired(),
         .timeout = 30s,
-        .headers = {}});
+        .headers = {}}));
     if (response.status != 200)
         throw Failure{jsonOrNull(response)["error"].string().value_or("Error downloading invoice")};
     co_return response.body;

@@ -113,7 +113,8 @@ Task<Json::Array> getTransactions() {
     const auto read = [](const Response& response) {
         return response.status == 200 ? recordsOf(objectOf(response)["transactions"]) : Json::Array{};
     };
-    return attempt({Get, "/stripe/transactions", bearerRequired()}, read, [](const Failure&) { return Json::Array{}; });
+    return attempt(listing({Get, "/stripe/transactions", bearerRequired()}), read,
+        [](const Failure&) { return Json::Array{}; });
 }
 
 } // namespace ApiService

@@ -70,7 +70,7 @@ Task<Json> getAvailableDrivers(qint64 orderId, double radiusKm, bool includeOccu
     Path path{"/orders/{}/available-drivers?radius_km={}", orderId, radiusKm};
     if (includeOccupied)
         path.pattern += "&include_occupied=true";
-    return orFailureReply(transportCall(Get, path));
+    return orFailureReply(listing(transportCall(Get, path)));
 }
 
 Task<Json> selectDriverDirectly(qint64 orderId, DriverSelection selection) {

@@ -3,7 +3,8 @@
 namespace ApiService {
 
 Task<Json> getWallet() {
-    return attempt({Get, "/wallet", bearerRequired()}, objectOf,
+    // The wallet comes with its movements.
+    return attempt(listing({Get, "/wallet", bearerRequired()}), objectOf,
         [](const Failure& failure) { return Json{{"success", false}, {"error", quote(failure)}}; });
 }
 
@@ -36,8 +37,9 @@ Task<Json> setPaymentDefaults(PaymentDefaults defaults) {
 }
 
 Task<QByteArray> downloadWalletReceipt(QString transactionId) {
-    const Response response =
-        co_await send({.path = {"/wallet/receipt/{}", transactionId}, .auth = bearerRequired(), .headers = {}});
+    const Response response = co_await send(fetchingFile({.path = {"/wallet/receipt/{}", transactionId},
+        .auth = bearerRequired(),
+        .headers = {}}));
     if (response.status == 200 && response.contentType.contains("pdf"))
         co_return response.body;
     const Json reply = response.json();

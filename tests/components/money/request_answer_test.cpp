@@ -71,6 +71,9 @@ const Case cases[] = {
     {"200 with a list", {answer(200, "[]")}, Outcome::InDoubt},
     {"dropped after the work", {.delivery = Delivery::Dropped}, Outcome::InDoubt},
     {"cut off", {.delivery = Delivery::Truncated}, Outcome::InDoubt},
+    // Too large to read, whatever it says.
+    {"200 past its bound", {answer(200, objectOfSize(Http::recordReplySize + 1))}, Outcome::InDoubt},
+    {"200 past its bound, refused as it arrives", streamedPast(Http::recordReplySize), Outcome::InDoubt},
 };
 
 } // namespace
@@ -82,6 +85,7 @@ TEST_F(RequestAnswers, OnlyAFinishedSuccessIsDoneOnlyAClearNoIsRefusedAndAllElse
             server.script("*", row.script);
             const Answer answer = await(answerOf(request.send()));
             server.clearScripts();
+            server.release(); // The rest of a reply that was refused as it arrived.
             EXPECT_EQ(answer.outcome, row.expected);
             if (request.quotesError && row.expected == Outcome::Refused && row.script.reply
                 && row.script.reply->status == 402)

@@ -204,6 +204,8 @@ TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) 
         // Nor is a status that is neither yes nor no a refusal.
         EXPECT_NE(kindOf(charge(), answer(202, R"({"success":true,"orderId":"7"})")), Refused);
         EXPECT_EQ(kindOf(charge(), answer(307, R"({"message":"Moved"})")), ServerError);
+        // Nor is a reply too large to read, which may be the very answer that it was done.
+        EXPECT_EQ(kindOf(charge(), answer(200, objectOfSize(Http::recordReplySize + 1))), Format);
         // A reply that says no is an answer.
         EXPECT_NE(kindOf(charge(), Reply::refusal(402, "Card declined")), ServerError);
     }

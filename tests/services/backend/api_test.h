@@ -7,6 +7,19 @@ inline Reply answer(int status, const QByteArray& body = "{}") {
     return {status, body};
 }
 
+/// A reply of one object that claims success, `size` bytes in all.
+inline QByteArray objectOfSize(qsizetype size) {
+    const QByteArray start = R"({"success":true,"padding":")";
+    return start + QByteArray(size - start.size() - 2, ' ') + "\"}";
+}
+
+/// A reply past the bound that goes out in pieces with no length announced, and stops a while past the bound, as
+/// from a backend that writes a long list as it reads it: a client that waited for the rest would wait for good.
+inline sandbox::Script streamedPast(qsizetype bound) {
+    constexpr qint64 lag = sandbox::Script::packingLag;
+    return {.reply = Reply{200, objectOfSize(bound + 2 * lag)}, .replyPauseAfter = bound + lag};
+}
+
 /// Signed in with the token "held". A request leaves only once the event loop runs, so the helpers can take a started
 /// operation and script its replies afterwards.
 class ApiTest : public SandboxTest {
