@@ -1,6 +1,5 @@
 #include "main/my_app.h"
 
-#include "components/checkout/purchase/open_purchases.h"
 #include "config/app_config.h"
 #include "main/my_home_page.h"
 #include "platform/log.h"
@@ -49,7 +48,6 @@ MyApp::MyApp() : m_home(std::make_shared<MyHomePageState>()) {
 
 MyApp::~MyApp() {
     setView({});
-    OpenPurchases::forget();
     stopFlows();
 }
 

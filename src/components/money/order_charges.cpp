@@ -137,6 +137,10 @@ const std::shared_ptr<OrderCharges>& ChargesUnderWay::wallet() {
     return charges;
 }
 
+ChargesUnderWay::Purchases& ChargesUnderWay::purchases() {
+    return signedIn().purchases;
+}
+
 bool ChargesUnderWay::isStale(qint64 orderId, OrderCharges::ReadMark began) const {
     const Account* account = signedIn();
     const auto charges = account ? account->orders.value(orderId) : nullptr;

@@ -146,17 +146,40 @@ struct FreshRead {
 /// read goes to the caller.
 Task<FreshRead> readFresh(std::shared_ptr<OrderCharges> charges, std::function<Task<Json>()> read);
 
+/// A purchase of the cart: its payment intent, its orders and a group member's request for the owner's approval. The
+/// record of the account that started it holds it, so that every checkout of the same lines goes on with it rather
+/// than paying a second time, also after the buyer has signed out and in again, and no other account ever sees it.
+class PurchaseUnderWay : public Model {
+public:
+    /// The cart's lines that it buys.
+    virtual const Json::Array& lines() const = 0;
+    /// Whether a second checkout of the same lines could pay or order twice.
+    virtual bool isUnderWay() const = 0;
+    /// A payment was sent and no verdict came back: the next purchase of these lines has to know.
+    virtual bool isPaymentInDoubt() const = 0;
+    /// Gives way to a purchase of some of the same lines. What runs goes on.
+    virtual void cancel() = 0;
+    /// The buyer has signed in again, and the earlier token may be void.
+    virtual void renewAccessToken(const QString& accessToken) = 0;
+};
+
 /// The one record of money in flight, for the whole program: every request that moves money or changes what an
 /// order is claims its subject here before it is sent. Shared by every order sheet, every member of a family shown
-/// in one, every sheet opened from them and the wallet's sheets, so that no two of them send the same request.
+/// in one, every sheet opened from them, the wallet's sheets and every checkout, so that no two of them send the same
+/// request.
 class ChargesUnderWay {
 public:
+    using Purchases = std::vector<std::shared_ptr<PurchaseUnderWay>>;
+
     /// Those of the order with that id among the orders of the user signed in now. Another account's order of the
     /// same number is another order: nothing that one user paid stands in the way of the next, and a user who comes
     /// back finds his own charges as he left them.
     const std::shared_ptr<OrderCharges>& of(qint64 orderId);
     /// Those of the wallet of the user signed in now.
     const std::shared_ptr<OrderCharges>& wallet();
+    /// The purchases of the user signed in now that have not been let go. They last as long as the record, whether or
+    /// not a checkout shows them.
+    Purchases& purchases();
 
     /// For a read of many subjects at once, such as the orders list.
     OrderCharges::ReadMark beginRead() const { return *m_events; }
@@ -167,6 +190,7 @@ private:
     struct Account {
         QHash<qint64, std::shared_ptr<OrderCharges>> orders;
         std::shared_ptr<OrderCharges> wallet;
+        Purchases purchases;
     };
 
     Account& signedIn();

@@ -1,6 +1,5 @@
 #include "checkout_fixture.h"
 
-#include "components/checkout/purchase/open_purchases.h"
 #include "services/backend/api_service.h"
 #include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta.h"
@@ -71,7 +70,8 @@ CheckoutTest::CheckoutTest() {
 
 CheckoutTest::~CheckoutTest() {
     closeWindow();
-    OpenPurchases::forget();
+    // Lets go of the purchases, as the end of the program does.
+    parameters.charges = charges = nullptr;
     ApiService::clearToken();
     qInstallMessageHandler(nullptr);
     EXPECT_FALSE(console.contains("Unhandled")) << console;
@@ -83,7 +83,8 @@ void CheckoutTest::signIn(const QString& username) {
     closeWindow();
     show(Builder{[] { return OrvantaWindow{Row{Spacer{}, OrvantaBottomSheet::buildDesktopPanelHost(520)}}; }},
         {520, 1000});
-    OpenPurchases::forget();
+    // A program started afresh: it knows no purchase, and no charge, of anyone.
+    charges = std::make_shared<ChargesUnderWay>();
     server.clearScripts();
     server.clearRequests();
     market.accounts = m_seed;
@@ -97,6 +98,7 @@ void CheckoutTest::signIn(const QString& username) {
         TopNotification::success({}, "Order placed successfully!");
     };
     parameters = {cartLines(), 70.5, buyer->token(), buyer->profile, onComplete, "en"};
+    parameters.charges = charges;
 }
 
 void CheckoutTest::openCheckout() {

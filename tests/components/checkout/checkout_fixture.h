@@ -56,6 +56,8 @@ protected:
     sandbox::Marketplace market{server};
     sandbox::Account* buyer = nullptr;
     FakePaymentSheet& paymentSheet = platform.add<FakePaymentSheet>();
+    /// The program's record of money in flight, which the home page holds.
+    std::shared_ptr<ChargesUnderWay> charges;
     CheckoutParameters parameters;
     QString businessName = "Tafelgrün";
     int completedCount = 0;

@@ -307,7 +307,8 @@ TEST_F(CheckoutTest, APaidCartIsNotChargedAgainAfterANewSignIn) {
     server.script(createIntent, {Reply::ok({{"payment_intent_id", "pi_1"}})});
     server.script("GET /api/addresses", {Reply::ok({{"addresses", buyer->addresses}})});
     buyer->paymentDefaults.set("default_payment_product", "card");
-    ApiService::setAccessToken(parameters.accessToken = "expired");
+    // An expired token still names its buyer; only the backend no longer takes it.
+    ApiService::setAccessToken(parameters.accessToken = buyer->token().section('.', 0, 1) + ".expired");
     openCheckout();
     walk(Walks::newCard.taps);
     EXPECT_TRUE(sees("Your payment was received"));
@@ -320,6 +321,50 @@ TEST_F(CheckoutTest, APaidCartIsNotChargedAgainAfterANewSignIn) {
     EXPECT_EQ(buyer->orders[1]["paymentIntentId"], "pi_1");
     EXPECT_EQ(bodiesOf(createIntent).size(), 1u);
     EXPECT_TRUE(buyer->cart.empty());
+}
+
+TEST_F(CheckoutTest, APurchaseStaysWithTheAccountThatMadeIt) {
+    // The first buyer's purchase is paid, and lacks its orders or is sending them, when another signs in on the same
+    // desktop with the same lines in his cart.
+    const std::pair<const char*, sandbox::Script> stops[] = {
+        {"interrupted", {.reply = Reply::refusal(500, "Out of order")}},
+        {"running", held},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        signIn(sandbox::demoBuyer.username);
+        const CheckoutParameters first = parameters;
+        sandbox::Account& next = market.account(sandbox::twoFactorBuyer.username);
+        next.cart = buyer->cart;
+        server.script(createOrder, stop);
+        openCheckout();
+        walk(Walks::savedCard.taps);
+        OrvantaBottomSheet::closeAll();
+
+        ApiService::setAccessToken(parameters.accessToken = next.token());
+        parameters.user = next.profile;
+        openCheckout();
+        EXPECT_FALSE(offers("Try Again") || sees("Your payment was received"));
+        EXPECT_TRUE(offers("Continue to Payment"));
+        OrvantaBottomSheet::closeAll();
+        release();
+
+        // The first buyer comes back to his purchase as he left it, and it pays nothing twice.
+        ApiService::setAccessToken(buyer->token());
+        parameters = first;
+        openCheckout();
+        walk({"Try Again", "Done"});
+        EXPECT_EQ(buyer->orders.size(), 2u);
+        EXPECT_EQ(bodiesOf(createIntent).size(), 1u);
+        EXPECT_TRUE(next.orders.empty());
+        EXPECT_EQ(next.cart.size(), 2u);
+        OrvantaBottomSheet::closeAll();
+    }
+    // The purchases end with the program's record: none of them keeps it.
+    const std::weak_ptr<ChargesUnderWay> record = charges;
+    parameters.charges = charges = nullptr;
+    settle();
+    EXPECT_TRUE(record.expired());
 }
 
 TEST_F(CheckoutTest, ARunningPurchaseLeavesTheNextUserAlone) {

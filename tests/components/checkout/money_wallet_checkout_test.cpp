@@ -52,9 +52,6 @@ class MoneyInFlight : public CheckoutTest {
 protected:
     void begin(const MoneyRoad& road) {
         signIn(road.walk.buyer);
-        // A program started afresh.
-        charges = std::make_shared<ChargesUnderWay>();
-        parameters.charges = charges;
         openCheckout();
     }
 
@@ -74,8 +71,6 @@ protected:
             return buyer->approvalRequests.size();
         return buyer->charges.size();
     }
-
-    std::shared_ptr<ChargesUnderWay> charges;
 };
 
 } // namespace

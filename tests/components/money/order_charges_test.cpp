@@ -6,6 +6,26 @@
 
 using Record = OrderCharges::Record;
 
+namespace {
+
+/// A token as the backend signs them, naming its user.
+QString tokenOf(const char* username, const char* signature = "signed") {
+    const QByteArray claims = QByteArray{R"({"username": ")"} + username + "\"}";
+    return "e30." + claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals) + '.' + signature;
+}
+
+struct Bought : PurchaseUnderWay {
+    const Json::Array& lines() const override { return items; }
+    bool isUnderWay() const override { return true; }
+    bool isPaymentInDoubt() const override { return false; }
+    void cancel() override {}
+    void renewAccessToken(const QString&) override {}
+
+    Json::Array items;
+};
+
+} // namespace
+
 // A charge holds its order's money until it ends, and one whose outcome is open holds it until a read that began
 // after it shows what became of it; the other money of the order stays free meanwhile.
 TEST(OrderCharges, AMoneyIsFreeOnlyOnceItsChargeHasEndedAndAReadSinceHasShownIt) {
@@ -170,4 +190,25 @@ TEST(OrderCharges, ADoubtKeepsTheKindOfTheRequestThatLeftIt) {
     charges->leaveInDoubt(Money::Standing, Record::Order);
     EXPECT_TRUE(charges->isInDoubt(Money::Standing));
     EXPECT_EQ(charges->doubtKindOf(Money::Standing), std::nullopt);
+}
+
+// A purchase under way is the account's, as its wallet and its orders are: the next account to sign in sees none of
+// it, and the buyer who signs in again, with another token, finds it as he left it.
+TEST(OrderCharges, APurchaseIsHeldByTheRecordOfItsAccount) {
+    ChargesUnderWay program;
+    ApiService::saveTokenForLogin(tokenOf("lena"));
+    const auto bought = std::make_shared<Bought>();
+    program.purchases().push_back(bought);
+    const std::shared_ptr<OrderCharges> wallet = program.wallet();
+
+    ApiService::saveTokenForLogin(tokenOf("jonas"));
+    EXPECT_THAT(program.purchases(), testing::IsEmpty());
+    EXPECT_NE(program.wallet(), wallet);
+    ApiService::clearToken();
+    EXPECT_THAT(program.purchases(), testing::IsEmpty()) << "Signed out";
+
+    ApiService::saveTokenForLogin(tokenOf("lena", "renewed"));
+    EXPECT_THAT(program.purchases(), testing::ElementsAre(bought));
+    EXPECT_EQ(program.wallet(), wallet);
+    ApiService::clearToken();
 }

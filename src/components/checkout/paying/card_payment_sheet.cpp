@@ -157,8 +157,8 @@ Task<> CardPaymentSheet::tryAgain() {
 
 Task<> CardPaymentSheet::process() {
     setState(m_page, Page::Processing);
-    const auto road =
-        std::make_shared<CardSheetRoad>(purchase().parameters, m_parts.payment->card, m_parts.terms->businessInfo);
+    const auto road = std::make_shared<CardSheetRoad>(purchase().parameters, purchase().wallet(), m_parts.payment->card,
+        m_parts.terms->businessInfo);
     co_await purchase().buy(road, std::make_shared<Presenter>(*this));
     if (m_page != Page::Processing)
         co_return;

@@ -106,9 +106,9 @@ Task<QString> completePayment(Json request, QString accessToken, bool isGooglePa
 
 } // namespace
 
-PaidRoad::PaidRoad(const CheckoutParameters& checkout, const Payment& payment)
+PaidRoad::PaidRoad(const CheckoutParameters& checkout, std::shared_ptr<OrderCharges> wallet, const Payment& payment)
     : Road(checkout),
-      m_charges(checkout.charges ? checkout.charges : std::make_shared<ChargesUnderWay>()),
+      m_wallet(std::move(wallet)),
       m_selection(payment.selection),
       m_objection(objectionTo(payment)),
       m_paymentData(paymentDataOf(payment)),
@@ -118,7 +118,7 @@ Task<> PaidRoad::prepare(Quote quote) {
     // An interrupted road can be kept for long; it keeps no card data.
     const Json request = paymentIntentRequest(quote, std::exchange(m_paymentData, {}));
     if (m_selection.method == Wallet)
-        m_paymentReference = co_await processZelmoroWalletPayment(quote.total(), m_charges->wallet());
+        m_paymentReference = co_await processZelmoroWalletPayment(quote.total(), m_wallet);
     else
         m_paymentReference = co_await completePayment(request, m_accessToken, m_selection.method == GooglePay);
 }
@@ -168,7 +168,7 @@ std::optional<QString> PaidRoad::wait() const {
     if (m_selection.method != Wallet)
         return std::nullopt;
     // A top-up or a payment from the wallet is under way, or may have gone through: the wallet is read first.
-    const OrderCharges& wallet = *m_charges->wallet();
+    const OrderCharges& wallet = *m_wallet;
     if (wallet.isUnderWay(Money::Balance))
         return texts().processingPayment();
     if (wallet.isInDoubt(Money::Balance))
@@ -193,8 +193,9 @@ std::optional<QString> PaidRoad::failureTitle(const Failure& failure) const {
     return std::nullopt;
 }
 
-CardSheetRoad::CardSheetRoad(const CheckoutParameters& checkout, const CardForm& card, const Json& businessInfo)
-    : PaidRoad(checkout, {{Card}, card, businessInfo}), m_last4(card.last4()) {}
+CardSheetRoad::CardSheetRoad(const CheckoutParameters& checkout, std::shared_ptr<OrderCharges> wallet,
+    const CardForm& card, const Json& businessInfo)
+    : PaidRoad(checkout, std::move(wallet), {{Card}, card, businessInfo}), m_last4(card.last4()) {}
 
 Json CardSheetRoad::nextOrderRecord(const Receipt& receipt) {
     Json record = PaidRoad::nextOrderRecord(receipt);

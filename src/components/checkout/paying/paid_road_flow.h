@@ -13,8 +13,9 @@ public:
         Json businessInfo;
     };
 
-    /// Reads the card's fields now; what is typed later changes nothing.
-    PaidRoad(const CheckoutParameters& checkout, const Payment& payment);
+    /// Reads the card's fields now; what is typed later changes nothing. A payment from the wallet holds its money in
+    /// the buyer's record of it, as a top-up does.
+    PaidRoad(const CheckoutParameters& checkout, std::shared_ptr<OrderCharges> wallet, const Payment& payment);
 
     std::optional<PaymentSelection> selection() const override { return m_selection; }
     bool takesPayment() const override { return true; }
@@ -36,8 +37,7 @@ private:
     /// Also where the user's is blank.
     QString customerEmail() const;
 
-    /// The wallet's money is held there while it is paid from, as it is by a top-up.
-    std::shared_ptr<ChargesUnderWay> m_charges;
+    std::shared_ptr<OrderCharges> m_wallet;
     PaymentSelection m_selection;
     std::optional<QString> m_objection;
     Json m_paymentData;
@@ -48,7 +48,8 @@ private:
 /// A new card, paid from its own sheet. Its orders are marked as the parts of one.
 class CardSheetRoad final : public PaidRoad {
 public:
-    CardSheetRoad(const CheckoutParameters& checkout, const CardForm& card, const Json& businessInfo);
+    CardSheetRoad(const CheckoutParameters& checkout, std::shared_ptr<OrderCharges> wallet, const CardForm& card,
+        const Json& businessInfo);
 
     Json nextOrderRecord(const Receipt& receipt) override;
     Task<> showResult(std::shared_ptr<PurchasePresenter> presenter, Receipt receipt) override;

@@ -185,7 +185,8 @@ Task<> PaymentPage::processPayment() {
         co_return;
     }
     const PaidRoad::Payment payment{selection, m_parts.payment->card, m_parts.terms->businessInfo};
-    co_await m_parts.purchase->buy(std::make_shared<PaidRoad>(m_parts.purchase->parameters, payment),
+    co_await m_parts.purchase->buy(std::make_shared<PaidRoad>(m_parts.purchase->parameters, m_parts.purchase->wallet(),
+                                       payment),
         m_parts.presenter);
 }
 

@@ -2,53 +2,39 @@
 
 namespace {
 
-std::vector<std::shared_ptr<Purchase>>& purchases() {
-    static std::vector<std::shared_ptr<Purchase>> known;
-    return known;
-}
-
-/// Each sign-in brings another token.
-bool isSameBuyer(const CheckoutParameters& first, const CheckoutParameters& second) {
-    const auto agreeIn = [&](const char* key) {
-        const QString value = first.user[key].textOr();
-        return !value.isEmpty() && value == second.user[key].textOr();
-    };
-    return first.accessToken == second.accessToken || agreeIn("id") || agreeIn("email");
-}
-
-bool sharesLine(const CheckoutParameters& first, const CheckoutParameters& second) {
+bool sharesLine(const Json::Array& first, const Json::Array& second) {
     const auto keyOf = [](const Json& item) {
         return std::pair{parseProductId(item.first({"productId", "id"})), item["variantIdx"].toInteger().value_or(0)};
     };
-    return isSameBuyer(first, second)
-        && std::ranges::find_first_of(first.items, second.items, {}, keyOf, keyOf) != first.items.end();
+    return std::ranges::find_first_of(first, second, {}, keyOf, keyOf) != first.end();
 }
 
 } // namespace
 
 std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& checkout) {
-    for (const auto& earlier : purchases()) {
-        if (earlier->isUnderWay() && sharesLine(earlier->parameters, checkout)) {
+    Q_ASSERT(checkout.charges);
+    // Those of the account signed in now: another buyer's purchase of the same lines is not this buyer's.
+    ChargesUnderWay::Purchases& purchases = checkout.charges->purchases();
+    for (const auto& earlier : purchases) {
+        if (earlier->isUnderWay() && sharesLine(earlier->lines(), checkout.items)) {
             earlier->renewAccessToken(checkout.accessToken);
-            return earlier;
+            // Only the checkout puts purchases into the record.
+            return std::static_pointer_cast<Purchase>(earlier);
         }
     }
     bool isPaymentInDoubt = false;
-    for (const auto& earlier : purchases()) {
-        if (sharesLine(earlier->parameters, checkout)) {
+    for (const auto& earlier : purchases) {
+        if (sharesLine(earlier->lines(), checkout.items)) {
             isPaymentInDoubt |= earlier->isPaymentInDoubt();
             earlier->cancel();
         }
     }
-    std::erase_if(purchases(), [](const auto& earlier) {
+    std::erase_if(purchases, [](const auto& earlier) {
         return earlier.use_count() == 1 && !earlier->isUnderWay() && !earlier->isPaymentInDoubt();
     });
 
-    const auto purchase = purchases().emplace_back(std::make_shared<Purchase>(checkout, isPaymentInDoubt));
+    const auto purchase = std::make_shared<Purchase>(checkout, isPaymentInDoubt);
+    purchases.push_back(purchase);
     purchase->basket->load();
     return purchase;
-}
-
-void OpenPurchases::forget() {
-    purchases().clear();
 }

@@ -36,9 +36,17 @@ Task<> removePurchasedItemsFromCart(Json::Array items, QString accessToken) {
 Purchase::Purchase(CheckoutParameters checkout, bool isPaymentInDoubt)
     : parameters(std::move(checkout)),
       basket(std::make_shared<Basket>(parameters)),
+      m_record(parameters.charges),
+      m_wallet(parameters.charges->wallet()),
       m_isPaymentInDoubt(isPaymentInDoubt) {
-    if (!parameters.charges)
-        parameters.charges = std::make_shared<ChargesUnderWay>();
+    // The record holds the purchase for as long as it lasts.
+    parameters.charges.reset();
+}
+
+CheckoutParameters Purchase::checkout() const {
+    CheckoutParameters checkout = parameters;
+    checkout.charges = m_record.lock();
+    return checkout;
 }
 
 bool Purchase::isProcessing() const {
@@ -186,8 +194,8 @@ Task<> Purchase::placeOrders(Presenter presenter) {
         co_await m_road->conclude(basket->quote());
     } catch (const Failure& failure) {
         reportFailure(*presenter, failure, Interrupted);
-        if (isUnderWay() && !hasCheckout() && isBuyerSignedIn())
-            presenter->reopenCheckout(parameters);
+        if (isUnderWay() && !hasCheckout() && isBuyerSignedIn() && !m_record.expired())
+            presenter->reopenCheckout(checkout());
         co_return;
     }
     co_await finish(presenter);

@@ -5,7 +5,7 @@
 
 /// Takes a basket along one road to its orders. It pays at most once and creates no order twice: once a road has got
 /// as far as its orders, every later attempt, by whatever method, goes on with that road's missing ones.
-class Purchase : public Model {
+class Purchase : public PurchaseUnderWay {
 public:
     using Presenter = std::shared_ptr<PurchasePresenter>;
 
@@ -31,14 +31,15 @@ public:
         Purchase& m_purchase;
     };
 
+    /// The checkout's record of money in flight holds the purchase, and is held by it only weakly.
     Purchase(CheckoutParameters checkout, bool isPaymentInDoubt);
 
     Stage stage() const { return m_stage; }
     bool isOpen() const { return m_stage == Stage::Open; }
     bool isInterrupted() const { return m_stage == Stage::Interrupted; }
     bool isProcessing() const;
-    /// Whether a second checkout of the same goods could pay or order twice.
-    bool isUnderWay() const;
+    const Json::Array& lines() const override { return parameters.items; }
+    bool isUnderWay() const override;
     bool isPaidButIncomplete() const { return isInterrupted() && m_road->takesPayment(); }
     /// An order of the payment was sent and no plain answer came back, so the backend may hold it.
     bool isOrderInDoubt() const { return isInterrupted() && m_isOrderInDoubt && m_road->paymentReference(); }
@@ -47,7 +48,7 @@ public:
     /// The last look among the buyer's orders found one of the payment that it could not read, so it placed nothing.
     bool isOrderListUnreadable() const { return isOrderInDoubt() && m_isOrderListUnreadable; }
     /// A payment was sent and no verdict came back, so only the buyer can find out whether it was taken.
-    bool isPaymentInDoubt() const { return m_isPaymentInDoubt && isOpen(); }
+    bool isPaymentInDoubt() const override { return m_isPaymentInDoubt && isOpen(); }
     qsizetype createdCount() const { return m_createdOrderIds.size(); }
     /// That of the road which has started.
     std::optional<PaymentSelection> selection() const { return m_road ? m_road->selection() : std::nullopt; }
@@ -57,8 +58,11 @@ public:
     }
     /// The request for the owner's approval got no clear answer: the owner may have been asked.
     bool isApprovalRequestInDoubt() const { return lacksOnlyTheApprovalRequest() && m_road->isConclusionInDoubt(); }
-    /// What the buyer's wallet holds in flight, shared with every sheet of the wallet.
-    const std::shared_ptr<OrderCharges>& wallet() const { return parameters.charges->wallet(); }
+    /// What the buyer's wallet holds in flight, shared with every sheet of the wallet: that of the account whose
+    /// purchase this is.
+    const std::shared_ptr<OrderCharges>& wallet() const { return m_wallet; }
+    /// What a checkout of this purchase is opened with.
+    CheckoutParameters checkout() const;
 
     /// Whether a new road can start. When none can because the checkout has closed, the buyer is told.
     bool admitsRoad(PurchasePresenter& presenter) const;
@@ -67,9 +71,8 @@ public:
     Task<> buy(std::shared_ptr<Road> road, Presenter presenter);
     /// Sends the orders that an interrupted purchase lacks.
     Task<> resume(Presenter presenter);
-    void cancel();
-    /// The buyer has signed in again, and the earlier token may be void.
-    void renewAccessToken(const QString& accessToken);
+    void cancel() override;
+    void renewAccessToken(const QString& accessToken) override;
 
     /// A checkout shows this purchase for as long as it holds the subscription, and closes when it is called.
     [[nodiscard]] Subscription attachCheckout(Callback close);
@@ -77,6 +80,7 @@ public:
     /// A purchase runs on after a sign-out, when the screen and the held token may be those of another user.
     bool isBuyerSignedIn() const;
 
+    /// Those of the checkout, but for the record, which holds the purchase: checkout() gives them whole.
     CheckoutParameters parameters;
     const std::shared_ptr<Basket> basket;
 
@@ -92,6 +96,8 @@ private:
     void reportFailure(PurchasePresenter& presenter, const Failure& failure, Stage next);
     void closeCheckout();
 
+    const std::weak_ptr<ChargesUnderWay> m_record;
+    const std::shared_ptr<OrderCharges> m_wallet;
     Stage m_stage = Stage::Open;
     std::shared_ptr<Road> m_road;
     QStringList m_createdOrderIds;
