@@ -165,8 +165,8 @@ TEST_F(DriverSearchTest, ASplitGoesToTheOrdersAuctionFirstAndARefusalThereStopsT
     EXPECT_EQ(server.requests(selections).size(), 1u);
 }
 
-// A read of the order that began before a driver was asked lands after the request: the search neither offers a
-// driver again nor sends a second request, until a read that began after it shows the order.
+// A read of the order that began before a driver was asked lands after the request: the order is read afresh, so the
+// search neither offers a driver again nor sends a second request, in this sheet or in another of the order.
 TEST_F(DriverSearchTest, AReadThatBeganBeforeARequestEndedOffersNoDriverAgain) {
     constexpr char selections[] = "POST /api/orders/*/select-driver";
     const auto search = searches.forOrder(7);
@@ -178,23 +178,21 @@ TEST_F(DriverSearchTest, AReadThatBeganBeforeARequestEndedOffersNoDriverAgain) {
     ASSERT_EQ(server.requests(selections).size(), 1u);
     readOrderAsTheSheetDoes();
     EXPECT_EQ(session->order()["driver_id"], Json(602));
+    const size_t reads = server.requests("GET /api/orders/7").size();
     release();
     ASSERT_TRUE(await(std::move(older)));
-    EXPECT_TRUE(session->order()["driver_id"].isNull()) << "The order as the older read saw it";
-    EXPECT_TRUE(search->isRecordStale());
+    EXPECT_GT(server.requests("GET /api/orders/7").size(), reads) << "The older read is read again";
+    EXPECT_EQ(session->order()["driver_id"], Json(602)) << "and does not bring back the order as it was";
+    EXPECT_FALSE(search->isRecordStale());
     EXPECT_FALSE(search->mayOffer());
 
-    // Another sheet of the order, which the request did not lock, holds only that older record.
+    // Another sheet of the order, which the request did not lock, sees the driver too.
     DriverSearches elsewhere{session, std::make_shared<SplitFamily>(session, Json::Array{})};
     const auto unlocked = elsewhere.forOrder(7);
-    EXPECT_FALSE(unlocked->hasDirectRequest());
-    EXPECT_FALSE(unlocked->mayOffer()) << "The record of the order, not the sheet's lock, holds it";
+    EXPECT_TRUE(unlocked->hasDirectRequest());
+    EXPECT_FALSE(unlocked->mayOffer());
     await(unlocked->selectDriverDirectly(jan, std::nullopt));
     EXPECT_EQ(server.requests(selections).size(), 1u);
-
-    readOrderAsTheSheetDoes();
-    EXPECT_FALSE(search->isRecordStale());
-    EXPECT_TRUE(unlocked->hasDirectRequest()) << "A read that began after it shows the driver";
 }
 
 // A split or a selection without a finished answer may have been made: it is left in doubt in its own words, nothing
