@@ -371,12 +371,38 @@ TEST_F(SignInJourney, AGoogleSignInStartedHereTakesTheFirstLinkThatComesBackInTi
     tap("Cancel");
     EXPECT_EQ(signedInUser(), "demo");
 
+    advance(2s); // The browser has had its time to start.
     tap("Account");
     tap("Google Account");
+    ASSERT_EQ(platform.urlOpener.opened.size(), 3) << "Another Google sign-in is under way";
     signOut();
     platform.links.laterLinks.send(googleLink);
     settle();
     EXPECT_TRUE(sees("Sign in from a link?")) << "Signing out ends the wait";
+}
+
+TEST_F(SignInJourney, ASessionThatTheBackendRefusesEndsTheWaitForAGoogleLinkAsASignOutDoes) {
+    startAtForm();
+    tap("Continue with Google");
+    const QString page = await(Http::send({.url = platform.urlOpener.opened.value(0)})).text();
+    platform.links.laterLinks.send(QUrl{page.section('"', 1, 1)});
+    settle();
+    ASSERT_EQ(signedInUser(), "demo");
+    advance(2s); // The browser has had its time to start.
+    tap("Account");
+    tap("Google Account");
+    ASSERT_EQ(platform.urlOpener.opened.size(), 2) << "A second Google sign-in is under way";
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+    spawn(home().sessionFlow->loadRealData());
+    settle();
+    ASSERT_TRUE(sees("Session expired"));
+    ASSERT_TRUE(isSignedOutWithoutToken());
+
+    platform.links.laterLinks.send(linkWith(market.account("secure").token()));
+    settle();
+    EXPECT_TRUE(sees("Sign in from a link?")) << "The sign-in that awaited a link ended with its session";
+    tap("Cancel");
+    EXPECT_TRUE(isSignedOutWithoutToken());
 }
 
 TEST_F(SignInJourney, ASessionRefusedAtStartLeavesNothingOfItsAccountToTheNext) {
