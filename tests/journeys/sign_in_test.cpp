@@ -505,3 +505,19 @@ TEST_F(SignInJourney, ASignInThatThisComputerCannotKeepSaysItWillNotBeRemembered
         EXPECT_EQ(signedInUser(), each.isRemembered ? "demo" : "");
     }
 }
+
+TEST_F(SignInJourney, ALinkSignInThatIsToldItWillNotBeRememberedLeavesNoneOfItsTokensInTheKeyring) {
+    start();
+    platform.secureStore.isLocked = true;
+    const QString token = market.account("secure").token();
+    platform.links.laterLinks.send(QUrl{"tilvana://auth/callback?token=" + token + "&refresh_token=refresh-of-secure"});
+    settle();
+    tap("Sign In");
+    advance(31s);
+    ASSERT_TRUE(sees("will not be remembered on this computer"));
+    platform.secureStore.answerPrompt(true); // Too late to be told, so too late to keep it.
+    settle();
+    EXPECT_EQ(signedInUser(), "secure");
+    for (const QString& kept : platform.secureStore.values)
+        EXPECT_TRUE(kept != token && kept != "refresh-of-secure") << kept.left(20).toStdString();
+}
