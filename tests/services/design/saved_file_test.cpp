@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -87,4 +88,18 @@ TEST(SavedFile, ANewFileHasTheModesThatTheUsersUmaskGivesNewFiles) {
         }
     }
     ::umask(before);
+}
+
+TEST(SavedFile, AReadOnlyFolderGivesTheSystemsReasonOnEitherRoad) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "Modes do not bind the superuser";
+    for (const SavedFile::IfTaken ifTaken : {Replace, Fail}) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("Downloads/receipt.pdf");
+        SavedFile::write(folder.filePath("Downloads/earlier.pdf"), "%PDF earlier", Fail);
+        QFile::setPermissions(folder.filePath("Downloads"), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(reasonOf(path, "%PDF", ifTaken), "Permission denied");
+        QFile::setPermissions(folder.filePath("Downloads"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(filesIn(folder.filePath("Downloads")), QStringList{"earlier.pdf"});
+    }
 }
