@@ -371,12 +371,38 @@ TEST_F(SignInJourney, AGoogleSignInStartedHereTakesTheFirstLinkThatComesBackInTi
     tap("Cancel");
     EXPECT_EQ(signedInUser(), "demo");
 
+    advance(2s); // The browser has had its time to start.
     tap("Account");
     tap("Google Account");
+    ASSERT_EQ(platform.urlOpener.opened.size(), 3) << "Another Google sign-in is under way";
     signOut();
     platform.links.laterLinks.send(googleLink);
     settle();
     EXPECT_TRUE(sees("Sign in from a link?")) << "Signing out ends the wait";
+}
+
+TEST_F(SignInJourney, ASessionThatTheBackendRefusesEndsTheWaitForAGoogleLinkAsASignOutDoes) {
+    startAtForm();
+    tap("Continue with Google");
+    const QString page = await(Http::send({.url = platform.urlOpener.opened.value(0)})).text();
+    platform.links.laterLinks.send(QUrl{page.section('"', 1, 1)});
+    settle();
+    ASSERT_EQ(signedInUser(), "demo");
+    advance(2s); // The browser has had its time to start.
+    tap("Account");
+    tap("Google Account");
+    ASSERT_EQ(platform.urlOpener.opened.size(), 2) << "A second Google sign-in is under way";
+    server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+    spawn(home().sessionFlow->loadRealData());
+    settle();
+    ASSERT_TRUE(sees("Session expired"));
+    ASSERT_TRUE(isSignedOutWithoutToken());
+
+    platform.links.laterLinks.send(linkWith(market.account("secure").token()));
+    settle();
+    EXPECT_TRUE(sees("Sign in from a link?")) << "The sign-in that awaited a link ended with its session";
+    tap("Cancel");
+    EXPECT_TRUE(isSignedOutWithoutToken());
 }
 
 TEST_F(SignInJourney, ASessionRefusedAtStartLeavesNothingOfItsAccountToTheNext) {
@@ -478,4 +504,20 @@ TEST_F(SignInJourney, ASignInThatThisComputerCannotKeepSaysItWillNotBeRemembered
         start();
         EXPECT_EQ(signedInUser(), each.isRemembered ? "demo" : "");
     }
+}
+
+TEST_F(SignInJourney, ALinkSignInThatIsToldItWillNotBeRememberedLeavesNoneOfItsTokensInTheKeyring) {
+    start();
+    platform.secureStore.isLocked = true;
+    const QString token = market.account("secure").token();
+    platform.links.laterLinks.send(QUrl{"tilvana://auth/callback?token=" + token + "&refresh_token=refresh-of-secure"});
+    settle();
+    tap("Sign In");
+    advance(31s);
+    ASSERT_TRUE(sees("will not be remembered on this computer"));
+    platform.secureStore.answerPrompt(true); // Too late to be told, so too late to keep it.
+    settle();
+    EXPECT_EQ(signedInUser(), "secure");
+    for (const QString& kept : platform.secureStore.values)
+        EXPECT_TRUE(kept != token && kept != "refresh-of-secure") << kept.left(20).toStdString();
 }

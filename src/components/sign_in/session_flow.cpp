@@ -212,6 +212,7 @@ Task<> SessionFlow::loadUserData() {
 /// As a sign-out ends it, so that whoever signs in next finds nothing of the account; the name typed into the form
 /// stays for this run, for the user to sign in again.
 Task<> SessionFlow::endRefusedSession() {
+    m_googleLinkAwaitedUntil.reset(); // A Google sign-in started in that session does not outlive it.
     const bool isRemoved = co_await clearStoredCredentials();
     m_session->reset();
     const QString expired = texts().sessionExpired();

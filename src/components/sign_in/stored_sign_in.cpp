@@ -79,6 +79,7 @@ Task<> removeTokens() {
     setFlags(false, false);
     for (const char* key : tokenKeys)
         co_await DeviceStorage::remove(key);
+    co_await DeviceStorage::remove("refresh_token"); // Written with them by a link's sign-in.
 }
 
 Task<> removeUserPreferences() {

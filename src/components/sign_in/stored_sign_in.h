@@ -32,7 +32,7 @@ bool wasSocialSignIn();
 Task<> saveSecondFactor(bool isEnabled, std::optional<QString> code);
 Task<std::optional<QString>> secondFactorCode();
 
-/// For a token that the backend has rejected.
+/// For a sign-in that is not to be remembered: its tokens, the refresh token too, leave the keyring.
 Task<> forgetToken();
 /// Also removes what the preferences hold of the user's conversations and orders. False when something of the sign-in
 /// is left in the keyring, to be removed once it can be reached.

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -34,6 +35,21 @@ void writeWhole(QFileDevice& file, const QByteArray& bytes) {
         throw failure(QString::fromLocal8Bit(std::strerror(errno)));
 }
 
+/// Read where the system tells it, since setting it to learn it would change it meanwhile for the other threads.
+mode_t userUmask() {
+    QFile status{"/proc/self/status"};
+    if (status.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool isNumber = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&isNumber, 8);
+            return isNumber ? mode_t(mask & 0777) : mode_t{022};
+        }
+    }
+    return 022;
+}
+
 void replace(const QString& path, const QByteArray& bytes) {
     QSaveFile file{path};
     if (!file.open(QIODevice::WriteOnly))
@@ -50,8 +66,10 @@ void addNew(const QString& path, const QByteArray& bytes) {
     if (!file.open())
         throw failure(file.errorString());
     writeWhole(file, bytes);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-        | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // A temporary file is the owner's only; the saved one gets what the user's umask gives new files, as the other
+    // road's does. A private chat's file stays private for a user whose umask says so.
+    if (::fchmod(file.handle(), 0666 & ~userUmask()) != 0)
+        throw failure(QString::fromLocal8Bit(std::strerror(errno)));
     // Unlike a copy, the rename never replaces a file that took the name meanwhile.
     if (!file.rename(path))
         throw failure(file.errorString());

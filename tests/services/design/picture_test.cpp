@@ -203,12 +203,19 @@ TEST_F(PictureTest, ADamagedIndexIsSetAsideAndMadeAnew) {
         ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(4096));
         file.write(QByteArray{4096, '\xff'});
     };
+    // As a full disk or a kill leaves it, with or without its header whole.
+    const auto cutTo = [](qint64 size) {
+        return [size](const QString& index) { ASSERT_TRUE(QFile::resize(index, size)); };
+    };
     const struct {
         const char* what;
         std::function<void(const QString&)> damage;
         bool isDuringTheRun;
     } cases[] = {
         {"no database at start", noDatabase, false},
+        {"an index cut after its first page", cutTo(4096), false},
+        {"an index cut inside its header", cutTo(60), false},
+        {"an index cut after its first page during the run", cutTo(4096), true},
         {"a torn table at start", tornTable, false},
         {"no database during the run", noDatabase, true},
     };

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -68,4 +71,35 @@ TEST(SavedFile, ItsFolderIsMadeUnlessAFileStandsInTheWay) {
     SavedFile::write(home.filePath("Documents"), "not a folder", Fail);
     EXPECT_EQ(reasonOf(home.filePath("Documents/Invoice.pdf"), "%PDF", Replace), "Not a directory");
     EXPECT_EQ(filesIn(home.path()), QStringList{"Documents"});
+}
+
+TEST(SavedFile, ANewFileHasTheModesThatTheUsersUmaskGivesNewFiles) {
+    const mode_t before = ::umask(0);
+    for (const mode_t mask : {mode_t{077}, mode_t{022}, mode_t{002}}) {
+        ::umask(mask);
+        const QTemporaryDir folder;
+        for (const SavedFile::IfTaken ifTaken : {Replace, Fail}) {
+            const QString path = folder.filePath(ifTaken == Replace ? "Invoice.pdf" : "chat.pdf");
+            SavedFile::write(path, "%PDF", ifTaken);
+            struct stat made{};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &made), 0);
+            EXPECT_EQ(made.st_mode & 0777, 0666 & ~mask)
+                << QFileInfo{path}.fileName().toStdString() << " under " << std::oct << mask;
+        }
+    }
+    ::umask(before);
+}
+
+TEST(SavedFile, AReadOnlyFolderGivesTheSystemsReasonOnEitherRoad) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "Modes do not bind the superuser";
+    for (const SavedFile::IfTaken ifTaken : {Replace, Fail}) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("Downloads/receipt.pdf");
+        SavedFile::write(folder.filePath("Downloads/earlier.pdf"), "%PDF earlier", Fail);
+        QFile::setPermissions(folder.filePath("Downloads"), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_EQ(reasonOf(path, "%PDF", ifTaken), "Permission denied");
+        QFile::setPermissions(folder.filePath("Downloads"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(filesIn(folder.filePath("Downloads")), QStringList{"earlier.pdf"});
+    }
 }
