@@ -1,8 +1,7 @@
 // Every charge that the order sheet makes, as a bank would have it: one at a time for each order's money, whichever
 // sheet or member shows the order, and none sent again while it may have gone through.
-#include "journeys/sign_in_journey.h"
+#include "journeys/order_money_journey.h"
 #include "sandbox/order_seed.h"
-#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
 #include "toolkit/http.h"
 
@@ -43,23 +42,13 @@ struct Road {
     bool readsAfterRefusal = false;
 };
 
-class ChargesJourney : public Journey {
+class ChargesJourney : public OrderMoneyJourney {
 protected:
     void SetUp() override {
         startSignedIn();
         tap("Orders", 0);
         for (const qint64 id : {SeededOrder::splitFirst, SeededOrder::directSearch})
             m_seeded[id] = order(id);
-    }
-
-    Json& order(qint64 id) {
-        for (Json::Array* orders : {&market.buyer().pastOrders, &market.buyer().orders}) {
-            for (Json& order : *orders) {
-                if (order["id"] == id)
-                    return order;
-            }
-        }
-        throw std::out_of_range("No such order");
     }
 
     /// Back to the orders list, with the order as it was seeded and no transport of its own.
@@ -73,59 +62,9 @@ protected:
         market.buyer().paymentDefaults.set("default_payment_shipping", "card");
     }
 
-    /// As the buyer does: the order comes first in the list, which is loaded again.
-    void openFromList(qint64 id) {
-        order(id).set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
-        advance(10s); // The list may load again.
-        tap("Refresh", 0);
-        tap("View Details", 0);
-    }
-
-    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
-    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
-    static int tabCount() { return static_cast<int>(stack().entries().size()); }
-    /// Closes what opened above the first `tabs` tabs.
-    void closeTabsAbove(int tabs) {
-        while (tabCount() > tabs) {
-            stack().close(*stack().entries().back().sheet);
-            settle();
-        }
-    }
-
-    /// Opens what `open` taps, reads `button` there, and closes again what it opened.
-    bool offersIn(const std::function<void()>& open, const QString& button) {
-        const int tabs = tabCount();
-        const int front = stack().selectedIndex();
-        open();
-        const bool isOffered = tabCount() > tabs && sees(button) && isEnabled(button);
-        closeTabsAbove(tabs);
-        stack().select(front);
-        settle();
-        return isOffered;
-    }
-
-    /// The direct search for a driver, which a locked transport does not offer.
-    void showDriverSearch() {
-        if (!sees("Required wagon") && isEnabled("Find Driver"))
-            tap("Find Driver", 0);
-    }
-
     /// Scrolls the notice of a charge in doubt into view, and with it its button, which asks to have the order read
     /// again.
-    QWidget& showNotice() {
-        QWidget& notice = find(noAnswer);
-        scrollIntoView(notice);
-        settle();
-        const int noticeTop = notice.mapTo(&window(), QPoint{}).y();
-        for (QWidget* button : findAll("Refresh")) {
-            if (button->mapTo(&window(), QPoint{}).y() > noticeTop) {
-                scrollIntoView(*button);
-                settle();
-                return *button;
-            }
-        }
-        throw std::out_of_range("No Refresh under the notice");
-    }
+    QWidget& showNotice() { return refreshOfNotice(noAnswer); }
 
     /// The button beside "Processing" that reads the order again, which the driver search waits for.
     QWidget& processingRefresh() {
@@ -311,7 +250,6 @@ protected:
 
 private:
     std::map<qint64, Json> m_seeded;
-    int m_openings = 0;
 };
 
 } // namespace
@@ -592,13 +530,6 @@ protected:
         advance(10s); // The list may load again.
         tap("Refresh", 0);
         tap("View Details", 0);
-    }
-
-    void signInAs(const sandbox::Credentials& account) {
-        tap("Profile", 0);
-        signIn(account.username, account.password);
-        ASSERT_EQ(signedInUser(), account.username);
-        advance(4s); // The banner that greets the user covers the top of the window.
     }
 };
 

@@ -1,9 +1,8 @@
 // The requests that give an order a driver, split it or cancel it, against every kind of answer and every way a buyer
 // can get ahead of one: the backend hears of each once, and the buyer is told what became of it, in its own words, or
 // that it may have been done, until the order, read again, tells.
-#include "journeys/sign_in_journey.h"
+#include "journeys/order_money_journey.h"
 #include "sandbox/order_seed.h"
-#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
 #include "toolkit/http.h"
 
@@ -65,7 +64,7 @@ const Fault faults[] = {
     {"late reply", {.delivery = Script::Delivery::Held}, Told::InDoubt, true, true},
 };
 
-class MoneyDriversJourney : public SignInJourney {
+class MoneyDriversJourney : public OrderMoneyJourney {
 protected:
     void SetUp() override {
         startSignedIn();
@@ -73,17 +72,7 @@ protected:
         m_seeded = order();
     }
 
-    Json& order(qint64 id = grain) { return orderOf(market.buyer(), id); }
-
-    static Json& orderOf(sandbox::Account& account, qint64 id) {
-        for (Json::Array* orders : {&account.pastOrders, &account.orders}) {
-            for (Json& each : *orders) {
-                if (each["id"] == id)
-                    return each;
-            }
-        }
-        throw std::out_of_range("No such order");
-    }
+    Json& order(qint64 id = grain) { return OrderMoneyJourney::order(id); }
 
     /// The grain order as seeded, confirmed, without transport and without what earlier splits left.
     void reset() {
@@ -95,56 +84,11 @@ protected:
         server.clearRequests();
     }
 
-    /// As the buyer does: the order comes first in the list, which is loaded again.
-    void openFromList() {
-        order().set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
-        advance(10s); // The list may load again.
-        tap("Refresh", 0);
-        tap("View Details", 0);
-    }
+    void openFromList() { OrderMoneyJourney::openFromList(grain); }
 
-    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
     int remainders() {
         return static_cast<int>(std::ranges::count_if(market.buyer().orders,
             [](const Json& each) { return each["parent_order_id"] == Json(grain); }));
-    }
-    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
-    static int tabCount() { return static_cast<int>(stack().entries().size()); }
-
-    /// Opens what `open` taps, reads `button` there, and closes again what it opened.
-    bool offersIn(const std::function<void()>& open, const QString& button) {
-        const int tabs = tabCount();
-        const int front = stack().selectedIndex();
-        open();
-        const bool isOffered = tabCount() > tabs && sees(button) && isEnabled(button);
-        while (tabCount() > tabs) {
-            stack().close(*stack().entries().back().sheet);
-            settle();
-        }
-        stack().select(front);
-        settle();
-        return isOffered;
-    }
-
-    void showDriverSearch() {
-        if (!sees("Required wagon") && sees("Find Driver") && isEnabled("Find Driver"))
-            tap("Find Driver", 0);
-    }
-
-    /// The Refresh button of the notice that tells of a request in doubt.
-    QWidget& noticeButton(const QString& text) {
-        QWidget& notice = find(text);
-        scrollIntoView(notice);
-        settle();
-        const int noticeTop = notice.mapTo(&window(), QPoint{}).y();
-        for (QWidget* button : findAll("Refresh")) {
-            if (button->mapTo(&window(), QPoint{}).y() > noticeTop) {
-                scrollIntoView(*button);
-                settle();
-                return *button;
-            }
-        }
-        throw std::out_of_range("No Refresh under the notice");
     }
 
     Road directRequest() {
@@ -265,7 +209,6 @@ protected:
 
 private:
     Json m_seeded;
-    int m_openings = 0;
 };
 
 } // namespace
@@ -309,7 +252,7 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
                 EXPECT_TRUE(sees(road.doubtText)) << "A notice where the button stood";
                 EXPECT_FALSE(road.isOffered());
                 if (fault.script.delivery == Script::Delivery::Dropped) {
-                    noticeButton(road.doubtText); // Scrolls the whole notice into view.
+                    refreshOfNotice(road.doubtText); // Scrolls the whole notice into view.
                     screenshot(QString(road.name).replace(' ', '-') + "-in-doubt");
                 }
                 ASSERT_GE(count(read), 1) << "The order is read again";
@@ -317,7 +260,7 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
                 EXPECT_TRUE(sees(road.doubtText)) << "A read that failed decides nothing";
                 EXPECT_FALSE(road.isOffered());
                 const int reads = count(read);
-                tap(noticeButton(road.doubtText));
+                tap(refreshOfNotice(road.doubtText));
                 EXPECT_GT(count(read), reads) << "The notice reads the order again";
                 EXPECT_FALSE(sees(road.doubtText)) << "The read tells";
                 EXPECT_EQ(road.wasDone(), fault.isDone);

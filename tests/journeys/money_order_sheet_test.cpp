@@ -3,9 +3,8 @@
 // clear no as refused; all else is told as doubt where the button stood, until the order, read after the request
 // ended, shows what became of it.
 #include "components/money/request_answer.h"
-#include "journeys/sign_in_journey.h"
+#include "journeys/order_money_journey.h"
 #include "sandbox/order_seed.h"
-#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
 #include "toolkit/http.h"
 
@@ -69,7 +68,7 @@ const Fault faults[] = {
     {"late, past the deadline", {.delivery = Delivery::Held}, Outcome::InDoubt, true},
 };
 
-class OrderSheetMoney : public SignInJourney {
+class OrderSheetMoney : public OrderMoneyJourney {
 protected:
     void SetUp() override {
         startSignedIn();
@@ -78,17 +77,6 @@ protected:
     }
 
     static constexpr qint64 id = SeededOrder::splitFirst;
-
-    Json& order(qint64 orderId, const QString& username = sandbox::demoBuyer.username) {
-        sandbox::Account& account = market.account(username);
-        for (Json::Array* orders : {&account.pastOrders, &account.orders}) {
-            for (Json& order : *orders) {
-                if (order["id"] == orderId)
-                    return order;
-            }
-        }
-        throw std::out_of_range("No such order");
-    }
 
     /// The orders list, the order as it was seeded, and no transport of its own.
     void reset() {
@@ -102,32 +90,7 @@ protected:
         market.buyer().paymentDefaults.set("default_payment_shipping", "card");
     }
 
-    /// As the buyer does: the order comes first in the list, which is loaded again.
-    void openFromList() {
-        order(id).set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
-        advance(10s); // The list may load again.
-        tap("Refresh", 0);
-        tap("View Details", 0);
-    }
-
-    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
-    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
-    static int tabCount() { return static_cast<int>(stack().entries().size()); }
-    void closeTabsAbove(int tabs) {
-        while (tabCount() > tabs) {
-            stack().close(*stack().entries().back().sheet);
-            settle();
-        }
-    }
-
-    /// Opens what `open` taps, reads `button` there, and closes again what it opened.
-    bool offersIn(const std::function<void()>& open, const QString& button) {
-        const int tabs = tabCount();
-        open();
-        const bool isOffered = tabCount() > tabs && sees(button) && isEnabled(button);
-        closeTabsAbove(tabs);
-        return isOffered;
-    }
+    void openFromList() { OrderMoneyJourney::openFromList(id); }
 
     void tapOrDoubleTap(const QString& name, bool twice) {
         if (twice)
@@ -224,15 +187,7 @@ protected:
             openFromList();
     }
 
-    void signInAs(const sandbox::Credentials& account) {
-        tap("Profile", 0);
-        signIn(account.username, account.password);
-        ASSERT_EQ(signedInUser(), account.username);
-        advance(4s); // The banner that greets the user covers the top of the window.
-    }
-
     Json m_seeded;
-    int m_openings = 0;
 };
 
 } // namespace

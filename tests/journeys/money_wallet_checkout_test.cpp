@@ -32,13 +32,6 @@ protected:
         advance(1s);
     }
 
-    void signInAs(const sandbox::Credentials& account) {
-        tap("Profile", 0);
-        signIn(account.username, account.password);
-        ASSERT_EQ(signedInUser(), account.username);
-        advance(4s);
-    }
-
     size_t count(const char* pattern) const { return server.requests(pattern).size(); }
 };
 

@@ -16,6 +16,14 @@ protected:
         tap("Sign In");
     }
 
+    /// Signs in from the profile tab, as one of the sandbox's accounts, and waits out the greeting.
+    void signInAs(const sandbox::Credentials& account) {
+        tap("Profile", 0);
+        signIn(account.username, account.password);
+        ASSERT_EQ(signedInUser(), account.username);
+        advance(4s); // The banner that greets the user covers the top of the window.
+    }
+
     void signOut() {
         spawn(home().sessionFlow->logout());
         settle();

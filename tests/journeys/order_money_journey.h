@@ -1,0 +1,80 @@
+#pragma once
+
+#include "journeys/sign_in_journey.h"
+#include "services/design/desktop_sheet_navigator.h"
+
+#include <QDateTime>
+
+/// What the journeys of an order's money share: the order as the backend holds it, the order sheet opened as the buyer
+/// opens it, and the sheets that it opens in turn.
+class OrderMoneyJourney : public SignInJourney {
+protected:
+    static Json& orderOf(sandbox::Account& account, qint64 id) {
+        for (Json::Array* orders : {&account.pastOrders, &account.orders}) {
+            for (Json& order : *orders) {
+                if (order["id"] == id)
+                    return order;
+            }
+        }
+        throw std::out_of_range("No such order");
+    }
+    Json& order(qint64 id) { return orderOf(market.buyer(), id); }
+
+    /// As the buyer does: the order comes first in the list, which is loaded again.
+    void openFromList(qint64 id) {
+        order(id).set("order_date", QDateTime::currentDateTime().addSecs(++m_openings * 60).toString(Qt::ISODate));
+        advance(10s); // The list may load again.
+        tap("Refresh", 0);
+        tap("View Details", 0);
+    }
+
+    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+
+    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
+    static int tabCount() { return static_cast<int>(stack().entries().size()); }
+    /// Closes what opened above the first `tabs` tabs.
+    void closeTabsAbove(int tabs) {
+        while (tabCount() > tabs) {
+            stack().close(*stack().entries().back().sheet);
+            settle();
+        }
+    }
+
+    /// Opens what `open` taps, reads `button` there, and closes again what it opened, back to the tab in front.
+    bool offersIn(const std::function<void()>& open, const QString& button) {
+        const int tabs = tabCount();
+        const int front = stack().selectedIndex();
+        open();
+        const bool isOffered = tabCount() > tabs && sees(button) && isEnabled(button);
+        closeTabsAbove(tabs);
+        stack().select(front);
+        settle();
+        return isOffered;
+    }
+
+    /// The direct search for a driver, which a locked transport does not offer.
+    void showDriverSearch() {
+        if (!sees("Required wagon") && sees("Find Driver") && isEnabled("Find Driver"))
+            tap("Find Driver", 0);
+    }
+
+    /// The Refresh button of the notice that says `text`, which asks to have the order read again, scrolled into
+    /// view with it.
+    QWidget& refreshOfNotice(const QString& text) {
+        QWidget& notice = find(text);
+        scrollIntoView(notice);
+        settle();
+        const int noticeTop = notice.mapTo(&window(), QPoint{}).y();
+        for (QWidget* button : findAll("Refresh")) {
+            if (button->mapTo(&window(), QPoint{}).y() > noticeTop) {
+                scrollIntoView(*button);
+                settle();
+                return *button;
+            }
+        }
+        throw std::out_of_range("No Refresh under the notice");
+    }
+
+private:
+    int m_openings = 0;
+};
