@@ -84,20 +84,22 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
     if (answer.isInDoubt()) {
         // Splitting again could leave two new orders and cut the driver's part twice: the acceptance ends here, and
         // only the order, read again, tells whether it was split.
-        m_auction->orderCharges()->leaveInDoubt(Money::Shipping, OrderCharges::Record::Order, RequestKind::Split);
+        leaveChargeInDoubt(*m_claim, OrderCharges::Record::Order, where(), RequestKind::Split);
+        co_return false;
+    }
+    if (!answer.isDone()) {
         if (isShown())
-            TopNotification::show(where(), doubtWordsOf(RequestKind::Split).title, NotificationType::Warning);
+            tellRefused(*m_claim, where(),
+                answer.reply.isObject()
+                    ? answer.reply.first({"message", "error"}).textOr("Split failed. Driver was not confirmed.")
+                    : QString("Split request failed. Driver was not confirmed."));
+        // A refusal that came after the split was made is no proof that it was not: the bid is offered again once the
+        // order, read afresh, shows what is left of it, so that a second acceptance splits it no second time.
+        m_claim->charges()->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
         co_return false;
     }
     if (!isShown())
         co_return false;
-    if (!answer.isDone()) {
-        const QString fallback = "Split failed. Driver was not confirmed.";
-        TopNotification::error(where(),
-            answer.reply.isObject() ? answer.reply.first({"message", "error"}).textOr(fallback)
-                                    : answer.reasonOr(fallback));
-        co_return false;
-    }
     // The split stands whatever becomes of the acceptance: a second attempt must see what is left of the order.
     co_await m_auction->session().refresh();
     co_return isShown();
