@@ -509,6 +509,9 @@ TEST_F(OrderSheetMoney, TermsWithoutAFinishedAnswerAreToldAsTermsAndTheOrderDeci
         if (!isReadLost) {
             EXPECT_TRUE(sees(termsDoubt));
             ASSERT_TRUE(isEnabled("Submit & Continue")) << "The order does not have them: the sheet stays";
+            advance(4s); // The banner goes.
+            EXPECT_TRUE(sees(termsNotice)) << "The notice stays beside the button until the buyer asks again";
+            screenshot("money-terms-not-granted-yet");
             tap("Submit & Continue");
             EXPECT_EQ(count(payShipping), 2);
             EXPECT_EQ(market.acceptedBids[id], 1);

@@ -157,9 +157,14 @@ Task<> BidAcceptance::payAndAccept() {
     case ShippingPaymentChoice::Net60:
         // The terms sheet stays open while the acceptance runs, so that a refusal can be tried again from it.
         const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
-        co_return co_await showShippingTerms(m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
+        co_return co_await showShippingTerms(
+            m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
             [self = std::static_pointer_cast<BidAcceptance>(shared_from_this()), terms] {
                 return self->acceptOnTerms(terms);
+            },
+            [weak = std::weak_ptr(std::static_pointer_cast<BidAcceptance>(shared_from_this()))] {
+                const auto self = weak.lock();
+                return self && self->m_isTermsDoubtTold;
             });
     }
     co_await acceptPaid();
@@ -185,6 +190,8 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
         co_return Result::Refused;
     const Context banners = where();
     const QString paymentType = terms.paymentType();
+    // The buyer asks again: what was told of the last request has been heard.
+    m_isTermsDoubtTold = false;
     if (m_wereTermsRefused && co_await isDeferredWhenReadAgain()) {
         m_isOnTerms = true;
         co_return isShown() ? Result::Accepted : Result::Refused;
@@ -226,7 +233,10 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
         if (m_claim->isOfSignedInAccount()) {
             const DoubtWords words = doubtWordsOf(RequestKind::Terms);
             TopNotification::show(banners, words.text, NotificationType::Warning, words.title);
+            m_isTermsDoubtTold = true;
         }
+        // They may still be granted: asking again reads the order first.
+        m_wereTermsRefused = true;
         co_return Result::Refused;
     }
     // Nothing tells yet, and asking again could grant them twice: the order sheet tells of it until the order, read
