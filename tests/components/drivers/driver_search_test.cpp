@@ -180,15 +180,16 @@ TEST_F(DriverSearchTest, AReadThatBeganBeforeARequestEndedOffersNoDriverAgain) {
     EXPECT_EQ(session->order()["driver_id"], Json(602));
     release();
     ASSERT_TRUE(await(std::move(older)));
-    EXPECT_TRUE(session->order()["driver_id"].isNull()) << "The order as the older read saw it";
-    EXPECT_TRUE(search->isRecordStale());
+    // The read that began before the request is not taken: the order is read afresh, and that read shows the driver.
+    EXPECT_EQ(session->order()["driver_id"], Json(602)) << "Not the order as the older read saw it";
+    EXPECT_FALSE(search->isRecordStale());
     EXPECT_FALSE(search->mayOffer());
 
-    // Another sheet of the order, which the request did not lock, holds only that older record.
+    // Another sheet of the order, which the request did not lock, learns of the driver from the order.
     DriverSearches elsewhere{session, std::make_shared<SplitFamily>(session, Json::Array{})};
     const auto unlocked = elsewhere.forOrder(7);
-    EXPECT_FALSE(unlocked->hasDirectRequest());
-    EXPECT_FALSE(unlocked->mayOffer()) << "The record of the order, not the sheet's lock, holds it";
+    EXPECT_TRUE(unlocked->hasDirectRequest()) << "The record of the order, not the sheet's lock, holds it";
+    EXPECT_FALSE(unlocked->mayOffer());
     await(unlocked->selectDriverDirectly(jan, std::nullopt));
     EXPECT_EQ(server.requests(selections).size(), 1u);
 
