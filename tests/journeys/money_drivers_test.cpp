@@ -35,6 +35,8 @@ struct Road {
     bool isOfferedWhenDone = false;
     /// The road is reached only once the sheet has read the order and its transport.
     bool needsTheSheetsRead = true;
+    /// Once a read shows it not done, its notice stays beside the button offered again until the buyer acts.
+    bool keepsTheNotice = false;
 };
 
 enum class Told { Done, Refused, InDoubt };
@@ -202,6 +204,7 @@ protected:
             .doubtTitle = "The order may have been cancelled",
             .doubtText = "No clear answer came back. Refresh the order to see whether it was cancelled.",
             .needsTheSheetsRead = false,
+            .keepsTheNotice = true,
         };
     }
 
@@ -262,7 +265,10 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
                 const int reads = count(read);
                 tap(refreshOfNotice(road.doubtText));
                 EXPECT_GT(count(read), reads) << "The notice reads the order again";
-                EXPECT_FALSE(sees(road.doubtText)) << "The read tells";
+                if (road.keepsTheNotice && !fault.isDone)
+                    EXPECT_TRUE(sees(road.doubtText)) << "Beside the button offered again, until the buyer acts";
+                else
+                    EXPECT_FALSE(sees(road.doubtText)) << "The read tells";
                 EXPECT_EQ(road.wasDone(), fault.isDone);
                 if (!fault.isDone || road.isOfferedWhenDone)
                     EXPECT_TRUE(road.isOffered()) << "Offered again as the order, read again, allows";

@@ -383,6 +383,34 @@ TEST_F(OrderSheetMoney, TheListShowsWhatAnAcceptanceDid) {
     EXPECT_EQ(market.acceptedBids[id], 1);
 }
 
+// An acceptance that got no finished answer, or a refusal, after the backend accepted the bid: the order, read again,
+// shows it accepted, and so does the list.
+TEST_F(OrderSheetMoney, TheListShowsWhatAReadShowedAnAcceptanceDid) {
+    const Road road = acceptance();
+    for (const Fault& fault : faults) {
+        if (!fault.isCharged || fault.outcome == Outcome::Done)
+            continue;
+        SCOPED_TRACE(fault.name);
+        reset();
+        road.prepare(id);
+        openFromList();
+        const auto confirmed = findAll("CONFIRMED").size();
+        ASSERT_GE(confirmed, 1u);
+        server.script(road.request, fault.script);
+        road.start(false);
+        if (fault.script.delivery == Delivery::Held)
+            advance(road.deadline);
+        release();
+        ASSERT_EQ(market.acceptedBids[id], 1);
+        settle(); // The sheet reads the order again, and it tells.
+        ASSERT_FALSE(sees(paymentNotice));
+        OrvantaBottomSheet::closeAll();
+        settle();
+        EXPECT_EQ(findAll("CONFIRMED").size(), confirmed - 1) << "The card no longer says what it said before";
+        EXPECT_TRUE(sees("ACCEPTED"));
+    }
+}
+
 // Terms for the shipping, asked for at an acceptance: an answer that is not the finished one is told in the words of
 // terms, never as a failed payment. The order, read at once, tells whether they were granted: granted, the acceptance
 // follows; not granted, the sheet stays for another try; when the order cannot be read either, the sheet goes and the
@@ -436,6 +464,9 @@ TEST_F(OrderSheetMoney, TermsWithoutAFinishedAnswerAreToldAsTermsAndTheOrderDeci
         if (!isReadLost) {
             EXPECT_TRUE(sees(termsDoubt));
             ASSERT_TRUE(isEnabled("Submit & Continue")) << "The order does not have them: the sheet stays";
+            advance(4s); // The banner goes.
+            EXPECT_TRUE(sees(termsNotice)) << "The notice stays beside the button until the buyer asks again";
+            screenshot("money-terms-not-granted-yet");
             tap("Submit & Continue");
             EXPECT_EQ(count(payShipping), 2);
             EXPECT_EQ(market.acceptedBids[id], 1);

@@ -644,6 +644,31 @@ TEST_F(TransportJourney, WhatWasOpenedForAnOrderClosesWithItsSheet) {
     EXPECT_TRUE(server.requests(payShipping).empty());
 }
 
+// The backend splits the order at an acceptance and then says no. The buyer accepts the driver again in the same sheet:
+// the order, read afresh first, has been split, so it is not split a second time.
+TEST_F(TransportJourney, ASplitRefusedAfterItWasMadeIsNotMadeAgain) {
+    constexpr char splitOrder[] = "POST /api/auctions/*/split-order";
+    order(SeededOrder::transportNew).set("total_quantity", 30);
+    openOrder(SeededOrder::transportNew);
+    startAuctionWithABid();
+    tap("View 1 Driver");
+    server.script(splitOrder, {.reply = Reply::refusal(409, "Not splittable now"), .runsRoute = true});
+    tap("Accept Driver");
+    ASSERT_TRUE(sees("Split & Release Remainder"));
+    tap("Split & Release Remainder");
+    EXPECT_TRUE(sees("Not splittable now"));
+    if (!sees("Accept Driver"))
+        tap("View 1 Driver");
+    tap("Accept Driver");
+    if (sees("Split & Release Remainder"))
+        tap("Split & Release Remainder");
+    EXPECT_EQ(server.requests(splitOrder).size(), 1u);
+    const auto remainders = std::ranges::count_if(market.buyer().orders,
+        [](const Json& each) { return each["parent_order_id"] == Json(SeededOrder::transportNew); });
+    EXPECT_EQ(remainders, 1) << "One order for what does not fit";
+    EXPECT_EQ(order(SeededOrder::transportNew)["total_quantity"], Json(24.0)) << "The driver's part, cut once";
+}
+
 // A shipping that is being charged, or is settled, charges nothing more: its button waits meanwhile.
 TEST_F(TransportJourney, AShippingBeingChargedOrSettledChargesNothingMore) {
     market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");

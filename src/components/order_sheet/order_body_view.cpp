@@ -54,13 +54,18 @@ View cancelButton(OrderActions& actions) {
     const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
     if (charges->isInDoubt(Money::Standing))
         return chargeInDoubtNotice(charges, RequestKind::Cancellation);
-    return OrvantaButton{{
+    const View button = OrvantaButton{{
         .label = texts().cancelOrder(),
         .onPressed = actions.action(&OrderActions::closeOrder),
         .isLoading = actions.isClosingOrder() || charges->isUnderWay(Money::Standing),
         .isDestructive = true,
         .width = fill,
     }};
+    // The order, read again, is still open: a cancellation accepted for processing may yet be made, which the notice
+    // beside the button says until the buyer acts.
+    if (!charges->doubtOf(Money::Standing))
+        return button;
+    return Column{{.spacing = 12}, chargeInDoubtNotice(charges, RequestKind::Cancellation), button};
 }
 
 View awaitedTransfer(const OrderSheetView& sheet) {

@@ -76,13 +76,22 @@ Task<> OrderDetailsModal::refreshOrderData() {
     if (const auto read = co_await m_session->read()) {
         m_parts.shipping->applyRefresh(read->order);
         m_parts.waiting->applyRefresh(read->order);
-        if (charges->takeOrderRead(read->began))
-            withdrawDoubtBanners(*charges);
+        settleWith(charges, read->began);
     }
     if (!m_session->isAttached())
         co_return;
     loadTransport(m_parts);
     co_await m_family->load();
+}
+
+void OrderDetailsModal::settleWith(const std::shared_ptr<OrderCharges>& charges, OrderCharges::ReadMark began) const {
+    const bool wasAwaited = charges->awaitsOrderRead();
+    if (charges->takeOrderRead(began))
+        withdrawDoubtBanners(*charges);
+    // The read shows what a request did that had no finished answer, or was refused after the work: the list, read
+    // before, is read again, so that its card says what the sheet says.
+    if (wasAwaited && !charges->awaitsOrderRead())
+        m_session->reportUpdate();
 }
 
 Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
@@ -114,8 +123,7 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
         makeParts();
         m_parts.shipping->applyRefresh(order);
         m_parts.waiting->applyRefresh(order);
-        if (charges->takeOrderRead(fresh.began))
-            withdrawDoubtBanners(*charges);
+        settleWith(charges, fresh.began);
         // A charge of this order that ended while the order was on its way here asked for a read when no sheet
         // showed the order: this one reads it again.
         if (charges->awaitsOrderRead())

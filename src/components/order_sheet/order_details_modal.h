@@ -24,6 +24,8 @@ public:
 private:
     /// For a record of the order that is older than its last request, the owners offer nothing of its money.
     void makeParts(bool isRecordStale = false);
+    /// The owners have taken a read of the order that began at the mark: it settles what requests left to it.
+    void settleWith(const std::shared_ptr<OrderCharges>& charges, OrderCharges::ReadMark began) const;
 
     const std::shared_ptr<OpenOrderSheets> m_openSheets;
     const std::shared_ptr<ChargesUnderWay> m_charges;

@@ -84,20 +84,22 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
     if (answer.isInDoubt()) {
         // Splitting again could leave two new orders and cut the driver's part twice: the acceptance ends here, and
         // only the order, read again, tells whether it was split.
-        m_auction->orderCharges()->leaveInDoubt(Money::Shipping, OrderCharges::Record::Order, RequestKind::Split);
+        leaveChargeInDoubt(*m_claim, OrderCharges::Record::Order, where(), RequestKind::Split);
+        co_return false;
+    }
+    if (!answer.isDone()) {
         if (isShown())
-            TopNotification::show(where(), doubtWordsOf(RequestKind::Split).title, NotificationType::Warning);
+            tellRefused(*m_claim, where(),
+                answer.reply.isObject()
+                    ? answer.reply.first({"message", "error"}).textOr("Split failed. Driver was not confirmed.")
+                    : QString("Split request failed. Driver was not confirmed."));
+        // A refusal that came after the split was made is no proof that it was not: the bid is offered again once the
+        // order, read afresh, shows what is left of it, so that a second acceptance splits it no second time.
+        m_claim->charges()->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
         co_return false;
     }
     if (!isShown())
         co_return false;
-    if (!answer.isDone()) {
-        const QString fallback = "Split failed. Driver was not confirmed.";
-        TopNotification::error(where(),
-            answer.reply.isObject() ? answer.reply.first({"message", "error"}).textOr(fallback)
-                                    : answer.reasonOr(fallback));
-        co_return false;
-    }
     // The split stands whatever becomes of the acceptance: a second attempt must see what is left of the order.
     co_await m_auction->session().refresh();
     co_return isShown();
@@ -155,9 +157,14 @@ Task<> BidAcceptance::payAndAccept() {
     case ShippingPaymentChoice::Net60:
         // The terms sheet stays open while the acceptance runs, so that a refusal can be tried again from it.
         const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
-        co_return co_await showShippingTerms(m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
+        co_return co_await showShippingTerms(
+            m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
             [self = std::static_pointer_cast<BidAcceptance>(shared_from_this()), terms] {
                 return self->acceptOnTerms(terms);
+            },
+            [weak = std::weak_ptr(std::static_pointer_cast<BidAcceptance>(shared_from_this()))] {
+                const auto self = weak.lock();
+                return self && self->m_isTermsDoubtTold;
             });
     }
     co_await acceptPaid();
@@ -183,6 +190,8 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
         co_return Result::Refused;
     const Context banners = where();
     const QString paymentType = terms.paymentType();
+    // The buyer asks again: what was told of the last request has been heard.
+    m_isTermsDoubtTold = false;
     if (m_wereTermsRefused && co_await isDeferredWhenReadAgain()) {
         m_isOnTerms = true;
         co_return isShown() ? Result::Accepted : Result::Refused;
@@ -224,7 +233,10 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
         if (m_claim->isOfSignedInAccount()) {
             const DoubtWords words = doubtWordsOf(RequestKind::Terms);
             TopNotification::show(banners, words.text, NotificationType::Warning, words.title);
+            m_isTermsDoubtTold = true;
         }
+        // They may still be granted: asking again reads the order first.
+        m_wereTermsRefused = true;
         co_return Result::Refused;
     }
     // Nothing tells yet, and asking again could grant them twice: the order sheet tells of it until the order, read

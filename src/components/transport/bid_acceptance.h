@@ -63,4 +63,7 @@ private:
     /// The backend said no to the terms: before they are asked for again, the order is read, since a no that came
     /// after the work was done is no proof that it was not done.
     bool m_wereTermsRefused = false;
+    /// Terms without a finished answer that the order, read since, did not show: told of on the terms sheet until the
+    /// buyer asks again.
+    bool m_isTermsDoubtTold = false;
 };

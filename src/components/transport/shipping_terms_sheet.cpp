@@ -1,3 +1,4 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/payment/late_fee_view.h"
 #include "components/transport/transport_sheets.h"
 #include "services/design/notice.h"
@@ -30,8 +31,13 @@ struct BusinessField {
 class ShippingTermsSheet final : public SheetWithResult<bool> {
 public:
     ShippingTermsSheet(ShippingTerms terms, BusinessForm form, std::shared_ptr<OrderSession> session,
-        std::function<Task<bool>()> onSubmit)
-        : m_terms(terms), m_form(std::move(form)), m_session(std::move(session)), m_onSubmit(std::move(onSubmit)) {}
+        std::function<Task<bool>()> onSubmit, std::shared_ptr<OrderCharges> charges, std::function<bool()> isDoubtTold)
+        : m_terms(terms),
+          m_form(std::move(form)),
+          m_session(std::move(session)),
+          m_onSubmit(std::move(onSubmit)),
+          m_charges(std::move(charges)),
+          m_isDoubtTold(std::move(isDoubtTold)) {}
 
     View build() override { return Pages{m_page, {infoPage(), formPage()}}; }
 
@@ -122,6 +128,10 @@ private:
                 Column{{.spacing = 14}, rows},
                 OrvantaNotice{{.title = texts().termsConditions(), .text = terms}},
             }}},
+            // Terms that got no finished answer, and that the order read since does not show: they may still be
+            // granted, which the buyer hears of until he asks again.
+            when(!m_isSubmitting && m_isDoubtTold && m_isDoubtTold(),
+                chargeInDoubtNotice(m_charges, RequestKind::Terms)),
             OrvantaButton{{
                 .label = texts().submitContinue(),
                 .onPressed = enabledIf(!m_isSubmitting, action(&ShippingTermsSheet::submit)),
@@ -153,6 +163,8 @@ private:
     const BusinessForm m_form;
     const std::shared_ptr<OrderSession> m_session;
     const std::function<Task<bool>()> m_onSubmit;
+    const std::shared_ptr<OrderCharges> m_charges;
+    const std::function<bool()> m_isDoubtTold;
     int m_page = 0;
     bool m_isSubmitting = false;
     Completer<> m_submission;
@@ -161,9 +173,9 @@ private:
 } // namespace
 
 Task<> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms terms, BusinessForm form,
-    std::shared_ptr<OrderSession> session, std::function<Task<bool>()> submit) {
-    const auto sheet =
-        std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session), std::move(submit));
+    std::shared_ptr<OrderSession> session, std::function<Task<bool>()> submit, std::function<bool()> isDoubtTold) {
+    const auto sheet = std::make_shared<ShippingTermsSheet>(terms, std::move(form), std::move(session),
+        std::move(submit), owner->orderCharges(), std::move(isDoubtTold));
     co_await showForOrder(std::move(owner), sheet, {.maxHeightShare = 0.95});
     // A payment under way when the sheet was dismissed runs to its end, and the acceptance waits for it.
     if (sheet->isSubmitting())

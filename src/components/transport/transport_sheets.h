@@ -34,9 +34,10 @@ Task<std::optional<ShippingPaymentChoice>> choosePayment(std::shared_ptr<const O
 Task<bool> showNewMethodForm(std::shared_ptr<const OrderOwner> owner, ShippingPaymentChoice method, QString amount);
 /// The terms, then the business's details. Submit runs `submit` with the sheet open and busy; the sheet closes once it
 /// reports that there is nothing to try again: the payment went through, or may have. Ends when the sheet has closed
-/// and a submission under way has ended.
+/// and a submission under way has ended. While `isDoubtTold` holds, the notice of terms that may have been granted
+/// stands beside Submit.
 Task<> showShippingTerms(std::shared_ptr<const OrderOwner> owner, ShippingTerms terms, BusinessForm form,
-    std::shared_ptr<OrderSession> session, std::function<Task<bool>()> submit);
+    std::shared_ptr<OrderSession> session, std::function<Task<bool>()> submit, std::function<bool()> isDoubtTold = {});
 
 /// "Pay Driver Now": the default method for shipping, then one charge. Nothing is charged while a charge of the
 /// shipping runs or may have gone through, or once it is paid or deferred, and the sheet closes when the order sheet

@@ -165,8 +165,8 @@ TEST_F(DriverSearchTest, ASplitGoesToTheOrdersAuctionFirstAndARefusalThereStopsT
     EXPECT_EQ(server.requests(selections).size(), 1u);
 }
 
-// A read of the order that began before a driver was asked lands after the request: the order is read afresh, so the
-// search neither offers a driver again nor sends a second request, in this sheet or in another of the order.
+// A read of the order that began before a driver was asked lands after the request: the search neither offers a
+// driver again nor sends a second request, until a read that began after it shows the order.
 TEST_F(DriverSearchTest, AReadThatBeganBeforeARequestEndedOffersNoDriverAgain) {
     constexpr char selections[] = "POST /api/orders/*/select-driver";
     const auto search = searches.forOrder(7);
@@ -178,21 +178,24 @@ TEST_F(DriverSearchTest, AReadThatBeganBeforeARequestEndedOffersNoDriverAgain) {
     ASSERT_EQ(server.requests(selections).size(), 1u);
     readOrderAsTheSheetDoes();
     EXPECT_EQ(session->order()["driver_id"], Json(602));
-    const size_t reads = server.requests("GET /api/orders/7").size();
     release();
     ASSERT_TRUE(await(std::move(older)));
-    EXPECT_GT(server.requests("GET /api/orders/7").size(), reads) << "The older read is read again";
-    EXPECT_EQ(session->order()["driver_id"], Json(602)) << "and does not bring back the order as it was";
+    // The read that began before the request is not taken: the order is read afresh, and that read shows the driver.
+    EXPECT_EQ(session->order()["driver_id"], Json(602)) << "Not the order as the older read saw it";
     EXPECT_FALSE(search->isRecordStale());
     EXPECT_FALSE(search->mayOffer());
 
-    // Another sheet of the order, which the request did not lock, sees the driver too.
+    // Another sheet of the order, which the request did not lock, learns of the driver from the order.
     DriverSearches elsewhere{session, std::make_shared<SplitFamily>(session, Json::Array{})};
     const auto unlocked = elsewhere.forOrder(7);
-    EXPECT_TRUE(unlocked->hasDirectRequest());
+    EXPECT_TRUE(unlocked->hasDirectRequest()) << "The record of the order, not the sheet's lock, holds it";
     EXPECT_FALSE(unlocked->mayOffer());
     await(unlocked->selectDriverDirectly(jan, std::nullopt));
     EXPECT_EQ(server.requests(selections).size(), 1u);
+
+    readOrderAsTheSheetDoes();
+    EXPECT_FALSE(search->isRecordStale());
+    EXPECT_TRUE(unlocked->hasDirectRequest()) << "A read that began after it shows the driver";
 }
 
 // A split or a selection without a finished answer may have been made: it is left in doubt in its own words, nothing
