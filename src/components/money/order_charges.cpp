@@ -48,9 +48,14 @@ std::optional<ChargeClaim> OrderCharges::claim(Money money) {
 
 void OrderCharges::release(Money money) {
     Held& held = this->money(money);
-    // A request that left the money to a read ended when it did so, and the read it asked for shows what it did.
-    held.endedAt = held.unsettled ? held.unsettled->since : ++*m_events;
+    // A request that left the money to a read ended when it did so, and the read it asked for shows what it did; a
+    // step of it that ended later ended later.
+    held.endedAt = std::max(held.endedAt, held.unsettled ? held.unsettled->since : ++*m_events);
     setState(held.isClaimed, false);
+}
+
+void OrderCharges::noteRequestEnded(Money money) {
+    this->money(money).endedAt = ++*m_events;
 }
 
 void OrderCharges::awaitRead(Money money, Record record) {

@@ -70,6 +70,9 @@ public:
 
     /// Nothing while the money is not free: the request is then not to be sent.
     std::optional<ChargeClaim> claim(Money money);
+    /// A request for the claimed money has ended, and the claim holds it on for a step that follows: from now on a read
+    /// that began before is stale, as after the claim's release.
+    void noteRequestEnded(Money money);
 
     /// The request ended with an answer that the sheet that sent it could not show: the next read of the subject
     /// shows what it did, and until then the money counts as under way. Also after a refusal, since a refusal that

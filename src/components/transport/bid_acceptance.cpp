@@ -74,13 +74,14 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
             "Missing auction ID (" + auctionId.textOr("null") + "). Split could not be created.");
         co_return false;
     }
-    const ::Answer answer = co_await answerOf(ApiService::splitAuctionOrder(id,
-        {
-            .sectionIndex = m_bid["section_index"].toInteger().value_or(0),
-            .splitUnit = suggestion.unit,
-            .overflowQuantity = suggestion.remainingQty,
-            .sectionCapacity = suggestion.fittingQty,
-        }));
+    const ::Answer answer = co_await answerOf(*m_claim,
+        ApiService::splitAuctionOrder(id,
+            {
+                .sectionIndex = m_bid["section_index"].toInteger().value_or(0),
+                .splitUnit = suggestion.unit,
+                .overflowQuantity = suggestion.remainingQty,
+                .sectionCapacity = suggestion.fittingQty,
+            }));
     if (answer.isInDoubt()) {
         // Splitting again could leave two new orders and cut the driver's part twice: the acceptance ends here, and
         // only the order, read again, tells whether it was split.
@@ -89,15 +90,19 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
             TopNotification::show(where(), doubtWordsOf(RequestKind::Split).title, NotificationType::Warning);
         co_return false;
     }
-    if (!isShown())
-        co_return false;
     if (!answer.isDone()) {
+        // A refusal that came after the work was done is no proof that it was not done: the order, read again, tells
+        // what is left to split before the bid is offered again.
+        m_claim->charges()->awaitRead(Money::Shipping, OrderCharges::Record::Order);
         const QString fallback = "Split failed. Driver was not confirmed.";
-        TopNotification::error(where(),
-            answer.reply.isObject() ? answer.reply.first({"message", "error"}).textOr(fallback)
-                                    : answer.reasonOr(fallback));
+        if (isShown())
+            tellRefused(*m_claim, where(),
+                answer.reply.isObject() ? answer.reply.first({"message", "error"}).textOr(fallback)
+                                        : answer.reasonOr(fallback));
         co_return false;
     }
+    if (!isShown())
+        co_return false;
     // The split stands whatever becomes of the acceptance: a second attempt must see what is left of the order.
     co_await m_auction->session().refresh();
     co_return isShown();
@@ -189,8 +194,8 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
     }
     if (!isShown())
         co_return Result::Refused;
-    const Answer answer = co_await answerOf(ApiService::chargeShippingPayment(orderId(), paymentType,
-        m_auction->order()["seller_username"].text()));
+    const Answer answer = co_await answerOf(*m_claim,
+        ApiService::chargeShippingPayment(orderId(), paymentType, m_auction->order()["seller_username"].text()));
     switch (answer.outcome) {
     case Outcome::Done: {
         const ShippingChargeOutcome outcome = chargeOutcome(answer.reply, paymentType);
@@ -256,7 +261,7 @@ Task<bool> BidAcceptance::acceptPaid() {
 
 Task<BidAcceptance::Result> BidAcceptance::accept() {
     const Context banners = where();
-    const Answer answer = co_await answerOf(ApiService::acceptDriverBid(orderId(), m_bid["id"]));
+    const Answer answer = co_await answerOf(*m_claim, ApiService::acceptDriverBid(orderId(), m_bid["id"]));
     // What tells whether the bid was taken and its shipping is still owed: the order and its auction, read again.
     const std::shared_ptr<OrderCharges> charges = m_claim->charges();
     switch (answer.outcome) {

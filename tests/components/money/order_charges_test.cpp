@@ -74,6 +74,24 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
         asked = charges->beginRead();
     }
     EXPECT_FALSE(charges->isStale(Money::Shipping, asked));
+
+    // A request of several steps under one claim: each step that ends makes an earlier read stale at once, and the
+    // claim's release leaves it so, also when an earlier step left the money to a read that has not come yet.
+    charges->takeOrderRead(asked);
+    {
+        const auto steps = charges->claim(Money::Shipping);
+        ASSERT_TRUE(steps);
+        const OrderCharges::ReadMark beforeStep = charges->beginRead();
+        charges->noteRequestEnded(Money::Shipping);
+        EXPECT_TRUE(charges->isStale(Money::Shipping, beforeStep)) << "The split ended; the acceptance goes on";
+        const OrderCharges::ReadMark afterStep = charges->beginRead();
+        EXPECT_FALSE(charges->isStale(Money::Shipping, afterStep));
+        charges->awaitRead(Money::Shipping, Record::Order);
+        charges->noteRequestEnded(Money::Shipping);
+        asked = charges->beginRead();
+        EXPECT_TRUE(charges->isStale(Money::Shipping, afterStep));
+    }
+    EXPECT_TRUE(charges->isStale(Money::Shipping, asked - 1)) << "Released, the last step's end stands";
 }
 
 // A claim belongs to the session that took it: once another sign-in has begun, its outcome is no longer for the one

@@ -1,0 +1,124 @@
+// Requests that take several steps while they hold an order's money: what a step did stands, also against a read of
+// the order that began before the step ended and lands after it, and the buyer who leaves the request halfway is
+// offered nothing that the step already did.
+#include "journeys/journey.h"
+#include "sandbox/order_seed.h"
+#include "services/design/desktop_sheet_navigator.h"
+#include "services/design/orvanta_bottom_sheet.h"
+
+namespace SeededOrder = sandbox::SeededOrder;
+using sandbox::Script;
+
+namespace {
+
+constexpr char splitRequest[] = "POST /api/auctions/*/split-order";
+constexpr char proposedSplit[] = "Split & Release Remainder";
+
+class MoneyBreaks : public Journey {
+protected:
+    static constexpr qint64 id = SeededOrder::splitFirst;
+
+    void SetUp() override {
+        startSignedIn();
+        tap("Orders", 0);
+    }
+
+    Json& order() {
+        for (Json::Array* orders : {&market.buyer().pastOrders, &market.buyer().orders}) {
+            for (Json& order : *orders) {
+                if (order["id"] == id)
+                    return order;
+            }
+        }
+        throw std::out_of_range("No such order");
+    }
+
+    /// A confirmed order whose one bid comes from a vehicle that takes only a part of its 800 kg: accepting it
+    /// proposes a split first.
+    void prepareSplittingAcceptance() {
+        order().set("status", "confirmed");
+        market.auctions[id] = {
+            Json{{"id", 801}, {"status", "active"},
+                {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+            {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0},
+                {"payload_capacity", 100}, {"payload_unit", "kg"}}},
+            Clock::now(),
+        };
+    }
+
+    void openFromList() {
+        order().set("order_date", QDateTime::currentDateTime().addSecs(60).toString(Qt::ISODate));
+        advance(10s); // The list may load again.
+        tap("Refresh", 0);
+        tap("View Details", 0);
+    }
+
+    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
+    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
+    static int tabCount() { return static_cast<int>(stack().entries().size()); }
+    void closeTabsAbove(int tabs) {
+        while (tabCount() > tabs) {
+            stack().close(*stack().entries().back().sheet);
+            settle();
+        }
+    }
+};
+
+} // namespace
+
+// The acceptance splits the order first. What the split did stands whatever else comes: a read of the order that began
+// before the split ended (here the one that the paid waiting charges asked for) and lands while the buyer chooses how
+// to pay, or a refusal that came after the backend had split the order. The buyer then leaves the acceptance and
+// accepts the bid again: nothing proposes a second split of what was split already.
+TEST_F(MoneyBreaks, WhatAnAcceptancesSplitDidIsNotSplitAgain) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    const Json seeded = order();
+    const auto orders = market.buyer().orders.size();
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> after;
+    } cases[] = {
+        {"a late read that began before it",
+            [&] {
+                server.script(read, {.delivery = Script::Delivery::Held});
+                tap("Pay · $8.40");
+            },
+            [&] {
+                ASSERT_TRUE(sees("Pay $90.00"));
+                release(); // The order as it was before the split.
+            }},
+        {"refused after the work",
+            [&] {
+                server.script(splitRequest,
+                    {.reply = Reply::json({{"success", false}, {"message", "Conflict"}}, 409), .runsRoute = true});
+            },
+            [] {}},
+    };
+    for (const auto& [name, before, after] : cases) {
+        SCOPED_TRACE(name);
+        OrvantaBottomSheet::closeAll();
+        settle();
+        server.clearScripts();
+        order() = seeded;
+        market.buyer().orders.resize(orders);
+        prepareSplittingAcceptance();
+        openFromList();
+        ASSERT_TRUE(sees("Pay · $8.40"));
+        server.clearRequests();
+        before();
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        ASSERT_TRUE(sees(proposedSplit));
+        tap(proposedSplit);
+        ASSERT_EQ(count(splitRequest), 1);
+        after();
+        closeTabsAbove(1);
+        ASSERT_EQ(tabCount(), 1);
+        advance(4s); // Banners go.
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        EXPECT_FALSE(sees(proposedSplit)) << "What was split already is not split again";
+        EXPECT_EQ(count(splitRequest), 1);
+    }
+}
