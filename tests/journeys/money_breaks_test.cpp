@@ -122,3 +122,35 @@ TEST_F(MoneyBreaks, WhatAnAcceptancesSplitDidIsNotSplitAgain) {
         EXPECT_EQ(count(splitRequest), 1);
     }
 }
+
+// The wallet is read, slowly, by the payment methods sheet while Pay Driver Now pays the order's shipping from it. That
+// read shows the wallet as it was before the payment; the sheet reads it afresh instead of giving the paid $90.00
+// back to the balance.
+TEST_F(MoneyBreaks, AWalletReadOlderThanAShippingPaidFromTheWalletIsReadAfresh) {
+    order() = order().merged({{"username", sandbox::demoBuyer.username}, {"status", "accepted"}, {"driver_id", 77},
+        {"driver_username", "tomasz.k"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}});
+    market.auctions[id] = {
+        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
+        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+        Clock::now(),
+    };
+    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    const double before = market.buyer().walletBalance;
+    server.script("GET /api/wallet", {.delivery = Script::Delivery::Held});
+    tap("Account");
+    tap("Payment Methods");
+    tap("Orders", 0);
+    openFromList();
+    tap("Pay Driver Now $90.00");
+    tap("Pay Driver Now · $90.00");
+    ASSERT_TRUE(sees("💰 Paid from Zelmoro Wallet: $90.00"));
+    ASSERT_EQ(market.buyer().walletBalance, before - 90);
+    const size_t reads = server.requests("GET /api/wallet").size();
+    release(); // The wallet as it was before the payment.
+    settle();
+    EXPECT_GT(server.requests("GET /api/wallet").size(), reads) << "The older read is read afresh";
+    stack().select(0);
+    settle();
+    EXPECT_TRUE(sees(QString("$%L1").arg(before - 90, 0, 'f', 2)));
+    EXPECT_FALSE(sees(QString("$%L1").arg(before, 0, 'f', 2)));
+}

@@ -58,7 +58,10 @@ public:
     /// mark taken for a list compares with every subject in it.
     using ReadMark = quint64;
 
-    explicit OrderCharges(std::shared_ptr<ReadMark> events) : m_events(std::move(events)) {}
+    /// An order's record knows the wallet of its account: the backend may charge the order's money from it, or give
+    /// it back there, so that a request on the order ends for the wallet too.
+    explicit OrderCharges(std::shared_ptr<ReadMark> events, std::weak_ptr<OrderCharges> wallet = {})
+        : m_events(std::move(events)), m_wallet(std::move(wallet)) {}
 
     /// A request moves the money now, or ended and the subject has not been read since.
     bool isUnderWay(Money money) const;
@@ -132,8 +135,11 @@ private:
     void release(Money money);
     void leaveToRead(Money money, Record record, bool isDoubt);
     bool takeRead(ReadMark began, bool Unsettled::* awaits);
+    /// A read of the wallet that began before now may show it as it was before the request that has just ended.
+    void endForWallet() const;
 
     const std::shared_ptr<ReadMark> m_events;
+    const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;
     mutable Stream<> m_readsAsked;
 };

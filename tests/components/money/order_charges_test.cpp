@@ -65,6 +65,11 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
     EXPECT_TRUE(charges->isStale(Money::WaitingCharges, before));
     EXPECT_FALSE(charges->isStale(Money::Shipping, before));
     EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead()));
+    // The backend may take an order's charge from the wallet, or give it back there: a read of the wallet that began
+    // before the charge ended is stale too.
+    const OrderCharges::ReadMark walletRead = program.wallet()->beginRead();
+    charges->claim(Money::Shipping).reset();
+    EXPECT_TRUE(program.wallet()->isStale(Money::Balance, walletRead));
 
     // A charge that leaves the money to a read has ended when it asks for it: that read is not stale.
     OrderCharges::ReadMark asked = 0;
@@ -87,11 +92,13 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
         const OrderCharges::ReadMark afterStep = charges->beginRead();
         EXPECT_FALSE(charges->isStale(Money::Shipping, afterStep));
         charges->awaitRead(Money::Shipping, Record::Order);
+        const OrderCharges::ReadMark betweenSteps = charges->beginRead();
+        EXPECT_FALSE(charges->isStale(Money::Shipping, betweenSteps));
         charges->noteRequestEnded(Money::Shipping);
-        asked = charges->beginRead();
-        EXPECT_TRUE(charges->isStale(Money::Shipping, afterStep));
+        EXPECT_TRUE(charges->isStale(Money::Shipping, betweenSteps));
+        asked = betweenSteps;
     }
-    EXPECT_TRUE(charges->isStale(Money::Shipping, asked - 1)) << "Released, the last step's end stands";
+    EXPECT_TRUE(charges->isStale(Money::Shipping, asked)) << "Released, the last step's end stands";
 }
 
 // A claim belongs to the session that took it: once another sign-in has begun, its outcome is no longer for the one
