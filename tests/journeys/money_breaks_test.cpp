@@ -154,3 +154,39 @@ TEST_F(MoneyBreaks, AWalletReadOlderThanAShippingPaidFromTheWalletIsReadAfresh) 
     EXPECT_TRUE(sees(QString("$%L1").arg(before - 90, 0, 'f', 2)));
     EXPECT_FALSE(sees(QString("$%L1").arg(before, 0, 'f', 2)));
 }
+
+// An acceptance on payment terms that the backend refuses after it had accepted the bid: the terms sheet does not send
+// the acceptance again at once. The bid is offered again only once the order and its auction, read afresh, show it
+// still open, and here they show it taken.
+TEST_F(MoneyBreaks, AnAcceptanceOnTermsRefusedIsNotSentAgainBeforeTheOrderIsRead) {
+    constexpr char acceptBid[] = "POST /api/orders/*/auction/accept";
+    order().set("status", "confirmed");
+    market.auctions[id] = {
+        Json{{"id", 801}, {"status", "active"},
+            {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+        Clock::now(),
+    };
+    openFromList();
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    tap("Net 30");
+    tap("Accept Net 30 Terms");
+    tap("Continue");
+    for (const auto& [hint, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Enter your registered business name", "Tafelgrün Catering GmbH"}, {"XX-XXXXXXX", "12-3456789"},
+             {"accounting@company.com", "accounts@tafelgruen.example"}, {"+1 (555) 123-4567", "+49 30 5557 0100"},
+             {"Enter street name", "Pappelallee"}, {"Enter city", "Berlin"}, {"Enter postal code", "10437"},
+             {"Enter country", "Germany"}})
+        type(hint, text);
+    server.script(acceptBid, {.reply = Reply::json({{"success", false}, {"message", "Busy"}}, 409), .runsRoute = true});
+    tap("Submit & Continue");
+    ASSERT_EQ(count(acceptBid), 1);
+    EXPECT_TRUE(sees("Busy")) << "The backend's own words";
+    if (sees("Submit & Continue") && isEnabled("Submit & Continue"))
+        tap("Submit & Continue");
+    EXPECT_EQ(count(acceptBid), 1) << "Nothing accepts again before a read shows the bid still open";
+    closeTabsAbove(1);
+    EXPECT_FALSE(sees("View 1 Driver")) << "The order, read again, has its driver";
+    EXPECT_EQ(market.acceptedBids[id], 1);
+}

@@ -158,7 +158,8 @@ Task<> BidAcceptance::payAndAccept() {
         break;
     case ShippingPaymentChoice::Net30:
     case ShippingPaymentChoice::Net60:
-        // The terms sheet stays open while the acceptance runs, so that a refusal can be tried again from it.
+        // The terms sheet stays open while the acceptance runs, so that a refusal of the terms can be tried again from
+        // it.
         const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
         co_return co_await showShippingTerms(m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
             [self = std::static_pointer_cast<BidAcceptance>(shared_from_this()), terms] {
@@ -179,6 +180,15 @@ Task<bool> BidAcceptance::acceptOnTerms(ShippingTerms terms) {
         // Nothing is left to try again from the terms sheet: the order tells.
         case Result::Unknown: co_return true;
         }
+    }
+    // A refused acceptance is no proof that the bid was not taken: it is sent again from the terms sheet only once the
+    // order, read afresh, still has no driver. One that has its driver closes the sheet, and the order shows it.
+    if (m_wasAcceptRefused) {
+        const auto server = isShown() ? co_await m_auction->session().refresh() : std::nullopt;
+        if (!server || !isShown())
+            co_return false;
+        if (!(*server)["driver_id"].isNull())
+            co_return true;
     }
     co_return co_await acceptPaid();
 }
@@ -287,6 +297,7 @@ Task<BidAcceptance::Result> BidAcceptance::accept() {
         co_return Result::Accepted;
     }
     case Outcome::Refused:
+        m_wasAcceptRefused = true;
         tellRefused(*m_claim, banners, answer.reasonOr(texts().failedToAcceptBid()));
         // A refusal that came after the work was done is no proof that it was not done: the bid is offered again once
         // the order and its auction, read afresh, show it still open.

@@ -63,4 +63,6 @@ private:
     /// The backend said no to the terms: before they are asked for again, the order is read, since a no that came
     /// after the work was done is no proof that it was not done.
     bool m_wereTermsRefused = false;
+    /// The backend refused the acceptance, perhaps after it had taken the bid: the order, read again, tells first.
+    bool m_wasAcceptRefused = false;
 };
