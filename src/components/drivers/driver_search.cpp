@@ -275,13 +275,14 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& cla
     // The split of the order's own auction names the new order; without one the selection splits it.
     Json newOrderId;
     if (const auto auction = split ? auctionToSplit(*split) : std::nullopt) {
-        const Answer splitting = co_await answerOf(ApiService::splitAuctionOrder(*auction,
-            {
-                .sectionIndex = sectionIndex.value_or(0),
-                .splitUnit = split->unit,
-                .overflowQuantity = split->remainingQty,
-                .sectionCapacity = split->fittingQty,
-            }));
+        const Answer splitting = co_await answerOf(claim,
+            ApiService::splitAuctionOrder(*auction,
+                {
+                    .sectionIndex = sectionIndex.value_or(0),
+                    .splitUnit = split->unit,
+                    .overflowQuantity = split->remainingQty,
+                    .sectionCapacity = split->fittingQty,
+                }));
         switch (splitting.outcome) {
         case Outcome::Done: break;
         case Outcome::Refused: refuse(splitting, "Split order failed"); co_return std::nullopt;
@@ -293,14 +294,15 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& cla
         newOrderId = splitting.reply["split"]["overflow_order_id"].orElse(splitting.reply["remainder_order_id"]);
     }
     const std::optional<double> amount = shippingAmountOf(driver);
-    const Answer answer = co_await answerOf(ApiService::selectDriverDirectly(m_orderId,
-        {
-            .driverId = driverId,
-            .sectionIndex = sectionIndex,
-            .shippingAmount = amount,
-            .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
-            .splitUnit = split ? std::optional{split->unit} : std::nullopt,
-        }));
+    const Answer answer = co_await answerOf(claim,
+        ApiService::selectDriverDirectly(m_orderId,
+            {
+                .driverId = driverId,
+                .sectionIndex = sectionIndex,
+                .shippingAmount = amount,
+                .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
+                .splitUnit = split ? std::optional{split->unit} : std::nullopt,
+            }));
     switch (answer.outcome) {
     case Outcome::Done: break;
     case Outcome::Refused: refuse(answer, "Error"); co_return std::nullopt;

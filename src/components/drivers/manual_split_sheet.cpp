@@ -164,8 +164,9 @@ private:
             fail("Split failed: The auction id is not a whole number");
             co_return std::nullopt;
         }
-        const Answer answer = co_await answerOf(ApiService::splitAuctionOrder(*auctionId,
-            {.sectionIndex = 0, .splitUnit = unit, .overflowQuantity = remaining, .sectionCapacity = first}));
+        const Answer answer = co_await answerOf(claim,
+            ApiService::splitAuctionOrder(*auctionId,
+                {.sectionIndex = 0, .splitUnit = unit, .overflowQuantity = remaining, .sectionCapacity = first}));
         switch (answer.outcome) {
         case Outcome::Done: break;
         case Outcome::Refused:

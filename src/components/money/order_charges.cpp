@@ -48,9 +48,21 @@ std::optional<ChargeClaim> OrderCharges::claim(Money money) {
 
 void OrderCharges::release(Money money) {
     Held& held = this->money(money);
-    // A request that left the money to a read ended when it did so, and the read it asked for shows what it did.
-    held.endedAt = held.unsettled ? held.unsettled->since : ++*m_events;
+    // A request that left the money to a read ended when it did so, and the read it asked for shows what it did; a
+    // step of it that ended later ended later.
+    held.endedAt = std::max(held.endedAt, held.unsettled ? held.unsettled->since : ++*m_events);
+    endForWallet();
     setState(held.isClaimed, false);
+}
+
+void OrderCharges::noteRequestEnded(Money money) {
+    this->money(money).endedAt = ++*m_events;
+    endForWallet();
+}
+
+void OrderCharges::endForWallet() const {
+    if (const auto wallet = m_wallet.lock())
+        wallet->noteRequestEnded(Money::Balance);
 }
 
 void OrderCharges::awaitRead(Money money, Record record) {
@@ -124,9 +136,10 @@ const ChargesUnderWay::Account* ChargesUnderWay::signedIn() const {
 }
 
 const std::shared_ptr<OrderCharges>& ChargesUnderWay::of(qint64 orderId) {
+    const std::shared_ptr<OrderCharges>& account = wallet();
     auto& charges = signedIn().orders[orderId];
     if (!charges)
-        charges = std::make_shared<OrderCharges>(m_events);
+        charges = std::make_shared<OrderCharges>(m_events, account);
     return charges;
 }
 

@@ -58,7 +58,10 @@ public:
     /// mark taken for a list compares with every subject in it.
     using ReadMark = quint64;
 
-    explicit OrderCharges(std::shared_ptr<ReadMark> events) : m_events(std::move(events)) {}
+    /// An order's record knows the wallet of its account: the backend may charge the order's money from it, or give
+    /// it back there, so that a request on the order ends for the wallet too.
+    explicit OrderCharges(std::shared_ptr<ReadMark> events, std::weak_ptr<OrderCharges> wallet = {})
+        : m_events(std::move(events)), m_wallet(std::move(wallet)) {}
 
     /// A request moves the money now, or ended and the subject has not been read since.
     bool isUnderWay(Money money) const;
@@ -70,6 +73,9 @@ public:
 
     /// Nothing while the money is not free: the request is then not to be sent.
     std::optional<ChargeClaim> claim(Money money);
+    /// A request for the claimed money has ended, and the claim holds it on for a step that follows: from now on a read
+    /// that began before is stale, as after the claim's release.
+    void noteRequestEnded(Money money);
 
     /// The request ended with an answer that the sheet that sent it could not show: the next read of the subject
     /// shows what it did, and until then the money counts as under way. Also after a refusal, since a refusal that
@@ -129,8 +135,11 @@ private:
     void release(Money money);
     void leaveToRead(Money money, Record record, bool isDoubt);
     bool takeRead(ReadMark began, bool Unsettled::* awaits);
+    /// A read of the wallet that began before now may show it as it was before the request that has just ended.
+    void endForWallet() const;
 
     const std::shared_ptr<ReadMark> m_events;
+    const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;
     mutable Stream<> m_readsAsked;
 };

@@ -17,6 +17,15 @@ Answer answerOf(const Failure& failure) {
         .reason = failure.message().isEmpty() ? std::nullopt : std::optional{failure.message()}};
 }
 
+Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request) {
+    // Taken before the first wait: the claim is the caller's.
+    const std::shared_ptr<OrderCharges> charges = claim.charges();
+    const Money money = claim.money();
+    Answer answer = co_await answerOf(std::move(request));
+    charges->noteRequestEnded(money);
+    co_return answer;
+}
+
 Task<Answer> answerOf(Task<Json> request) {
     try {
         co_return answerOf(co_await std::move(request));

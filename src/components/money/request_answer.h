@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/money/order_charges.h"
 #include "platform/failure.h"
 #include "platform/task.h"
 #include "toolkit/json.h"
@@ -37,3 +38,7 @@ Answer answerOf(const Json& reply);
 Answer answerOf(const Failure& failure);
 /// Awaits the request and reads its answer. Never fails: a missing token is a refusal.
 Task<Answer> answerOf(Task<Json> request);
+/// The same for a request that the claim holds its money for. Once the answer is in, the request has ended, also when
+/// the claim goes on holding the money for a step that follows: a read of the subject that began before shows it as it
+/// was before, and is read afresh.
+Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request);

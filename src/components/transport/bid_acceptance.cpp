@@ -74,13 +74,14 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
             "Missing auction ID (" + auctionId.textOr("null") + "). Split could not be created.");
         co_return false;
     }
-    const ::Answer answer = co_await answerOf(ApiService::splitAuctionOrder(id,
-        {
-            .sectionIndex = m_bid["section_index"].toInteger().value_or(0),
-            .splitUnit = suggestion.unit,
-            .overflowQuantity = suggestion.remainingQty,
-            .sectionCapacity = suggestion.fittingQty,
-        }));
+    const ::Answer answer = co_await answerOf(*m_claim,
+        ApiService::splitAuctionOrder(id,
+            {
+                .sectionIndex = m_bid["section_index"].toInteger().value_or(0),
+                .splitUnit = suggestion.unit,
+                .overflowQuantity = suggestion.remainingQty,
+                .sectionCapacity = suggestion.fittingQty,
+            }));
     if (answer.isInDoubt()) {
         // Splitting again could leave two new orders and cut the driver's part twice: the acceptance ends here, and
         // only the order, read again, tells whether it was split.
@@ -155,7 +156,8 @@ Task<> BidAcceptance::payAndAccept() {
         break;
     case ShippingPaymentChoice::Net30:
     case ShippingPaymentChoice::Net60:
-        // The terms sheet stays open while the acceptance runs, so that a refusal can be tried again from it.
+        // The terms sheet stays open while the acceptance runs, so that a refusal of the terms can be tried again from
+        // it.
         const ShippingTerms terms{.termDays = *payment == ShippingPaymentChoice::Net60 ? 60 : 30, .amount = m_cost};
         co_return co_await showShippingTerms(
             m_auction, terms, m_auction->businessForm(), m_auction->sharedSession(),
@@ -182,6 +184,15 @@ Task<bool> BidAcceptance::acceptOnTerms(ShippingTerms terms) {
         case Result::Unknown: co_return true;
         }
     }
+    // A refused acceptance is no proof that the bid was not taken: it is sent again from the terms sheet only once the
+    // order, read afresh, still has no driver. One that has its driver closes the sheet, and the order shows it.
+    if (m_wasAcceptRefused) {
+        const auto server = isShown() ? co_await m_auction->session().refresh() : std::nullopt;
+        if (!server || !isShown())
+            co_return false;
+        if (!(*server)["driver_id"].isNull())
+            co_return true;
+    }
     co_return co_await acceptPaid();
 }
 
@@ -198,8 +209,8 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
     }
     if (!isShown())
         co_return Result::Refused;
-    const Answer answer = co_await answerOf(ApiService::chargeShippingPayment(orderId(), paymentType,
-        m_auction->order()["seller_username"].text()));
+    const Answer answer = co_await answerOf(*m_claim,
+        ApiService::chargeShippingPayment(orderId(), paymentType, m_auction->order()["seller_username"].text()));
     switch (answer.outcome) {
     case Outcome::Done: {
         const ShippingChargeOutcome outcome = chargeOutcome(answer.reply, paymentType);
@@ -268,7 +279,7 @@ Task<bool> BidAcceptance::acceptPaid() {
 
 Task<BidAcceptance::Result> BidAcceptance::accept() {
     const Context banners = where();
-    const Answer answer = co_await answerOf(ApiService::acceptDriverBid(orderId(), m_bid["id"]));
+    const Answer answer = co_await answerOf(*m_claim, ApiService::acceptDriverBid(orderId(), m_bid["id"]));
     // What tells whether the bid was taken and its shipping is still owed: the order and its auction, read again.
     const std::shared_ptr<OrderCharges> charges = m_claim->charges();
     switch (answer.outcome) {
@@ -294,6 +305,7 @@ Task<BidAcceptance::Result> BidAcceptance::accept() {
         co_return Result::Accepted;
     }
     case Outcome::Refused:
+        m_wasAcceptRefused = true;
         tellRefused(*m_claim, banners, answer.reasonOr(texts().failedToAcceptBid()));
         // A refusal that came after the work was done is no proof that it was not done: the bid is offered again once
         // the order and its auction, read afresh, show it still open.

@@ -66,4 +66,6 @@ private:
     /// Terms without a finished answer that the order, read since, did not show: told of on the terms sheet until the
     /// buyer asks again.
     bool m_isTermsDoubtTold = false;
+    /// The backend refused the acceptance, perhaps after it had taken the bid: the order, read again, tells first.
+    bool m_wasAcceptRefused = false;
 };

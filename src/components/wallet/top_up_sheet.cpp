@@ -61,8 +61,7 @@ View TopUpSheet::build() {
         // A top-up or a payment from the wallet may have gone through: the wallet, read again, tells.
         wallet.isInDoubt(Money::Balance)
             ? chargeInDoubtNotice(m_owner->wallet(), Money::Balance, RequestKind::TopUp)
-            : Column{{.spacing = 12}, when(m_hasToldDoubt, chargeInDoubtNotice(m_owner->wallet(), RequestKind::TopUp)),
-                  topUpButton},
+            : Column{{.spacing = 12}, moneyDoubtNotice(m_owner->wallet(), Money::Balance), topUpButton},
         Row{
             {.spacing = 6, .main = Main::Center},
             IconView{Icon::ShieldCheck, 14, hintColor(0.5)},
@@ -121,7 +120,6 @@ Task<> TopUpSheet::topUp() {
     auto claim = m_owner->wallet()->claim(Money::Balance);
     if (!claim)
         co_return;
-    setState(m_hasToldDoubt, false);
     const QString cardId = m_selectedId.textOr();
     const Answer answer =
         co_await answerOf(ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId}));
@@ -144,7 +142,6 @@ Task<> TopUpSheet::topUp() {
     }
     case Outcome::InDoubt:
         // Sending it again could charge the card twice. The wallet is read, and tells whether it arrived.
-        setState(m_hasToldDoubt, claim->isOfSignedInAccount());
         leaveChargeInDoubt(*claim, OrderCharges::Record::Order, context(), RequestKind::TopUp);
     }
 }

@@ -27,9 +27,6 @@ private:
     TextController m_amount;
     /// Null without a card to charge.
     Json m_selectedId;
-    /// This sheet's last top-up had no clear answer: what it said stays beside the button offered again, until the
-    /// buyer presses it.
-    bool m_hasToldDoubt = false;
 };
 
 /// Offers the receipt of a top-up: true when the user asks for it.

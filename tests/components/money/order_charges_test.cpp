@@ -85,6 +85,11 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
     EXPECT_TRUE(charges->isStale(Money::WaitingCharges, before));
     EXPECT_FALSE(charges->isStale(Money::Shipping, before));
     EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead()));
+    // The backend may take an order's charge from the wallet, or give it back there: a read of the wallet that began
+    // before the charge ended is stale too.
+    const OrderCharges::ReadMark walletRead = program.wallet()->beginRead();
+    charges->claim(Money::Shipping).reset();
+    EXPECT_TRUE(program.wallet()->isStale(Money::Balance, walletRead));
 
     // A charge that leaves the money to a read has ended when it asks for it: that read is not stale.
     OrderCharges::ReadMark asked = 0;
@@ -94,6 +99,26 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
         asked = charges->beginRead();
     }
     EXPECT_FALSE(charges->isStale(Money::Shipping, asked));
+
+    // A request of several steps under one claim: each step that ends makes an earlier read stale at once, and the
+    // claim's release leaves it so, also when an earlier step left the money to a read that has not come yet.
+    charges->takeOrderRead(asked);
+    {
+        const auto steps = charges->claim(Money::Shipping);
+        ASSERT_TRUE(steps);
+        const OrderCharges::ReadMark beforeStep = charges->beginRead();
+        charges->noteRequestEnded(Money::Shipping);
+        EXPECT_TRUE(charges->isStale(Money::Shipping, beforeStep)) << "The split ended; the acceptance goes on";
+        const OrderCharges::ReadMark afterStep = charges->beginRead();
+        EXPECT_FALSE(charges->isStale(Money::Shipping, afterStep));
+        charges->awaitRead(Money::Shipping, Record::Order);
+        const OrderCharges::ReadMark betweenSteps = charges->beginRead();
+        EXPECT_FALSE(charges->isStale(Money::Shipping, betweenSteps));
+        charges->noteRequestEnded(Money::Shipping);
+        EXPECT_TRUE(charges->isStale(Money::Shipping, betweenSteps));
+        asked = betweenSteps;
+    }
+    EXPECT_TRUE(charges->isStale(Money::Shipping, asked)) << "Released, the last step's end stands";
 }
 
 // A claim belongs to the session that took it: once another sign-in has begun, its outcome is no longer for the one
