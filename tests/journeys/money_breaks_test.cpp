@@ -1,9 +1,8 @@
 // Requests that take several steps while they hold an order's money: what a step did stands, also against a read of
 // the order that began before the step ended and lands after it, and the buyer who leaves the request halfway is
 // offered nothing that the step already did.
-#include "journeys/journey.h"
+#include "journeys/order_money_journey.h"
 #include "sandbox/order_seed.h"
-#include "services/design/desktop_sheet_navigator.h"
 #include "services/design/orvanta_bottom_sheet.h"
 
 namespace SeededOrder = sandbox::SeededOrder;
@@ -14,7 +13,7 @@ namespace {
 constexpr char splitRequest[] = "POST /api/auctions/*/split-order";
 constexpr char proposedSplit[] = "Split & Release Remainder";
 
-class MoneyBreaks : public Journey {
+class MoneyBreaks : public OrderMoneyJourney {
 protected:
     static constexpr qint64 id = SeededOrder::splitFirst;
 
@@ -23,15 +22,7 @@ protected:
         tap("Orders", 0);
     }
 
-    Json& order() {
-        for (Json::Array* orders : {&market.buyer().pastOrders, &market.buyer().orders}) {
-            for (Json& order : *orders) {
-                if (order["id"] == id)
-                    return order;
-            }
-        }
-        throw std::out_of_range("No such order");
-    }
+    Json& order() { return OrderMoneyJourney::order(id); }
 
     /// A confirmed order whose one bid comes from a vehicle that takes only a part of its 800 kg: accepting it
     /// proposes a split first.
@@ -46,22 +37,7 @@ protected:
         };
     }
 
-    void openFromList() {
-        order().set("order_date", QDateTime::currentDateTime().addSecs(60).toString(Qt::ISODate));
-        advance(10s); // The list may load again.
-        tap("Refresh", 0);
-        tap("View Details", 0);
-    }
-
-    int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
-    static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }
-    static int tabCount() { return static_cast<int>(stack().entries().size()); }
-    void closeTabsAbove(int tabs) {
-        while (tabCount() > tabs) {
-            stack().close(*stack().entries().back().sheet);
-            settle();
-        }
-    }
+    void openFromList() { OrderMoneyJourney::openFromList(id); }
 };
 
 } // namespace

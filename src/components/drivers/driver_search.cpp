@@ -274,7 +274,8 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& cla
     };
     // The split of the order's own auction names the new order; without one the selection splits it.
     Json newOrderId;
-    if (const auto auction = split ? auctionToSplit(*split) : std::nullopt) {
+    const std::optional<qint64> auction = split ? auctionToSplit(*split) : std::nullopt;
+    if (auction) {
         const Answer splitting = co_await answerOf(claim,
             ApiService::splitAuctionOrder(*auction,
                 {
@@ -308,9 +309,10 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& cla
     case Outcome::Refused: refuse(answer, "Error"); co_return std::nullopt;
     case Outcome::InDoubt: {
         // Asking again could charge the shipping twice, or split the order twice: only the order, read again, tells
-        // whether it has a driver.
+        // whether it has a driver. A split that the auction made already is no longer in question.
+        const bool splits = split && !auction;
         const RequestKind kind =
-            amount ? RequestKind::Payment : (split ? RequestKind::Split : RequestKind::DriverRequest);
+            amount ? RequestKind::Payment : (splits ? RequestKind::Split : RequestKind::DriverRequest);
         leaveChargeInDoubt(claim, OrderCharges::Record::Order, where, kind);
         co_return std::nullopt;
     }

@@ -215,6 +215,8 @@ TEST_F(DriverSearchTest, ASplitOrASelectionWithoutAFinishedAnswerIsLeftInDoubtIn
         Json driver;
         bool splits;
         RequestKind kind;
+        /// The order's auction made the split before the driver was asked.
+        bool isSplitMade = false;
     } cases[] = {
         {"split lost", splits, {.delivery = Delivery::Dropped}, lena, true, RequestKind::Split},
         {"split answered 202", splits, {Reply::json({{"message", "Accepted for processing"}}, 202)}, lena, true,
@@ -224,22 +226,27 @@ TEST_F(DriverSearchTest, ASplitOrASelectionWithoutAFinishedAnswerIsLeftInDoubtIn
             RequestKind::Payment},
         {"selection answered 204", selections, {Reply{204, "", "application/json"}}, free, false,
             RequestKind::DriverRequest},
+        {"selection after the split answered 204", selections, {Reply{204, "", "application/json"}}, free, true,
+            RequestKind::DriverRequest, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         server.clearRequests();
         server.script(row.request, row.script);
+        if (row.isSplitMade)
+            server.script(splits, {Reply::ok({{"split", Json{{"overflow_order_id", 8}}}})});
         if (row.splits)
             await(search->selectDriverDirectlyWithSplit(row.driver, std::nullopt, "t", 6, 24));
         else
             await(search->selectDriverDirectly(row.driver, std::nullopt));
         EXPECT_EQ(server.requests(row.request).size(), 1u);
-        if (row.splits)
+        const bool isSplitInDoubt = row.splits && !row.isSplitMade;
+        if (isSplitInDoubt)
             EXPECT_TRUE(server.requests(selections).empty()) << "No driver is asked after a split in doubt";
         EXPECT_TRUE(search->isSelectionInDoubt());
         EXPECT_EQ(charges->doubtKindOf(Money::Shipping), row.kind);
         await(search->selectDriverDirectly(free, std::nullopt));
-        EXPECT_EQ(server.requests(selections).size(), row.splits ? 0u : 1u) << "Nothing is sent again by itself";
+        EXPECT_EQ(server.requests(selections).size(), isSplitInDoubt ? 0u : 1u) << "Nothing is sent again by itself";
         readOrderAsTheSheetDoes();
         EXPECT_FALSE(search->isSelectionInDoubt()) << "The read tells";
         EXPECT_TRUE(search->mayOffer());
