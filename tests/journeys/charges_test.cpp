@@ -40,6 +40,9 @@ struct Road {
     /// A refusal is no proof that nothing was done: the road offers the charge again only once the order, read
     /// again, still owes it.
     bool readsAfterRefusal = false;
+    /// After a doubt that a read settled, its notice stays beside what is offered again until the buyer acts, as it
+    /// does for every road that waits for a read.
+    bool keepsTheNotice = false;
 };
 
 class ChargesJourney : public OrderMoneyJourney {
@@ -194,6 +197,7 @@ protected:
             .refused = "Error",
             .paid = "⏳ Processing · $1240.00 charged via **** 4242",
             .readsAfterRefusal = true,
+            .keepsTheNotice = true,
         };
     }
 
@@ -460,7 +464,7 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
             const int reads = count(read);
             tap(showNotice());
             EXPECT_GT(count(read), reads);
-            EXPECT_EQ(sees(noAnswer), !isCharged && road.waitsForARead)
+            EXPECT_EQ(sees(noAnswer), !isCharged && (road.waitsForARead || road.keepsTheNotice))
                 << "A doubt that the read settled stays beside the button offered again, until the buyer acts";
             EXPECT_EQ(road.isOffered(), !isCharged) << "Offered again only while the order still owes it";
             EXPECT_EQ(road.showsPaid(), isCharged);

@@ -112,12 +112,18 @@ protected:
             .isOffered =
                 [this] {
                     showDriverSearch();
+                    // A notice above the drivers may push the row out of view, where the list has not built it.
+                    if (!sees("@alpentrans") && sees("Arrange Shipping Yourself")) {
+                        scrollIntoView(find("Arrange Shipping Yourself"));
+                        settle();
+                    }
                     return sees("@alpentrans") && offersIn([this] { tap("@alpentrans", 0); }, "Select this Driver");
                 },
             .wasDone = [this] { return !order()["driver_id"].isNull(); },
             .done = "⏳ Processing · $1240.00 charged via **** 4242",
             .doubtTitle = "Your payment may have gone through",
             .doubtText = "No answer came back. Please check your account before you pay again.",
+            .keepsTheNotice = true,
         };
     }
 
@@ -149,6 +155,8 @@ protected:
         road.doubtTitle = "The split may have been made";
         road.doubtText =
             "No clear answer came back. Refresh the order to see whether it was split before you split it again.";
+        // A read that shows the order unsplit replaces the notice: the split is offered alone.
+        road.keepsTheNotice = false;
         return road;
     }
 

@@ -85,6 +85,12 @@ bool DriverSearch::hasDirectRequest() const {
         || (!shown["driver_id"].isNull() && shown["auction_status"].string() == "direct_assigned");
 }
 
+bool DriverSearch::wasSelectionInDoubt() const {
+    const std::optional<RequestKind> kind = m_charges->doubtOf(Money::Shipping);
+    return !isSelectionInDoubt() && (kind == RequestKind::DriverRequest || kind == RequestKind::Payment)
+        && !hasDirectRequest();
+}
+
 bool DriverSearch::isRecordStale() const {
     return isShown() && m_charges->isStale(Money::Shipping, m_session->readAt());
 }

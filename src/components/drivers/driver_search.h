@@ -55,6 +55,9 @@ public:
     bool isSelecting() const { return m_charges->isUnderWay(Money::Shipping); }
     /// The last selection got no answer, and the order has not been read since.
     bool isSelectionInDoubt() const { return m_charges->isInDoubt(Money::Shipping); }
+    /// The last request to a driver got no answer, and the order, read since, shows no driver: what was said of it
+    /// stays beside the drivers offered again until the buyer asks one.
+    bool wasSelectionInDoubt() const;
     const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
     /// A driver has been asked for this order, by this sheet or before it opened.
     bool hasDirectRequest() const;

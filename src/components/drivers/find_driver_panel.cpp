@@ -218,7 +218,8 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
     return Column{
         {.spacing = 12},
         guidanceCard(),
-        when(search->isSelectionInDoubt(),
+        // Also beside the drivers offered again, once the order read since shows none, until the buyer asks one.
+        when(search->isSelectionInDoubt() || search->wasSelectionInDoubt(),
             chargeInDoubtNotice(search->orderCharges(), Money::Shipping, RequestKind::Payment)),
         // The notice of a request in doubt says all there is to say until the order has been read.
         when(!search->isSelectionInDoubt() && (search->isSelecting() || isSent || search->isRecordStale()),

@@ -68,7 +68,7 @@ void withdrawDoubtBanners(const OrderCharges& charges) {
 }
 
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise) {
-    return chargeInDoubtNotice(charges, charges->doubtKindOf(money).value_or(otherwise));
+    return chargeInDoubtNotice(charges, charges->doubtOf(money).value_or(otherwise));
 }
 
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where, RequestKind kind) {
