@@ -3,7 +3,6 @@
 #include "components/checkout/purchase/order_rules.h"
 #include "components/money/charge_doubt_view.h"
 #include "components/money/request_answer.h"
-#include "components/session/reply_rules.h"
 #include "config/app_config.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
@@ -180,7 +179,7 @@ QString PaidRoad::failureText(const Failure& failure) const {
     // Nothing says that a payment failed when it went through, or may have.
     if (!m_paymentReference.isEmpty())
         return failure.text();
-    if (leavesOutcomeOpen(failure))
+    if (answerOf(failure).isInDoubt())
         return ClientTexts::noAnswerCheckYourAccount();
     return "Payment failed: " + failure.text();
 }
@@ -188,7 +187,7 @@ QString PaidRoad::failureText(const Failure& failure) const {
 std::optional<QString> PaidRoad::failureTitle(const Failure& failure) const {
     if (!m_paymentReference.isEmpty())
         return ClientTexts::paymentReceived();
-    if (leavesOutcomeOpen(failure))
+    if (answerOf(failure).isInDoubt())
         return ClientTexts::paymentMayHaveGoneThrough();
     return std::nullopt;
 }

@@ -3,7 +3,7 @@
 #include "components/checkout/approval/approval_road_flow.h"
 #include "components/checkout/purchase/order_rules.h"
 #include "components/checkout/purchase/payment_orders_rules.h"
-#include "components/session/reply_rules.h"
+#include "components/money/request_answer.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
@@ -181,7 +181,7 @@ Task<bool> Purchase::prepare(Presenter presenter) {
         co_await m_road->prepare(quote);
         co_return true;
     } catch (const Failure& failure) {
-        m_isPaymentInDoubt |= m_road->takesPayment() && leavesOutcomeOpen(failure);
+        m_isPaymentInDoubt |= m_road->takesPayment() && answerOf(failure).isInDoubt();
         reportFailure(*presenter, failure, Open);
         co_return false;
     }
@@ -220,7 +220,7 @@ Task<> Purchase::createMissingOrders(Quote quote) {
             // Only a plain refusal tells that the order does not exist, and not even that for certain: the backend
             // may have created it before it refused. An order that names its payment is looked for by it before it
             // is sent again, after any failure.
-            m_isOrderInDoubt = leavesOutcomeOpen(failure);
+            m_isOrderInDoubt = answerOf(failure).isInDoubt();
             m_mustLookFirst = true;
             throw;
         }
