@@ -143,10 +143,9 @@ private:
     QSize contentSize() const {
         if (!isVertical())
             return size().expandedTo(QSize{demand().width, 0});
-        const int contentHeight = m_gutter == 0
-            ? heightFor(width())
-            : Element::measureHeight(width() - paddingSize().width() - m_gutter) + paddingSize().height();
-        return size().expandedTo(QSize{0, contentHeight});
+        // Measured as the scroll would be measured in the width left beside the bar, so that each step of the bar
+        // takes the height that the last arrangement measured.
+        return size().expandedTo(QSize{0, heightFor(width() - m_gutter)});
     }
 
     void placeContent() {
