@@ -2,7 +2,6 @@
 
 #include "platform/log.h"
 #include "services/backend/api_service.h"
-#include "services/backend/device_storage.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
 
@@ -49,12 +48,7 @@ Task<> ChatModal::initializeChat() {
 }
 
 Task<QString> ChatModal::resolveUsername(QString token) {
-    QString name;
-    try {
-        name = storedNameOf((co_await DeviceStorage::getString("username")).value_or(""), token).trimmed();
-    } catch (const Failure& failure) {
-        Log::warning("The stored user name could not be read: " + failure.message());
-    }
+    QString name = (co_await storedUsername(token)).trimmed();
     if (name.isEmpty())
         name = ApiService::currentUsername().value_or("").trimmed();
     if (name.isEmpty())

@@ -59,12 +59,6 @@ Task<> ConversationList::loadConversations() {
         Log::warning("The hidden conversations could not be cleaned: " + failure.message());
     }
     const auto token = co_await findToken(TokenSource::Held);
-    QString username;
-    try {
-        username = (co_await DeviceStorage::getString("username")).value_or("");
-    } catch (const Failure& failure) {
-        Log::warning("The stored user name could not be read: " + failure.message());
-    }
     if (hasLeft())
         co_return;
     if (!token) {
@@ -72,10 +66,12 @@ Task<> ConversationList::loadConversations() {
         setState(m_isLoading, false);
         co_return;
     }
+    const QString username = co_await storedUsername(*token);
+    if (hasLeft())
+        co_return;
     try {
-        const Http::Response response = co_await getConversations({.token = *token,
-            .username = storedNameOf(username, *token),
-            .timeout = conversationsTimeout});
+        const Http::Response response =
+            co_await getConversations({.token = *token, .username = username, .timeout = conversationsTimeout});
         if (hasLeft())
             co_return;
         if (response.status == 200) {

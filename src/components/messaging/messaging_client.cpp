@@ -98,7 +98,12 @@ std::optional<QString> usernameFromJwt(const QString& token) {
 
 QString storedNameOf(const QString& stored, const QString& token) {
     const auto named = usernameFromJwt(token);
-    return named && !stored.trimmed().isEmpty() && stored.trimmed() != *named ? *named : stored;
+    const QString trimmed = stored.trimmed();
+    return named && !trimmed.isEmpty() && trimmed != *named ? *named : stored;
+}
+
+Task<QString> storedUsername(QString token) {
+    co_return storedNameOf((co_await stored("username")).value_or(""), token);
 }
 
 QString conversationSegment(const QString& conversationId) {

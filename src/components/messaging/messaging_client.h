@@ -24,6 +24,8 @@ std::optional<QString> usernameFromJwt(const QString& token);
 /// The user name stored on this computer, unless the token names another account: a name that could not be replaced
 /// when this account signed in (read-only preferences) is that of the account before.
 QString storedNameOf(const QString& stored, const QString& token);
+/// The same, read from this computer's preferences; empty when none can be read.
+Task<QString> storedUsername(QString token);
 
 /// Who asks, and how long they wait.
 struct Caller {
