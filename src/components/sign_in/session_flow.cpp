@@ -167,7 +167,6 @@ Task<> SessionFlow::logout() {
 }
 
 Task<> SessionFlow::signOut() {
-    m_googleLinkAwaitedUntil.reset();
     const bool isRemoved = co_await clearStoredCredentials();
     usernameController.clear();
     m_session->reset();
@@ -176,6 +175,8 @@ Task<> SessionFlow::signOut() {
 }
 
 Task<bool> SessionFlow::clearStoredCredentials() {
+    // A Google sign-in started in the session that ends does not outlive it.
+    m_googleLinkAwaitedUntil.reset();
     co_await push->removeToken(); // It needs the bearer token.
     ApiService::clearToken();
     co_return co_await StoredSignIn::wipe();
@@ -212,7 +213,6 @@ Task<> SessionFlow::loadUserData() {
 /// As a sign-out ends it, so that whoever signs in next finds nothing of the account; the name typed into the form
 /// stays for this run, for the user to sign in again.
 Task<> SessionFlow::endRefusedSession() {
-    m_googleLinkAwaitedUntil.reset(); // A Google sign-in started in that session does not outlive it.
     const bool isRemoved = co_await clearStoredCredentials();
     m_session->reset();
     const QString expired = texts().sessionExpired();
