@@ -21,6 +21,11 @@ QString acceptedBanner(const Json& bid, const Json& autoCharge) {
         + texts().t("shipping_payment_paid") + " (" + autoCharge["method"].textOr() + ')';
 }
 
+/// The shipping of an order, as read, is on payment terms.
+bool isDeferred(const Json& order) {
+    return order["shipping_payment_status"].textOr() == "deferred";
+}
+
 } // namespace
 
 BidAcceptance::BidAcceptance(std::shared_ptr<TransportAuction> auction, Json bid, ChargeClaim claim)
@@ -234,7 +239,7 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
     // Terms that the backend granted although no finished answer came back are in the order, read again: asking for
     // them a second time might be refused as settled.
     const auto server = isShown() ? co_await m_auction->session().refresh() : std::nullopt;
-    if (server && (*server)["shipping_payment_status"].textOr() == "deferred") {
+    if (server && isDeferred(*server)) {
         m_isOnTerms = true;
         co_return isShown() ? Result::Accepted : Result::Refused;
     }
@@ -260,7 +265,7 @@ Task<bool> BidAcceptance::isDeferredWhenReadAgain() {
     if (!isShown())
         co_return false;
     const auto server = co_await m_auction->session().refresh();
-    co_return server && (*server)["shipping_payment_status"].textOr() == "deferred";
+    co_return server&& isDeferred(*server);
 }
 
 Task<bool> BidAcceptance::acceptPaid() {

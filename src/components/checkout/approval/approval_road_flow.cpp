@@ -1,10 +1,10 @@
 #include "components/checkout/approval/approval_road_flow.h"
 
+#include "components/money/charge_doubt_view.h"
 #include "components/money/request_answer.h"
 #include "platform/log.h"
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
-#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ Task<> ApprovalRoad::conclude(Quote quote) {
     switch (answer.outcome) {
     case Outcome::Done: co_return;
     case Outcome::Refused: throw Failure{answer.reply["message"].textOr(texts().errorSendingRequest())};
-    case Outcome::InDoubt: throw Failure{ClientTexts::approvalMayHaveBeenSent(), Failure::Kind::ServerError};
+    case Outcome::InDoubt: throw Failure{doubtWordsOf(RequestKind::ApprovalRequest).title, Failure::Kind::ServerError};
     }
 }
 
@@ -110,10 +110,10 @@ QString ApprovalRoad::failureLogLine() const {
 
 QString ApprovalRoad::failureText(const Failure& failure) const {
     if (m_isRequestInDoubt)
-        return ClientTexts::approvalNothingTells();
+        return doubtWordsOf(RequestKind::ApprovalRequest).text;
     return m_areOrdersFiled ? failure.message() : texts().errorSavingOrder(failure.text());
 }
 
 std::optional<QString> ApprovalRoad::failureTitle(const Failure&) const {
-    return m_isRequestInDoubt ? std::optional{ClientTexts::approvalMayHaveBeenSent()} : std::nullopt;
+    return m_isRequestInDoubt ? std::optional{doubtWordsOf(RequestKind::ApprovalRequest).title} : std::nullopt;
 }
