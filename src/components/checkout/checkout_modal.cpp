@@ -111,25 +111,24 @@ Task<> CheckoutModal::readWallet() {
         co_return;
     const std::shared_ptr<OrderCharges> wallet = m_parts.purchase->wallet();
     const int session = ApiService::currentSessionId();
-    const OrderCharges::ReadMark began = wallet->beginRead();
-    Json reply;
+    FreshRead fresh;
     try {
-        reply = co_await ApiService::getWallet();
+        // What was read before a payment or a top-up ended tells nothing of it: the wallet is read afresh.
+        fresh = co_await readFresh(wallet, [] { return ApiService::getWallet(); });
     } catch (const Failure&) {
         co_return;
     }
-    if (session != ApiService::currentSessionId())
+    if (session != ApiService::currentSessionId() || m_parts.purchase->isProcessing())
         co_return;
-    // What was read before a payment or a top-up ended tells nothing of it.
-    if (wallet->isStale(Money::Balance, began))
-        co_return co_await readWallet();
+    const Json& reply = fresh.reply;
     const auto balance = reply["wallet"]["balance"].toNumber();
     if (!reply["success"].isTrue() || !balance)
         co_return;
-    wallet->takeOrderRead(began);
+    wallet->takeOrderRead(fresh.began);
     if (mounted()) {
-        const Quote quote = m_parts.purchase->basket->quote();
-        TopNotification::show(context(), texts().currentBalanceAmount(quote.formatCurrency(*balance).remove('$')),
+        // Written as the checkout writes its amounts, without pricing the basket for it.
+        const Quote format{.numberFormat = m_parts.purchase->parameters.numberFormat};
+        TopNotification::show(context(), texts().currentBalanceAmount(format.formatCurrency(*balance).remove('$')),
             NotificationType::Info);
     }
 }

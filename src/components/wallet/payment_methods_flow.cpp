@@ -65,20 +65,18 @@ Task<> PaymentMethodsModal::loadData() {
 
 Task<> PaymentMethodsModal::fetchWalletBalance() {
     const int session = ApiService::currentSessionId();
-    const OrderCharges::ReadMark began = m_wallet->beginRead();
-    Json reply;
+    FreshRead fresh;
     try {
-        reply = co_await ApiService::getWallet();
+        // A read during which a top-up or a payment ended may show the wallet as it was before, and lead the buyer
+        // to top up again: the wallet is read afresh instead.
+        fresh = co_await readFresh(m_wallet, [] { return ApiService::getWallet(); });
     } catch (const Failure&) {
         co_return;
     }
     // Another account's wallet is not this sheet's.
     if (!mounted() || session != ApiService::currentSessionId())
         co_return;
-    // A top-up or a payment ended while it was read: the wallet may be shown as it was before, and the buyer led to
-    // top up again. It is read afresh instead.
-    if (m_wallet->isStale(Money::Balance, began))
-        co_return spawn(fetchWalletBalance());
+    const Json& reply = fresh.reply;
     if (!reply["success"].isTrue() || reply["wallet"].isNull())
         co_return;
     m_walletBalance = readAmount(reply["wallet"]["balance"]).value_or(0);
@@ -86,7 +84,7 @@ Task<> PaymentMethodsModal::fetchWalletBalance() {
     for (const Json& record : reply["transactions"].items())
         m_movements.push_back(WalletMovement::read(record));
     setState(m_walletLoaded, true);
-    m_wallet->takeOrderRead(began);
+    m_wallet->takeOrderRead(fresh.began);
 }
 
 Task<> PaymentMethodsModal::chooseDefault(DefaultRow row) {
