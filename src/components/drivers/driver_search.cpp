@@ -91,10 +91,6 @@ bool DriverSearch::wasSelectionInDoubt() const {
         && !hasDirectRequest();
 }
 
-bool DriverSearch::isRecordStale() const {
-    return isShown() && m_charges->isStale(Money::Shipping, m_session->readAt());
-}
-
 bool DriverSearch::awaitsRead() const {
     if (m_charges->isInDoubt(Money::Shipping))
         return false;

@@ -63,7 +63,7 @@ public:
     bool hasDirectRequest() const;
     /// The order that the sheet holds was read before the last request on its shipping ended, and may not show what
     /// that request did: it offers nothing of the shipping until the order has been read again.
-    bool isRecordStale() const;
+    bool isRecordStale() const { return m_session->showsStale(m_orderId, Money::Shipping); }
     /// The outcome of the last request is known to the next read of the order, which has not come yet.
     bool awaitsRead() const;
     /// Whether a driver may be asked now: the shipping is free, no driver has been asked, and the order is known as

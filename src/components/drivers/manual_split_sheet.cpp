@@ -64,16 +64,16 @@ public:
                     {.size = 13, .color = hintColor(0.7)}}},
             },
             // A split whose outcome is open is not offered again until the order, read again, tells.
-            m_charges->isInDoubt(Money::Shipping)
-                ? chargeInDoubtNotice(m_charges, Money::Shipping, RequestKind::Split)
-                : View{OrvantaButton{{
-                      .label = "Create Split Order",
-                      .onPressed = enabledIf(m_charges->isFree(Money::Shipping) && !isStaleRecord(),
-                          action(&ManualSplitSheet::confirm)),
-                      .icon = Icon::Check,
-                      .isLoading = m_charges->isUnderWay(Money::Shipping),
-                      .width = fill,
-                  }}},
+            m_charges->isInDoubt(Money::Shipping) ? chargeInDoubtNotice(m_charges, Money::Shipping, RequestKind::Split)
+                                                  : View{OrvantaButton{{
+                                                        .label = "Create Split Order",
+                                                        .onPressed = enabledIf(m_charges->isFree(Money::Shipping)
+                                                                && !m_session->showsStale(m_orderId, Money::Shipping),
+                                                            action(&ManualSplitSheet::confirm)),
+                                                        .icon = Icon::Check,
+                                                        .isLoading = m_charges->isUnderWay(Money::Shipping),
+                                                        .width = fill,
+                                                    }}},
             OrvantaButton{
                 {.label = texts().cancel(), .onPressed = action(&Sheet::close), .isSecondary = true, .width = fill}},
         }};
@@ -84,11 +84,6 @@ private:
     /// offered again on the quantity before it.
     OrderQuantity total() const {
         return m_session->isShowing(m_orderId) ? orderTotalQuantity(m_session->order()) : m_openedTotal;
-    }
-
-    /// The sheet's order was read before the last request on it ended, and may show what that request changed.
-    bool isStaleRecord() const {
-        return m_session->isShowing(m_orderId) && m_charges->isStale(Money::Shipping, m_session->readAt());
     }
 
     View presetTile(int index) {
@@ -121,7 +116,8 @@ private:
         std::optional<RemainderOrder> remainder;
         bool isOfAsker = false;
         {
-            const auto claim = isStaleRecord() ? std::nullopt : m_charges->claim(Money::Shipping);
+            const auto claim =
+                m_session->showsStale(m_orderId, Money::Shipping) ? std::nullopt : m_charges->claim(Money::Shipping);
             if (!claim)
                 co_return;
             remainder = co_await executeManualSplit(*claim, first, whole.quantity - first);

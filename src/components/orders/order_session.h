@@ -32,6 +32,11 @@ public:
     const Context& context() const { return m_context; }
     /// What is being paid of the order with that id.
     const std::shared_ptr<OrderCharges>& chargesOf(qint64 orderId) const { return m_charges->of(orderId); }
+    /// Whether the sheet shows that order as a read that began before the last request on that money ended: what it
+    /// shows of the money may be what the request has changed since, and offers nothing until it is read again.
+    bool showsStale(qint64 orderId, Money money) const {
+        return isShowing(orderId) && chargesOf(orderId)->isStale(money, m_readAt);
+    }
 
     /// The sheet has opened at that place, or has closed.
     void attach(Context context);
