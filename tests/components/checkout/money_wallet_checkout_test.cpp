@@ -246,3 +246,30 @@ TEST_F(MoneyInFlight, ALostApprovalRequestIsSentAgainOnlyWhenTheMemberSaysSo) {
     EXPECT_TRUE(sees("Orders saved & approval request sent!"));
     EXPECT_EQ(buyer->orders.size(), 2u) << "The orders are not filed again";
 }
+
+// A purchase that ends after its buyer signed out goes through for that buyer, and the next account to sign in hears
+// nothing of it: no word of orders placed or an approval sent, and nothing of what follows a purchase.
+TEST_F(MoneyInFlight, APurchaseThatEndsAfterAnotherAccountSignedInIsToldToNoOne) {
+    for (const MoneyRoad& road : roads) {
+        SCOPED_TRACE(road.name);
+        begin(road);
+        // The card's charge is the payment service's; what the backend answers late is the order.
+        server.script(&road == &roads[1] ? createOrder : road.request, {.delivery = Delivery::Held});
+        sandbox::Account& first = *buyer;
+        const size_t ordersBefore = first.orders.size();
+        walk(road.walk.taps);
+        OrvantaBottomSheet::closeAll();
+        const char* next = QString(road.walk.buyer) == sandbox::groupMember.username ? sandbox::demoBuyer.username
+                                                                                     : sandbox::groupMember.username;
+        ApiService::setAccessToken(market.account(next).token());
+        release();
+        settle();
+        advance(4s);
+        EXPECT_FALSE(sees("successfully"));
+        EXPECT_FALSE(sees("approval request sent"));
+        EXPECT_EQ(completedCount, 0);
+        EXPECT_EQ(first.orders.size(), ordersBefore + 2) << "The first buyer's purchase went through";
+        server.clearScripts();
+        closeSheets();
+    }
+}
