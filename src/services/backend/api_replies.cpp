@@ -37,6 +37,16 @@ bool isRefusal(const Response& response) {
     throw Failure{QString("The server failed (status %1)").arg(response.status), Failure::Kind::ServerError};
 }
 
+/// A 4xx says no however little its body says: one that is empty or no object, such as a proxy's page, refuses
+/// without the backend's words.
+Json refusalOf(const Response& response) {
+    try {
+        return objectOf(response);
+    } catch (const Failure&) {
+        return Json::object();
+    }
+}
+
 } // namespace
 
 Json judge(const Response& response, const StatusRule& rule) {
@@ -44,7 +54,8 @@ Json judge(const Response& response, const StatusRule& rule) {
     // Only a 4xx says no. A 202 or a redirect says neither yes nor no, just as a 5xx does.
     if (rule.isServerErrorOpen && !isAnswer && !isRefusal(response))
         failAsServerError(response);
-    const Json reply = objectOf(response);
+    // What charges or places something is refused by a 4xx whatever its body; anything else needs a readable one.
+    const Json reply = rule.isServerErrorOpen && isRefusal(response) ? refusalOf(response) : objectOf(response);
     if (isAnswer)
         return reply;
     for (const QString& key : rule.textKeys) {
@@ -84,9 +95,11 @@ Json chargeReplyOf(const Response& response) {
     const bool tells = isOkOrCreated(response) || isRefusal(response);
     if (!tells)
         failAsServerError(response);
-    Json reply = objectOf(response);
+    if (!isRefusal(response))
+        return objectOf(response);
     // A 4xx says no, whatever its body claims.
-    if (isRefusal(response) && reply["success"].isTrue())
+    Json reply = refusalOf(response);
+    if (reply["success"].isTrue())
         reply.set("success", false);
     return reply;
 }

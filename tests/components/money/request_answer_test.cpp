@@ -64,6 +64,8 @@ const Case cases[] = {
     {"400", {answer(400, R"({"message":"Bad"})")}, Outcome::Refused},
     {"402", {answer(402, R"({"success":false,"error":"Card declined"})")}, Outcome::Refused},
     {"409 saying success", {answer(409, R"({"success":true})")}, Outcome::Refused},
+    {"401 without a body", {answer(401, "")}, Outcome::Refused},
+    {"403 error page", {Reply{403, "<html>Forbidden</html>", "text/html"}}, Outcome::Refused},
     {"500", {answer(500, R"({"message":"Internal"})")}, Outcome::InDoubt},
     {"503 saying success", {answer(503, R"({"success":true})")}, Outcome::InDoubt},
     {"502 error page", {Reply{502, "<html>Bad gateway</html>", "text/html"}}, Outcome::InDoubt},
