@@ -525,6 +525,32 @@ constexpr Row orderMayHaveBeenPlaced{
     "Iespējams, pasūtījums ir veikts, lai gan skaidra atbilde netika saņemta. Mēģinot vēlreiz, tas vispirms tiks meklēts starp Jūsu pasūtījumiem un tiks veikts tikai trūkstošais, bez atkārtotas maksas.",
     "Užsakymas galėjo būti pateiktas, nors aiškus atsakymas negautas. Bandant dar kartą, jis pirmiausia bus ieškomas tarp Jūsų užsakymų ir bus pateikta tik tai, ko trūksta, be pakartotinio apmokestinimo.",
 };
+constexpr Row orderMayHaveBeenPlacedTitle{
+    "Your order may have been placed",
+    "Ihre Bestellung wurde möglicherweise aufgegeben",
+    "Es posible que su pedido se haya realizado",
+    "Votre commande a peut-être été passée",
+    "Возможно, Ваш заказ уже оформлен",
+    "Il suo ordine potrebbe essere stato effettuato",
+    "A sua encomenda pode ter sido efetuada",
+    "Twoje zamówienie mogło zostać złożone",
+    "Uw bestelling is mogelijk geplaatst",
+    "Din beställning kan ha lagts",
+    "Bestillingen din kan ha blitt lagt inn",
+    "Din ordre kan være afgivet",
+    "Tilauksesi on saattanut mennä läpi",
+    "Η παραγγελία σας ίσως καταχωρίστηκε",
+    "Vaše objednávka mohla být odeslána",
+    "Lehet, hogy a rendelése leadásra került",
+    "Este posibil ca comanda dvs. să fi fost plasată",
+    "Възможно е поръчката Ви да е направена",
+    "Vaša je narudžba možda poslana",
+    "Vaša objednávka mohla byť odoslaná",
+    "Vaše naročilo je morda bilo oddano",
+    "Teie tellimus võib olla esitatud",
+    "Iespējams, Jūsu pasūtījums ir veikts",
+    "Jūsų užsakymas galėjo būti pateiktas",
+};
 constexpr Row orderMayHaveBeenPlacedUnfound{
     "An order may have been placed although no clear answer came back. Look on the Orders page before you try again: trying again sends it once more.",
     "Eine Bestellung wurde möglicherweise aufgegeben, obwohl keine eindeutige Antwort kam. Sehen Sie auf der Seite „Bestellungen“ nach, bevor Sie es erneut versuchen: Ein neuer Versuch sendet sie noch einmal.",
@@ -672,6 +698,10 @@ QString paymentOrderUnreadable() {
 
 QString orderMayHaveBeenPlacedUnfound() {
     return inForce(::orderMayHaveBeenPlacedUnfound);
+}
+
+QString orderMayHaveBeenPlacedTitle() {
+    return inForce(::orderMayHaveBeenPlacedTitle);
 }
 
 } // namespace ClientTexts

@@ -24,6 +24,8 @@ QString orderMayHaveBeenPlaced();
 QString paymentOrderUnreadable();
 /// For an order that carries no payment reference, by which trying again could find it.
 QString orderMayHaveBeenPlacedUnfound();
+/// The heading of a banner that tells of an order whose creation got no clear answer.
+QString orderMayHaveBeenPlacedTitle();
 
 QString restoreChat();
 QString copy();

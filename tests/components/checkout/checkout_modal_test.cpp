@@ -236,15 +236,30 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
 
 // An order of a transfer carries no payment reference by which trying again could find it: when its creation has no
 // clear answer, the checkout says that it may have been placed, and that trying again sends it once more.
+// Its banner tells of an order that may exist, not of an error in creating it.
 TEST_F(CheckoutTest, AnOrderThatNothingCanFindIsToldAsPossiblyPlacedWhenItsReplyIsLost) {
-    signIn(Walks::sepa.buyer);
-    server.script(createOrder, {.delivery = Delivery::Dropped, .skip = 1});
-    openCheckout();
-    walk(Walks::sepa.taps);
-    EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no clear answer came back. Look on "
-                     "the Orders page before you try again: trying again sends it once more."));
-    advance(4s);
-    screenshot("checkout-transfer-order-in-doubt");
+    const std::pair<const Walk*, sandbox::Script> cases[] = {
+        {&Walks::sepa, {.delivery = Delivery::Dropped, .skip = 1}},
+        {&Walks::sepa, {.reply = Reply::refusal(500, "Internal"), .skip = 1, .runsRoute = true}},
+        {&Walks::net30, {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .skip = 1}},
+    };
+    for (const auto& [road, fault] : cases) {
+        SCOPED_TRACE(road->name);
+        signIn(road->buyer);
+        server.script(createOrder, fault);
+        openCheckout();
+        walk(road->taps);
+        EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no clear answer came back. "
+                         "Look on the Orders page before you try again: trying again sends it once more."));
+        EXPECT_TRUE(sees("Your order may have been placed"));
+        EXPECT_FALSE(sees("Error creating"));
+        EXPECT_FALSE(sees("Error, ")) << "No banner of an order in doubt is an error";
+        advance(4s);
+        if (road == &Walks::sepa)
+            screenshot("checkout-transfer-order-in-doubt");
+        server.clearScripts();
+        closeSheets();
+    }
 }
 
 TEST_F(CheckoutTest, APaymentIsTakenOnlyUnderAReferenceInText) {
