@@ -144,17 +144,7 @@ TEST_F(MoneyBreaks, AnAcceptanceOnTermsRefusedIsNotSentAgainBeforeTheOrderIsRead
         Clock::now(),
     };
     openFromList();
-    tap("View 1 Driver");
-    tap("Accept Driver");
-    tap("Net 30");
-    tap("Accept Net 30 Terms");
-    tap("Continue");
-    for (const auto& [hint, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Enter your registered business name", "Tafelgrün Catering GmbH"}, {"XX-XXXXXXX", "12-3456789"},
-             {"accounting@company.com", "accounts@tafelgruen.example"}, {"+1 (555) 123-4567", "+49 30 5557 0100"},
-             {"Enter street name", "Pappelallee"}, {"Enter city", "Berlin"}, {"Enter postal code", "10437"},
-             {"Enter country", "Germany"}})
-        type(hint, text);
+    askForTermsOnTheBid();
     server.script(acceptBid, {.reply = Reply::json({{"success", false}, {"message", "Busy"}}, 409), .runsRoute = true});
     tap("Submit & Continue");
     ASSERT_EQ(count(acceptBid), 1);

@@ -435,17 +435,7 @@ TEST_F(OrderSheetMoney, TermsWithoutAFinishedAnswerAreToldAsTermsAndTheOrderDeci
         reset();
         road.prepare(id);
         openFromList();
-        tap("View 1 Driver");
-        tap("Accept Driver");
-        tap("Net 30");
-        tap("Accept Net 30 Terms");
-        tap("Continue");
-        for (const auto& [hint, text] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"Enter your registered business name", "Tafelgrün Catering GmbH"}, {"XX-XXXXXXX", "12-3456789"},
-                 {"accounting@company.com", "accounts@tafelgruen.example"}, {"+1 (555) 123-4567", "+49 30 5557 0100"},
-                 {"Enter street name", "Pappelallee"}, {"Enter city", "Berlin"}, {"Enter postal code", "10437"},
-                 {"Enter country", "Germany"}})
-            type(hint, text);
+        askForTermsOnTheBid();
         server.clearRequests();
         server.script(payShipping, script);
         if (isReadLost)
@@ -480,4 +470,32 @@ TEST_F(OrderSheetMoney, TermsWithoutAFinishedAnswerAreToldAsTermsAndTheOrderDeci
         EXPECT_FALSE(road.isOffered() && !sees(termsNotice)) << "Offered again only beside the notice";
         EXPECT_EQ(count(acceptBid), 0);
     }
+}
+
+// Terms that the backend refused after it granted them are asked for again only once the order, read afresh, tells:
+// while it cannot be read nothing is sent, and once it shows them the acceptance follows without asking twice.
+TEST_F(OrderSheetMoney, TermsRefusedAreAskedForAgainOnlyOnceTheOrderTells) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    acceptance().prepare(id);
+    openFromList();
+    askForTermsOnTheBid();
+    server.script(payShipping, replying(Reply::json({{"success", false}, {"message", "Busy"}}, 409), true));
+    tap("Submit & Continue");
+    ASSERT_EQ(count(payShipping), 1);
+    EXPECT_TRUE(sees("Busy")) << "The backend's own words";
+    ASSERT_EQ(order(id)["shipping_payment_status"], "deferred") << "Refused after they were granted";
+    advance(4s);
+
+    server.script(read, {.reply = Reply::refusal(500, "Down")});
+    tap("Submit & Continue");
+    EXPECT_EQ(count(payShipping), 1) << "Nothing is asked again while the order cannot tell";
+    EXPECT_EQ(count(acceptBid), 0);
+    EXPECT_TRUE(sees(termsDoubt));
+    advance(4s);
+
+    server.clearScripts();
+    tap("Submit & Continue");
+    EXPECT_EQ(count(payShipping), 1) << "The order shows them";
+    EXPECT_EQ(market.acceptedBids[id], 1);
+    EXPECT_FALSE(sees("Submit & Continue")) << "The terms sheet has done its work";
 }

@@ -58,6 +58,22 @@ protected:
             tap("Find Driver", 0);
     }
 
+    /// From the order sheet that offers one bid, as far as the terms sheet's Submit: the bid accepted on 30 days'
+    /// terms, for a business that is filled in whole.
+    void askForTermsOnTheBid() {
+        tap("View 1 Driver");
+        tap("Accept Driver");
+        tap("Net 30");
+        tap("Accept Net 30 Terms");
+        tap("Continue");
+        for (const auto& [hint, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"Enter your registered business name", "Tafelgrün Catering GmbH"}, {"XX-XXXXXXX", "12-3456789"},
+                 {"accounting@company.com", "accounts@tafelgruen.example"}, {"+1 (555) 123-4567", "+49 30 5557 0100"},
+                 {"Enter street name", "Pappelallee"}, {"Enter city", "Berlin"}, {"Enter postal code", "10437"},
+                 {"Enter country", "Germany"}})
+            type(hint, text);
+    }
+
     /// The Refresh button of the notice that says `text`, which asks to have the order read again, scrolled into
     /// view with it.
     QWidget& refreshOfNotice(const QString& text) {

@@ -208,9 +208,23 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
     const QString paymentType = terms.paymentType();
     // The buyer asks again: what was told of the last request has been heard.
     m_isTermsDoubtTold = false;
-    if (m_wereTermsRefused && co_await isDeferredWhenReadAgain()) {
-        m_isOnTerms = true;
-        co_return isShown() ? Result::Accepted : Result::Refused;
+    if (m_wereTermsRefused) {
+        // Only the order, read again, tells whether the terms were granted after all; while it cannot be read they
+        // are not asked for again.
+        const std::optional<bool> isDeferred = co_await isDeferredWhenReadAgain();
+        if (!isShown())
+            co_return Result::Refused;
+        if (!isDeferred) {
+            if (m_claim->isOfSignedInAccount()) {
+                const DoubtWords words = doubtWordsOf(RequestKind::Terms);
+                TopNotification::show(banners, words.text, NotificationType::Warning, words.title);
+            }
+            co_return Result::Refused;
+        }
+        if (*isDeferred) {
+            m_isOnTerms = true;
+            co_return Result::Accepted;
+        }
     }
     if (!isShown())
         co_return Result::Refused;
@@ -261,11 +275,11 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
     co_return Result::Unknown;
 }
 
-Task<bool> BidAcceptance::isDeferredWhenReadAgain() {
+Task<std::optional<bool>> BidAcceptance::isDeferredWhenReadAgain() {
     if (!isShown())
-        co_return false;
+        co_return std::nullopt;
     const auto server = co_await m_auction->session().refresh();
-    co_return server&& isDeferred(*server);
+    co_return server ? std::optional{isDeferred(*server)} : std::nullopt;
 }
 
 Task<bool> BidAcceptance::acceptPaid() {

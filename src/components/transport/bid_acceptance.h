@@ -38,8 +38,8 @@ private:
     /// Asks the backend to defer the shipping on the terms, once for the acceptance: Accepted when it did, Unknown when
     /// nothing tells yet.
     Task<Result> putShippingOnTerms(ShippingTerms terms);
-    /// Whether the order, read again, has its shipping on terms.
-    Task<bool> isDeferredWhenReadAgain();
+    /// Whether the order, read again, has its shipping on terms; nothing when it could not be read.
+    Task<std::optional<bool>> isDeferredWhenReadAgain();
     /// Tells the backend, and shows the driver.
     Task<Result> accept();
     /// Whether the backend may charge the shipping at acceptance: unless the shipping information said that the
