@@ -44,7 +44,7 @@ OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
 void OrderDetailsModal::initState() {
     m_session->attach(context());
     const qint64 id = m_session->shownId().value_or(0);
-    makeParts(m_listReadMark && m_charges->isStale(id, *m_listReadMark));
+    makeParts(m_charges->isStale(id, m_listReadMark.value_or(0)));
     spawn(refreshOrderData());
 }
 

@@ -21,7 +21,8 @@ struct OrderSheetParameters {
     std::shared_ptr<OpenOrderSheets> openSheets;
     /// What is being paid of every order, for the whole program; the sheet keeps its own without.
     std::shared_ptr<ChargesUnderWay> charges;
-    /// When the list that the order comes from was read; none for an order that was not read from a list.
+    /// When the list that the order comes from was read. A record that came otherwise, such as the new order of a
+    /// split, counts as read before any request on the order, as the order session counts it.
     std::optional<OrderCharges::ReadMark> listReadMark;
 };
 
