@@ -11,7 +11,7 @@ using sandbox::Script;
 namespace {
 
 constexpr char inDoubt[] = "Your payment may have gone through";
-constexpr char noAnswer[] = "No answer came back. Please check your account before you pay again.";
+constexpr char noAnswer[] = "No clear answer came back. Please check your account before you pay again.";
 
 /// One road by which the order sheet charges, for the order that it shows.
 struct Road {

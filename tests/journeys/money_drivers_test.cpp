@@ -122,7 +122,7 @@ protected:
             .wasDone = [this] { return !order()["driver_id"].isNull(); },
             .done = "⏳ Processing · $1240.00 charged via **** 4242",
             .doubtTitle = "Your payment may have gone through",
-            .doubtText = "No answer came back. Please check your account before you pay again.",
+            .doubtText = "No clear answer came back. Please check your account before you pay again.",
             .keepsTheNotice = true,
         };
     }

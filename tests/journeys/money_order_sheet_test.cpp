@@ -14,7 +14,7 @@ using sandbox::Script;
 namespace {
 
 constexpr char paymentDoubt[] = "Your payment may have gone through";
-constexpr char paymentNotice[] = "No answer came back. Please check your account before you pay again.";
+constexpr char paymentNotice[] = "No clear answer came back. Please check your account before you pay again.";
 constexpr char termsDoubt[] = "Your payment terms may have been granted";
 constexpr char termsNotice[] =
     "No clear answer came back. Refresh the order to see whether its shipping is on terms before you ask again.";
