@@ -427,6 +427,80 @@ TEST_F(SignInJourney, ASessionRefusedAtStartLeavesNothingOfItsAccountToTheNext) 
     EXPECT_FALSE(sees("demo's own"));
 }
 
+TEST_F(SignInJourney, WhatThePreferencesKeepOfAnAccountNeverReachesTheNextOne) {
+    struct Case {
+        const char* end;
+        std::function<void()> endFirstAccount;
+        bool isRemembered = true;
+        bool canChangePreferences = true;
+    };
+    const Case cases[] = {
+        {"a sign-in that was not remembered, in an earlier run", [this] { startAtForm(); }, false},
+        {"an automatic sign-in that did not reach the backend",
+            [this] {
+                server.script("GET /api/users/profile", {.delivery = Delivery::Dropped});
+                startAtForm();
+                ASSERT_TRUE(isSignedOutWithoutToken());
+            }},
+        {"a token refused at start, on preferences that cannot be changed",
+            [this] {
+                server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+                startAtForm();
+                ASSERT_TRUE(sees("Session expired"));
+            },
+            true, false},
+        {"a sign-out, on preferences that cannot be changed",
+            [this] {
+                start();
+                ASSERT_EQ(signedInUser(), "demo");
+                signOut();
+                advance(4s); // The banner covers the top of the window.
+                tap("Profile", 0);
+            },
+            true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.end);
+        platform.preferences.values.clear();
+        platform.secureStore.values.clear();
+        if (each.isRemembered)
+            storeSignIn(market.buyer().token());
+        await(DeviceStorage::setString("username", demoBuyer.username));
+        await(DeviceStorage::setString("stored_username", demoBuyer.username));
+        platform.preferences.values["quibo_chat_history"] =
+            QString{R"([{"role":"user","content":"demo's own question","timestamp":"2026-12-30T08:00:00.000"}])"};
+        platform.preferences.values["cached_conversations"] = QStringList{
+            R"({"conversation_id":"elsewhere","conversation_type":"direct","other_user_username":"elsewhere",)"
+            R"("other_user_name":"Demo's Own Dairy","last_message":"demo's own message"})"};
+        platform.preferences.values["conversations_cache_time"] = Clock::now().toMSecsSinceEpoch();
+        platform.preferences.failsToWrite = !each.canChangePreferences; // As on a full disk.
+        each.endFirstAccount();
+        server.clearRequests();
+
+        signIn(groupMember.username, groupMember.password);
+        ASSERT_EQ(signedInUser(), "member");
+        advance(4s);
+        tap("Messages", 0);
+        tap("@quibo");
+        EXPECT_FALSE(sees("demo's own question"));
+        type("Message Quibo", "Hello");
+        tap("Send Message");
+        for (const sandbox::Request& request : server.requests("POST /api/chat/quibo"))
+            EXPECT_FALSE(request.body.contains("demo's own")) << "Nor is it sent under the next account's token";
+        tap("Back");
+
+        server.script("GET /api/messages/conversations", {.delivery = Delivery::Dropped});
+        spawn(home().conversations->loadConversations());
+        settle();
+        EXPECT_FALSE(sees("Demo's Own Dairy")) << "A failed load shows no list of the account before";
+        for (const sandbox::Request& request : server.requests("GET /api/messages/conversations"))
+            EXPECT_EQ(request.headers["x-username"], groupMember.username);
+
+        platform.preferences.failsToWrite = false; // The disk has room again.
+        signOut();
+    }
+}
+
 TEST_F(SignInJourney, ASignOutThatCannotReachTheKeyringSaysSoAndTheNextStartThatCanEndsIt) {
     const std::function<void()> awayWays[] = {
         [this] { platform.secureStore.hasKeyring = false; },

@@ -3,6 +3,7 @@
 #include "config/app_config.h"
 #include "platform/log.h"
 #include "platform/storage.h"
+#include "services/backend/account_preferences.h"
 #include "services/backend/device_storage.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/notice.h"
@@ -70,7 +71,9 @@ Task<QString> getQuiboResponse(QString question, Json::Array history) {
 
 void QuiboChatPage::loadChatHistory() {
     try {
-        const auto stored = component<Preferences>().getString(historyKey);
+        // What an account that has left could not remove is not sent as the context of another's questions.
+        const auto stored =
+            AccountPreferences::areReadable() ? component<Preferences>().getString(historyKey) : std::nullopt;
         if (stored) {
             const auto list = Json::tryParse(*stored);
             if (!list || !list->isArray() || !std::ranges::all_of(list->items(), &Json::isObject))
