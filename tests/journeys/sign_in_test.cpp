@@ -501,6 +501,59 @@ TEST_F(SignInJourney, WhatThePreferencesKeepOfAnAccountNeverReachesTheNextOne) {
     }
 }
 
+TEST_F(SignInJourney, TheTokensThatTheKeyringKeptOfTheAccountBeforeAreNeverSentForTheNextOne) {
+    struct Case {
+        const char* reader;
+        std::function<void()> use;
+    };
+    const Case cases[] = {
+        {"the assistant",
+            [this] {
+                tap("@quibo");
+                type("Message Quibo", "Hello");
+                tap("Send Message");
+                tap("Back");
+            }},
+        {"the list of blocked users",
+            [this] {
+                tap("Message Options");
+                tap("Blocked Users");
+                press(Qt::Key_Escape);
+            }},
+        {"the user search",
+            [this] {
+                tap("Message Options");
+                tap("Find Users");
+                type("Search users...", "Jon");
+                advance(300ms);
+                press(Qt::Key_Escape);
+            }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reader);
+        platform.secureStore.values.clear();
+        const QString before = market.buyer().token();
+        storeSignIn(before);
+        await(DeviceStorage::setString("auth_token", before));
+        server.script("GET /api/users/profile", {.delivery = Delivery::Dropped});
+        startAtForm();
+        ASSERT_TRUE(isSignedOutWithoutToken()) << "The stored sign-in stays for a start that reaches the backend";
+        platform.secureStore.hasKeyring = false; // It goes away, and comes back once the next sign-in is in.
+        signIn(groupMember.username, groupMember.password);
+        ASSERT_TRUE(sees("will not be remembered on this computer"));
+        platform.secureStore.hasKeyring = true;
+        advance(4s);
+        server.clearRequests();
+
+        tap("Messages", 0);
+        each.use();
+        EXPECT_THAT(server.requests(), Not(IsEmpty()));
+        for (const sandbox::Request& request : server.requests())
+            EXPECT_FALSE(request.headers["authorization"].endsWith(before)) << request.path;
+        signOut();
+    }
+}
+
 TEST_F(SignInJourney, ASignOutThatCannotReachTheKeyringSaysSoAndTheNextStartThatCanEndsIt) {
     const std::function<void()> awayWays[] = {
         [this] { platform.secureStore.hasKeyring = false; },
