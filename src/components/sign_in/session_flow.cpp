@@ -167,11 +167,15 @@ Task<> SessionFlow::logout() {
 }
 
 Task<> SessionFlow::signOut() {
+    if (!co_await signOutSilently())
+        TopNotification::error({}, ClientTexts::storedSignInNotRemoved());
+}
+
+Task<bool> SessionFlow::signOutSilently() {
     const bool isRemoved = co_await clearStoredCredentials();
     usernameController.clear();
     m_session->reset();
-    if (!isRemoved)
-        TopNotification::error({}, ClientTexts::storedSignInNotRemoved());
+    co_return isRemoved;
 }
 
 Task<bool> SessionFlow::clearStoredCredentials() {
