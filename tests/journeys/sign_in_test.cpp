@@ -587,6 +587,17 @@ TEST_F(SignInJourney, ASignOutThatCannotReachTheKeyringSaysSoAndTheNextStartThat
     }
 }
 
+TEST_F(SignInJourney, ALinkSignInInPlaceOfAnAccountWhoseSignInTheKeyringCannotRemoveSaysSo) {
+    startSignedIn();
+    platform.secureStore.hasKeyring = false;
+    platform.links.laterLinks.send(linkWith(market.account("secure").token()));
+    settle();
+    tap("Log Out");
+    EXPECT_EQ(signedInUser(), "secure");
+    EXPECT_TRUE(sees("could not be removed")) << "Said beside the sign-in, not hidden by it";
+    EXPECT_TRUE(sees("will not be remembered on this computer"));
+}
+
 TEST_F(SignInJourney, ASignInThatThisComputerCannotKeepSaysItWillNotBeRemembered) {
     struct Case {
         const char* store;

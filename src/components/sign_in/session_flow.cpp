@@ -78,15 +78,20 @@ Task<> SessionFlow::acceptLoginResult(Json result) {
 }
 
 Task<> SessionFlow::completeLogin(SignIn signIn) {
+    bool isBeforeRemoved = true;
     if (m_session->isLoggedIn && !isSameUser(m_session->currentUser, signIn.user))
-        co_await signOut();
+        isBeforeRemoved = co_await signOutSilently(); // Told with the success, whose banner would hide it.
     co_await StoredSignIn::begin(signIn.user);
     beginSession(signIn);
     const bool isStored = co_await storeInTime(signIn);
     if (!m_session->isLoggedIn || m_session->accessToken != signIn.accessToken)
         co_return; // The session ended meanwhile, and with it what there was to tell of it.
-    const QString success = signIn.isGoogle ? texts().signedInWithGoogle() : texts().signedInSuccess();
-    TopNotification::success({}, isStored ? success : success + '\n' + ClientTexts::signInNotRemembered());
+    QString told = signIn.isGoogle ? texts().signedInWithGoogle() : texts().signedInSuccess();
+    if (!isStored)
+        told += '\n' + ClientTexts::signInNotRemembered();
+    if (!isBeforeRemoved)
+        told += '\n' + ClientTexts::storedSignInNotRemoved();
+    TopNotification::success({}, told);
 }
 
 Task<bool> SessionFlow::storeInTime(SignIn signIn) {
