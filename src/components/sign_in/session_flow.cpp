@@ -8,6 +8,7 @@
 #include "components/sign_in/second_step_sheet.h"
 #include "config/app_config.h"
 #include "platform/desktop.h"
+#include "services/backend/account_preferences.h"
 #include "services/backend/api_service.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/orvanta.h"
@@ -177,9 +178,17 @@ Task<> SessionFlow::signOut() {
 }
 
 Task<bool> SessionFlow::signOutSilently() {
-    const bool isRemoved = co_await clearStoredCredentials();
+    const bool isRemoved = co_await endSession();
     usernameController.clear();
+    co_return isRemoved;
+}
+
+Task<bool> SessionFlow::endSession() {
+    const bool isRemoved = co_await clearStoredCredentials();
     m_session->reset();
+    // A reply that came while the keyring was at work may have stored something of the account again; from here on
+    // the screens of the session drop theirs.
+    AccountPreferences::removeAll();
     co_return isRemoved;
 }
 
@@ -222,8 +231,7 @@ Task<> SessionFlow::loadUserData() {
 /// As a sign-out ends it, so that whoever signs in next finds nothing of the account; the name typed into the form
 /// stays for this run, for the user to sign in again.
 Task<> SessionFlow::endRefusedSession() {
-    const bool isRemoved = co_await clearStoredCredentials();
-    m_session->reset();
+    const bool isRemoved = co_await endSession();
     const QString expired = texts().sessionExpired();
     TopNotification::error({}, isRemoved ? expired : expired + '\n' + ClientTexts::storedSignInNotRemoved());
 }

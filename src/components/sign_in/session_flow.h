@@ -58,6 +58,8 @@ private:
     void beginSession(const SignIn& signIn);
     /// False also when the keyring does not answer in time: its prompt may stay unanswered.
     Task<bool> storeInTime(SignIn signIn);
+    /// As every sign-out ends it, with what clearStoredCredentials() tells.
+    Task<bool> endSession();
     Task<> endRefusedSession();
     void showEmailVerification(const QString& email);
     void suggestUsername(const QString& identifier);
