@@ -48,19 +48,35 @@ TEST_F(FirebaseTest, AUserWhoseTokenIsAboutToExpireIsSignedOut) {
     EXPECT_FALSE(auth->hasCurrentUser());
 }
 
+/// A sign-in that would be taken but for the secret that pads it out to `size` bytes. Its letters vary, so that it
+/// stays that large on the way.
+Reply signInPaddedTo(qsizetype size) {
+    QByteArray text = R"({"idToken":"valid","expiresIn":"3600","padding":")";
+    for (quint32 seed = 1; text.size() < size - 2; seed = seed * 1664525 + 1013904223)
+        text += static_cast<char>('a' + (seed >> 24) % 26);
+    return Reply{200, text + R"("})", "application/json"};
+}
+
 TEST_F(FirebaseTest, BadRepliesFailWithoutQuotingTheAddressOrTheBody) {
+    constexpr qsizetype pastAnyAnswer = 2 * 1024 * 1024;
     const std::pair<sandbox::Script, Kind> cases[]{
         {{.reply = Reply::refusal(400, "secret")}, Kind::Refused},
         {{.reply = Reply{.body = "<html>secret"}}, Kind::Format},
         {{.reply = Reply::ok()}, Kind::Format},
         {{.delivery = Delivery::Truncated}, Kind::Transport},
+        {{.reply = signInPaddedTo(pastAnyAnswer)}, Kind::Format},
+        // Written as it is read, with no length announced, and the rest held back: it is refused as it arrives.
+        {{.reply = signInPaddedTo(pastAnyAnswer + 2 * sandbox::Script::packingLag),
+             .replyPauseAfter = pastAnyAnswer + sandbox::Script::packingLag},
+            Kind::Format},
     };
     for (const auto& [script, kind] : cases) {
         server.script("*", script);
         const Failure failure = failureOf(auth->signInAnonymously()).value();
         EXPECT_EQ(failure.kind(), kind);
-        EXPECT_FALSE(failure.text().contains(QRegularExpression{"secret|127|sandbox"})) << failure.what();
+        EXPECT_FALSE(failure.text().contains(QRegularExpression{"secret|padding|127|sandbox"})) << failure.what();
         EXPECT_FALSE(auth->hasCurrentUser());
+        release();
     }
     EXPECT_EQ(failureOf(upload()).value().kind(), Kind::Refused);
     EXPECT_EQ(failureOf(storage.getDownloadUrl({.path = "a.pdf"})).value().kind(), Kind::Refused);

@@ -293,6 +293,16 @@ TEST_F(AccountJourney, NothingOfADeletedAccountStays) {
     screenshot("account-signed-out");
 }
 
+TEST_F(AccountJourney, ADeletedAccountWhoseSignInTheKeyringCannotRemoveSaysSo) {
+    tap("Delete Account");
+    type("Enter your password to confirm", sandbox::demoBuyer.password);
+    platform.secureStore.hasKeyring = false;
+    tap("Delete My Account");
+    EXPECT_TRUE(sees("Account deleted successfully"));
+    EXPECT_TRUE(sees("could not be removed")) << "Said beside the deletion, not hidden by it";
+    EXPECT_FALSE(session().isLoggedIn || ApiService::getToken());
+}
+
 TEST_F(AccountJourney, ItsSheetsFitInGermanAtTheLargestTextSize) {
     setUpTwoFactor("12345678");
     home().display->language = "de";

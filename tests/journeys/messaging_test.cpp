@@ -211,6 +211,56 @@ TEST_F(MessagingJourney, SigningOutForgetsTheConversationsOfThisComputer) {
     EXPECT_TRUE(findAll("Messages").isEmpty()) << "The page is there only for a signed-in user";
 }
 
+TEST_F(MessagingJourney, WhatArrivesWhileTheEndOfASessionWaitsForTheKeyringIsNotKeptForTheNextAccount) {
+    struct Case {
+        const char* writer;
+        const char* key;
+        std::function<void()> ask;
+    };
+    const Case cases[] = {
+        {"the conversation list", "cached_conversations",
+            [this] {
+                server.script("GET /api/messages/conversations", {.delivery = Delivery::Held});
+                spawn(home().conversations->loadConversations());
+            }},
+        {"the assistant", "quibo_chat_history",
+            [this] {
+                tap("@quibo");
+                server.script("POST /api/chat/quibo", {.delivery = Delivery::Held});
+                type("Message Quibo", "What do I owe?");
+                tap("Send Message");
+            }},
+    };
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"a sign-out", [this] { spawn(home().sessionFlow->signOut()); }},
+        {"a session that the backend refuses",
+            [this] {
+                server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+                spawn(home().sessionFlow->loadRealData());
+            }},
+    };
+    for (const auto& [end, endSession] : ends) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(std::string{end} + ", " + each.writer);
+            if (!home().session->isLoggedIn) {
+                startSignedIn();
+                tap("Messages");
+            }
+            each.ask();
+            settle();
+            platform.secureStore.holdsRemovalsOf = "user_2fa_code"; // The last thing that a session's end removes.
+            endSession();
+            settle();
+            release(); // The answer arrives while the keyring is still at work.
+            settle();
+            platform.secureStore.releaseRemovals();
+            settle();
+            ASSERT_FALSE(home().session->isLoggedIn);
+            EXPECT_FALSE(platform.preferences.values.contains(each.key));
+        }
+    }
+}
+
 TEST_F(MessagingJourney, ASellersProfileOpensTheSameThread) {
     tap("Home");
     showCardOf("Elstar Apples");

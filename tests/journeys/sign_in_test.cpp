@@ -427,6 +427,133 @@ TEST_F(SignInJourney, ASessionRefusedAtStartLeavesNothingOfItsAccountToTheNext) 
     EXPECT_FALSE(sees("demo's own"));
 }
 
+TEST_F(SignInJourney, WhatThePreferencesKeepOfAnAccountNeverReachesTheNextOne) {
+    struct Case {
+        const char* end;
+        std::function<void()> endFirstAccount;
+        bool isRemembered = true;
+        bool canChangePreferences = true;
+    };
+    const Case cases[] = {
+        {"a sign-in that was not remembered, in an earlier run", [this] { startAtForm(); }, false},
+        {"an automatic sign-in that did not reach the backend",
+            [this] {
+                server.script("GET /api/users/profile", {.delivery = Delivery::Dropped});
+                startAtForm();
+                ASSERT_TRUE(isSignedOutWithoutToken());
+            }},
+        {"a token refused at start, on preferences that cannot be changed",
+            [this] {
+                server.script("GET /api/users/profile", {.reply = Reply::refusal(401, "Expired")});
+                startAtForm();
+                ASSERT_TRUE(sees("Session expired"));
+            },
+            true, false},
+        {"a sign-out, on preferences that cannot be changed",
+            [this] {
+                start();
+                ASSERT_EQ(signedInUser(), "demo");
+                signOut();
+                advance(4s); // The banner covers the top of the window.
+                tap("Profile", 0);
+            },
+            true, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.end);
+        platform.preferences.values.clear();
+        platform.secureStore.values.clear();
+        if (each.isRemembered)
+            storeSignIn(market.buyer().token());
+        await(DeviceStorage::setString("username", demoBuyer.username));
+        await(DeviceStorage::setString("stored_username", demoBuyer.username));
+        platform.preferences.values["quibo_chat_history"] =
+            QString{R"([{"role":"user","content":"demo's own question","timestamp":"2026-12-30T08:00:00.000"}])"};
+        platform.preferences.values["cached_conversations"] = QStringList{
+            R"({"conversation_id":"elsewhere","conversation_type":"direct","other_user_username":"elsewhere",)"
+            R"("other_user_name":"Demo's Own Dairy","last_message":"demo's own message"})"};
+        platform.preferences.values["conversations_cache_time"] = Clock::now().toMSecsSinceEpoch();
+        platform.preferences.failsToWrite = !each.canChangePreferences; // As on a full disk.
+        each.endFirstAccount();
+        server.clearRequests();
+
+        signIn(groupMember.username, groupMember.password);
+        ASSERT_EQ(signedInUser(), "member");
+        advance(4s);
+        tap("Messages", 0);
+        tap("@quibo");
+        EXPECT_FALSE(sees("demo's own question"));
+        type("Message Quibo", "Hello");
+        tap("Send Message");
+        for (const sandbox::Request& request : server.requests("POST /api/chat/quibo"))
+            EXPECT_FALSE(request.body.contains("demo's own")) << "Nor is it sent under the next account's token";
+        tap("Back");
+
+        server.script("GET /api/messages/conversations", {.delivery = Delivery::Dropped});
+        spawn(home().conversations->loadConversations());
+        settle();
+        EXPECT_FALSE(sees("Demo's Own Dairy")) << "A failed load shows no list of the account before";
+        for (const sandbox::Request& request : server.requests("GET /api/messages/conversations"))
+            EXPECT_EQ(request.headers["x-username"], groupMember.username);
+
+        platform.preferences.failsToWrite = false; // The disk has room again.
+        signOut();
+    }
+}
+
+TEST_F(SignInJourney, TheTokensThatTheKeyringKeptOfTheAccountBeforeAreNeverSentForTheNextOne) {
+    struct Case {
+        const char* reader;
+        std::function<void()> use;
+    };
+    const Case cases[] = {
+        {"the assistant",
+            [this] {
+                tap("@quibo");
+                type("Message Quibo", "Hello");
+                tap("Send Message");
+                tap("Back");
+            }},
+        {"the list of blocked users",
+            [this] {
+                tap("Message Options");
+                tap("Blocked Users");
+                press(Qt::Key_Escape);
+            }},
+        {"the user search",
+            [this] {
+                tap("Message Options");
+                tap("Find Users");
+                type("Search users...", "Jon");
+                advance(300ms);
+                press(Qt::Key_Escape);
+            }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.reader);
+        platform.secureStore.values.clear();
+        const QString before = market.buyer().token();
+        storeSignIn(before);
+        await(DeviceStorage::setString("auth_token", before));
+        server.script("GET /api/users/profile", {.delivery = Delivery::Dropped});
+        startAtForm();
+        ASSERT_TRUE(isSignedOutWithoutToken()) << "The stored sign-in stays for a start that reaches the backend";
+        platform.secureStore.hasKeyring = false; // It goes away, and comes back once the next sign-in is in.
+        signIn(groupMember.username, groupMember.password);
+        ASSERT_TRUE(sees("will not be remembered on this computer"));
+        platform.secureStore.hasKeyring = true;
+        advance(4s);
+        server.clearRequests();
+
+        tap("Messages", 0);
+        each.use();
+        EXPECT_THAT(server.requests(), Not(IsEmpty()));
+        for (const sandbox::Request& request : server.requests())
+            EXPECT_FALSE(request.headers["authorization"].endsWith(before)) << request.path;
+        signOut();
+    }
+}
+
 TEST_F(SignInJourney, ASignOutThatCannotReachTheKeyringSaysSoAndTheNextStartThatCanEndsIt) {
     const std::function<void()> awayWays[] = {
         [this] { platform.secureStore.hasKeyring = false; },
@@ -458,6 +585,17 @@ TEST_F(SignInJourney, ASignOutThatCannotReachTheKeyringSaysSoAndTheNextStartThat
             EXPECT_NE(request->headers["authorization"], "Bearer " + token) << request->path;
         EXPECT_FALSE(platform.preferences.values.contains("secrets_to_remove"));
     }
+}
+
+TEST_F(SignInJourney, ALinkSignInInPlaceOfAnAccountWhoseSignInTheKeyringCannotRemoveSaysSo) {
+    startSignedIn();
+    platform.secureStore.hasKeyring = false;
+    platform.links.laterLinks.send(linkWith(market.account("secure").token()));
+    settle();
+    tap("Log Out");
+    EXPECT_EQ(signedInUser(), "secure");
+    EXPECT_TRUE(sees("could not be removed")) << "Said beside the sign-in, not hidden by it";
+    EXPECT_TRUE(sees("will not be remembered on this computer"));
 }
 
 TEST_F(SignInJourney, ASignInThatThisComputerCannotKeepSaysItWillNotBeRemembered) {

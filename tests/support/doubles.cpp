@@ -74,8 +74,18 @@ Task<> FakeSecureStore::write(QString key, QString value) {
 Task<> FakeSecureStore::remove(QString key) {
     requireKeyring(hasKeyring);
     co_await unlocked();
+    if (!holdsRemovalsOf.isEmpty() && key.startsWith(holdsRemovalsOf)) {
+        const Completer<> done;
+        m_heldRemovals.append(done);
+        co_await done.task();
+    }
     values.remove(key);
-    co_return;
+}
+
+void FakeSecureStore::releaseRemovals() {
+    holdsRemovalsOf.clear();
+    for (const Completer<>& done : std::exchange(m_heldRemovals, {}))
+        done.complete();
 }
 
 bool FakeUrlOpener::open(const QUrl& url) {

@@ -21,10 +21,13 @@ struct FakeSecureStore : SecureStore {
     bool hasKeyring = true;
     /// Reads of keys that start with this are answered only at releaseReads(), with what they found when asked.
     QString holdsReadsOf;
+    /// Removals of keys that start with this are done only at releaseRemovals().
+    QString holdsRemovalsOf;
     /// Every operation waits for the prompt that unlocks the keyring, as a locked one makes them.
     bool isLocked = false;
 
     void releaseReads();
+    void releaseRemovals();
     /// Unlocking lets the waiting operations go on in the order of their calls; dismissing the prompt fails them and
     /// leaves the keyring locked.
     void answerPrompt(bool unlocks);
@@ -37,6 +40,7 @@ private:
     Task<> unlocked();
 
     QList<Completer<>> m_heldReads;
+    QList<Completer<>> m_heldRemovals;
     QList<Completer<bool>> m_waitingForPrompt;
 };
 

@@ -16,6 +16,7 @@
 #include "services/design/profile_photo.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -121,8 +122,10 @@ void AccountFlow::showTransactionHistory() {
 }
 
 Task<> AccountFlow::forgetDeletedAccount() {
-    co_await m_sessionFlow->signOut();
-    TopNotification::success({}, texts().accountDeletedSuccess());
+    // One banner shows at a time, so the deletion's would hide a banner of the sign-out's own.
+    const bool isRemoved = co_await m_sessionFlow->signOutSilently();
+    const QString deleted = texts().accountDeletedSuccess();
+    TopNotification::success({}, isRemoved ? deleted : deleted + '\n' + ClientTexts::storedSignInNotRemoved());
 }
 
 Task<> AccountFlow::changeProfilePhoto() {

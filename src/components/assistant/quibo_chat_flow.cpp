@@ -1,9 +1,10 @@
 #include "components/assistant/assistant_answers.h"
 #include "components/assistant/quibo_chat_page.h"
+#include "components/messaging/messaging_client.h"
 #include "config/app_config.h"
 #include "platform/log.h"
 #include "platform/storage.h"
-#include "services/backend/device_storage.h"
+#include "services/backend/account_preferences.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
@@ -16,15 +17,6 @@ constexpr Duration answerTimeout = 30s;
 
 QString nowText() {
     return Clock::now().toLocalTime().toString("yyyy-MM-ddTHH:mm:ss.zzz");
-}
-
-Task<std::optional<QString>> storedToken() {
-    try {
-        const auto token = co_await DeviceStorage::getString("auth_token");
-        co_return token && !token->isEmpty() ? token : std::nullopt;
-    } catch (const Failure&) {
-        co_return std::nullopt;
-    }
 }
 
 /// The answer in a reply of 200, or why there is none.
@@ -48,7 +40,7 @@ Task<> openQuiboChatPage() {
 }
 
 Task<QString> getQuiboResponse(QString question, Json::Array history) {
-    const auto token = co_await storedToken();
+    const auto token = co_await MessagingClient::findToken(MessagingClient::TokenSource::StoredAuth);
     Json::Array sent{
         history.begin(), history.begin() + std::min<qsizetype>(QuiboChatPage::historySent, history.size())};
     const Json body{{"message", question}, {"context", assistantInstructions()}, {"history", sent}};
@@ -70,7 +62,9 @@ Task<QString> getQuiboResponse(QString question, Json::Array history) {
 
 void QuiboChatPage::loadChatHistory() {
     try {
-        const auto stored = component<Preferences>().getString(historyKey);
+        // What an account that has left could not remove is not sent as the context of another's questions.
+        const auto stored =
+            AccountPreferences::areReadable() ? component<Preferences>().getString(historyKey) : std::nullopt;
         if (stored) {
             const auto list = Json::tryParse(*stored);
             if (!list || !list->isArray() || !std::ranges::all_of(list->items(), &Json::isObject))

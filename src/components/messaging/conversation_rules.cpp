@@ -1,6 +1,7 @@
 #include "components/messaging/conversation_rules.h"
 
 #include "platform/storage.h"
+#include "services/backend/account_preferences.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ void sortConversations(Json::Array& records, const QStringList& pinnedIds) {
 namespace ConversationStore {
 
 QStringList ids(const char* key) {
+    if (!AccountPreferences::areReadable())
+        return {};
     return component<Preferences>().getStringList(key).value_or(QStringList{});
 }
 
@@ -127,6 +130,8 @@ void storeCache(const Json::Array& records, const QDateTime& now) {
 
 Json::Array cachedRecords(const QDateTime& now) {
     const Preferences& preferences = component<Preferences>();
+    if (!AccountPreferences::areReadable())
+        return {};
     const qint64 writtenAt = preferences.getInt(cacheTimeKey).value_or(0);
     if (now.toMSecsSinceEpoch() - writtenAt > cacheLifetime)
         return {};

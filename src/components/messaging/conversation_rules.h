@@ -53,7 +53,7 @@ inline constexpr char cacheKey[] = "cached_conversations";
 inline constexpr char cacheTimeKey[] = "conversations_cache_time";
 inline constexpr qint64 cacheLifetime = 86'400'000;
 
-/// Missing reads as empty.
+/// Missing reads as empty, and so does what an account that has left could not remove.
 QStringList ids(const char* key);
 /// Fails as the preferences do.
 void storeIds(const char* key, const QStringList& ids);
@@ -61,7 +61,7 @@ void storeIds(const char* key, const QStringList& ids);
 QStringList cleanHiddenIds();
 
 void storeCache(const Json::Array& records, const QDateTime& now);
-/// Empty when it is older than its lifetime, or was never written.
+/// Empty when it is older than its lifetime, was never written, or is of an account that has left.
 Json::Array cachedRecords(const QDateTime& now);
 
 } // namespace ConversationStore

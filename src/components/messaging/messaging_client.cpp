@@ -69,11 +69,11 @@ QByteArray jsonOf(const Json& body) {
 Task<std::optional<QString>> findToken(TokenSource source) {
     const auto held = ApiService::getToken();
     const bool hasHeld = held && !held->isEmpty();
+    if (hasHeld)
+        co_return held;
     switch (source) {
-    case TokenSource::Held: co_return hasHeld ? held : std::nullopt;
+    case TokenSource::Held: co_return std::nullopt;
     case TokenSource::HeldOrStored:
-        if (hasHeld)
-            co_return held;
         if (auto access = co_await stored("access_token"))
             co_return access;
         co_return co_await stored("auth_token");

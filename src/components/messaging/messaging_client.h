@@ -6,7 +6,9 @@
 /// response whatever its status, for each screen judges its replies in its own way; they fail as the network does.
 namespace MessagingClient {
 
-/// Where a screen finds the bearer token. Each reads its own place, as the sign-in of its time left it.
+/// Where a screen finds the bearer token. Each reads its own place, as the sign-in of its time left it, but while the
+/// backend client holds a token, every one of them gives that: the keyring may still hold the tokens of the account
+/// before, which a sign-in that could not be stored did not replace.
 enum class TokenSource {
     /// The one that the backend client holds.
     Held,

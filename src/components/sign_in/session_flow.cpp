@@ -8,6 +8,7 @@
 #include "components/sign_in/second_step_sheet.h"
 #include "config/app_config.h"
 #include "platform/desktop.h"
+#include "services/backend/account_preferences.h"
 #include "services/backend/api_service.h"
 #include "services/design/confirmation_sheet.h"
 #include "services/design/orvanta.h"
@@ -78,15 +79,20 @@ Task<> SessionFlow::acceptLoginResult(Json result) {
 }
 
 Task<> SessionFlow::completeLogin(SignIn signIn) {
+    bool isBeforeRemoved = true;
     if (m_session->isLoggedIn && !isSameUser(m_session->currentUser, signIn.user))
-        co_await signOut();
+        isBeforeRemoved = co_await signOutSilently(); // Told with the success, whose banner would hide it.
     co_await StoredSignIn::begin(signIn.user);
     beginSession(signIn);
     const bool isStored = co_await storeInTime(signIn);
     if (!m_session->isLoggedIn || m_session->accessToken != signIn.accessToken)
         co_return; // The session ended meanwhile, and with it what there was to tell of it.
-    const QString success = signIn.isGoogle ? texts().signedInWithGoogle() : texts().signedInSuccess();
-    TopNotification::success({}, isStored ? success : success + '\n' + ClientTexts::signInNotRemembered());
+    QString told = signIn.isGoogle ? texts().signedInWithGoogle() : texts().signedInSuccess();
+    if (!isStored)
+        told += '\n' + ClientTexts::signInNotRemembered();
+    if (!isBeforeRemoved)
+        told += '\n' + ClientTexts::storedSignInNotRemoved();
+    TopNotification::success({}, told);
 }
 
 Task<bool> SessionFlow::storeInTime(SignIn signIn) {
@@ -167,11 +173,23 @@ Task<> SessionFlow::logout() {
 }
 
 Task<> SessionFlow::signOut() {
-    const bool isRemoved = co_await clearStoredCredentials();
-    usernameController.clear();
-    m_session->reset();
-    if (!isRemoved)
+    if (!co_await signOutSilently())
         TopNotification::error({}, ClientTexts::storedSignInNotRemoved());
+}
+
+Task<bool> SessionFlow::signOutSilently() {
+    const bool isRemoved = co_await endSession();
+    usernameController.clear();
+    co_return isRemoved;
+}
+
+Task<bool> SessionFlow::endSession() {
+    const bool isRemoved = co_await clearStoredCredentials();
+    m_session->reset();
+    // A reply that came while the keyring was at work may have stored something of the account again; from here on
+    // the screens of the session drop theirs.
+    AccountPreferences::removeAll();
+    co_return isRemoved;
 }
 
 Task<bool> SessionFlow::clearStoredCredentials() {
@@ -213,8 +231,7 @@ Task<> SessionFlow::loadUserData() {
 /// As a sign-out ends it, so that whoever signs in next finds nothing of the account; the name typed into the form
 /// stays for this run, for the user to sign in again.
 Task<> SessionFlow::endRefusedSession() {
-    const bool isRemoved = co_await clearStoredCredentials();
-    m_session->reset();
+    const bool isRemoved = co_await endSession();
     const QString expired = texts().sessionExpired();
     TopNotification::error({}, isRemoved ? expired : expired + '\n' + ClientTexts::storedSignInNotRemoved());
 }

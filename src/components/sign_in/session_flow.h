@@ -30,6 +30,9 @@ public:
     Task<> logout();
     /// Without asking.
     Task<> signOut();
+    /// The same, telling nothing: false when the keyring could not be reached to remove the stored sign-in, which the
+    /// caller then says beside what it tells.
+    Task<bool> signOutSilently();
     /// Leaves nothing of the user on this device or in the backend client, and never fails. The session's fields stay.
     /// False when the keyring could not be reached to remove the stored sign-in, which goes at the next start.
     Task<bool> clearStoredCredentials();
@@ -55,6 +58,8 @@ private:
     void beginSession(const SignIn& signIn);
     /// False also when the keyring does not answer in time: its prompt may stay unanswered.
     Task<bool> storeInTime(SignIn signIn);
+    /// As every sign-out ends it, with what clearStoredCredentials() tells.
+    Task<bool> endSession();
     Task<> endRefusedSession();
     void showEmailVerification(const QString& email);
     void suggestUsername(const QString& identifier);

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/storage.h"
+#include "services/backend/account_preferences.h"
 #include "services/backend/api_service.h"
 #include "services/backend/device_storage.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr std::array tokenKeys{"access_token", "auth_token"};
 constexpr char secondFactorCodeKey[] = "user_2fa_code";
 constexpr char secondFactorFlagKey[] = "has_2fa_enabled";
+
+QString nameOf(const Json& user) {
+    return user.first({"username", "email"}).textOr();
+}
 
 Task<> tolerating(Task<> change) {
     try {
@@ -30,7 +35,7 @@ Task<> writeUser(Json user) {
     // Off until the tokens are in: a keyring that refuses them may still hold those of the user before.
     setFlags(false, false);
     for (const char* key : {"stored_username", "username"})
-        co_await DeviceStorage::setString(key, user.first({"username", "email"}).textOr());
+        co_await DeviceStorage::setString(key, nameOf(user));
 }
 
 Task<bool> write(SignIn signIn) {
@@ -82,21 +87,23 @@ Task<> removeTokens() {
     co_await DeviceStorage::remove("refresh_token"); // Written with them by a link's sign-in.
 }
 
-Task<> removeUserPreferences() {
-    const QStringList userKeys{"pinned_conversations", "hidden_conversations", "cached_conversations",
-        "conversations_cache_time", "dismissed_order_ids", "quibo_chat_history"};
-    Preferences& preferences = component<Preferences>();
-    for (const QString& key : preferences.keys()) {
-        if (userKeys.contains(key) || key.startsWith("dismissed_order_ids_"))
-            preferences.remove(key);
+/// Another account's name, or one that cannot be read, also when that account never signed out: it may have signed
+/// in without being remembered, or this start may not have reached the backend to sign it in again.
+Task<bool> isAnotherAccountStored(QString name) {
+    try {
+        const QString stored = (co_await DeviceStorage::getString("stored_username")).value_or("");
+        co_return !stored.isEmpty() && stored != name;
+    } catch (const Failure&) {
+        co_return true;
     }
-    co_return;
 }
 
 } // namespace
 
 Task<> begin(Json user) {
-    return tolerating(writeUser(std::move(user)));
+    if (co_await isAnotherAccountStored(nameOf(user)))
+        AccountPreferences::removeAll();
+    co_await tolerating(writeUser(std::move(user)));
 }
 
 Task<bool> save(SignIn signIn) {
@@ -152,7 +159,7 @@ Task<> forgetToken() {
 
 Task<bool> wipe() {
     co_await tolerating(DeviceStorage::clearAll());
-    co_await tolerating(removeUserPreferences());
+    AccountPreferences::removeAll();
     co_await saveSecondFactor(false, std::nullopt);
     co_return !DeviceStorage::hasPendingRemovals();
 }

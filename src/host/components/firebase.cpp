@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int silenceLimitMs = 60'000;
+/// Firebase answers with one small record: an account, or the description of a stored object.
+constexpr qint64 largestReply = 1024 * 1024;
 // An upload that starts with a valid token should also end with one.
 constexpr int expiryMarginSeconds = 300;
 
@@ -32,7 +34,9 @@ Failure unexpectedReply() {
     return Failure{"Firebase sent an unexpected reply", Failure::Kind::Format};
 }
 
-void settle(const Completer<QJsonObject>& outcome, QNetworkReply& reply) {
+void settle(const Completer<QJsonObject>& outcome, QNetworkReply& reply, bool isTooLarge) {
+    if (isTooLarge)
+        return outcome.fail(Failure{"Firebase sent a reply too large to read", Failure::Kind::Format});
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status >= 300)
         return outcome.fail(Failure{"Firebase refused the request with status " + QString::number(status)});
@@ -75,7 +79,16 @@ Task<QJsonObject> FirebaseApp::send(const QByteArray& method, QNetworkRequest re
     }
     const Completer<QJsonObject> outcome;
     QNetworkReply* reply = m_network->sendCustomRequest(request, method, body);
-    QObject::connect(reply, &QNetworkReply::finished, [reply, outcome] { settle(outcome, *reply); });
+    const auto isTooLarge = std::make_shared<bool>(false);
+    // Refused while it arrives, once it holds more than the bound; the abort finishes the reply at once.
+    QObject::connect(reply, &QNetworkReply::readyRead, [reply, isTooLarge] {
+        if (!*isTooLarge && reply->bytesAvailable() > largestReply) {
+            *isTooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished,
+        [reply, outcome, isTooLarge] { settle(outcome, *reply, *isTooLarge); });
     return outcome.task();
 }
 

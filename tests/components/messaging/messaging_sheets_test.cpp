@@ -83,6 +83,7 @@ TEST_F(MessagingSheetsTest, OneCharacterAndNoTokenAskNothing) {
     advance(300ms);
     EXPECT_TRUE(sees("No users found"));
     await(DeviceStorage::remove("access_token"));
+    ApiService::clearToken(); // Or the search sends the held one.
     type("Search users...", "mira");
     advance(300ms);
     EXPECT_TRUE(server.requests("GET /api/users/search").empty());
