@@ -2,6 +2,7 @@
 
 #include "config/app_config.h"
 #include "platform/log.h"
+#include "services/backend/account_preferences.h"
 #include "services/backend/api_service.h"
 #include "services/backend/device_storage.h"
 
@@ -103,6 +104,10 @@ QString storedNameOf(const QString& stored, const QString& token) {
 }
 
 Task<QString> storedUsername(QString token) {
+    // The name that preferences which could not be changed keep of an account that has left names nobody: the
+    // session's own, or its token's, does.
+    if (!AccountPreferences::areReadable())
+        co_return ApiService::currentUsername().value_or(usernameFromJwt(token).value_or(""));
     co_return storedNameOf((co_await stored("username")).value_or(""), token);
 }
 
