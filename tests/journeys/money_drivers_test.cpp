@@ -60,6 +60,10 @@ const Fault faults[] = {
     {"redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}, Told::InDoubt, false},
     {"409", {.reply = Reply::json({{"success", false}, {"error", "Not now"}, {"message", "Not now"}}, 409)},
         Told::Refused, false},
+    {"409 after the work",
+        {.reply = Reply::json({{"success", false}, {"error", "Not now"}, {"message", "Not now"}}, 409),
+            .runsRoute = true},
+        Told::Refused, true},
     {"500 after the work", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}, Told::InDoubt, true},
     {"lost", {.delivery = Script::Delivery::Dropped}, Told::InDoubt, true},
     {"cut", {.delivery = Script::Delivery::Truncated}, Told::InDoubt, true},
@@ -253,8 +257,12 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
             case Told::Refused:
                 EXPECT_TRUE(sees("Not now")) << "The backend's own words";
                 EXPECT_FALSE(sees(road.doubtTitle));
-                EXPECT_FALSE(road.wasDone());
-                EXPECT_TRUE(road.isOffered()) << "Offered again once the order has been read";
+                EXPECT_GE(count(read), 1) << "A no after the work was done is no proof: the order is read";
+                EXPECT_EQ(road.wasDone(), fault.isDone);
+                if (!fault.isDone || road.isOfferedWhenDone)
+                    EXPECT_TRUE(road.isOffered()) << "Offered again once the order has been read";
+                else
+                    EXPECT_FALSE(road.isOffered()) << "The order, read again, shows it done";
                 break;
             case Told::InDoubt: {
                 EXPECT_TRUE(sees(road.doubtTitle)) << "Told in the words of the request";
