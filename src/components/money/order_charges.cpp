@@ -53,11 +53,19 @@ void OrderCharges::release(Money money) {
     held.endedAt = std::max(held.endedAt, held.unsettled ? held.unsettled->since : ++*m_events);
     endForWallet();
     setState(held.isClaimed, false);
+    tellRequestEnded(money);
 }
 
 void OrderCharges::noteRequestEnded(Money money) {
     this->money(money).endedAt = ++*m_events;
     endForWallet();
+    tellRequestEnded(money);
+}
+
+void OrderCharges::tellRequestEnded(Money money) const {
+    // One that left the money to a read has asked for it already.
+    if (!this->money(money).unsettled)
+        m_requestsEnded.send();
 }
 
 void OrderCharges::endForWallet() const {

@@ -110,6 +110,11 @@ public:
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
     [[nodiscard]] Subscription onReadAsked(Callback listener) const { return m_readsAsked.listen(std::move(listener)); }
+    /// A request on the subject has ended, here or as the wallet of an order's request: what a sheet shows of the
+    /// subject was read before and may show it as it was, so that sheet reads it again.
+    [[nodiscard]] Subscription onRequestEnded(Callback listener) const {
+        return m_requestsEnded.listen(std::move(listener));
+    }
 
 private:
     friend class ChargeClaim;
@@ -137,11 +142,13 @@ private:
     bool takeRead(ReadMark began, bool Unsettled::* awaits);
     /// A read of the wallet that began before now may show it as it was before the request that has just ended.
     void endForWallet() const;
+    void tellRequestEnded(Money money) const;
 
     const std::shared_ptr<ReadMark> m_events;
     const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;
     mutable Stream<> m_readsAsked;
+    mutable Stream<> m_requestsEnded;
 };
 
 /// A read of a subject, as the sheets take it: the reply and when it began.
