@@ -37,6 +37,8 @@ struct Road {
     bool needsTheSheetsRead = true;
     /// Once a read shows it not done, its notice stays beside the button offered again until the buyer acts.
     bool keepsTheNotice = false;
+    /// What the card of the order in the list says once it is done, where the list shows it.
+    const char* listed = nullptr;
 };
 
 enum class Told { Done, Refused, InDoubt };
@@ -217,6 +219,7 @@ protected:
             .doubtText = "No clear answer came back. Refresh the order to see whether it was cancelled.",
             .needsTheSheetsRead = false,
             .keepsTheNotice = true,
+            .listed = "CANCELLED",
         };
     }
 
@@ -300,14 +303,15 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
     }
 }
 
-// A second click before anything has happened, the sheet opened anew from the list while the request runs, and a sheet
-// whose own read of the order is slow: none of them sends the request twice or offers it again once it was done. A
-// sheet that holds only the list's record splits nothing until its own read has shown the order as it is.
+// A second click before anything has happened, the sheet opened anew from the list while the request runs, the sheet
+// closed while it runs, and a sheet whose own read of the order is slow: none of them sends the request twice or offers
+// it again once it was done, and the list shows what it did. A sheet that holds only the list's record splits nothing
+// until its own read has shown the order as it is.
 TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
-    enum class Way { DoublePress, SecondSheet, SlowOwnRead };
+    enum class Way { DoublePress, SecondSheet, SheetClosed, SlowOwnRead };
     const QString read = "GET /api/orders/" + QString::number(grain);
     for (const Road& road : roads()) {
-        for (const Way way : {Way::DoublePress, Way::SecondSheet, Way::SlowOwnRead}) {
+        for (const Way way : {Way::DoublePress, Way::SecondSheet, Way::SheetClosed, Way::SlowOwnRead}) {
             // A driver is reached only through the transport, which waits for the sheet's read: the driver search
             // keeps the rule for reads of its own (DriverSearchTest).
             if (way == Way::SlowOwnRead && road.needsTheSheetsRead)
@@ -331,6 +335,15 @@ TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
                 EXPECT_FALSE(road.isOffered()) << "The new sheet waits for the request of the first";
                 release();
                 break;
+            case Way::SheetClosed:
+                server.script(road.request, {.delivery = Script::Delivery::Pending});
+                road.start();
+                OrvantaBottomSheet::closeAll();
+                settle();
+                release();
+                if (road.listed)
+                    EXPECT_TRUE(sees(road.listed)) << "The list shows what it did";
+                break;
             case Way::SlowOwnRead:
                 road.start();
                 if (road.isOfferedWhenDone) {
@@ -346,7 +359,7 @@ TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
             }
             EXPECT_EQ(count(road.request), 1);
             // The buyer hears of it where its sheet is still open.
-            if (way != Way::SecondSheet)
+            if (way != Way::SecondSheet && way != Way::SheetClosed)
                 EXPECT_TRUE(sees(road.done));
             EXPECT_TRUE(road.wasDone());
             if (!road.isOfferedWhenDone)

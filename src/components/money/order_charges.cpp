@@ -144,10 +144,18 @@ const ChargesUnderWay::Account* ChargesUnderWay::signedIn() const {
 }
 
 const std::shared_ptr<OrderCharges>& ChargesUnderWay::of(qint64 orderId) {
-    const std::shared_ptr<OrderCharges>& account = wallet();
-    auto& charges = signedIn().orders[orderId];
-    if (!charges)
-        charges = std::make_shared<OrderCharges>(m_events, account);
+    const std::shared_ptr<OrderCharges>& wallet = this->wallet();
+    Account& account = signedIn();
+    auto& charges = account.orders[orderId];
+    if (!charges) {
+        charges = std::make_shared<OrderCharges>(m_events, wallet);
+        // Only the account that asked hears of its requests; the record holds what it follows, and ends with it.
+        account.followedOrders
+            .push_back(charges->onRequestEnded([this, username = ApiService::currentUsername().value_or(QString{})] {
+                if (ApiService::currentUsername().value_or(QString{}) == username)
+                    m_orderRequestsEnded.send();
+            }));
+    }
     return charges;
 }
 

@@ -201,10 +201,16 @@ public:
     OrderCharges::ReadMark beginRead() const { return *m_events; }
     /// Whether the entry of that order in a list read at the mark is older than the order's last request.
     bool isStale(qint64 orderId, OrderCharges::ReadMark began) const;
+    /// A request on an order of the user signed in has ended, whether or not a sheet of the order is still open: a
+    /// list of the orders shows what it did once it has read them again.
+    [[nodiscard]] Subscription onOrderRequestEnded(Callback listener) {
+        return m_orderRequestsEnded.listen(std::move(listener));
+    }
 
 private:
     struct Account {
         QHash<qint64, std::shared_ptr<OrderCharges>> orders;
+        std::vector<Subscription> followedOrders;
         std::shared_ptr<OrderCharges> wallet;
         Purchases purchases;
     };
@@ -215,4 +221,5 @@ private:
     const std::shared_ptr<OrderCharges::ReadMark> m_events = std::make_shared<OrderCharges::ReadMark>(0);
     /// By user name.
     QHash<QString, Account> m_accounts;
+    Stream<> m_orderRequestsEnded;
 };
