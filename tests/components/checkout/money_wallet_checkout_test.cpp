@@ -11,6 +11,8 @@ namespace {
 
 enum class Told { Done, Refused, InDoubt };
 
+constexpr char approvals[] = "POST /api/groups/*/approvals";
+
 struct Fault {
     const char* name;
     sandbox::Script script;
@@ -45,7 +47,8 @@ struct MoneyRoad {
 const MoneyRoad roads[] = {
     {"wallet payment", Walks::wallet, "POST /api/wallet/pay", "Your payment may have gone through"},
     {"payment intent", Walks::savedCard, createIntent, "Your payment may have gone through"},
-    {"approval request", Walks::approval, "POST /api/groups/*/approvals", "Your approval request may have been sent"},
+    {"approval request", Walks::approval, approvals, "Your approval request may have been sent"},
+    {"payment intent of a saved bank account", Walks::savedBank, createIntent, "Your payment may have gone through"},
 };
 
 class MoneyInFlight : public CheckoutTest {
@@ -67,7 +70,7 @@ protected:
 
     /// What the backend did of the road's work.
     size_t done(const MoneyRoad& road) const {
-        if (&road == &roads[2])
+        if (road.request == approvals)
             return buyer->approvalRequests.size();
         return buyer->charges.size();
     }
