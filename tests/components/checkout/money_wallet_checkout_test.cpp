@@ -249,3 +249,35 @@ TEST_F(MoneyInFlight, ALostApprovalRequestIsSentAgainOnlyWhenTheMemberSaysSo) {
     EXPECT_TRUE(sees("Orders saved & approval request sent!"));
     EXPECT_EQ(buyer->orders.size(), 2u) << "The orders are not filed again";
 }
+
+// The buyer's session ends while a request of the checkout runs and another account's begins: whether the request was
+// done or left open, the next account hears nothing of it, neither its success nor its doubt.
+TEST_F(MoneyInFlight, NoOutcomeOfTheCheckoutReachesTheNextAccount) {
+    for (const MoneyRoad& road : roads) {
+        for (const bool isOpen : {false, true}) {
+            SCOPED_TRACE(QString(road.name) + (isOpen ? ", left open" : ", done"));
+            begin(road);
+            server.script(road.request,
+                isOpen ? sandbox::Script{.reply = Reply::refusal(500, "Internal"),
+                             .delivery = Delivery::Held,
+                             .runsRoute = true}
+                       : sandbox::Script{.delivery = Delivery::Pending});
+            walk(road.walk.taps);
+            OrvantaBottomSheet::closeAll();
+            sandbox::Account& first = *buyer;
+            const bool isMember = QString(road.walk.buyer) == sandbox::groupMember.username;
+            ApiService::setAccessToken(
+                market.account(isMember ? sandbox::demoBuyer.username : sandbox::groupMember.username).token());
+            release();
+            settle();
+            EXPECT_EQ(completedCount, 0) << "Nor is the next account's home told of it";
+            for (const char* told :
+                {"orders placed successfully", "approval request sent", "may have", "Payment failed", "Error"})
+                EXPECT_FALSE(sees(told)) << told;
+            ApiService::setAccessToken(first.token());
+            server.clearScripts();
+            closeSheets();
+            advance(4s);
+        }
+    }
+}

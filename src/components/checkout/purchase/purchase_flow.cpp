@@ -267,6 +267,9 @@ Task<> Purchase::finish(Presenter presenter) {
         co_await *acknowledged;
 
     closeCheckout();
+    // The outcome is the buyer's: whoever has signed in since hears nothing of it.
+    if (!isBuyerSignedIn())
+        co_return;
     if (parameters.onComplete)
         parameters.onComplete();
     // Last, because it has to replace the banner that the callback shows.
