@@ -409,3 +409,31 @@ TEST_F(MoneyDriversJourney, AnOutcomeIsShownOnlyToTheAccountThatAsked) {
         }
     }
 }
+
+// A cancellation whose reply was lost may have been made, and the order, read again, does not tell yet: the sheet shows
+// the order as it was before, and none of the requests on it is offered, least of all one that charges its shipping.
+TEST_F(MoneyDriversJourney, AnOrderThatMayHaveBeenCancelledOffersNothingElse) {
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    const Road cancel = cancellation();
+    for (const Road& road : {splitByHand(), directRequest(), splittingRequest()}) {
+        SCOPED_TRACE(road.name);
+        // The split by hand starts from the header, which a cancelled order does not show.
+        const auto isOffered = [&] {
+            return (QString(road.name) != "split by hand" || sees("Split Order")) && road.isOffered();
+        };
+        reset();
+        openFromList();
+        ASSERT_TRUE(isOffered());
+        server.script(cancel.request, {.delivery = Script::Delivery::Dropped});
+        server.script(read, {.reply = Reply::refusal(500, "Down")});
+        cancel.start();
+        ASSERT_TRUE(cancel.wasDone());
+        ASSERT_TRUE(sees(cancel.doubtText));
+        advance(4s);
+        EXPECT_FALSE(isOffered());
+        EXPECT_EQ(count(road.request), 0);
+        tap(refreshOfNotice(cancel.doubtText));
+        EXPECT_FALSE(isOffered()) << "The order, read again, is cancelled";
+        EXPECT_EQ(count(road.request), 0);
+    }
+}

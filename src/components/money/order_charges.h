@@ -97,8 +97,11 @@ public:
 
     ReadMark beginRead() const { return *m_events; }
     /// A read that began before the money's last request ended shows it as it was before: a charge made since would
-    /// look owed again.
-    bool isStale(Money money, ReadMark began) const { return began < this->money(money).endedAt; }
+    /// look owed again. A cancellation changes what every money of the order is for: a read older than it is stale for
+    /// each of them, or it would offer a charge of an order that may be cancelled.
+    bool isStale(Money money, ReadMark began) const {
+        return began < this->money(money).endedAt || began < this->money(Money::Standing).endedAt;
+    }
     /// The same for any money of the subject: such a record neither offers the money again nor replaces what the
     /// request showed.
     bool isStale(ReadMark began) const;
