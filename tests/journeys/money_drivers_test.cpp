@@ -37,6 +37,8 @@ struct Road {
     bool needsTheSheetsRead = true;
     /// Once a read shows it not done, its notice stays beside the button offered again until the buyer acts.
     bool keepsTheNotice = false;
+    /// What the card of the order in the list says once it is done, where the list shows it.
+    const char* listed = nullptr;
 };
 
 enum class Told { Done, Refused, InDoubt };
@@ -60,6 +62,10 @@ const Fault faults[] = {
     {"redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}, Told::InDoubt, false},
     {"409", {.reply = Reply::json({{"success", false}, {"error", "Not now"}, {"message", "Not now"}}, 409)},
         Told::Refused, false},
+    {"409 after the work",
+        {.reply = Reply::json({{"success", false}, {"error", "Not now"}, {"message", "Not now"}}, 409),
+            .runsRoute = true},
+        Told::Refused, true},
     {"500 after the work", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}, Told::InDoubt, true},
     {"lost", {.delivery = Script::Delivery::Dropped}, Told::InDoubt, true},
     {"cut", {.delivery = Script::Delivery::Truncated}, Told::InDoubt, true},
@@ -213,6 +219,7 @@ protected:
             .doubtText = "No clear answer came back. Refresh the order to see whether it was cancelled.",
             .needsTheSheetsRead = false,
             .keepsTheNotice = true,
+            .listed = "CANCELLED",
         };
     }
 
@@ -253,8 +260,12 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
             case Told::Refused:
                 EXPECT_TRUE(sees("Not now")) << "The backend's own words";
                 EXPECT_FALSE(sees(road.doubtTitle));
-                EXPECT_FALSE(road.wasDone());
-                EXPECT_TRUE(road.isOffered()) << "Offered again once the order has been read";
+                EXPECT_GE(count(read), 1) << "A no after the work was done is no proof: the order is read";
+                EXPECT_EQ(road.wasDone(), fault.isDone);
+                if (!fault.isDone || road.isOfferedWhenDone)
+                    EXPECT_TRUE(road.isOffered()) << "Offered again once the order has been read";
+                else
+                    EXPECT_FALSE(road.isOffered()) << "The order, read again, shows it done";
                 break;
             case Told::InDoubt: {
                 EXPECT_TRUE(sees(road.doubtTitle)) << "Told in the words of the request";
@@ -292,14 +303,15 @@ TEST_F(MoneyDriversJourney, EachAnswerIsToldAsWhatItIsAndNothingIsSentTwice) {
     }
 }
 
-// A second click before anything has happened, the sheet opened anew from the list while the request runs, and a sheet
-// whose own read of the order is slow: none of them sends the request twice or offers it again once it was done. A
-// sheet that holds only the list's record splits nothing until its own read has shown the order as it is.
+// A second click before anything has happened, the sheet opened anew from the list while the request runs, the sheet
+// closed while it runs, and a sheet whose own read of the order is slow: none of them sends the request twice or offers
+// it again once it was done, and the list shows what it did. A sheet that holds only the list's record splits nothing
+// until its own read has shown the order as it is.
 TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
-    enum class Way { DoublePress, SecondSheet, SlowOwnRead };
+    enum class Way { DoublePress, SecondSheet, SheetClosed, SlowOwnRead };
     const QString read = "GET /api/orders/" + QString::number(grain);
     for (const Road& road : roads()) {
-        for (const Way way : {Way::DoublePress, Way::SecondSheet, Way::SlowOwnRead}) {
+        for (const Way way : {Way::DoublePress, Way::SecondSheet, Way::SheetClosed, Way::SlowOwnRead}) {
             // A driver is reached only through the transport, which waits for the sheet's read: the driver search
             // keeps the rule for reads of its own (DriverSearchTest).
             if (way == Way::SlowOwnRead && road.needsTheSheetsRead)
@@ -323,6 +335,15 @@ TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
                 EXPECT_FALSE(road.isOffered()) << "The new sheet waits for the request of the first";
                 release();
                 break;
+            case Way::SheetClosed:
+                server.script(road.request, {.delivery = Script::Delivery::Pending});
+                road.start();
+                OrvantaBottomSheet::closeAll();
+                settle();
+                release();
+                if (road.listed)
+                    EXPECT_TRUE(sees(road.listed)) << "The list shows what it did";
+                break;
             case Way::SlowOwnRead:
                 road.start();
                 if (road.isOfferedWhenDone) {
@@ -338,7 +359,7 @@ TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
             }
             EXPECT_EQ(count(road.request), 1);
             // The buyer hears of it where its sheet is still open.
-            if (way != Way::SecondSheet)
+            if (way != Way::SecondSheet && way != Way::SheetClosed)
                 EXPECT_TRUE(sees(road.done));
             EXPECT_TRUE(road.wasDone());
             if (!road.isOfferedWhenDone)
@@ -386,5 +407,33 @@ TEST_F(MoneyDriversJourney, AnOutcomeIsShownOnlyToTheAccountThatAsked) {
             tap("Orders", 0);
             EXPECT_EQ(count(road.request), 1);
         }
+    }
+}
+
+// A cancellation whose reply was lost may have been made, and the order, read again, does not tell yet: the sheet shows
+// the order as it was before, and none of the requests on it is offered, least of all one that charges its shipping.
+TEST_F(MoneyDriversJourney, AnOrderThatMayHaveBeenCancelledOffersNothingElse) {
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    const Road cancel = cancellation();
+    for (const Road& road : {splitByHand(), directRequest(), splittingRequest()}) {
+        SCOPED_TRACE(road.name);
+        // The split by hand starts from the header, which a cancelled order does not show.
+        const auto isOffered = [&] {
+            return (QString(road.name) != "split by hand" || sees("Split Order")) && road.isOffered();
+        };
+        reset();
+        openFromList();
+        ASSERT_TRUE(isOffered());
+        server.script(cancel.request, {.delivery = Script::Delivery::Dropped});
+        server.script(read, {.reply = Reply::refusal(500, "Down")});
+        cancel.start();
+        ASSERT_TRUE(cancel.wasDone());
+        ASSERT_TRUE(sees(cancel.doubtText));
+        advance(4s);
+        EXPECT_FALSE(isOffered());
+        EXPECT_EQ(count(road.request), 0);
+        tap(refreshOfNotice(cancel.doubtText));
+        EXPECT_FALSE(isOffered()) << "The order, read again, is cancelled";
+        EXPECT_EQ(count(road.request), 0);
     }
 }

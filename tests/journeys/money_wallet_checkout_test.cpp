@@ -1,4 +1,6 @@
-#include "journeys/sign_in_journey.h"
+#include "journeys/order_money_journey.h"
+#include "sandbox/order_seed.h"
+#include "services/design/orvanta_bottom_sheet.h"
 
 // The wallet's money across the whole window: a top-up and a payment from the wallet are one record's, whichever sheet
 // started them, and their outcomes are the account's that asked.
@@ -8,7 +10,7 @@ namespace {
 const char topUp[] = "POST /api/wallet/topup";
 const char walletPay[] = "POST /api/wallet/pay";
 
-class MoneyOfTheWallet : public SignInJourney {
+class MoneyOfTheWallet : public OrderMoneyJourney {
 protected:
     void openPaymentMethods() {
         tap("Account");
@@ -31,6 +33,26 @@ protected:
             tap(step);
         advance(1s);
     }
+
+    /// An accepted order whose shipping the buyer pays from the wallet by Pay Driver Now.
+    void payDriverNowFromTheWallet() {
+        constexpr qint64 id = sandbox::SeededOrder::splitFirst;
+        order(id) =
+            order(id).merged({{"username", sandbox::demoBuyer.username}, {"status", "accepted"}, {"driver_id", 77},
+                {"driver_username", "tomasz.k"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}});
+        market.auctions[id] = {
+            Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
+            {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+            Clock::now(),
+        };
+        market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+        tap("Orders", 0);
+        openFromList(id);
+        tap("Pay Driver Now $90.00");
+        tap("Pay Driver Now · $90.00");
+    }
+
+    static QString dollars(double amount) { return QString("$%L1").arg(amount, 0, 'f', 2); }
 
     size_t count(const char* pattern) const { return server.requests(pattern).size(); }
 };
@@ -138,4 +160,34 @@ TEST_F(MoneyOfTheWallet, ATopUpsOutcomeIsNeverShownToTheNextAccount) {
     EXPECT_EQ(count(topUp), 2u) << "The member's wallet is the member's";
     EXPECT_TRUE(sees("Wallet topped up successfully +$25.00"));
     EXPECT_EQ(member.walletBalance, 25);
+}
+
+// The payment methods sheet shows the wallet as it read it when a payment from the wallet, started in another sheet,
+// ends: the sheet reads the wallet again and shows what the payment left, not the balance that was paid from.
+TEST_F(MoneyOfTheWallet, AWalletSheetOpenWhileAPaymentFromTheWalletEndsShowsWhatItLeft) {
+    startSignedIn();
+    const struct {
+        const char* name;
+        std::function<void()> pay;
+        const char* paid;
+    } roads[] = {
+        {"the checkout", [this] { checkOutWithTheWallet(); }, "Orders Placed Successfully!"},
+        {"Pay Driver Now", [this] { payDriverNowFromTheWallet(); }, "💰 Paid from Zelmoro Wallet: $90.00"},
+    };
+    for (const auto& [name, pay, paid] : roads) {
+        SCOPED_TRACE(name);
+        OrvantaBottomSheet::closeAll();
+        settle();
+        const double before = market.buyer().walletBalance;
+        openPaymentMethods();
+        ASSERT_TRUE(sees(dollars(before)));
+        pay();
+        ASSERT_TRUE(sees(paid));
+        const double after = market.buyer().walletBalance;
+        ASSERT_LT(after, before);
+        stack().select(0);
+        settle();
+        EXPECT_TRUE(sees(dollars(after))) << "The sheet shows what the payment left";
+        EXPECT_FALSE(sees(dollars(before)));
+    }
 }

@@ -265,14 +265,12 @@ Task<> DriverSearch::select(Json driver, std::optional<qint64> sectionIndex, std
 Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& claim, Json driver, qint64 driverId,
     std::optional<qint64> sectionIndex, std::optional<SuggestedSplit> split) {
     const Context where = m_session->context();
-    // A refusal that came after the work was done is no proof that it was not done: the order, read again, tells
-    // what is left to ask for.
+    // The order, read again after a refusal, tells what is left to ask for.
     const auto refuse = [&](const Answer& answer, const QString& fallback) {
         const QString message =
             answer.reply.isObject() ? answer.reply["message"].textOr(fallback) : answer.reasonOr(fallback);
         if (isOpen())
             tellRefused(claim, where, message);
-        m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
     };
     // The split of the order's own auction names the new order; without one the selection splits it.
     Json newOrderId;

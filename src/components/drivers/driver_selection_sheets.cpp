@@ -352,10 +352,11 @@ Task<> showDriverSplit(std::shared_ptr<DriverSearch> search, Json driver, QStrin
         .fittingQty = fitting,
         .remainingQty = remaining,
         .sectionIndex = sectionIndex,
+        // As the confirmation of a driver: nothing is offered that the search would not send.
         .isBusy =
             [weak = std::weak_ptr(search)] {
                 const auto self = weak.lock();
-                return self && !self->orderCharges()->isFree(Money::Shipping);
+                return self && !self->mayOffer();
             },
     });
     if (isConfirmed)

@@ -53,11 +53,19 @@ void OrderCharges::release(Money money) {
     held.endedAt = std::max(held.endedAt, held.unsettled ? held.unsettled->since : ++*m_events);
     endForWallet();
     setState(held.isClaimed, false);
+    tellRequestEnded(money);
 }
 
 void OrderCharges::noteRequestEnded(Money money) {
     this->money(money).endedAt = ++*m_events;
     endForWallet();
+    tellRequestEnded(money);
+}
+
+void OrderCharges::tellRequestEnded(Money money) const {
+    // One that left the money to a read has asked for it already.
+    if (!this->money(money).unsettled)
+        m_requestsEnded.send();
 }
 
 void OrderCharges::endForWallet() const {
@@ -136,10 +144,18 @@ const ChargesUnderWay::Account* ChargesUnderWay::signedIn() const {
 }
 
 const std::shared_ptr<OrderCharges>& ChargesUnderWay::of(qint64 orderId) {
-    const std::shared_ptr<OrderCharges>& account = wallet();
-    auto& charges = signedIn().orders[orderId];
-    if (!charges)
-        charges = std::make_shared<OrderCharges>(m_events, account);
+    const std::shared_ptr<OrderCharges>& wallet = this->wallet();
+    Account& account = signedIn();
+    auto& charges = account.orders[orderId];
+    if (!charges) {
+        charges = std::make_shared<OrderCharges>(m_events, wallet);
+        // Only the account that asked hears of its requests; the record holds what it follows, and ends with it.
+        account.followedOrders
+            .push_back(charges->onRequestEnded([this, username = ApiService::currentUsername().value_or(QString{})] {
+                if (ApiService::currentUsername().value_or(QString{}) == username)
+                    m_orderRequestsEnded.send();
+            }));
+    }
     return charges;
 }
 

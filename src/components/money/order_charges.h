@@ -97,8 +97,11 @@ public:
 
     ReadMark beginRead() const { return *m_events; }
     /// A read that began before the money's last request ended shows it as it was before: a charge made since would
-    /// look owed again.
-    bool isStale(Money money, ReadMark began) const { return began < this->money(money).endedAt; }
+    /// look owed again. A cancellation changes what every money of the order is for: a read older than it is stale for
+    /// each of them, or it would offer a charge of an order that may be cancelled.
+    bool isStale(Money money, ReadMark began) const {
+        return began < this->money(money).endedAt || began < this->money(Money::Standing).endedAt;
+    }
     /// The same for any money of the subject: such a record neither offers the money again nor replaces what the
     /// request showed.
     bool isStale(ReadMark began) const;
@@ -110,6 +113,11 @@ public:
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
     [[nodiscard]] Subscription onReadAsked(Callback listener) const { return m_readsAsked.listen(std::move(listener)); }
+    /// A request on the subject has ended, here or as the wallet of an order's request: what a sheet shows of the
+    /// subject was read before and may show it as it was, so that sheet reads it again.
+    [[nodiscard]] Subscription onRequestEnded(Callback listener) const {
+        return m_requestsEnded.listen(std::move(listener));
+    }
 
 private:
     friend class ChargeClaim;
@@ -137,11 +145,13 @@ private:
     bool takeRead(ReadMark began, bool Unsettled::* awaits);
     /// A read of the wallet that began before now may show it as it was before the request that has just ended.
     void endForWallet() const;
+    void tellRequestEnded(Money money) const;
 
     const std::shared_ptr<ReadMark> m_events;
     const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;
     mutable Stream<> m_readsAsked;
+    mutable Stream<> m_requestsEnded;
 };
 
 /// A read of a subject, as the sheets take it: the reply and when it began.
@@ -194,10 +204,16 @@ public:
     OrderCharges::ReadMark beginRead() const { return *m_events; }
     /// Whether the entry of that order in a list read at the mark is older than the order's last request.
     bool isStale(qint64 orderId, OrderCharges::ReadMark began) const;
+    /// A request on an order of the user signed in has ended, whether or not a sheet of the order is still open: a
+    /// list of the orders shows what it did once it has read them again.
+    [[nodiscard]] Subscription onOrderRequestEnded(Callback listener) {
+        return m_orderRequestsEnded.listen(std::move(listener));
+    }
 
 private:
     struct Account {
         QHash<qint64, std::shared_ptr<OrderCharges>> orders;
+        std::vector<Subscription> followedOrders;
         std::shared_ptr<OrderCharges> wallet;
         Purchases purchases;
     };
@@ -208,4 +224,5 @@ private:
     const std::shared_ptr<OrderCharges::ReadMark> m_events = std::make_shared<OrderCharges::ReadMark>(0);
     /// By user name.
     QHash<QString, Account> m_accounts;
+    Stream<> m_orderRequestsEnded;
 };

@@ -17,12 +17,17 @@ Answer answerOf(const Failure& failure) {
         .reason = failure.message().isEmpty() ? std::nullopt : std::optional{failure.message()}};
 }
 
-Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request) {
+Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request, OrderCharges::Record record) {
     // Taken before the first wait: the claim is the caller's.
     const std::shared_ptr<OrderCharges> charges = claim.charges();
     const Money money = claim.money();
     Answer answer = co_await answerOf(std::move(request));
     charges->noteRequestEnded(money);
+    // A refusal that came after the work was done is no proof that it was not done: an order's money is offered again
+    // only once the order, read afresh, shows it still owed or still open. A refusal of a payment from the wallet or a
+    // top-up leaves the balance as it was, so it is offered again at once.
+    if (answer.outcome == Outcome::Refused && money != Money::Balance)
+        charges->awaitRead(money, record);
     co_return answer;
 }
 

@@ -74,7 +74,7 @@ Task<> OrderActions::closeOrder() {
     if (!claim)
         co_return;
     const Busy busy{*this, m_isClosingOrder};
-    const Answer answer = co_await answerOf(ApiService::closeOrder(orderId()));
+    const Answer answer = co_await answerOf(*claim, ApiService::closeOrder(orderId()));
     switch (answer.outcome) {
     case Outcome::Done:
         // Every sheet of the order reads it again; this one closes.

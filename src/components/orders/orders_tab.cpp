@@ -5,6 +5,12 @@
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
 
+void OrdersTab::followCharges(std::shared_ptr<ChargesUnderWay> charges) {
+    m_charges = std::move(charges);
+    // What a request did to an order is shown by the list also when its sheet closed while it ran.
+    m_requestsEnded = m_charges->onOrderRequestEnded(action(&OrdersTab::invalidate));
+}
+
 void OrdersTab::setMonth(const QString& monthKey) {
     m_filter.month = monthKey;
     recompute();

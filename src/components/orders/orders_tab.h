@@ -24,7 +24,7 @@ public:
     const std::vector<double>& chart() const { return m_chart; }
 
     /// The record of what is under way of every order, against which the list's entries are judged.
-    void followCharges(std::shared_ptr<ChargesUnderWay> charges) { m_charges = std::move(charges); }
+    void followCharges(std::shared_ptr<ChargesUnderWay> charges);
     /// When the read of the orders shown began: an entry older than its order's last request shows the order as it
     /// was before it.
     OrderCharges::ReadMark readMark() const { return m_readMark; }
@@ -58,6 +58,7 @@ private:
     MonthlyStats m_stats;
     std::vector<double> m_chart;
     std::shared_ptr<ChargesUnderWay> m_charges;
+    Subscription m_requestsEnded;
     OrderCharges::ReadMark m_readMark = 0;
     bool m_isStale = true;
     int m_pages = 0;

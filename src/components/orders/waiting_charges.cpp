@@ -53,7 +53,7 @@ Task<> WaitingCharges::pay() {
         co_return;
     const QString amount = session().money(m_amount);
     const Context where = session().context();
-    const Answer answer = co_await answerOf(ApiService::payBuyerWaitingCharges(orderId()));
+    const Answer answer = co_await answerOf(*claim, ApiService::payBuyerWaitingCharges(orderId()));
     // Only the account that paid hears of it, and only in a sheet that still shows the order.
     const bool isSeen = claim->isOfSignedInAccount() && isShown();
     const std::shared_ptr<OrderCharges>& charges = claim->charges();
@@ -70,8 +70,6 @@ Task<> WaitingCharges::pay() {
     case Outcome::Refused:
         if (isSeen)
             tellRefused(*claim, where, answer.reasonOr("Payment failed"), texts().error());
-        // They are offered again once the order, read afresh, still owes them.
-        charges->awaitRead(Money::WaitingCharges, OrderCharges::Record::Order);
         break;
     case Outcome::InDoubt: leaveChargeInDoubt(*claim, OrderCharges::Record::Order, where, RequestKind::Payment); break;
     }

@@ -79,6 +79,8 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
             "Missing auction ID (" + auctionId.textOr("null") + "). Split could not be created.");
         co_return false;
     }
+    // After a refusal the order and its auction, read afresh, show what is left of the order, so that a second
+    // acceptance splits it no second time.
     const ::Answer answer = co_await answerOf(*m_claim,
         ApiService::splitAuctionOrder(id,
             {
@@ -86,7 +88,8 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
                 .splitUnit = suggestion.unit,
                 .overflowQuantity = suggestion.remainingQty,
                 .sectionCapacity = suggestion.fittingQty,
-            }));
+            }),
+        OrderCharges::Record::OrderAndAuction);
     if (answer.isInDoubt()) {
         // Splitting again could leave two new orders and cut the driver's part twice: the acceptance ends here, and
         // only the order, read again, tells whether it was split.
@@ -99,9 +102,6 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
                 answer.reply.isObject()
                     ? answer.reply.first({"message", "error"}).textOr("Split failed. Driver was not confirmed.")
                     : QString("Split request failed. Driver was not confirmed."));
-        // A refusal that came after the split was made is no proof that it was not: the bid is offered again once the
-        // order, read afresh, shows what is left of it, so that a second acceptance splits it no second time.
-        m_claim->charges()->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
         co_return false;
     }
     if (!isShown())
@@ -298,7 +298,9 @@ Task<bool> BidAcceptance::acceptPaid() {
 
 Task<BidAcceptance::Result> BidAcceptance::accept() {
     const Context banners = where();
-    const Answer answer = co_await answerOf(*m_claim, ApiService::acceptDriverBid(orderId(), m_bid["id"]));
+    // After a refusal the bid is offered again once the order and its auction, read afresh, show it still open.
+    const Answer answer = co_await answerOf(*m_claim, ApiService::acceptDriverBid(orderId(), m_bid["id"]),
+        OrderCharges::Record::OrderAndAuction);
     // What tells whether the bid was taken and its shipping is still owed: the order and its auction, read again.
     const std::shared_ptr<OrderCharges> charges = m_claim->charges();
     switch (answer.outcome) {
@@ -326,9 +328,6 @@ Task<BidAcceptance::Result> BidAcceptance::accept() {
     case Outcome::Refused:
         m_wasAcceptRefused = true;
         tellRefused(*m_claim, banners, answer.reasonOr(texts().failedToAcceptBid()));
-        // A refusal that came after the work was done is no proof that it was not done: the bid is offered again once
-        // the order and its auction, read afresh, show it still open.
-        charges->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
         co_return Result::Refused;
     case Outcome::InDoubt:
         // Accepting again could charge twice. An acceptance that charges nothing at once, or whose shipping is on

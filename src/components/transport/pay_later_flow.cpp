@@ -99,7 +99,8 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     if (!isConfirmed.value_or(false) || !charge->isCurrent() || isSettled(*charge))
         co_return;
     const Context where = charge->context();
-    const Answer answer = co_await answerOf(ApiService::chargeShippingPayment(orderId, method.type, seller.text()));
+    const Answer answer =
+        co_await answerOf(*claim, ApiService::chargeShippingPayment(orderId, method.type, seller.text()));
     // The buyer hears of the outcome also when the order's sheet has closed meanwhile, but only the account that paid.
     const std::shared_ptr<OrderCharges>& record = claim->charges();
     switch (answer.outcome) {
@@ -119,8 +120,6 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
             ? chargeOutcome(answer.reply, method.type)
             : ShippingChargeOutcome{.title = "Payment failed", .message = answer.reasonOr("Unknown error")};
         tellRefused(*claim, where, outcome.message, outcome.title);
-        // Offered again once the order, read afresh, still owes it.
-        record->awaitRead(Money::Shipping, OrderCharges::Record::Order);
         break;
     }
     case Outcome::InDoubt: leaveChargeInDoubt(*claim, OrderCharges::Record::Order, where, RequestKind::Payment); break;

@@ -19,8 +19,10 @@ PaymentMethodsModal::PaymentMethodsModal(std::shared_ptr<DisplaySettings> displa
     : m_display(std::move(display)), m_onAddPaymentMethod(std::move(onAddPaymentMethod)), m_wallet(charges->wallet()) {}
 
 void PaymentMethodsModal::initState() {
-    // A notice of a top-up or a payment in doubt asks for the wallet, which tells whether it went through.
+    // A notice of a top-up or a payment in doubt asks for the wallet, which tells whether it went through; a payment
+    // from it or a top-up that ended, in this sheet or another, has changed what the sheet shows of it.
     m_readsAsked = m_wallet->onReadAsked(action(&PaymentMethodsModal::fetchWalletBalance));
+    m_requestsEnded = m_wallet->onRequestEnded(action(&PaymentMethodsModal::fetchWalletBalance));
     spawn(loadData());
 }
 

@@ -62,6 +62,7 @@ private:
     const Callback m_onAddPaymentMethod;
     const std::shared_ptr<OrderCharges> m_wallet;
     Subscription m_readsAsked;
+    Subscription m_requestsEnded;
 
     /// In the backend's order.
     std::vector<SavedMethod> m_methods;

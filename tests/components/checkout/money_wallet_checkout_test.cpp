@@ -11,6 +11,8 @@ namespace {
 
 enum class Told { Done, Refused, InDoubt };
 
+constexpr char approvals[] = "POST /api/groups/*/approvals";
+
 struct Fault {
     const char* name;
     sandbox::Script script;
@@ -45,7 +47,8 @@ struct MoneyRoad {
 const MoneyRoad roads[] = {
     {"wallet payment", Walks::wallet, "POST /api/wallet/pay", "Your payment may have gone through"},
     {"payment intent", Walks::savedCard, createIntent, "Your payment may have gone through"},
-    {"approval request", Walks::approval, "POST /api/groups/*/approvals", "Your approval request may have been sent"},
+    {"approval request", Walks::approval, approvals, "Your approval request may have been sent"},
+    {"payment intent of a saved bank account", Walks::savedBank, createIntent, "Your payment may have gone through"},
 };
 
 class MoneyInFlight : public CheckoutTest {
@@ -67,7 +70,7 @@ protected:
 
     /// What the backend did of the road's work.
     size_t done(const MoneyRoad& road) const {
-        if (&road == &roads[2])
+        if (road.request == approvals)
             return buyer->approvalRequests.size();
         return buyer->charges.size();
     }
@@ -247,29 +250,34 @@ TEST_F(MoneyInFlight, ALostApprovalRequestIsSentAgainOnlyWhenTheMemberSaysSo) {
     EXPECT_EQ(buyer->orders.size(), 2u) << "The orders are not filed again";
 }
 
-// A purchase that ends after its buyer signed out goes through for that buyer, and the next account to sign in hears
-// nothing of it: no word of orders placed or an approval sent, and nothing of what follows a purchase.
-TEST_F(MoneyInFlight, APurchaseThatEndsAfterAnotherAccountSignedInIsToldToNoOne) {
+// The buyer's session ends while a request of the checkout runs and another account's begins: whether the request was
+// done or left open, the next account hears nothing of it, neither its success nor its doubt.
+TEST_F(MoneyInFlight, NoOutcomeOfTheCheckoutReachesTheNextAccount) {
     for (const MoneyRoad& road : roads) {
-        SCOPED_TRACE(road.name);
-        begin(road);
-        // The card's charge is the payment service's; what the backend answers late is the order.
-        server.script(&road == &roads[1] ? createOrder : road.request, {.delivery = Delivery::Held});
-        sandbox::Account& first = *buyer;
-        const size_t ordersBefore = first.orders.size();
-        walk(road.walk.taps);
-        OrvantaBottomSheet::closeAll();
-        const char* next = QString(road.walk.buyer) == sandbox::groupMember.username ? sandbox::demoBuyer.username
-                                                                                     : sandbox::groupMember.username;
-        ApiService::setAccessToken(market.account(next).token());
-        release();
-        settle();
-        advance(4s);
-        EXPECT_FALSE(sees("successfully"));
-        EXPECT_FALSE(sees("approval request sent"));
-        EXPECT_EQ(completedCount, 0);
-        EXPECT_EQ(first.orders.size(), ordersBefore + 2) << "The first buyer's purchase went through";
-        server.clearScripts();
-        closeSheets();
+        for (const bool isOpen : {false, true}) {
+            SCOPED_TRACE(QString(road.name) + (isOpen ? ", left open" : ", done"));
+            begin(road);
+            server.script(road.request,
+                isOpen ? sandbox::Script{.reply = Reply::refusal(500, "Internal"),
+                             .delivery = Delivery::Held,
+                             .runsRoute = true}
+                       : sandbox::Script{.delivery = Delivery::Pending});
+            walk(road.walk.taps);
+            OrvantaBottomSheet::closeAll();
+            sandbox::Account& first = *buyer;
+            const bool isMember = QString(road.walk.buyer) == sandbox::groupMember.username;
+            ApiService::setAccessToken(
+                market.account(isMember ? sandbox::demoBuyer.username : sandbox::groupMember.username).token());
+            release();
+            settle();
+            EXPECT_EQ(completedCount, 0) << "Nor is the next account's home told of it";
+            for (const char* told :
+                {"orders placed successfully", "approval request sent", "may have", "Payment failed", "Error"})
+                EXPECT_FALSE(sees(told)) << told;
+            ApiService::setAccessToken(first.token());
+            server.clearScripts();
+            closeSheets();
+            advance(4s);
+        }
     }
 }

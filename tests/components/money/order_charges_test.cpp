@@ -76,7 +76,7 @@ TEST(OrderCharges, AMoneyIsFreeOnlyOnceItsChargeHasEndedAndAReadSinceHasShownIt)
 
 // A read that was under way when a charge ended shows the order as it was before the charge, which would offer it
 // again; one that began after it shows what became of it.
-TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
+TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyAndOneBeforeACancellationForEvery) {
     ChargesUnderWay program;
     const std::shared_ptr<OrderCharges> charges = program.of(1061);
     EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead())) << "Nothing was charged";
@@ -87,6 +87,11 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyOnly) {
     EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead()));
     // The backend may take an order's charge from the wallet, or give it back there: a read of the wallet that began
     // before the charge ended is stale too.
+    // A cancellation changes what every money of the order is for.
+    const OrderCharges::ReadMark beforeCancelling = charges->beginRead();
+    charges->claim(Money::Standing).reset();
+    EXPECT_TRUE(charges->isStale(Money::Shipping, beforeCancelling));
+    EXPECT_TRUE(charges->isStale(Money::WaitingCharges, beforeCancelling));
     const OrderCharges::ReadMark walletRead = program.wallet()->beginRead();
     charges->claim(Money::Shipping).reset();
     EXPECT_TRUE(program.wallet()->isStale(Money::Balance, walletRead));
