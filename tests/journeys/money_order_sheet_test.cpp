@@ -472,18 +472,17 @@ TEST_F(OrderSheetMoney, TermsWithoutAFinishedAnswerAreToldAsTermsAndTheOrderDeci
     }
 }
 
-// Terms that the backend refused after it granted them are asked for again only once the order, read afresh, tells:
-// while it cannot be read nothing is sent, and once it shows them the acceptance follows without asking twice.
+// Terms that the backend refused are asked for again only once the order, read afresh, tells that they are still not
+// granted: while it cannot be read nothing is sent, and once it shows them missing they are asked for once more.
 TEST_F(OrderSheetMoney, TermsRefusedAreAskedForAgainOnlyOnceTheOrderTells) {
     const QString read = "GET /api/orders/" + QString::number(id);
     acceptance().prepare(id);
     openFromList();
     askForTermsOnTheBid();
-    server.script(payShipping, replying(Reply::json({{"success", false}, {"message", "Busy"}}, 409), true));
+    server.script(payShipping, {.reply = Reply::json({{"success", false}, {"message", "Busy"}}, 409)});
     tap("Submit & Continue");
     ASSERT_EQ(count(payShipping), 1);
     EXPECT_TRUE(sees("Busy")) << "The backend's own words";
-    ASSERT_EQ(order(id)["shipping_payment_status"], "deferred") << "Refused after they were granted";
     advance(4s);
 
     server.script(read, {.reply = Reply::refusal(500, "Down")});
@@ -495,7 +494,6 @@ TEST_F(OrderSheetMoney, TermsRefusedAreAskedForAgainOnlyOnceTheOrderTells) {
 
     server.clearScripts();
     tap("Submit & Continue");
-    EXPECT_EQ(count(payShipping), 1) << "The order shows them";
+    EXPECT_EQ(count(payShipping), 2) << "The order, read again, does not have them";
     EXPECT_EQ(market.acceptedBids[id], 1);
-    EXPECT_FALSE(sees("Submit & Continue")) << "The terms sheet has done its work";
 }
