@@ -103,14 +103,7 @@ TEST_F(MoneyBreaks, WhatAnAcceptancesSplitDidIsNotSplitAgain) {
 // read shows the wallet as it was before the payment; the sheet reads it afresh instead of giving the paid $90.00
 // back to the balance.
 TEST_F(MoneyBreaks, AWalletReadOlderThanAShippingPaidFromTheWalletIsReadAfresh) {
-    order() = order().merged({{"username", sandbox::demoBuyer.username}, {"status", "accepted"}, {"driver_id", 77},
-        {"driver_username", "tomasz.k"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}});
-    market.auctions[id] = {
-        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
-        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
-        Clock::now(),
-    };
-    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    seedShippingOwedFromTheWallet(id);
     const double before = market.buyer().walletBalance;
     server.script("GET /api/wallet", {.delivery = Script::Delivery::Held});
     tap("Account");
@@ -136,13 +129,7 @@ TEST_F(MoneyBreaks, AWalletReadOlderThanAShippingPaidFromTheWalletIsReadAfresh) 
 // still open, and here they show it taken.
 TEST_F(MoneyBreaks, AnAcceptanceOnTermsRefusedIsNotSentAgainBeforeTheOrderIsRead) {
     constexpr char acceptBid[] = "POST /api/orders/*/auction/accept";
-    order().set("status", "confirmed");
-    market.auctions[id] = {
-        Json{{"id", 801}, {"status", "active"},
-            {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
-        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
-        Clock::now(),
-    };
+    seedOpenBid(id);
     openFromList();
     askForTermsOnTheBid();
     server.script(acceptBid, {.reply = Reply::json({{"success", false}, {"message", "Busy"}}, 409), .runsRoute = true});

@@ -120,18 +120,7 @@ protected:
             .name = "Pay Driver Now",
             .request = payShipping,
             .deadline = Http::exchangeLimit,
-            .prepare =
-                [this](qint64 orderId) {
-                    order(orderId) = order(orderId).merged({{"username", sandbox::demoBuyer.username},
-                        {"status", "accepted"}, {"driver_id", 77}, {"driver_username", "tomasz.k"},
-                        {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}});
-                    market.auctions[orderId] = {
-                        Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
-                        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
-                        Clock::now(),
-                    };
-                    market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
-                },
+            .prepare = [this](qint64 orderId) { seedShippingOwedFromTheWallet(orderId); },
             .start =
                 [this](bool twice) {
                     tapOrDoubleTap("Pay Driver Now $90.00", twice);
@@ -154,16 +143,10 @@ protected:
             .deadline = 10s,
             .prepare =
                 [this](qint64 orderId) {
-                    order(orderId).set("status", "confirmed");
+                    seedOpenBid(orderId);
                     // The invoice's own banner would stand in place of the one that reports the acceptance.
                     for (int acceptance = 0; acceptance < 2; ++acceptance)
                         server.script("POST /api/orders/*/send-invoice", {.reply = Reply::refusal(503, "Later")});
-                    market.auctions[orderId] = {
-                        Json{{"id", 801}, {"status", "active"},
-                            {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
-                        {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
-                        Clock::now(),
-                    };
                 },
             .start =
                 [this](bool twice) {

@@ -37,15 +37,7 @@ protected:
     /// An accepted order whose shipping the buyer pays from the wallet by Pay Driver Now.
     void payDriverNowFromTheWallet() {
         constexpr qint64 id = sandbox::SeededOrder::splitFirst;
-        order(id) =
-            order(id).merged({{"username", sandbox::demoBuyer.username}, {"status", "accepted"}, {"driver_id", 77},
-                {"driver_username", "tomasz.k"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}});
-        market.auctions[id] = {
-            Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
-            {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
-            Clock::now(),
-        };
-        market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+        seedShippingOwedFromTheWallet(id);
         tap("Orders", 0);
         openFromList(id);
         tap("Pay Driver Now $90.00");

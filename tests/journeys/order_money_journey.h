@@ -58,6 +58,31 @@ protected:
             tap("Find Driver", 0);
     }
 
+    /// A confirmed order whose auction runs with one bid, of tomasz.k for $90.00.
+    void seedOpenBid(qint64 id) {
+        order(id).set("status", "confirmed");
+        market.auctions[id] = {
+            Json{{"id", 801}, {"status", "active"},
+                {"end_time", QDateTime::currentDateTime().addSecs(3600).toString(Qt::ISODate)}},
+            {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+            Clock::now(),
+        };
+    }
+
+    /// An order whose bid of tomasz.k was accepted and whose shipping of $90.00 is still owed, to be paid from the
+    /// wallet by "Pay Driver Now".
+    void seedShippingOwedFromTheWallet(qint64 id) {
+        order(id) =
+            order(id).merged({{"username", sandbox::demoBuyer.username}, {"status", "accepted"}, {"driver_id", 77},
+                {"driver_username", "tomasz.k"}, {"shipping_payment_status", "pending"}, {"shipping_cost", 90.0}});
+        market.auctions[id] = {
+            Json{{"id", 801}, {"status", "completed"}, {"accepted_bid_id", 1}},
+            {Json{{"id", 1}, {"driver_id", 77}, {"driver_username", "tomasz.k"}, {"bid_amount", 90.0}}},
+            Clock::now(),
+        };
+        market.buyer().paymentDefaults.set("default_payment_shipping", "wallet");
+    }
+
     /// From the order sheet that offers one bid, as far as the terms sheet's Submit: the bid accepted on 30 days'
     /// terms, for a business that is filled in whole.
     void askForTermsOnTheBid() {
