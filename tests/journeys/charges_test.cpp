@@ -188,12 +188,7 @@ protected:
     Road splittingRequest() {
         Road road = directRequest();
         // Through the vehicle's capacity, which a locked search does not open.
-        const auto reachSplit = [this] {
-            showDriverSearch();
-            tap("@lena.grain", 0);
-            if (sees("Vehicle Capacity Check"))
-                tap("Split & Release Remainder");
-        };
+        const auto reachSplit = [this] { reachTheSplitOfLenasLoad(); };
         road.name = "direct request with a split";
         road.start = [this, reachSplit] {
             reachSplit();

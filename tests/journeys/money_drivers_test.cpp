@@ -136,12 +136,7 @@ protected:
     /// A vehicle that takes 24 t of the 30: the selection splits the rest off.
     Road splittingRequest() {
         Road road = directRequest();
-        const auto reachSplit = [this] {
-            showDriverSearch();
-            tap("@lena.grain", 0);
-            if (sees("Vehicle Capacity Check"))
-                tap("Split & Release Remainder");
-        };
+        const auto reachSplit = [this] { reachTheSplitOfLenasLoad(); };
         road.name = "direct request with a split";
         road.start = [this, reachSplit] {
             reachSplit();

@@ -99,6 +99,15 @@ protected:
             type(hint, text);
     }
 
+    /// The driver search of the grain order as far as the split of its rest: lena.grain's vehicle takes 24 t of the
+    /// 30, and the capacity check offers to release the remainder as an order of its own.
+    void reachTheSplitOfLenasLoad() {
+        showDriverSearch();
+        tap("@lena.grain", 0);
+        if (sees("Vehicle Capacity Check"))
+            tap("Split & Release Remainder");
+    }
+
     /// The Refresh button of the notice that says `text`, which asks to have the order read again, scrolled into
     /// view with it.
     QWidget& refreshOfNotice(const QString& text) {
