@@ -116,6 +116,11 @@ Task<> OrdersTab::load() {
     } catch (const Failure& failure) {
         if (load != m_loads)
             co_return;
+        // What changed while it was read is read again, as a read that came in would be.
+        if (m_isStale && m_pages > 0) {
+            spawn(this->load());
+            co_return;
+        }
         m_failureText = failure.text();
         setState(m_phase, Phase::Failed);
     }
