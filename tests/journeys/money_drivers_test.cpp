@@ -412,29 +412,37 @@ TEST_F(MoneyDriversJourney, AnOutcomeIsShownOnlyToTheAccountThatAsked) {
 
 // A cancellation whose reply was lost may have been made, and the order, read again, does not tell yet: the sheet shows
 // the order as it was before, and none of the requests on it is offered, least of all one that charges its shipping.
+// Once a read tells, each is offered as the order allows: none of a cancelled order, all of one that was not cancelled.
 TEST_F(MoneyDriversJourney, AnOrderThatMayHaveBeenCancelledOffersNothingElse) {
     const QString read = "GET /api/orders/" + QString::number(grain);
     const Road cancel = cancellation();
-    for (const Road& road : {splitByHand(), directRequest(), splittingRequest()}) {
-        SCOPED_TRACE(road.name);
-        // The split by hand starts from the header, which a cancelled order does not show.
-        const auto isOffered = [&] {
-            return (QString(road.name) != "split by hand" || sees("Split Order")) && road.isOffered();
-        };
-        reset();
-        openFromList();
-        ASSERT_TRUE(isOffered());
-        server.script(cancel.request, {.delivery = Script::Delivery::Dropped});
-        server.script(read, {.reply = Reply::refusal(500, "Down")});
-        cancel.start();
-        ASSERT_TRUE(cancel.wasDone());
-        ASSERT_TRUE(sees(cancel.doubtText));
-        advance(4s);
-        EXPECT_FALSE(isOffered());
-        EXPECT_EQ(count(road.request), 0);
-        tap(refreshOfNotice(cancel.doubtText));
-        EXPECT_FALSE(isOffered()) << "The order, read again, is cancelled";
-        EXPECT_EQ(count(road.request), 0);
+    for (const bool isCancelled : {true, false}) {
+        for (const Road& road : {splitByHand(), directRequest(), splittingRequest()}) {
+            SCOPED_TRACE(testing::Message() << road.name << (isCancelled ? ", cancelled" : ", not cancelled"));
+            // The split by hand starts from the header, which a cancelled order does not show.
+            const auto isOffered = [&] {
+                return (QString(road.name) != "split by hand" || sees("Split Order")) && road.isOffered();
+            };
+            reset();
+            openFromList();
+            ASSERT_TRUE(isOffered());
+            server.script(cancel.request,
+                isCancelled ? Script{.delivery = Script::Delivery::Dropped}
+                            : Script{.reply = Reply::refusal(502, "Bad gateway")});
+            server.script(read, {.reply = Reply::refusal(500, "Down")});
+            cancel.start();
+            ASSERT_EQ(cancel.wasDone(), isCancelled);
+            ASSERT_TRUE(sees(cancel.doubtText));
+            advance(4s);
+            EXPECT_FALSE(isOffered());
+            EXPECT_EQ(count(road.request), 0);
+            tap(refreshOfNotice(cancel.doubtText));
+            if (isCancelled)
+                EXPECT_FALSE(isOffered()) << "The order, read again, is cancelled";
+            else
+                EXPECT_TRUE(isOffered()) << "The order, read again, was not cancelled: its money is offered again";
+            EXPECT_EQ(count(road.request), 0);
+        }
     }
 }
 
