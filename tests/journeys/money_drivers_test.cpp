@@ -407,28 +407,88 @@ TEST_F(MoneyDriversJourney, AnOutcomeIsShownOnlyToTheAccountThatAsked) {
 
 // A cancellation whose reply was lost may have been made, and the order, read again, does not tell yet: the sheet shows
 // the order as it was before, and none of the requests on it is offered, least of all one that charges its shipping.
+// Once a read tells, each is offered as the order allows: none of a cancelled order, all of one that was not cancelled.
 TEST_F(MoneyDriversJourney, AnOrderThatMayHaveBeenCancelledOffersNothingElse) {
     const QString read = "GET /api/orders/" + QString::number(grain);
     const Road cancel = cancellation();
-    for (const Road& road : {splitByHand(), directRequest(), splittingRequest()}) {
+    for (const bool isCancelled : {true, false}) {
+        for (const Road& road : {splitByHand(), directRequest(), splittingRequest()}) {
+            SCOPED_TRACE(testing::Message() << road.name << (isCancelled ? ", cancelled" : ", not cancelled"));
+            // The split by hand starts from the header, which a cancelled order does not show.
+            const auto isOffered = [&] {
+                return (QString(road.name) != "split by hand" || sees("Split Order")) && road.isOffered();
+            };
+            reset();
+            openFromList();
+            ASSERT_TRUE(isOffered());
+            server.script(cancel.request,
+                isCancelled ? Script{.delivery = Script::Delivery::Dropped}
+                            : Script{.reply = Reply::refusal(502, "Bad gateway")});
+            server.script(read, {.reply = Reply::refusal(500, "Down")});
+            cancel.start();
+            ASSERT_EQ(cancel.wasDone(), isCancelled);
+            ASSERT_TRUE(sees(cancel.doubtText));
+            advance(4s);
+            EXPECT_FALSE(isOffered());
+            EXPECT_EQ(count(road.request), 0);
+            tap(refreshOfNotice(cancel.doubtText));
+            if (isCancelled)
+                EXPECT_FALSE(isOffered()) << "The order, read again, is cancelled";
+            else
+                EXPECT_TRUE(isOffered()) << "The order, read again, was not cancelled: its money is offered again";
+            EXPECT_EQ(count(road.request), 0);
+        }
+    }
+}
+
+// The list stays on the page behind the order's sheet while each road runs. However many of the road's requests end,
+// the orders are read once at a time, and again only once that read is in; and a buyer who had scrolled down to the
+// order finds the list where it was, its card showing what was done.
+TEST_F(MoneyDriversJourney, TheListBehindReadsOnceAtATimeAndKeepsItsPlace) {
+    const QString list = "GET /api/orders";
+    const QString sync = "GET /api/stripe/sync-order-statuses";
+    for (const Road& road : roads()) {
         SCOPED_TRACE(road.name);
-        // The split by hand starts from the header, which a cancelled order does not show.
-        const auto isOffered = [&] {
-            return (QString(road.name) != "split by hand" || sees("Split Order")) && road.isOffered();
-        };
         reset();
         openFromList();
-        ASSERT_TRUE(isOffered());
-        server.script(cancel.request, {.delivery = Script::Delivery::Dropped});
-        server.script(read, {.reply = Reply::refusal(500, "Down")});
-        cancel.start();
-        ASSERT_TRUE(cancel.wasDone());
-        ASSERT_TRUE(sees(cancel.doubtText));
-        advance(4s);
-        EXPECT_FALSE(isOffered());
-        EXPECT_EQ(count(road.request), 0);
-        tap(refreshOfNotice(cancel.doubtText));
-        EXPECT_FALSE(isOffered()) << "The order, read again, is cancelled";
-        EXPECT_EQ(count(road.request), 0);
+        ASSERT_TRUE(road.isOffered());
+        server.clearRequests();
+        server.script(list, {.delivery = Script::Delivery::Held});
+        road.start();
+        ASSERT_TRUE(road.wasDone());
+        EXPECT_EQ(count(list), 1) << "No second read while the first is under way";
+        EXPECT_EQ(count(sync), 1);
+        release();
+        EXPECT_LE(count(list), 2) << "One more read, for what ended while the first was under way";
     }
+
+    reset();
+    // The grain order last of a list that is longer than the window, where the buyer scrolls down to it.
+    const Json completed = order(SeededOrder::completed);
+    for (int index = 0; index < 20; ++index) {
+        market.buyer().pastOrders.push_back(completed.merged({{"id", 9100 + index},
+            {"order_date", QDateTime::currentDateTime().addYears(-2).addDays(-index).toString(Qt::ISODate)}}));
+    }
+    order().set("order_date", QDateTime::currentDateTime().addYears(-3).toString(Qt::ISODate));
+    advance(10s);
+    tap("Refresh", 0);
+    const QString card = "Order #" + QString::number(grain);
+    for (int drags = 0; !sees(card) && drags < 60; ++drags)
+        drag(*findAll("View Details").back(), {0, -400});
+    ASSERT_TRUE(sees(card));
+    const auto top = [this](const QString& name) { return find(name).mapTo(&window(), QPoint{}).y(); };
+    const int scrolled = top("Total Statistics");
+    ASSERT_LT(scrolled, 0) << "The top of the list lies above, out of view";
+    tap(*findAll("View Details").back());
+    const Road cancel = cancellation();
+    ASSERT_TRUE(cancel.isOffered());
+    cancel.start();
+    ASSERT_TRUE(cancel.wasDone());
+    OrvantaBottomSheet::closeAll();
+    settle();
+    // The card may grow or shrink by a line as its status changes; the list stays where the buyer left it.
+    EXPECT_NEAR(top("Total Statistics"), scrolled, 100);
+    ASSERT_TRUE(sees(card));
+    EXPECT_TRUE(window().rect().contains(find(card).mapTo(&window(), QPoint{}))) << "in view";
+    EXPECT_TRUE(sees("CANCELLED"));
 }

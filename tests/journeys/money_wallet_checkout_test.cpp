@@ -183,3 +183,32 @@ TEST_F(MoneyOfTheWallet, AWalletSheetOpenWhileAPaymentFromTheWalletEndsShowsWhat
         EXPECT_FALSE(sees(dollars(before)));
     }
 }
+
+// A payment's steps end one after another, each telling the wallet's record: the payment methods sheet reads the wallet
+// once at a time, since a read under way reads it again by itself when one ends meanwhile, and shows what was left.
+TEST_F(MoneyOfTheWallet, AWalletSheetReadsTheWalletOnceAtATime) {
+    startSignedIn();
+    const struct {
+        const char* name;
+        std::function<void()> pay;
+    } roads[] = {
+        {"Pay Driver Now", [this] { payDriverNowFromTheWallet(); }},
+        {"a top-up", [this] { startTopUp("$25"); }},
+    };
+    for (const auto& [name, pay] : roads) {
+        SCOPED_TRACE(name);
+        OrvantaBottomSheet::closeAll();
+        settle();
+        openPaymentMethods();
+        server.clearRequests();
+        server.script("GET /api/wallet", {.delivery = Delivery::Held});
+        pay();
+        EXPECT_EQ(count("GET /api/wallet"), 1u) << "No second read while the first is under way";
+        release();
+        EXPECT_LE(count("GET /api/wallet"), 3u);
+        OrvantaBottomSheet::closeAll();
+        settle();
+        openPaymentMethods();
+        EXPECT_TRUE(sees(dollars(market.buyer().walletBalance)));
+    }
+}

@@ -213,8 +213,10 @@ View orderList(const OrdersPage& page) {
 
 View body(const OrdersPage& page) {
     switch (page.tab->phase()) {
-    case OrdersTab::Phase::Idle:
-    case OrdersTab::Phase::Loading: return loadingView();
+    case OrdersTab::Phase::Idle: return loadingView();
+    // The orders read before stay while they are read again, and the list where the buyer left it: a request that ends
+    // on one of them reads them again unasked.
+    case OrdersTab::Phase::Loading: return page.tab->hasOrders() ? orderList(page) : loadingView();
     case OrdersTab::Phase::Failed: return errorView(page);
     case OrdersTab::Phase::Loaded: return orderList(page);
     }

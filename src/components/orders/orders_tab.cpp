@@ -5,6 +5,8 @@
 #include "services/backend/api_service.h"
 #include "services/localization/app_localizations.h"
 
+#include <QScopeGuard>
+
 void OrdersTab::followCharges(std::shared_ptr<ChargesUnderWay> charges) {
     m_charges = std::move(charges);
     // What a request did to an order is shown by the list also when its sheet closed while it ran.
@@ -37,12 +39,14 @@ void OrdersTab::detachPage() {
 
 void OrdersTab::invalidate() {
     m_isStale = true;
-    if (m_pages > 0)
+    // A burst of requests that end is one read under way and one after it, not a read started over for each of them.
+    if (m_pages > 0 && !m_isLoading)
         spawn(load());
 }
 
 void OrdersTab::clear() {
     ++m_loads;
+    m_isLoading = false;
     m_isStale = true;
     m_phase = Phase::Idle;
     m_hasOrders = false;
@@ -74,22 +78,28 @@ Task<Json> fetchOrders() {
 
 Task<> OrdersTab::load() {
     const int load = ++m_loads;
-    m_isStale = false;
+    m_isLoading = true;
+    const auto ended = qScopeGuard([this, load] {
+        if (load == m_loads)
+            m_isLoading = false;
+    });
     setState(m_phase, Phase::Loading);
     spawn(syncInBackground());
     try {
         Json reply;
         OrderCharges::ReadMark began = 0;
-        // A request on an order that ended while the list was read leaves its entry as it was before: the list is
-        // read again, so that it shows what the request did.
+        // A request on an order that ended while the list was read leaves its entry as it was before, and the orders
+        // may have changed otherwise meanwhile: the list is read again, so that it shows what was done.
         for (bool isStale = true; isStale;) {
+            m_isStale = false;
             began = m_charges ? m_charges->beginRead() : 0;
             reply = co_await fetchOrders();
             if (load != m_loads)
                 co_return;
-            isStale = m_charges && std::ranges::any_of(reply["orders"].items(), [&](const Json& order) {
-                return m_charges->isStale(order["id"].toInteger().value_or(0), began);
-            });
+            isStale = (m_isStale && m_pages > 0)
+                || (m_charges && std::ranges::any_of(reply["orders"].items(), [&](const Json& order) {
+                       return m_charges->isStale(order["id"].toInteger().value_or(0), began);
+                   }));
         }
         m_readMark = began;
         if (!reply["success"].isTrue()) {
@@ -106,6 +116,11 @@ Task<> OrdersTab::load() {
     } catch (const Failure& failure) {
         if (load != m_loads)
             co_return;
+        // What changed while it was read is read again, as a read that came in would be.
+        if (m_isStale && m_pages > 0) {
+            spawn(this->load());
+            co_return;
+        }
         m_failureText = failure.text();
         setState(m_phase, Phase::Failed);
     }

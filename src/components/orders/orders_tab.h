@@ -36,7 +36,8 @@ public:
     /// While a page shows the orders, a stale reply is loaded again at once; otherwise when a page next appears.
     void attachPage();
     void detachPage();
-    /// The orders have changed: after a purchase, a change in an order sheet, a sign-in, or Retry.
+    /// The orders have changed: after a purchase, a change in an order sheet, a request on an order that ended, a
+    /// sign-in, or Retry. A load under way reads them once more when its read is in.
     void invalidate();
     /// Loads now, with a background status sync.
     Task<> load();
@@ -61,6 +62,8 @@ private:
     Subscription m_requestsEnded;
     OrderCharges::ReadMark m_readMark = 0;
     bool m_isStale = true;
+    /// A load reads the orders: what changes meanwhile has it read them once more.
+    bool m_isLoading = false;
     int m_pages = 0;
     int m_loads = 0;
 };

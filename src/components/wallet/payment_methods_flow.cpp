@@ -7,6 +7,8 @@
 #include "services/design/pdf_file.h"
 #include "services/localization/app_localizations.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 /// The receipt is offered once the top-up's banner has been seen.
@@ -66,9 +68,15 @@ Task<> PaymentMethodsModal::loadData() {
 }
 
 Task<> PaymentMethodsModal::fetchWalletBalance() {
+    // A read under way reads again by itself when a request on the wallet ends meanwhile: a burst of them is one read,
+    // not one each.
+    if (m_isReadingWallet)
+        co_return;
     const int session = ApiService::currentSessionId();
     FreshRead fresh;
     try {
+        m_isReadingWallet = true;
+        const auto read = qScopeGuard([this] { m_isReadingWallet = false; });
         // A read during which a top-up or a payment ended may show the wallet as it was before, and lead the buyer
         // to top up again: the wallet is read afresh instead.
         fresh = co_await readFresh(m_wallet, [] { return ApiService::getWallet(); });

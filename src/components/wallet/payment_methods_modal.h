@@ -72,6 +72,7 @@ private:
     /// Newest first, as the backend sends them.
     std::vector<WalletMovement> m_movements;
     bool m_walletLoaded = false;
+    bool m_isReadingWallet = false;
     QString m_defaultProduct = "card";
     QString m_defaultShipping = "card";
 };

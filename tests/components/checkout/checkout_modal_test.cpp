@@ -185,6 +185,7 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
         walk(test.road.taps);
         EXPECT_EQ(buyer->orders.size(), test.heldByTheBackend);
         EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no clear answer came back."));
+        EXPECT_FALSE(sees("Error creating")) << "Nor does its banner tell of an error in creating it";
         advance(4s);
         if (&test.road == &Walks::savedCard)
             screenshot("checkout-order-in-doubt");

@@ -282,13 +282,13 @@ void Purchase::reportFailure(PurchasePresenter& presenter, const Failure& failur
         Log::failure(line);
     Log::failure(
         QString("The purchase stopped after %1 of %2 orders").arg(createdCount()).arg(parameters.items.size()));
-    // An order whose creation got no clear answer may exist: the banner tells of that, not of an error in creating it.
+    // An order whose creation got no clear answer may exist: the banner tells of that, not of an error in creating it,
+    // under the road's title where it has one (a payment that was received).
     std::optional<QString> title = m_road->failureTitle(failure);
-    const bool isOrderOpen = m_isOrderInDoubt && !title;
-    const QString message = !isOrderOpen ? m_road->failureText(failure)
-        : m_road->paymentReference()     ? ClientTexts::orderMayHaveBeenPlaced()
-                                         : ClientTexts::orderMayHaveBeenPlacedUnfound();
-    if (isOrderOpen)
+    const QString message = !m_isOrderInDoubt ? m_road->failureText(failure)
+        : m_road->paymentReference()          ? ClientTexts::orderMayHaveBeenPlaced()
+                                              : ClientTexts::orderMayHaveBeenPlacedUnfound();
+    if (m_isOrderInDoubt && !title)
         title = ClientTexts::orderMayHaveBeenPlacedTitle();
     setStage(next);
     // The outcome is the buyer's: whoever has signed in since hears nothing of it.
