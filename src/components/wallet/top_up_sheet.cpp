@@ -121,8 +121,8 @@ Task<> TopUpSheet::topUp() {
     if (!claim)
         co_return;
     const QString cardId = m_selectedId.textOr();
-    const Answer answer =
-        co_await answerOf(ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId}));
+    const Answer answer = co_await answerOf(*claim,
+        ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId}));
     switch (answer.outcome) {
     case Outcome::Done:
         if (!claim->isOfSignedInAccount())

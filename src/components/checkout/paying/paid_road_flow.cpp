@@ -60,7 +60,7 @@ Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCha
     auto claim = wallet->claim(Money::Balance);
     if (!claim)
         throw Failure{texts().processingPayment()};
-    const Answer answer = co_await answerOf(ApiService::payFromWallet(total));
+    const Answer answer = co_await answerOf(*claim, ApiService::payFromWallet(total));
     switch (answer.outcome) {
     case Outcome::Done: break;
     case Outcome::Refused:
