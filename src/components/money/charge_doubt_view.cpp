@@ -86,3 +86,10 @@ void tellRefused(const ChargeClaim& claim, const Context& where, const QString& 
     if (claim.isOfSignedInAccount())
         TopNotification::error(where, message, std::move(title));
 }
+
+void tellInDoubt(const ChargeClaim& claim, const Context& where, RequestKind kind) {
+    if (!claim.isOfSignedInAccount())
+        return;
+    const DoubtWords words = doubtWordsOf(kind);
+    TopNotification::show(where, words.text, NotificationType::Warning, words.title);
+}

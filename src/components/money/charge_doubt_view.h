@@ -50,3 +50,6 @@ void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, c
 void tellDone(const ChargeClaim& claim, const Context& where, const QString& message);
 void tellRefused(const ChargeClaim& claim, const Context& where, const QString& message,
     std::optional<QString> title = {});
+/// The request's outcome is open and the subject, read again, could not settle it: its words, under its title, to the
+/// account that took the claim only.
+void tellInDoubt(const ChargeClaim& claim, const Context& where, RequestKind kind);

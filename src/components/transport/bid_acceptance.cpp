@@ -215,10 +215,7 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
         if (!isShown())
             co_return Result::Refused;
         if (!isDeferred) {
-            if (m_claim->isOfSignedInAccount()) {
-                const DoubtWords words = doubtWordsOf(RequestKind::Terms);
-                TopNotification::show(banners, words.text, NotificationType::Warning, words.title);
-            }
+            tellInDoubt(*m_claim, banners, RequestKind::Terms);
             co_return Result::Refused;
         }
         if (*isDeferred) {
@@ -260,11 +257,8 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
     if (server && isShown()) {
         // The order, read after the request ended, does not have them: the sheet stays for another try, and the
         // buyer hears that no clear answer came, in the words of terms.
-        if (m_claim->isOfSignedInAccount()) {
-            const DoubtWords words = doubtWordsOf(RequestKind::Terms);
-            TopNotification::show(banners, words.text, NotificationType::Warning, words.title);
-            m_isTermsDoubtTold = true;
-        }
+        tellInDoubt(*m_claim, banners, RequestKind::Terms);
+        m_isTermsDoubtTold = m_claim->isOfSignedInAccount();
         // They may still be granted: asking again reads the order first.
         m_wereTermsRefused = true;
         co_return Result::Refused;
