@@ -301,6 +301,7 @@ TEST_F(AccountJourney, ADeletedAccountWhoseSignInTheKeyringCannotRemoveSaysSo) {
     EXPECT_TRUE(sees("Account deleted successfully"));
     EXPECT_TRUE(sees("could not be removed")) << "Said beside the deletion, not hidden by it";
     EXPECT_FALSE(session().isLoggedIn || ApiService::getToken());
+    screenshot("account-deleted-sign-in-not-removed");
 }
 
 TEST_F(AccountJourney, ItsSheetsFitInGermanAtTheLargestTextSize) {

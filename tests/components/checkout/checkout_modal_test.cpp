@@ -255,6 +255,8 @@ TEST_F(CheckoutTest, AnOrderThatNothingCanFindIsToldAsPossiblyPlacedWhenItsReply
         EXPECT_TRUE(sees("Your order may have been placed"));
         EXPECT_FALSE(sees("Error creating"));
         EXPECT_FALSE(sees("Error, ")) << "No banner of an order in doubt is an error";
+        if (road == &Walks::net30)
+            screenshot("checkout-terms-order-may-have-been-placed");
         advance(4s);
         if (road == &Walks::sepa)
             screenshot("checkout-transfer-order-in-doubt");
