@@ -32,6 +32,64 @@ bool OrderCharges::awaitsOrderRead() const {
     return std::ranges::any_of(m_money, [](const Held& held) { return held.unsettled && held.unsettled->awaitsOrder; });
 }
 
+namespace {
+
+constexpr std::array<Control, 11> orderControls{Control::PayWaitingCharges, Control::PayShipping,
+    Control::ShippingTerms, Control::StartAuction, Control::AcceptBid, Control::CancelDriverRequest,
+    Control::RequestDriver, Control::SplitOrder, Control::OwnShipping, Control::ConfirmReceipt, Control::CancelOrder};
+
+using Row = std::array<bool, controlCount>;
+
+constexpr Row rowOf(std::initializer_list<Control> controls) {
+    Row row{};
+    for (const Control control : controls)
+        row[static_cast<size_t>(control)] = true;
+    return row;
+}
+
+constexpr Row orderRow(std::initializer_list<Control> more = {}) {
+    Row row{};
+    for (const Control control : orderControls)
+        row[static_cast<size_t>(control)] = true;
+    for (const Control control : more)
+        row[static_cast<size_t>(control)] = true;
+    return row;
+}
+
+/// By money of the request, then by control.
+constexpr std::array<Row, 4> holdingTable{
+    /* WaitingCharges */ orderRow(),
+    /* Shipping */ orderRow(),
+    /* Standing: also what a group's approval is */ orderRow({Control::DecideApproval}),
+    /* Balance */ rowOf({Control::TopUp, Control::PayFromWallet}),
+};
+
+} // namespace
+
+bool holds(Money request, Control control) {
+    return holdingTable[static_cast<size_t>(request)][static_cast<size_t>(control)];
+}
+
+bool OrderCharges::mayOffer(Control control, ReadMark shownAt) const {
+    for (size_t index = 0; index < moneyCount; ++index) {
+        const Held& held = m_money[index];
+        if (!holds(static_cast<Money>(index), control))
+            continue;
+        if (held.isClaimed || held.unsettled || shownAt < held.endedAt)
+            return false;
+    }
+    return true;
+}
+
+std::optional<Money> OrderCharges::doubtHolding(Control control) const {
+    for (size_t index = 0; index < moneyCount; ++index) {
+        const auto money = static_cast<Money>(index);
+        if (holds(money, control) && isInDoubt(money))
+            return money;
+    }
+    return std::nullopt;
+}
+
 bool OrderCharges::isStale(ReadMark began) const {
     return std::ranges::any_of(m_money, [began](const Held& held) { return began < held.endedAt; });
 }
@@ -41,6 +99,7 @@ std::optional<ChargeClaim> OrderCharges::claim(Money money) {
         return std::nullopt;
     // The buyer acts again: what was said of an earlier request's doubt has been heard.
     this->money(money).doubt.reset();
+    this->money(money).isSent = false;
     setState(this->money(money).isClaimed, true);
     return ChargeClaim{
         std::static_pointer_cast<OrderCharges>(shared_from_this()), money, ApiService::currentSessionId()};
@@ -48,6 +107,11 @@ std::optional<ChargeClaim> OrderCharges::claim(Money money) {
 
 void OrderCharges::release(Money money) {
     Held& held = this->money(money);
+    // Nothing went out: what every sheet read of the subject is as true as before.
+    if (!held.isSent && !held.unsettled) {
+        setState(held.isClaimed, false);
+        return;
+    }
     // A request that left the money to a read ended when it did so, and the read it asked for shows what it did; a
     // step of it that ended later ended later.
     held.endedAt = std::max(held.endedAt, held.unsettled ? held.unsettled->since : ++*m_events);
@@ -98,31 +162,33 @@ void OrderCharges::leaveToRead(Money money, Record record, bool isDoubt) {
     askForRead();
 }
 
-bool OrderCharges::takeOrderRead(ReadMark began) {
+std::vector<OrderCharges::Settled> OrderCharges::takeOrderRead(ReadMark began) {
     return takeRead(began, &Unsettled::awaitsOrder);
 }
 
-bool OrderCharges::takeAuctionRead(ReadMark began) {
+std::vector<OrderCharges::Settled> OrderCharges::takeAuctionRead(ReadMark began) {
     return takeRead(began, &Unsettled::awaitsAuction);
 }
 
-bool OrderCharges::takeRead(ReadMark began, bool Unsettled::* awaits) {
+std::vector<OrderCharges::Settled> OrderCharges::takeRead(ReadMark began, bool Unsettled::* awaits) {
     bool isSettled = false;
-    bool isDoubtSettled = false;
-    for (Held& held : m_money) {
+    std::vector<Settled> settled;
+    for (size_t index = 0; index < moneyCount; ++index) {
+        Held& held = m_money[index];
         // A read that began before the request ended may show the subject as it was before it.
         if (!held.unsettled || began < held.unsettled->since)
             continue;
         held.unsettled.value().*awaits = false;
         if (!held.unsettled->awaitsOrder && !held.unsettled->awaitsAuction) {
-            isDoubtSettled |= held.unsettled->isDoubt;
+            if (held.unsettled->isDoubt)
+                settled.push_back({static_cast<Money>(index), held.doubt});
             held.unsettled.reset();
             isSettled = true;
         }
     }
     if (isSettled)
         changed();
-    return isDoubtSettled;
+    return settled;
 }
 
 Task<FreshRead> readFresh(std::shared_ptr<OrderCharges> charges, std::function<Task<Json>()> read) {

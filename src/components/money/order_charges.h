@@ -20,6 +20,39 @@ enum class Money {
     Balance,
 };
 
+/// A control that sends a request on an order, on the wallet or on a group's approval of a purchase. Each asks the
+/// record of its subject whether it may be offered (`OrderCharges::mayOffer`) before it is shown live and again
+/// before it sends.
+enum class Control {
+    PayWaitingCharges,
+    /// The pay sheets of the shipping and "Pay Driver Now".
+    PayShipping,
+    ShippingTerms,
+    StartAuction,
+    AcceptBid,
+    /// "Cancel driver request": the end of an auction under way.
+    CancelDriverRequest,
+    /// A direct request to a driver, with a split or without.
+    RequestDriver,
+    SplitOrder,
+    /// "Arrange Shipping Yourself".
+    OwnShipping,
+    ConfirmReceipt,
+    CancelOrder,
+    TopUp,
+    /// The checkout's payment from the wallet.
+    PayFromWallet,
+    /// A group owner's approval or rejection of a member's purchase.
+    DecideApproval,
+};
+inline constexpr size_t controlCount = static_cast<size_t>(Control::DecideApproval) + 1;
+
+/// Whether a request for that money, while it is in flight, in doubt or waiting for a read of its subject, holds the
+/// control. Every request on an order holds every control of that order: a charge, a split or a cancellation changes
+/// what each of the others would do. The wallet's requests hold the wallet's controls. The one table that every
+/// control of the program asks through `OrderCharges::mayOffer`.
+bool holds(Money request, Control control);
+
 class OrderCharges;
 /// The words in which the buyer hears of a request whose outcome is open (charge_doubt_view.h).
 enum class RequestKind;
@@ -71,8 +104,21 @@ public:
     /// A request left one of the monies to a read of the subject that has not been taken yet.
     bool awaitsOrderRead() const;
 
+    /// Whether the control may be offered now to a sheet that shows the subject as read at the mark: no request that
+    /// holds it (`holds`) is in flight, in doubt or waiting for a read, and none has ended since the read began. The
+    /// one question that every control asks before it is offered and again before it sends.
+    bool mayOffer(Control control, ReadMark shownAt) const;
+    /// The same, for a control whose sheet shows nothing read of the subject (a Top Up sheet).
+    bool mayOffer(Control control) const { return mayOffer(control, std::numeric_limits<ReadMark>::max()); }
+    /// The money of a request in doubt that holds the control, so that its sheet tells that doubt in that request's
+    /// words; nothing while none is in doubt.
+    std::optional<Money> doubtHolding(Control control) const;
+
     /// Nothing while the money is not free: the request is then not to be sent.
     std::optional<ChargeClaim> claim(Money money);
+    /// A request for the claimed money is on its way. A claim let go before any was sent leaves what was read as it
+    /// was.
+    void noteRequestSent(Money money) { this->money(money).isSent = true; }
     /// A request for the claimed money has ended, and the claim holds it on for a step that follows: from now on a read
     /// that began before is stale, as after the claim's release.
     void noteRequestEnded(Money money);
@@ -105,10 +151,16 @@ public:
     /// The same for any money of the subject: such a record neither offers the money again nor replaces what the
     /// request showed.
     bool isStale(ReadMark began) const;
-    /// The sheet has taken over a read of the subject, or of an order's auction, that began at the mark. True when
-    /// that settled a doubt: what the read shows replaces what was said of it.
-    bool takeOrderRead(ReadMark began);
-    bool takeAuctionRead(ReadMark began);
+    /// A doubt that a read settled: the money and the kind of the request that left it, so that the sheet tells what
+    /// the read found in the words of a finished answer.
+    struct Settled {
+        Money money;
+        std::optional<RequestKind> kind;
+    };
+    /// The sheet has taken over a read of the subject, or of an order's auction, that began at the mark. Gives the
+    /// doubts that this settled: what the read shows replaces what was said of them.
+    std::vector<Settled> takeOrderRead(ReadMark began);
+    std::vector<Settled> takeAuctionRead(ReadMark began);
 
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
@@ -131,6 +183,8 @@ private:
     };
     struct Held {
         bool isClaimed = false;
+        /// A request went out under the claim.
+        bool isSent = false;
         std::optional<Unsettled> unsettled;
         std::optional<RequestKind> doubt;
         /// When its last request ended.
@@ -142,7 +196,7 @@ private:
     const Held& money(Money money) const { return m_money[static_cast<size_t>(money)]; }
     void release(Money money);
     void leaveToRead(Money money, Record record, bool isDoubt);
-    bool takeRead(ReadMark began, bool Unsettled::* awaits);
+    std::vector<Settled> takeRead(ReadMark began, bool Unsettled::* awaits);
     /// A read of the wallet that began before now may show it as it was before the request that has just ended.
     void endForWallet() const;
     void tellRequestEnded(Money money) const;

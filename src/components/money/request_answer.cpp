@@ -21,6 +21,7 @@ Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request, OrderCharges
     // Taken before the first wait: the claim is the caller's.
     const std::shared_ptr<OrderCharges> charges = claim.charges();
     const Money money = claim.money();
+    charges->noteRequestSent(money);
     Answer answer = co_await answerOf(std::move(request));
     charges->noteRequestEnded(money);
     // A refusal that came after the work was done is no proof that it was not done: an order's money is offered again

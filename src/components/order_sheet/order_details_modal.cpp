@@ -86,7 +86,7 @@ Task<> OrderDetailsModal::refreshOrderData() {
 
 void OrderDetailsModal::settleWith(const std::shared_ptr<OrderCharges>& charges, OrderCharges::ReadMark began) const {
     const bool wasAwaited = charges->awaitsOrderRead();
-    if (charges->takeOrderRead(began))
+    if (!charges->takeOrderRead(began).empty())
         withdrawDoubtBanners(*charges);
     // The read shows what a request did that had no finished answer, or was refused after the work: the list, read
     // before, is read again, so that its card says what the sheet says.

@@ -133,7 +133,7 @@ Task<> TransportAuction::load() {
                     shipping()->setCost(amount);
             }
             changed();
-            if (orderCharges()->takeAuctionRead(fresh.began))
+            if (!orderCharges()->takeAuctionRead(fresh.began).empty())
                 withdrawDoubtBanners(*orderCharges());
             if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
                 co_await loadShippingInfo(bidId);

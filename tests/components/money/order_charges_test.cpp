@@ -24,6 +24,13 @@ struct Bought : PurchaseUnderWay {
     Json::Array items;
 };
 
+/// A request that went out under a claim and ended with a finished answer.
+void sendAndEnd(OrderCharges& charges, Money money) {
+    auto claim = charges.claim(money);
+    ASSERT_TRUE(claim);
+    charges.noteRequestSent(money);
+}
+
 } // namespace
 
 // A charge holds its order's money until it ends, and one whose outcome is open holds it until a read that began
@@ -81,7 +88,7 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyAndOneBefo
     const std::shared_ptr<OrderCharges> charges = program.of(1061);
     EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead())) << "Nothing was charged";
     const OrderCharges::ReadMark before = charges->beginRead();
-    charges->claim(Money::WaitingCharges).reset();
+    sendAndEnd(*charges, Money::WaitingCharges);
     EXPECT_TRUE(charges->isStale(Money::WaitingCharges, before));
     EXPECT_FALSE(charges->isStale(Money::Shipping, before));
     EXPECT_FALSE(charges->isStale(Money::WaitingCharges, charges->beginRead()));
@@ -89,11 +96,11 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyAndOneBefo
     // before the charge ended is stale too.
     // A cancellation changes what every money of the order is for.
     const OrderCharges::ReadMark beforeCancelling = charges->beginRead();
-    charges->claim(Money::Standing).reset();
+    sendAndEnd(*charges, Money::Standing);
     EXPECT_TRUE(charges->isStale(Money::Shipping, beforeCancelling));
     EXPECT_TRUE(charges->isStale(Money::WaitingCharges, beforeCancelling));
     const OrderCharges::ReadMark walletRead = program.wallet()->beginRead();
-    charges->claim(Money::Shipping).reset();
+    sendAndEnd(*charges, Money::Shipping);
     EXPECT_TRUE(program.wallet()->isStale(Money::Balance, walletRead));
 
     // A charge that leaves the money to a read has ended when it asks for it: that read is not stale.
@@ -124,6 +131,75 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyAndOneBefo
         asked = betweenSteps;
     }
     EXPECT_TRUE(charges->isStale(Money::Shipping, asked)) << "Released, the last step's end stands";
+
+    // A claim let go before anything was sent, such as an acceptance closed at its payment choice, changed nothing.
+    const OrderCharges::ReadMark beforeChoosing = charges->beginRead();
+    charges->takeOrderRead(beforeChoosing);
+    charges->claim(Money::Shipping).reset();
+    EXPECT_FALSE(charges->isStale(beforeChoosing));
+    EXPECT_TRUE(charges->mayOffer(Control::SplitOrder, beforeChoosing));
+}
+
+// Which control a request holds is one table, asked the same way by every control: each request on an order, while it
+// is in flight, in doubt or waiting for a read after a refusal, holds every control of the order until a read that
+// began after it ended; the wallet's hold the wallet's; a group's decision holds the decision.
+TEST(OrderCharges, EveryRequestInFlightOrInDoubtHoldsTheControlsOfItsTableUntilAReadSinceSettlesIt) {
+    ApiService::saveTokenForLogin("first");
+    constexpr std::array controls{Control::PayWaitingCharges, Control::PayShipping, Control::ShippingTerms,
+        Control::StartAuction, Control::AcceptBid, Control::CancelDriverRequest, Control::RequestDriver,
+        Control::SplitOrder, Control::OwnShipping, Control::ConfirmReceipt, Control::CancelOrder, Control::TopUp,
+        Control::PayFromWallet, Control::DecideApproval};
+    enum class Ending { InFlight, LostReply, ServerError, Refused };
+    const auto orderControl = [](Control control) {
+        return control != Control::TopUp && control != Control::PayFromWallet && control != Control::DecideApproval;
+    };
+    for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
+        for (const Ending ending : {Ending::InFlight, Ending::LostReply, Ending::ServerError, Ending::Refused}) {
+            ChargesUnderWay program;
+            const std::shared_ptr<OrderCharges> charges = money == Money::Balance ? program.wallet() : program.of(1070);
+            const OrderCharges::ReadMark shown = charges->beginRead();
+            std::optional<ChargeClaim> claim = charges->claim(money);
+            ASSERT_TRUE(claim);
+            charges->noteRequestSent(money);
+            const OrderCharges::ReadMark readMeanwhile = charges->beginRead();
+            if (ending == Ending::LostReply || ending == Ending::ServerError)
+                charges->leaveInDoubt(money, Record::Order, RequestKind::Payment);
+            else if (ending == Ending::Refused)
+                charges->awaitRead(money, Record::Order);
+            if (ending != Ending::InFlight)
+                claim.reset();
+            for (const Control control : controls) {
+                SCOPED_TRACE(testing::Message()
+                    << "money " << int(money) << ", ending " << int(ending) << ", control " << int(control));
+                const bool isHeld = money == Money::Balance
+                    ? !orderControl(control) && control != Control::DecideApproval
+                    : money == Money::Standing ? orderControl(control) || control == Control::DecideApproval
+                                               : orderControl(control);
+                EXPECT_EQ(holds(money, control), isHeld);
+                EXPECT_EQ(charges->mayOffer(control, shown), !isHeld) << "Shown as read before the request";
+                EXPECT_EQ(charges->mayOffer(control), !isHeld) << "Whatever the sheet shows";
+                EXPECT_EQ(charges->doubtHolding(control).has_value(),
+                    isHeld && ending != Ending::InFlight && ending != Ending::Refused)
+                    << "Its doubt is told in its words";
+            }
+            if (ending == Ending::InFlight) {
+                charges->noteRequestEnded(money);
+                claim.reset();
+            }
+            charges->takeOrderRead(readMeanwhile);
+            for (const Control control : controls)
+                EXPECT_EQ(charges->mayOffer(control, readMeanwhile), !holds(money, control))
+                    << "A read under way as the request ended settles nothing";
+            const OrderCharges::ReadMark after = charges->beginRead();
+            charges->takeOrderRead(after);
+            for (const Control control : controls) {
+                EXPECT_TRUE(charges->mayOffer(control, after)) << "A read since the request ended settles it";
+                EXPECT_EQ(charges->mayOffer(control, shown), !holds(money, control))
+                    << "What was shown before stays stale";
+            }
+        }
+    }
+    ApiService::clearToken();
 }
 
 // A claim belongs to the session that took it: once another sign-in has begun, its outcome is no longer for the one
@@ -140,6 +216,7 @@ TEST(OrderCharges, AClaimBelongsToItsSessionAndAReadBeforeAnyOfItsMoneyMovedIsSt
     ASSERT_TRUE(topUp);
     EXPECT_FALSE(wallet->claim(Money::Balance)) << "A second top-up from another sheet";
     EXPECT_TRUE(topUp->isOfSignedInAccount());
+    wallet->noteRequestSent(Money::Balance);
     ApiService::saveTokenForLogin("second");
     EXPECT_FALSE(topUp->isOfSignedInAccount()) << "Another sign-in has begun";
     topUp.reset();
@@ -148,7 +225,7 @@ TEST(OrderCharges, AClaimBelongsToItsSessionAndAReadBeforeAnyOfItsMoneyMovedIsSt
 
     const std::shared_ptr<OrderCharges> order = program.of(1061);
     EXPECT_FALSE(program.isStale(1061, listed));
-    order->claim(Money::Standing).reset();
+    sendAndEnd(*order, Money::Standing);
     EXPECT_TRUE(program.isStale(1061, listed)) << "The list was read before the order was cancelled";
     EXPECT_FALSE(program.isStale(1062, listed));
     ApiService::clearToken();
@@ -165,7 +242,7 @@ TEST(OrderCharges, ADoubtIsToldUntilTheBuyerActsAgainOrAReadShowsWhatBecameOfIt)
         ASSERT_TRUE(claim);
         charges->awaitRead(Money::WaitingCharges, Record::Order);
     }
-    EXPECT_FALSE(charges->takeOrderRead(charges->beginRead())) << "No doubt to settle after a refusal";
+    EXPECT_TRUE(charges->takeOrderRead(charges->beginRead()).empty()) << "No doubt to settle after a refusal";
     EXPECT_EQ(doubtToTell(*charges, Money::WaitingCharges), std::nullopt);
 
     for (const bool isPaidMeanwhile : {false, true}) {
@@ -177,7 +254,7 @@ TEST(OrderCharges, ADoubtIsToldUntilTheBuyerActsAgainOrAReadShowsWhatBecameOfIt)
             charges->leaveInDoubt(Money::Shipping, Record::Order, RequestKind::Terms);
         }
         EXPECT_EQ(doubtToTell(*charges, Money::Shipping), RequestKind::Terms) << "In the words of its kind";
-        EXPECT_TRUE(charges->takeOrderRead(charges->beginRead())) << "This read settled it";
+        EXPECT_FALSE(charges->takeOrderRead(charges->beginRead()).empty()) << "This read settled it";
         EXPECT_TRUE(charges->isFree(Money::Shipping));
         if (isPaidMeanwhile)
             charges->forgetDoubt(Money::Shipping);
@@ -191,7 +268,7 @@ TEST(OrderCharges, ADoubtIsToldUntilTheBuyerActsAgainOrAReadShowsWhatBecameOfIt)
         charges->leaveInDoubt(Money::Standing, Record::Order);
     }
     EXPECT_EQ(doubtToTell(*charges, Money::Standing), RequestKind::Payment);
-    EXPECT_TRUE(charges->takeOrderRead(charges->beginRead()));
+    EXPECT_FALSE(charges->takeOrderRead(charges->beginRead()).empty());
     EXPECT_EQ(doubtToTell(*charges, Money::Standing), std::nullopt);
 }
 
