@@ -232,6 +232,13 @@ const std::shared_ptr<OrderCharges>& ChargesUnderWay::wallet() {
     return charges;
 }
 
+const std::shared_ptr<OrderCharges>& ChargesUnderWay::approval(qint64 approvalId) {
+    auto& charges = signedIn().approvals[approvalId];
+    if (!charges)
+        charges = std::make_shared<OrderCharges>(m_events);
+    return charges;
+}
+
 ChargesUnderWay::Purchases& ChargesUnderWay::purchases() {
     return signedIn().purchases;
 }

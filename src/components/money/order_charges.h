@@ -250,6 +250,9 @@ public:
     const std::shared_ptr<OrderCharges>& of(qint64 orderId);
     /// Those of the wallet of the user signed in now.
     const std::shared_ptr<OrderCharges>& wallet();
+    /// Those of a member's purchase that waits for the approval of the group's owner signed in now: a decision on it
+    /// claims its standing, and holds it across a sign-out and another sign-in of the same owner.
+    const std::shared_ptr<OrderCharges>& approval(qint64 approvalId);
     /// The purchases of the user signed in now that have not been let go. They last as long as the record, whether or
     /// not a checkout shows them.
     Purchases& purchases();
@@ -267,6 +270,7 @@ public:
 private:
     struct Account {
         QHash<qint64, std::shared_ptr<OrderCharges>> orders;
+        QHash<qint64, std::shared_ptr<OrderCharges>> approvals;
         std::vector<Subscription> followedOrders;
         std::shared_ptr<OrderCharges> wallet;
         Purchases purchases;
