@@ -16,6 +16,7 @@ DoubtWords doubtWordsOf(RequestKind kind) {
     case RequestKind::Split: return {splitMayHaveBeenMade(), orderTellsWhetherSplit()};
     case RequestKind::Cancellation: return {cancellationMayHaveBeenMade(), orderTellsWhetherCancelled()};
     case RequestKind::ApprovalRequest: return {approvalMayHaveBeenSent(), approvalNothingTells()};
+    case RequestKind::Decision: return {decisionMayHaveBeenRecorded(), groupListTellsWhetherDecided()};
     }
     return {};
 }

@@ -16,6 +16,8 @@ enum class RequestKind {
     Split,
     Cancellation,
     ApprovalRequest,
+    /// A group owner's approval or rejection of a member's purchase.
+    Decision,
 };
 
 /// What is said of a request of that kind whose outcome is open: a title that says what may have happened, and what

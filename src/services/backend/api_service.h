@@ -365,7 +365,8 @@ Task<Json> leaveGroup(qint64 groupId);
 Task<Json> deleteGroup(qint64 groupId);
 Task<Json> requestPurchaseApproval(qint64 groupId, PurchaseApprovalRequest request);
 Task<Json> getPendingApprovals();
-/// The status is "approved" or "rejected".
+/// The status is "approved" or "rejected". As a request that moves money, it gives a failure reply only when it was
+/// not sent; a reply that does not tell, or none, is raised as a failure whose outcome is open.
 Task<Json> processPurchaseApproval(qint64 groupId, qint64 approvalId, QString status);
 
 } // namespace ApiService

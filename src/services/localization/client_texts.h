@@ -47,6 +47,8 @@ QString cancellationMayHaveBeenMade();
 QString orderTellsWhetherCancelled();
 QString approvalMayHaveBeenSent();
 QString approvalNothingTells();
+QString decisionMayHaveBeenRecorded();
+QString groupListTellsWhetherDecided();
 QString sendAgainQuestion();
 QString nothingTellsAmount();
 QString sendAgain();

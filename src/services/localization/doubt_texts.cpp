@@ -385,6 +385,60 @@ constexpr Row approvalNothingTellsRow{
     "Aiškus atsakymas negautas, ir niekas čia nerodo, ar grupės savininko buvo paklausta. Pakartotinis prašymas gali du kartus klausti dėl vieno pirkimo.",
 };
 
+constexpr Row decisionMayHaveBeenRecordedRow{
+    "Your decision may have been recorded",
+    "Ihre Entscheidung wurde möglicherweise gespeichert",
+    "Es posible que su decisión se haya registrado",
+    "Votre décision a peut-être été enregistrée",
+    "Возможно, ваше решение сохранено",
+    "La sua decisione potrebbe essere stata registrata",
+    "A sua decisão pode ter sido registada",
+    "Twoja decyzja mogła zostać zapisana",
+    "Uw beslissing is mogelijk vastgelegd",
+    "Ditt beslut kan ha registrerats",
+    "Avgjørelsen din kan ha blitt registrert",
+    "Din beslutning kan være registreret",
+    "Päätöksesi on ehkä tallennettu",
+    "Η απόφασή σας ίσως καταχωρίστηκε",
+    "Vaše rozhodnutí možná bylo zaznamenáno",
+    "Lehet, hogy a döntését rögzítették",
+    "Este posibil ca decizia dvs. să fi fost înregistrată",
+    "Решението Ви може да е записано",
+    "Vaša je odluka možda zabilježena",
+    "Vaše rozhodnutie možno bolo zaznamenané",
+    "Vaša odločitev je morda zabeležena",
+    "Teie otsus võis olla salvestatud",
+    "Jūsu lēmums, iespējams, ir reģistrēts",
+    "Jūsų sprendimas galėjo būti užregistruotas",
+};
+
+constexpr Row groupListTellsWhetherDecidedRow{
+    "No clear answer came back. The purchase is listed again only if the group did not record your decision.",
+    "Es kam keine eindeutige Antwort. Der Einkauf wird nur dann wieder aufgeführt, wenn die Gruppe Ihre Entscheidung nicht gespeichert hat.",
+    "No se recibió una respuesta clara. La compra vuelve a aparecer solo si el grupo no registró su decisión.",
+    "Aucune réponse claire n’est parvenue. L’achat ne réapparaît que si le groupe n’a pas enregistré votre décision.",
+    "Чёткий ответ не пришёл. Покупка снова появится в списке, только если группа не сохранила ваше решение.",
+    "Non è arrivata una risposta chiara. L’acquisto ricompare solo se il gruppo non ha registrato la sua decisione.",
+    "Não foi recebida uma resposta clara. A compra só volta a aparecer se o grupo não tiver registado a sua decisão.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Zakup pojawi się ponownie tylko wtedy, gdy grupa nie zapisała Twojej decyzji.",
+    "Er kwam geen duidelijk antwoord. De aankoop verschijnt alleen weer als de groep uw beslissing niet heeft vastgelegd.",
+    "Inget tydligt svar kom. Köpet visas igen bara om gruppen inte registrerade ditt beslut.",
+    "Det kom ikke noe tydelig svar. Kjøpet vises igjen bare hvis gruppen ikke registrerte avgjørelsen din.",
+    "Der kom intet klart svar. Købet vises kun igen, hvis gruppen ikke registrerede din beslutning.",
+    "Selvää vastausta ei tullut. Ostos näkyy uudelleen vain, jos ryhmä ei tallentanut päätöstäsi.",
+    "Δεν ήρθε σαφής απάντηση. Η αγορά εμφανίζεται ξανά μόνο αν η ομάδα δεν καταχώρισε την απόφασή σας.",
+    "Nepřišla jasná odpověď. Nákup se znovu zobrazí jen tehdy, pokud skupina vaše rozhodnutí nezaznamenala.",
+    "Nem érkezett egyértelmű válasz. A vásárlás csak akkor jelenik meg újra, ha a csoport nem rögzítette a döntését.",
+    "Nu s-a primit un răspuns clar. Achiziția apare din nou doar dacă grupul nu v-a înregistrat decizia.",
+    "Не беше получен ясен отговор. Покупката се показва отново само ако групата не е записала решението Ви.",
+    "Nije stigao jasan odgovor. Kupnja se ponovno prikazuje samo ako grupa nije zabilježila vašu odluku.",
+    "Neprišla jasná odpoveď. Nákup sa znova zobrazí, len ak skupina vaše rozhodnutie nezaznamenala.",
+    "Jasen odgovor ni prispel. Nakup se znova prikaže le, če skupina vaše odločitve ni zabeležila.",
+    "Selget vastust ei tulnud. Ost kuvatakse uuesti ainult siis, kui grupp teie otsust ei salvestanud.",
+    "Skaidra atbilde netika saņemta. Pirkums atkal parādās tikai tad, ja grupa jūsu lēmumu nereģistrēja.",
+    "Aiškus atsakymas negautas. Pirkimas vėl rodomas tik tada, jei grupė jūsų sprendimo neužregistravo.",
+};
+
 constexpr Row sendAgainQuestionRow{
     "Send it again?",
     "Erneut senden?",
@@ -524,6 +578,14 @@ QString approvalMayHaveBeenSent() {
 
 QString approvalNothingTells() {
     return inForce(approvalNothingTellsRow);
+}
+
+QString decisionMayHaveBeenRecorded() {
+    return inForce(decisionMayHaveBeenRecordedRow);
+}
+
+QString groupListTellsWhetherDecided() {
+    return inForce(groupListTellsWhetherDecidedRow);
 }
 
 QString sendAgainQuestion() {
