@@ -23,7 +23,7 @@ QStringList allTexts() {
 TEST(ClientTexts, EachLanguageHasItsOwnWordingWithTheFiguresInPlace) {
     setTextLocale("en");
     const QStringList english = allTexts();
-    EXPECT_EQ(english[1], "Orders placed: 1 of 2.");
+    EXPECT_EQ(english[1], "Orders confirmed: 1 of 2.");
     const QRegularExpression figure{"[12]"};
     for (const std::string_view language : languageCodes) {
         setTextLocale(QString::fromLatin1(language));
