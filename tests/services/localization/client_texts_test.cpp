@@ -37,3 +37,16 @@ TEST(ClientTexts, EachLanguageHasItsOwnWordingWithTheFiguresInPlace) {
     }
     setTextLocale("en");
 }
+
+// What the checkout asks before it orders again names the line and the amount in every language.
+TEST(ClientTexts, TheQuestionsOfADoubtKeepTheirPlaceholdersInEachLanguage) {
+    for (const std::string_view language : languageCodes) {
+        setTextLocale(QString::fromLatin1(language));
+        SCOPED_TRACE(std::string{language});
+        EXPECT_EQ(ClientTexts::paymentOfAmountMayHaveBeenTaken().count("{amount}"), 1);
+        EXPECT_EQ(ClientTexts::orderOfLineMayHaveBeenPlaced().count("{amount}"), 1);
+        EXPECT_EQ(ClientTexts::orderOfLineMayHaveBeenPlaced().count("{line}"), 1);
+        EXPECT_TRUE(ClientTexts::ordersPlaced(1, 2).contains('1') && ClientTexts::ordersPlaced(1, 2).contains('2'));
+    }
+    setTextLocale("en");
+}
