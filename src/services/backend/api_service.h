@@ -255,6 +255,11 @@ struct AchAccount {
 
 /// The payment intent. Also fails without "success" true; a failure keeps the kind of its cause.
 Task<Json> createStripePayment(Json request, QString token);
+/// The reply of a finished answer to the same request, whatever its "success" says: a finished reply that says no may
+/// have come after the intent was made, which `createStripePayment` cannot tell from a refusal (a 4xx).
+Task<Json> answerPaymentIntent(Json request, QString token);
+/// The intent in such a reply; fails as `createStripePayment` does when the reply does not say "success" true.
+Json paymentIntentOf(const Json& reply);
 /// A refusal gives an empty list, unless it is the token that was refused.
 Task<Json::Array> getPaymentMethods();
 /// The first list that one of two endpoints delivers. Refusals give an empty list.

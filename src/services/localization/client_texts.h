@@ -52,6 +52,10 @@ QString groupListTellsWhetherDecided();
 QString sendAgainQuestion();
 QString nothingTellsAmount();
 QString sendAgain();
+/// For a road that charges nothing now, taken while a payment of {amount} for the same lines is in doubt.
+QString paymentOfAmountMayHaveBeenTaken();
+/// Asks before an order of {line} for {amount}, which may exist and carries no reference to look for, is sent again.
+QString orderOfLineMayHaveBeenPlaced();
 
 // What is said of a sign-in that comes from outside or that this computer cannot keep.
 QString signInFromLink();

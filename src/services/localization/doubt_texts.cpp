@@ -493,6 +493,60 @@ constexpr Row nothingTellsAmountRow{
     "Dėl {amount} aiškus atsakymas negautas, ir niekas čia nerodo, ar tai įvykdyta. Siunčiant dar kartą suma gali būti nuskaičiuota du kartus.",
 };
 
+constexpr Row paymentOfAmountMayHaveBeenTakenRow{
+    "No clear answer came back for the payment of {amount}, and it may have been charged. Ordering these lines another way may have you pay for them twice.",
+    "Für die Zahlung von {amount} kam keine eindeutige Antwort, und sie wurde möglicherweise belastet. Bestellen Sie diese Positionen auf andere Weise, zahlen Sie sie womöglich zweimal.",
+    "No se recibió una respuesta clara para el pago de {amount}, y es posible que se haya cobrado. Pedir estas líneas de otra forma puede hacerle pagarlas dos veces.",
+    "Aucune réponse claire n’est parvenue pour le paiement de {amount}, qui a peut-être été débité. Commander ces lignes autrement peut vous les faire payer deux fois.",
+    "По платежу на {amount} не пришёл чёткий ответ, и сумма, возможно, уже списана. Заказав эти позиции другим способом, Вы можете оплатить их дважды.",
+    "Per il pagamento di {amount} non è arrivata una risposta chiara e potrebbe essere stato addebitato. Ordinare queste righe in un altro modo può farle pagare due volte.",
+    "Não foi recebida uma resposta clara para o pagamento de {amount}, que pode ter sido cobrado. Encomendar estas linhas de outra forma pode fazê-lo pagá-las duas vezes.",
+    "Dla płatności {amount} nie otrzymano jednoznacznej odpowiedzi i mogła ona zostać pobrana. Zamówienie tych pozycji w inny sposób może oznaczać zapłatę za nie dwa razy.",
+    "Voor de betaling van {amount} kwam geen duidelijk antwoord en deze is mogelijk afgeschreven. Deze regels op een andere manier bestellen kan betekenen dat u ze twee keer betaalt.",
+    "För betalningen på {amount} kom inget tydligt svar, och den kan ha debiterats. Att beställa raderna på annat sätt kan innebära att du betalar dem två gånger.",
+    "For betalingen på {amount} kom det ikke noe tydelig svar, og den kan være belastet. Bestiller du linjene på en annen måte, kan du komme til å betale dem to ganger.",
+    "For betalingen på {amount} kom der intet klart svar, og den kan være trukket. Bestiller du linjerne på en anden måde, kan du komme til at betale dem to gange.",
+    "Maksusta {amount} ei tullut selvää vastausta, ja se on ehkä veloitettu. Jos tilaat nämä rivit toisella tavalla, saatat maksaa ne kahdesti.",
+    "Για την πληρωμή {amount} δεν ήρθε σαφής απάντηση και ίσως έχει χρεωθεί. Αν παραγγείλετε αυτές τις γραμμές με άλλον τρόπο, ίσως τις πληρώσετε δύο φορές.",
+    "Pro platbu {amount} nepřišla jasná odpověď a mohla být stržena. Objednáte-li tyto položky jinak, můžete je zaplatit dvakrát.",
+    "A(z) {amount} összegű fizetésre nem érkezett egyértelmű válasz, és lehet, hogy terhelték. Ha ezeket a tételeket más módon rendeli meg, kétszer fizethet értük.",
+    "Pentru plata de {amount} nu s-a primit un răspuns clar și este posibil să fi fost debitată. Comandând aceste linii altfel, le puteți plăti de două ori.",
+    "За плащането от {amount} не дойде ясен отговор и то може да е таксувано. Ако поръчате тези редове по друг начин, може да ги платите два пъти.",
+    "Za plaćanje od {amount} nije stigao jasan odgovor i možda je naplaćeno. Naručite li ove stavke na drugi način, možda ćete ih platiti dvaput.",
+    "Pre platbu {amount} neprišla jasná odpoveď a mohla byť stiahnutá. Ak tieto položky objednáte inak, môžete ich zaplatiť dvakrát.",
+    "Za plačilo {amount} jasen odgovor ni prispel in je morda bilo bremenjeno. Če te postavke naročite drugače, jih boste morda plačali dvakrat.",
+    "Makse {amount} kohta ei tulnud selget vastust ja see võidi maha võtta. Kui tellite need read muul viisil, võite nende eest kaks korda maksta.",
+    "Par maksājumu {amount} netika saņemta skaidra atbilde, un tas, iespējams, ir iekasēts. Pasūtot šīs pozīcijas citādi, Jūs varat par tām samaksāt divreiz.",
+    "Dėl {amount} mokėjimo aiškus atsakymas negautas, ir jis galėjo būti nuskaičiuotas. Užsakę šias eilutes kitaip, galite už jas sumokėti du kartus.",
+};
+
+constexpr Row orderOfLineMayHaveBeenPlacedRow{
+    "An order of {line} for {amount} may have been placed although no clear answer came back. Look on the Orders page first: sending it again places it once more.",
+    "Eine Bestellung von {line} über {amount} wurde möglicherweise aufgegeben, obwohl keine eindeutige Antwort kam. Sehen Sie zuerst auf der Seite „Bestellungen“ nach: Erneutes Senden gibt sie noch einmal auf.",
+    "Es posible que se haya realizado un pedido de {line} por {amount} aunque no llegó una respuesta clara. Consulte primero la página Pedidos: enviarlo de nuevo lo realiza otra vez.",
+    "Une commande de {line} pour {amount} a peut-être été passée bien qu’aucune réponse claire ne soit arrivée. Consultez d’abord la page Commandes : la renvoyer la passe une nouvelle fois.",
+    "Заказ {line} на {amount}, возможно, был оформлен, хотя чёткого ответа не пришло. Сначала проверьте страницу «Заказы»: повторная отправка оформит его ещё раз.",
+    "Un ordine di {line} per {amount} potrebbe essere stato effettuato anche se non è arrivata una risposta chiara. Controlla prima la pagina Ordini: inviarlo di nuovo lo effettua un’altra volta.",
+    "Uma encomenda de {line} de {amount} pode ter sido efetuada embora não tenha chegado uma resposta clara. Consulte primeiro a página Pedidos: enviá-la novamente efetua-a outra vez.",
+    "Zamówienie {line} na {amount} mogło zostać złożone, choć nie nadeszła jasna odpowiedź. Najpierw sprawdź stronę Zamówienia: ponowne wysłanie złoży je jeszcze raz.",
+    "Er is mogelijk een bestelling van {line} voor {amount} geplaatst, hoewel er geen duidelijk antwoord kwam. Kijk eerst op de pagina Bestellingen: opnieuw verzenden plaatst haar nog een keer.",
+    "En beställning av {line} på {amount} kan ha lagts trots att inget tydligt svar kom. Titta först på sidan Beställningar: att skicka igen lägger den en gång till.",
+    "En bestilling av {line} på {amount} kan ha blitt lagt inn selv om det ikke kom noe klart svar. Se først på siden Bestillinger: sender du den på nytt, legges den inn én gang til.",
+    "En ordre på {line} til {amount} kan være afgivet, selv om der ikke kom noget klart svar. Se først på siden Ordrer: sender du den igen, afgives den en gang til.",
+    "Tilaus {line} ({amount}) on ehkä tehty, vaikka selvää vastausta ei tullut. Katso ensin Tilaukset-sivu: uudelleen lähettäminen tekee sen vielä kerran.",
+    "Μια παραγγελία {line} για {amount} μπορεί να έχει καταχωριστεί, αν και δεν ήρθε σαφής απάντηση. Δείτε πρώτα τη σελίδα Παραγγελίες: η νέα αποστολή την καταχωρίζει ξανά.",
+    "Objednávka {line} za {amount} mohla být zadána, přestože nepřišla jasná odpověď. Nejprve se podívejte na stránku Objednávky: nové odeslání ji zadá ještě jednou.",
+    "Lehet, hogy létrejött egy {line} rendelés {amount} összegben, bár nem érkezett egyértelmű válasz. Előbb nézze meg a Rendelések oldalt: az újraküldés még egyszer leadja.",
+    "Este posibil să fi fost plasată o comandă de {line} pentru {amount}, deși nu a venit un răspuns clar. Verificați mai întâi pagina Comenzi: retrimiterea o plasează încă o dată.",
+    "Възможно е да е направена поръчка на {line} за {amount}, въпреки че не дойде ясен отговор. Първо проверете страницата „Поръчки“: повторното изпращане ще я направи още веднъж.",
+    "Narudžba {line} za {amount} možda je poslana iako nije stigao jasan odgovor. Najprije pogledajte stranicu Narudžbe: ponovno slanje šalje je još jednom.",
+    "Objednávka {line} za {amount} mohla byť zadaná, hoci neprišla jasná odpoveď. Najprv si pozrite stránku Objednávky: nové odoslanie ju zadá ešte raz.",
+    "Naročilo {line} za {amount} je morda oddano, čeprav jasnega odgovora ni bilo. Najprej poglejte stran Naročila: ponovno pošiljanje ga odda še enkrat.",
+    "Tellimus {line} summas {amount} võib olla esitatud, kuigi selget vastust ei tulnud. Vaadake esmalt lehte Tellimused: uuesti saatmine esitab selle veel kord.",
+    "Iespējams, pasūtījums {line} par {amount} ir veikts, lai gan skaidra atbilde netika saņemta. Vispirms apskatiet lapu Pasūtījumi: sūtot vēlreiz, tas tiks veikts vēlreiz.",
+    "Užsakymas {line} už {amount} galėjo būti pateiktas, nors aiškaus atsakymo negauta. Pirmiausia peržiūrėkite puslapį Užsakymai: siunčiant dar kartą jis bus pateiktas dar kartą.",
+};
+
 constexpr Row sendAgainRow{
     "Send Again",
     "Erneut senden",
@@ -598,6 +652,14 @@ QString nothingTellsAmount() {
 
 QString sendAgain() {
     return inForce(sendAgainRow);
+}
+
+QString paymentOfAmountMayHaveBeenTaken() {
+    return inForce(paymentOfAmountMayHaveBeenTakenRow);
+}
+
+QString orderOfLineMayHaveBeenPlaced() {
+    return inForce(orderOfLineMayHaveBeenPlacedRow);
 }
 
 } // namespace ClientTexts

@@ -281,3 +281,117 @@ TEST_F(MoneyInFlight, NoOutcomeOfTheCheckoutReachesTheNextAccount) {
         }
     }
 }
+
+// The first order of a road that charges nothing now is lost after the backend made it. The buyer closes the checkout
+// and opens it again for the same cart: the purchase is kept while its order may exist, the new checkout tells of it,
+// and the line goes out again only once the buyer, told which one it is and where to look, says so. Never a third
+// order for two lines without a question.
+TEST_F(MoneyInFlight, AnOrderInDoubtIsToldByTheNextCheckoutAndSentAgainOnlyWhenTheBuyerSaysSo) {
+    const Walk* unpaidRoads[] = {&Walks::sepa, &Walks::net30, &Walks::approval};
+    const std::pair<const char*, sandbox::Script> losses[] = {
+        {"lost", {.delivery = Delivery::Dropped}},
+        {"500", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}},
+        {"202", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true}},
+    };
+    for (const Walk* road : unpaidRoads) {
+        for (const auto& [name, loss] : losses) {
+            SCOPED_TRACE(QString(road->name) + ", first order " + name);
+            signIn(road->buyer);
+            openCheckout();
+            server.script(createOrder, loss);
+            walk(road->taps);
+            ASSERT_EQ(bodiesOf(createOrder).size(), 1u);
+            ASSERT_EQ(buyer->orders.size(), 1u) << "the backend made it";
+            advance(4s);
+            closeSheets();
+            openCheckout();
+
+            EXPECT_TRUE(sees("Orders confirmed: 0 of 2. An order may have been placed although no clear answer came "
+                             "back. Look on the Orders page before you try again"));
+            EXPECT_FALSE(offers("Continue to Payment"));
+            if (road == &Walks::sepa && loss.delivery == Delivery::Dropped)
+                screenshot("checkout-order-in-doubt-reopened");
+            tap("Try Again");
+            ASSERT_TRUE(sees("Your order may have been placed"));
+            EXPECT_TRUE(sees("An order of Apples for $23.00 may have been placed although no clear answer came back. "
+                             "Look on the Orders page first"));
+            if (road == &Walks::sepa && loss.delivery == Delivery::Dropped)
+                screenshot("checkout-order-in-doubt-question");
+            tap("Cancel");
+            EXPECT_EQ(bodiesOf(createOrder).size(), 1u) << "sent again unasked";
+            tap("Try Again");
+            tap("Send Again");
+            EXPECT_EQ(bodiesOf(createOrder).size(), 3u) << "the buyer said yes: the line again, then the next";
+            EXPECT_EQ(buyer->orders.size(), 3u);
+            closeSheets();
+            OrvantaBottomSheet::closeAll();
+            advance(4s);
+        }
+    }
+}
+
+// A saved card's payment of $75.50 is lost after the backend charged it. Whichever road the buyer takes next, by
+// transfer or on terms, it asks first, naming the amount; a no places nothing, and a yes places the orders.
+TEST_F(MoneyInFlight, APaymentInDoubtIsNamedBeforeAnyRoadOrdersItsLines) {
+    for (const Walk* road : {&Walks::sepa, &Walks::net30, &Walks::savedBank}) {
+        SCOPED_TRACE(road->name);
+        begin(roads[1]);
+        server.script(createIntent, {.delivery = Delivery::Dropped});
+        walk(Walks::savedCard.taps);
+        ASSERT_EQ(buyer->charges.size(), 1u);
+        ASSERT_TRUE(sees("Your payment may have gone through"));
+        advance(4s);
+
+        walk(road->taps);
+        ASSERT_TRUE(sees("$75.50")) << "the amount that may have been charged";
+        EXPECT_TRUE(sees("Send it again?")
+            || sees("Ordering these lines another way may have you pay for them twice."));
+        if (road == &Walks::sepa)
+            screenshot("checkout-payment-in-doubt-sepa-question");
+        tap("Cancel");
+        EXPECT_TRUE(bodiesOf(createOrder).empty());
+        EXPECT_EQ(server.requests(createIntent).size(), 1u);
+        EXPECT_TRUE(buyer->orders.empty());
+        advance(4s);
+
+        walk(road->taps);
+        walk({"Proceed Anyway", "Send Again"});
+        EXPECT_EQ(buyer->orders.size(), 2u) << "the buyer said yes";
+        closeSheets();
+        OrvantaBottomSheet::closeAll();
+        advance(4s);
+    }
+}
+
+// A finished reply that says no to a payment intent is told as the refusal it reads as, but the backend may have made
+// and charged the intent before it: nothing reads an intent that names no reference, so the next press asks first,
+// naming the amount. A 4xx is a plain refusal, offered again at once.
+TEST_F(MoneyInFlight, APaymentIntentRefusedByAFinishedReplyIsNotSentAgainUnasked) {
+    const std::tuple<const char*, Reply, bool> refusals[] = {
+        {"200 with success as text", Reply::json({{"success", "true"}}), true},
+        {"200 saying no", Reply::json({{"success", false}, {"message", "Declined"}}), true},
+        {"201 without success", Reply::json({{"message", "Created"}}, 201), true},
+        {"402", Reply::refusal(402, "Card declined"), false},
+    };
+    for (const auto& [name, reply, asks] : refusals) {
+        SCOPED_TRACE(name);
+        begin(roads[1]);
+        server.script(createIntent, {.reply = reply, .runsRoute = asks});
+        walk(Walks::savedCard.taps);
+        EXPECT_TRUE(sees("Payment failed: Exception: Payment creation failed: "));
+        EXPECT_TRUE(buyer->orders.empty());
+        advance(4s);
+        walk({"Complete Order"});
+        EXPECT_EQ(sees("Send it again?") && sees("$75.50"), asks);
+        if (asks) {
+            tap("Cancel");
+            EXPECT_EQ(server.requests(createIntent).size(), 1u);
+            walk({"Complete Order", "Send Again"});
+        }
+        EXPECT_EQ(server.requests(createIntent).size(), 2u);
+        EXPECT_EQ(buyer->orders.size(), 2u);
+        closeSheets();
+        OrvantaBottomSheet::closeAll();
+        advance(4s);
+    }
+}

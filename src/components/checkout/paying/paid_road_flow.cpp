@@ -88,8 +88,17 @@ Task<> presentGooglePay(QString clientSecret) {
     co_await sheet.present();
 }
 
-Task<QString> completePayment(Json request, QString accessToken, bool isGooglePay) {
-    const Json intent = co_await ApiService::createStripePayment(request, accessToken);
+/// Sets `isRefusedAfterAnAnswer` when a finished reply says no: the Part of the failure is told as it stands, but the
+/// intent may have been made and charged before that answer, and nothing the client can read tells.
+Task<QString> completePayment(Json request, QString accessToken, bool isGooglePay, bool& isRefusedAfterAnAnswer) {
+    const Json reply = co_await ApiService::answerPaymentIntent(request, accessToken);
+    Json intent;
+    try {
+        intent = ApiService::paymentIntentOf(reply);
+    } catch (const Failure&) {
+        isRefusedAfterAnAnswer = true;
+        throw;
+    }
     const auto clientSecret = intent["client_secret"].string();
     if (isGooglePay && !clientSecret)
         throw Failure{"Client secret not received from server"};
@@ -119,7 +128,8 @@ Task<> PaidRoad::prepare(Quote quote) {
     if (m_selection.method == Wallet)
         m_paymentReference = co_await processZelmoroWalletPayment(quote.total(), m_wallet);
     else
-        m_paymentReference = co_await completePayment(request, m_accessToken, m_selection.method == GooglePay);
+        m_paymentReference =
+            co_await completePayment(request, m_accessToken, m_selection.method == GooglePay, m_isRefusedAfterAnAnswer);
 }
 
 Json PaidRoad::paymentIntentRequest(const Quote& quote, const Json& paymentData) const {
