@@ -17,6 +17,11 @@ DoubtWords doubtWordsOf(RequestKind kind) {
     case RequestKind::Cancellation: return {cancellationMayHaveBeenMade(), orderTellsWhetherCancelled()};
     case RequestKind::ApprovalRequest: return {approvalMayHaveBeenSent(), approvalNothingTells()};
     case RequestKind::Decision: return {decisionMayHaveBeenRecorded(), groupListTellsWhetherDecided()};
+    case RequestKind::AuctionStart: return {auctionMayHaveStarted(), orderTellsWhetherAuctionStarted()};
+    case RequestKind::CancelDriverRequest:
+        return {driverRequestMayHaveBeenCancelled(), orderTellsWhetherDriverRequestCancelled()};
+    case RequestKind::OwnShipping: return {deliveryServiceMayBeOff(), orderTellsWhetherOwnShipping()};
+    case RequestKind::Receipt: return {receiptMayHaveBeenConfirmed(), orderTellsWhetherReceived()};
     }
     return {};
 }
@@ -42,6 +47,11 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
                     .height = 36,
                 }}}},
     }};
+}
+
+View doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control) {
+    const auto money = charges->doubtHolding(control);
+    return money ? chargeInDoubtNotice(charges, *money, RequestKind::Payment) : View{};
 }
 
 std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money) {

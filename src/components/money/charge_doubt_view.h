@@ -18,6 +18,14 @@ enum class RequestKind {
     ApprovalRequest,
     /// A group owner's approval or rejection of a member's purchase.
     Decision,
+    /// The start of a transport auction: the order and its auction tell.
+    AuctionStart,
+    /// The end of an order's auction or driver request.
+    CancelDriverRequest,
+    /// The order given back to buyer and seller, who arrange its shipping themselves.
+    OwnShipping,
+    /// The buyer's confirmation that the goods arrived.
+    Receipt,
 };
 
 /// What is said of a request of that kind whose outcome is open: a title that says what may have happened, and what
@@ -33,6 +41,10 @@ DoubtWords doubtWordsOf(RequestKind kind);
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKind kind = RequestKind::Payment);
 /// The same, in the words of the request that left the money in doubt, or else of `otherwise`.
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise);
+
+/// The notice of the doubt that holds the control (`OrderCharges::doubtHolding`), in the words of the request that left
+/// it, with its Refresh; nothing while no doubt holds it.
+View doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control);
 
 /// What is to be told of the money's last request whose outcome was left open, if anything: its kind while the doubt
 /// stands, and after a read settled it until the buyer acts again. A doubt that names no kind is told as a payment's.

@@ -13,7 +13,7 @@ ChargeClaim::~ChargeClaim() {
         m_charges->release(m_money);
 }
 
-bool ChargeClaim::isOfSignedInAccount() const {
+bool ClaimAccount::isSignedIn() const {
     // A count that every sign-in and sign-out raises: the same user signed in again is another session.
     return m_session == ApiService::currentSessionId();
 }
@@ -121,6 +121,8 @@ void OrderCharges::release(Money money) {
 }
 
 void OrderCharges::noteRequestEnded(Money money) {
+    // Its end is marked and told here: a release with nothing sent since changes nothing more of what was read.
+    this->money(money).isSent = false;
     this->money(money).endedAt = ++*m_events;
     endForWallet();
     tellRequestEnded(money);

@@ -57,6 +57,19 @@ class OrderCharges;
 /// The words in which the buyer hears of a request whose outcome is open (charge_doubt_view.h).
 enum class RequestKind;
 
+/// The account that took a claim, for a step that follows the claim's request once the claim is let go (the invoice of
+/// an acceptance): that step goes out, and is told of, only while the account is still the one signed in.
+class ClaimAccount {
+public:
+    bool isSignedIn() const;
+
+private:
+    friend class ChargeClaim;
+    explicit ClaimAccount(int session) : m_session(session) {}
+
+    int m_session;
+};
+
 /// Holds one money of one subject from before a request's first wait until the request has ended. Released when it
 /// goes, also when its flow unwinds. It belongs to the account that was signed in when it was taken.
 class ChargeClaim {
@@ -66,7 +79,8 @@ public:
     ~ChargeClaim();
 
     /// Whether the account that took the claim is still the one signed in: only that account hears of the outcome.
-    bool isOfSignedInAccount() const;
+    bool isOfSignedInAccount() const { return account().isSignedIn(); }
+    ClaimAccount account() const { return ClaimAccount{m_session}; }
     /// The record that the claim holds, that of the account that took it.
     const std::shared_ptr<OrderCharges>& charges() const { return m_charges; }
     Money money() const { return m_money; }
@@ -120,7 +134,7 @@ public:
     /// was.
     void noteRequestSent(Money money) { this->money(money).isSent = true; }
     /// A request for the claimed money has ended, and the claim holds it on for a step that follows: from now on a read
-    /// that began before is stale, as after the claim's release.
+    /// that began before is stale, as after the claim's release, which then adds nothing unless another was sent.
     void noteRequestEnded(Money money);
 
     /// The request ended with an answer that the sheet that sent it could not show: the next read of the subject

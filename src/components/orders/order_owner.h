@@ -23,6 +23,9 @@ public:
     /// What is being paid of the order, in this sheet or any other. The owner changes with it, so that whatever
     /// follows the owner shows a charge under way wherever it was started.
     const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
+    /// Whether the control may be offered on the order as the sheet shows it: asked before it is offered and again
+    /// before it sends.
+    bool mayOffer(Control control) const { return m_charges->mayOffer(control, m_session->readAt()); }
 
 protected:
     OrderOwner(std::shared_ptr<OrderSession> session, qint64 orderId)

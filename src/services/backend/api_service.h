@@ -169,6 +169,8 @@ Task<Json> createOrder(Json order, QString token);
 Task<> sendOrderNotification(QString token, QString orderId, QString productName, double totalAmount);
 /// Raising, but rate limiting gives a failure reply.
 Task<Json> syncOrderStatusesWithStripe();
+/// Its finished answer or a refusal; a reply lost, late, unfinished or unreadable is raised with its kind, after
+/// which the receipt may have been confirmed.
 Task<Json> markOrderAsReceived(qint64 orderId);
 /// A refusal, and a request that is not sent, give a failure reply; a lost reply or an unfinished answer is raised
 /// as `selectDriverDirectly` does: the order may have been cancelled.
@@ -207,6 +209,8 @@ struct OrderSplit {
     double sectionCapacity = 0;
 };
 
+/// These four change what the order's shipping is: a refusal, and a request that is not sent, give a failure reply;
+/// a lost reply, a 5xx or an unfinished answer is raised behind the network prefix, with its kind kept.
 Task<Json> startDriverAuction(qint64 orderId, AuctionOptions options = {});
 Task<Json> getOrderAuction(qint64 orderId);
 /// For these two, an auction that is gone already counts as success.
@@ -223,7 +227,7 @@ Task<Json> getAvailableDrivers(qint64 orderId, double radiusKm, bool includeOccu
 Task<Json> selectDriverDirectly(qint64 orderId, DriverSelection selection);
 /// The same: a split may have been made whatever became of its reply.
 Task<Json> splitAuctionOrder(qint64 auctionId, OrderSplit split);
-/// Switches the delivery service *off* for the order.
+/// Switches the delivery service *off* for the order. Read as the start of an auction is.
 Task<Json> setKordanoEnabled(qint64 orderId);
 /// Raising.
 Task<Json> getDriverLocation(qint64 orderId);

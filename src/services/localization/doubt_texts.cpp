@@ -331,6 +331,222 @@ constexpr Row orderTellsWhetherCancelledRow{
     "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar jis buvo atšauktas.",
 };
 
+constexpr Row auctionMayHaveStartedRow{
+    "The auction may have started",
+    "Die Auktion wurde möglicherweise gestartet",
+    "Es posible que la subasta se haya iniciado",
+    "L’enchère a peut-être commencé",
+    "Возможно, аукцион уже начался",
+    "L’asta potrebbe essere iniziata",
+    "O leilão pode ter começado",
+    "Aukcja mogła się rozpocząć",
+    "De veiling is mogelijk gestart",
+    "Auktionen kan ha startat",
+    "Auksjonen kan ha startet",
+    "Auktionen kan være startet",
+    "Huutokauppa on ehkä alkanut",
+    "Η δημοπρασία ίσως ξεκίνησε",
+    "Aukce možná začala",
+    "Lehet, hogy az aukció elindult",
+    "Este posibil ca licitația să fi început",
+    "Търгът може да е започнал",
+    "Dražba je možda započela",
+    "Aukcia možno začala",
+    "Dražba se je morda začela",
+    "Oksjon võis alata",
+    "Izsole, iespējams, ir sākusies",
+    "Aukcionas galėjo prasidėti",
+};
+
+constexpr Row orderTellsWhetherAuctionStartedRow{
+    "No clear answer came back. Refresh the order to see whether its auction started before you start another.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob ihre Auktion gestartet wurde, bevor Sie eine weitere starten.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si su subasta se inició antes de iniciar otra.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si son enchère a commencé avant d’en lancer une autre.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, начался ли его аукцион, прежде чем запускать новый.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se la sua asta è iniziata prima di avviarne un’altra.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se o leilão começou antes de iniciar outro.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy jego aukcja się rozpoczęła, zanim uruchomisz kolejną.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of de veiling is gestart voordat u een nieuwe start.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om dess auktion startade innan du startar en ny.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om auksjonen startet før du starter en ny.",
+    "Der kom intet klart svar. Opdater ordren for at se, om dens auktion startede, før du starter en ny.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, alkoiko sen huutokauppa, ennen kuin aloitat uuden.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν ξεκίνησε η δημοπρασία της πριν ξεκινήσετε άλλη.",
+    "Nepřišla jasná odpověď. Než spustíte další, obnovte objednávku a podívejte se, zda její aukce začala.",
+    "Nem érkezett egyértelmű válasz. Mielőtt újat indítana, frissítse a rendelést, és nézze meg, elindult-e az aukciója.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă licitația ei a început înainte de a porni alta.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали търгът ѝ е започнал, преди да започнете нов.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite je li njezina dražba započela prije nego što pokrenete novu.",
+    "Neprišla jasná odpoveď. Skôr než spustíte ďalšiu, obnovte objednávku a pozrite sa, či jej aukcia začala.",
+    "Jasen odgovor ni prispel. Preden začnete novo, osvežite naročilo in preverite, ali se je njegova dražba začela.",
+    "Selget vastust ei tulnud. Enne uue alustamist värskendage tellimust ja vaadake, kas selle oksjon algas.",
+    "Skaidra atbilde netika saņemta. Pirms sākt jaunu, atsvaidziniet pasūtījumu, lai redzētu, vai tā izsole ir sākusies.",
+    "Aiškus atsakymas negautas. Prieš pradėdami naują, atnaujinkite užsakymą ir pažiūrėkite, ar jo aukcionas prasidėjo.",
+};
+
+constexpr Row driverRequestMayHaveBeenCancelledRow{
+    "The driver request may have been cancelled",
+    "Die Fahreranfrage wurde möglicherweise storniert",
+    "Es posible que la solicitud de conductor se haya cancelado",
+    "La demande de chauffeur a peut-être été annulée",
+    "Возможно, запрос водителя уже отменён",
+    "La richiesta di autista potrebbe essere stata annullata",
+    "O pedido de motorista pode ter sido cancelado",
+    "Prośba o kierowcę mogła zostać anulowana",
+    "De chauffeursaanvraag is mogelijk geannuleerd",
+    "Förarförfrågan kan ha avbrutits",
+    "Sjåførforespørselen kan ha blitt kansellert",
+    "Chaufføranmodningen kan være blevet annulleret",
+    "Kuljettajapyyntö on ehkä peruttu",
+    "Το αίτημα οδηγού ίσως ακυρώθηκε",
+    "Žádost o řidiče možná byla zrušena",
+    "Lehet, hogy a sofőrkérést törölték",
+    "Este posibil ca solicitarea de șofer să fi fost anulată",
+    "Заявката за шофьор може да е отменена",
+    "Zahtjev za vozačem možda je otkazan",
+    "Žiadosť o vodiča možno bola zrušená",
+    "Zahteva za voznika je morda preklicana",
+    "Juhi päring võis olla tühistatud",
+    "Vadītāja pieprasījums, iespējams, ir atcelts",
+    "Vairuotojo užklausa galėjo būti atšaukta",
+};
+
+constexpr Row orderTellsWhetherDriverRequestCancelledRow{
+    "No clear answer came back. Refresh the order to see whether its driver request was cancelled.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob ihre Fahreranfrage storniert wurde.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si se canceló su solicitud de conductor.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si sa demande de chauffeur a été annulée.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, отменён ли его запрос водителя.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se la sua richiesta di autista è stata annullata.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se o pedido de motorista foi cancelado.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy prośba o kierowcę została anulowana.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of de chauffeursaanvraag is geannuleerd.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om dess förarförfrågan avbröts.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om sjåførforespørselen ble kansellert.",
+    "Der kom intet klart svar. Opdater ordren for at se, om dens chaufføranmodning blev annulleret.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, peruttiinko sen kuljettajapyyntö.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν ακυρώθηκε το αίτημα οδηγού της.",
+    "Nepřišla jasná odpověď. Obnovte objednávku a podívejte se, zda byla její žádost o řidiče zrušena.",
+    "Nem érkezett egyértelmű válasz. Frissítse a rendelést, és nézze meg, törölték-e a sofőrkérését.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă solicitarea ei de șofer a fost anulată.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали заявката ѝ за шофьор е отменена.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite je li njezin zahtjev za vozačem otkazan.",
+    "Neprišla jasná odpoveď. Obnovte objednávku a pozrite sa, či bola jej žiadosť o vodiča zrušená.",
+    "Jasen odgovor ni prispel. Osvežite naročilo in preverite, ali je bila njegova zahteva za voznika preklicana.",
+    "Selget vastust ei tulnud. Värskendage tellimust ja vaadake, kas selle juhi päring tühistati.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet pasūtījumu, lai redzētu, vai tā vadītāja pieprasījums ir atcelts.",
+    "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar jo vairuotojo užklausa buvo atšaukta.",
+};
+
+constexpr Row deliveryServiceMayBeOffRow{
+    "The delivery service may have been turned off",
+    "Der Lieferdienst wurde möglicherweise abgeschaltet",
+    "Es posible que el servicio de entrega se haya desactivado",
+    "Le service de livraison a peut-être été désactivé",
+    "Возможно, служба доставки уже отключена",
+    "Il servizio di consegna potrebbe essere stato disattivato",
+    "O serviço de entrega pode ter sido desativado",
+    "Usługa dostawy mogła zostać wyłączona",
+    "De bezorgdienst is mogelijk uitgeschakeld",
+    "Leveranstjänsten kan ha stängts av",
+    "Leveringstjenesten kan ha blitt slått av",
+    "Leveringstjenesten kan være blevet slået fra",
+    "Toimituspalvelu on ehkä poistettu käytöstä",
+    "Η υπηρεσία παράδοσης ίσως απενεργοποιήθηκε",
+    "Doručovací služba možná byla vypnuta",
+    "Lehet, hogy a szállítási szolgáltatást kikapcsolták",
+    "Este posibil ca serviciul de livrare să fi fost dezactivat",
+    "Услугата за доставка може да е изключена",
+    "Usluga dostave možda je isključena",
+    "Doručovacia služba možno bola vypnutá",
+    "Storitev dostave je morda izklopljena",
+    "Tarneteenus võis olla välja lülitatud",
+    "Piegādes pakalpojums, iespējams, ir izslēgts",
+    "Pristatymo paslauga galėjo būti išjungta",
+};
+
+constexpr Row orderTellsWhetherOwnShippingRow{
+    "No clear answer came back. Refresh the order to see whether you now arrange its shipping yourself.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob Sie ihren Versand jetzt selbst organisieren.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si ahora organiza usted mismo su envío.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si vous organisez désormais son expédition vous-même.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, организуете ли вы теперь его доставку сами.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se ora organizza lei stesso la spedizione.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se agora organiza o envio por conta própria.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy teraz sam organizujesz jego wysyłkę.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of u de verzending nu zelf regelt.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om du nu ordnar dess frakt själv.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om du nå ordner frakten selv.",
+    "Der kom intet klart svar. Opdater ordren for at se, om du nu selv arrangerer dens forsendelse.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, järjestätkö nyt sen kuljetuksen itse.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν κανονίζετε πλέον μόνοι σας την αποστολή της.",
+    "Nepřišla jasná odpověď. Obnovte objednávku a podívejte se, zda nyní její dopravu zajišťujete sami.",
+    "Nem érkezett egyértelmű válasz. Frissítse a rendelést, és nézze meg, most Ön intézi-e a szállítását.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă acum vă ocupați singur de transportul ei.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали сега сами организирате доставката ѝ.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite organizirate li sada sami njezinu dostavu.",
+    "Neprišla jasná odpoveď. Obnovte objednávku a pozrite sa, či teraz jej prepravu zabezpečujete sami.",
+    "Jasen odgovor ni prispel. Osvežite naročilo in preverite, ali zdaj sami urejate njegovo dostavo.",
+    "Selget vastust ei tulnud. Värskendage tellimust ja vaadake, kas korraldate nüüd selle saatmise ise.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet pasūtījumu, lai redzētu, vai tagad tā piegādi organizējat paši.",
+    "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar dabar jo siuntimą organizuojate patys.",
+};
+
+constexpr Row receiptMayHaveBeenConfirmedRow{
+    "The receipt may have been confirmed",
+    "Der Empfang wurde möglicherweise bestätigt",
+    "Es posible que la recepción se haya confirmado",
+    "La réception a peut-être été confirmée",
+    "Возможно, получение уже подтверждено",
+    "La ricezione potrebbe essere stata confermata",
+    "A receção pode ter sido confirmada",
+    "Odbiór mógł zostać potwierdzony",
+    "De ontvangst is mogelijk bevestigd",
+    "Mottagandet kan ha bekräftats",
+    "Mottaket kan ha blitt bekreftet",
+    "Modtagelsen kan være blevet bekræftet",
+    "Vastaanotto on ehkä vahvistettu",
+    "Η παραλαβή ίσως επιβεβαιώθηκε",
+    "Převzetí možná bylo potvrzeno",
+    "Lehet, hogy az átvételt megerősítették",
+    "Este posibil ca primirea să fi fost confirmată",
+    "Получаването може да е потвърдено",
+    "Primitak je možda potvrđen",
+    "Prevzatie možno bolo potvrdené",
+    "Prejem je morda potrjen",
+    "Kättesaamine võis olla kinnitatud",
+    "Saņemšana, iespējams, ir apstiprināta",
+    "Gavimas galėjo būti patvirtintas",
+};
+
+constexpr Row orderTellsWhetherReceivedRow{
+    "No clear answer came back. Refresh the order to see whether its receipt was confirmed.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob ihr Empfang bestätigt wurde.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si se confirmó su recepción.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si sa réception a été confirmée.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, подтверждено ли его получение.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se la sua ricezione è stata confermata.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se a receção foi confirmada.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy jego odbiór został potwierdzony.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of de ontvangst is bevestigd.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om mottagandet bekräftades.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om mottaket ble bekreftet.",
+    "Der kom intet klart svar. Opdater ordren for at se, om modtagelsen blev bekræftet.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, vahvistettiinko sen vastaanotto.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν επιβεβαιώθηκε η παραλαβή της.",
+    "Nepřišla jasná odpověď. Obnovte objednávku a podívejte se, zda bylo její převzetí potvrzeno.",
+    "Nem érkezett egyértelmű válasz. Frissítse a rendelést, és nézze meg, megerősítették-e az átvételét.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă primirea ei a fost confirmată.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали получаването ѝ е потвърдено.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite je li njezin primitak potvrđen.",
+    "Neprišla jasná odpoveď. Obnovte objednávku a pozrite sa, či bolo jej prevzatie potvrdené.",
+    "Jasen odgovor ni prispel. Osvežite naročilo in preverite, ali je bil njegov prejem potrjen.",
+    "Selget vastust ei tulnud. Värskendage tellimust ja vaadake, kas selle kättesaamine kinnitati.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet pasūtījumu, lai redzētu, vai tā saņemšana ir apstiprināta.",
+    "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar jo gavimas buvo patvirtintas.",
+};
+
 constexpr Row approvalMayHaveBeenSentRow{
     "Your approval request may have been sent",
     "Ihre Freigabeanfrage wurde möglicherweise gesendet",
@@ -624,6 +840,38 @@ QString cancellationMayHaveBeenMade() {
 
 QString orderTellsWhetherCancelled() {
     return inForce(orderTellsWhetherCancelledRow);
+}
+
+QString auctionMayHaveStarted() {
+    return inForce(auctionMayHaveStartedRow);
+}
+
+QString orderTellsWhetherAuctionStarted() {
+    return inForce(orderTellsWhetherAuctionStartedRow);
+}
+
+QString driverRequestMayHaveBeenCancelled() {
+    return inForce(driverRequestMayHaveBeenCancelledRow);
+}
+
+QString orderTellsWhetherDriverRequestCancelled() {
+    return inForce(orderTellsWhetherDriverRequestCancelledRow);
+}
+
+QString deliveryServiceMayBeOff() {
+    return inForce(deliveryServiceMayBeOffRow);
+}
+
+QString orderTellsWhetherOwnShipping() {
+    return inForce(orderTellsWhetherOwnShippingRow);
+}
+
+QString receiptMayHaveBeenConfirmed() {
+    return inForce(receiptMayHaveBeenConfirmedRow);
+}
+
+QString orderTellsWhetherReceived() {
+    return inForce(orderTellsWhetherReceivedRow);
 }
 
 QString approvalMayHaveBeenSent() {
