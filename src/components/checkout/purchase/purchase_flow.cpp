@@ -80,7 +80,8 @@ Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
     if (!admitsRoad(*presenter))
         co_return;
     // Nothing here can tell whether the earlier payment was taken: the buyer decides, knowing the amount.
-    if (isPaymentInDoubt() && road->takesPayment() && !road->objection() && !road->wait()) {
+    if (isPaymentInDoubt() && road->takesPayment() && !road->objection() && !road->wait()
+        && !road->hasFoundPayment(basket->quote())) {
         setStage(Checking);
         const Quote quote = basket->quote();
         const bool isConfirmed = co_await presenter->confirmSendingAgain(quote.formatCurrency(quote.total()));
