@@ -3,6 +3,7 @@
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "services/design/top_notification.h"
+#include "services/localization/app_localizations.h"
 #include "services/localization/client_texts.h"
 
 DoubtWords doubtWordsOf(RequestKind kind) {
@@ -10,6 +11,7 @@ DoubtWords doubtWordsOf(RequestKind kind) {
     switch (kind) {
     case RequestKind::Payment: return {paymentMayHaveGoneThrough(), noAnswerCheckYourAccount()};
     case RequestKind::TopUp: return {topUpMayHaveGoneThrough(), walletTellsWhetherItArrived()};
+    case RequestKind::WalletPayment: return {paymentMayHaveGoneThrough(), walletTellsWhetherPaid()};
     case RequestKind::Acceptance: return {driverMayHaveBeenAccepted(), orderTellsWhetherAccepted()};
     case RequestKind::Terms: return {termsMayHaveBeenGranted(), orderTellsWhetherOnTerms()};
     case RequestKind::DriverRequest: return {driverMayHaveBeenAsked(), orderTellsWhetherItHasADriver()};
@@ -103,4 +105,20 @@ void tellInDoubt(const ChargeClaim& claim, const Context& where, RequestKind kin
         return;
     const DoubtWords words = doubtWordsOf(kind);
     TopNotification::show(where, words.text, NotificationType::Warning, words.title);
+}
+
+void tellWalletSettled(const std::vector<OrderCharges::WalletSettled>& settled, const Context& where,
+    const std::function<QString(double)>& dollars) {
+    for (const OrderCharges::WalletSettled& request : settled) {
+        const bool isTopUp = request.kind == WalletMove::Kind::TopUp;
+        TopNotification::withdraw(isTopUp ? ClientTexts::topUpMayHaveGoneThrough()
+                                          : ClientTexts::paymentMayHaveGoneThrough());
+        if (request.isDone && isTopUp)
+            TopNotification::success(where, texts().topUpSuccess() + " +" + dollars(request.amount));
+        else if (request.isDone)
+            TopNotification::success(where, ClientTexts::walletPaymentMade());
+        else if (request.wasDoubt)
+            TopNotification::show(where, isTopUp ? ClientTexts::topUpNotMade() : ClientTexts::walletPaymentNotMade(),
+                NotificationType::Info);
+    }
 }

@@ -4,9 +4,11 @@
 
 /// A request that moves money or changes an order, as the buyer hears of its outcome: the words fit what it does.
 enum class RequestKind {
-    /// A charge of an order's money, or of the wallet: waiting charges, shipping, the checkout's wallet payment.
+    /// A charge of an order's money or of a card: waiting charges, shipping, the checkout's payment intent.
     Payment,
     TopUp,
+    /// The checkout's payment from the wallet, which the wallet tells of.
+    WalletPayment,
     /// The acceptance of a bid that charges nothing at once, or whose shipping is on terms.
     Acceptance,
     /// Putting the shipping on payment terms.
@@ -59,6 +61,11 @@ void withdrawDoubtBanners(const OrderCharges& charges);
 /// account hears of it.
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where,
     RequestKind kind = RequestKind::Payment);
+/// Tells what a read of the wallet found of the requests that it settled, in the words of a finished answer for one
+/// that was done (a top-up's success, with its amount written by `dollars`), and that one that was left open was not
+/// done. A refusal that the wallet confirms has been told already. Only for the wallet's own account's read.
+void tellWalletSettled(const std::vector<OrderCharges::WalletSettled>& settled, const Context& where,
+    const std::function<QString(double)>& dollars);
 /// Tells of a request's outcome, to the account that took the claim only: another account signed in since hears
 /// nothing of it.
 void tellDone(const ChargeClaim& claim, const Context& where, const QString& message);

@@ -35,6 +35,11 @@ QString clearQuiboChatExplanation();
 // What is said of a request whose outcome is open.
 QString topUpMayHaveGoneThrough();
 QString walletTellsWhetherItArrived();
+QString walletTellsWhetherPaid();
+/// What a read of the wallet found of a top-up or a payment from it whose outcome was open.
+QString topUpNotMade();
+QString walletPaymentNotMade();
+QString walletPaymentMade();
 QString driverMayHaveBeenAccepted();
 QString orderTellsWhetherAccepted();
 QString termsMayHaveBeenGranted();

@@ -790,6 +790,114 @@ constexpr Row sendAgainRow{
     "Siųsti dar kartą",
 };
 
+constexpr Row walletTellsWhetherPaidRow{
+    "No clear answer came back. Refresh the wallet to see whether the payment was taken before you pay again.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Wallet, um zu sehen, ob die Zahlung abgebucht wurde, bevor Sie erneut zahlen.",
+    "No se recibió una respuesta clara. Actualice el monedero para ver si se cobró el pago antes de volver a pagar.",
+    "Aucune réponse claire n’est parvenue. Actualisez le portefeuille pour voir si le paiement a été prélevé avant de payer à nouveau.",
+    "Чёткий ответ не пришёл. Обновите кошелёк, чтобы увидеть, был ли списан платёж, прежде чем платить снова.",
+    "Non è arrivata una risposta chiara. Aggiorni il portafoglio per vedere se il pagamento è stato addebitato prima di pagare di nuovo.",
+    "Não foi recebida uma resposta clara. Atualize a carteira para ver se o pagamento foi debitado antes de pagar novamente.",
+    "Nie nadeszła jednoznaczna odpowiedź. Odśwież portfel, aby sprawdzić, czy płatność została pobrana, zanim zapłacisz ponownie.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de portemonnee om te zien of de betaling is afgeschreven voordat u opnieuw betaalt.",
+    "Inget tydligt svar kom. Uppdatera plånboken för att se om betalningen drogs innan du betalar igen.",
+    "Det kom ikke noe tydelig svar. Oppdater lommeboken for å se om betalingen ble trukket før du betaler igjen.",
+    "Der kom ikke noget klart svar. Opdater tegnebogen for at se, om betalingen blev trukket, før du betaler igen.",
+    "Selvää vastausta ei tullut. Päivitä lompakko nähdäksesi, veloitettiinko maksu, ennen kuin maksat uudelleen.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε το πορτοφόλι για να δείτε αν χρεώθηκε η πληρωμή πριν πληρώσετε ξανά.",
+    "Nepřišla jasná odpověď. Obnovte peněženku a zjistěte, zda byla platba stržena, než zaplatíte znovu.",
+    "Nem érkezett egyértelmű válasz. Frissítse a tárcát, hogy lássa, levonták-e a fizetést, mielőtt újra fizet.",
+    "Nu a venit un răspuns clar. Reîmprospătați portofelul pentru a vedea dacă plata a fost retrasă înainte de a plăti din nou.",
+    "Не дойде ясен отговор. Опреснете портфейла, за да видите дали плащането е изтеглено, преди да платите отново.",
+    "Nije stigao jasan odgovor. Osvježite novčanik da vidite je li plaćanje naplaćeno prije nego što ponovno platite.",
+    "Neprišla jasná odpoveď. Obnovte peňaženku a zistite, či bola platba stiahnutá, skôr než zaplatíte znova.",
+    "Jasen odgovor ni prispel. Osvežite denarnico, da vidite, ali je bilo plačilo odtegnjeno, preden znova plačate.",
+    "Selget vastust ei tulnud. Värskendage rahakotti, et näha, kas makse võeti, enne kui uuesti maksate.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet maku, lai redzētu, vai maksājums tika noņemts, pirms maksājat vēlreiz.",
+    "Aiškaus atsakymo negauta. Atnaujinkite piniginę, kad pamatytumėte, ar mokėjimas nuskaičiuotas, prieš mokėdami dar kartą.",
+};
+
+constexpr Row topUpNotMadeRow{
+    "The wallet shows no such top-up: nothing was added. You can top up again.",
+    "Die Wallet zeigt keine solche Aufladung: Es wurde nichts gutgeschrieben. Sie können erneut aufladen.",
+    "El monedero no muestra esa recarga: no se añadió nada. Puede volver a recargar.",
+    "Le portefeuille n’affiche aucun rechargement de ce type : rien n’a été ajouté. Vous pouvez recharger à nouveau.",
+    "В кошельке нет такого пополнения: ничего не зачислено. Вы можете пополнить снова.",
+    "Il portafoglio non mostra questa ricarica: non è stato aggiunto nulla. Può ricaricare di nuovo.",
+    "A carteira não mostra esse carregamento: nada foi adicionado. Pode carregar novamente.",
+    "Portfel nie pokazuje takiego doładowania: nic nie dodano. Możesz doładować ponownie.",
+    "De portemonnee toont zo’n opwaardering niet: er is niets bijgeschreven. U kunt opnieuw opwaarderen.",
+    "Plånboken visar ingen sådan påfyllning: inget lades till. Du kan fylla på igen.",
+    "Lommeboken viser ingen slik påfylling: ingenting ble lagt til. Du kan fylle på igjen.",
+    "Tegnebogen viser ingen sådan optankning: intet blev tilføjet. Du kan tanke op igen.",
+    "Lompakossa ei näy tällaista latausta: mitään ei lisätty. Voit ladata uudelleen.",
+    "Το πορτοφόλι δεν δείχνει τέτοια φόρτωση: δεν προστέθηκε τίποτα. Μπορείτε να φορτώσετε ξανά.",
+    "Peněženka takové dobití neukazuje: nic nebylo připsáno. Můžete dobít znovu.",
+    "A tárca nem mutat ilyen feltöltést: semmi sem került jóváírásra. Újra feltöltheti.",
+    "Portofelul nu arată o astfel de alimentare: nu s-a adăugat nimic. Puteți alimenta din nou.",
+    "Портфейлът не показва такова зареждане: нищо не е добавено. Можете да заредите отново.",
+    "Novčanik ne prikazuje takvu nadoplatu: ništa nije dodano. Možete ponovno nadoplatiti.",
+    "Peňaženka také dobitie neukazuje: nič nebolo pripísané. Môžete dobiť znova.",
+    "Denarnica ne kaže takega polnjenja: nič ni bilo dodano. Lahko znova napolnite.",
+    "Rahakott ei näita sellist laadimist: midagi ei lisatud. Võite uuesti laadida.",
+    "Makā šāda papildināšana nav redzama: nekas netika pievienots. Varat papildināt vēlreiz.",
+    "Piniginėje tokio papildymo nėra: nieko nepridėta. Galite papildyti dar kartą.",
+};
+
+constexpr Row walletPaymentNotMadeRow{
+    "The wallet shows no such payment: nothing was taken. You can pay again.",
+    "Die Wallet zeigt keine solche Zahlung: Es wurde nichts abgebucht. Sie können erneut zahlen.",
+    "El monedero no muestra ese pago: no se cobró nada. Puede volver a pagar.",
+    "Le portefeuille n’affiche aucun paiement de ce type : rien n’a été prélevé. Vous pouvez payer à nouveau.",
+    "В кошельке нет такого платежа: ничего не списано. Вы можете оплатить снова.",
+    "Il portafoglio non mostra questo pagamento: non è stato addebitato nulla. Può pagare di nuovo.",
+    "A carteira não mostra esse pagamento: nada foi debitado. Pode pagar novamente.",
+    "Portfel nie pokazuje takiej płatności: nic nie pobrano. Możesz zapłacić ponownie.",
+    "De portemonnee toont zo’n betaling niet: er is niets afgeschreven. U kunt opnieuw betalen.",
+    "Plånboken visar ingen sådan betalning: inget drogs. Du kan betala igen.",
+    "Lommeboken viser ingen slik betaling: ingenting ble trukket. Du kan betale igjen.",
+    "Tegnebogen viser ingen sådan betaling: intet blev trukket. Du kan betale igen.",
+    "Lompakossa ei näy tällaista maksua: mitään ei veloitettu. Voit maksaa uudelleen.",
+    "Το πορτοφόλι δεν δείχνει τέτοια πληρωμή: δεν χρεώθηκε τίποτα. Μπορείτε να πληρώσετε ξανά.",
+    "Peněženka takovou platbu neukazuje: nic nebylo strženo. Můžete zaplatit znovu.",
+    "A tárca nem mutat ilyen fizetést: semmit sem vontak le. Újra fizethet.",
+    "Portofelul nu arată o astfel de plată: nu s-a retras nimic. Puteți plăti din nou.",
+    "Портфейлът не показва такова плащане: нищо не е изтеглено. Можете да платите отново.",
+    "Novčanik ne prikazuje takvo plaćanje: ništa nije naplaćeno. Možete ponovno platiti.",
+    "Peňaženka takú platbu neukazuje: nič nebolo stiahnuté. Môžete zaplatiť znova.",
+    "Denarnica ne kaže takega plačila: nič ni bilo odtegnjeno. Lahko znova plačate.",
+    "Rahakott ei näita sellist makset: midagi ei võetud. Võite uuesti maksta.",
+    "Makā šāds maksājums nav redzams: nekas netika noņemts. Varat maksāt vēlreiz.",
+    "Piniginėje tokio mokėjimo nėra: nieko nenuskaičiuota. Galite mokėti dar kartą.",
+};
+
+constexpr Row walletPaymentMadeRow{
+    "The wallet shows the payment: Complete Order places the orders on it.",
+    "Die Wallet zeigt die Zahlung: „Bestellung abschließen“ gibt die Bestellungen darauf auf.",
+    "El monedero muestra el pago: «Completar pedido» realiza los pedidos con él.",
+    "Le portefeuille affiche le paiement : « Finaliser la commande » passe les commandes sur celui-ci.",
+    "Кошелёк показывает платёж: «Завершить заказ» оформит заказы на него.",
+    "Il portafoglio mostra il pagamento: «Completa ordine» effettua gli ordini su di esso.",
+    "A carteira mostra o pagamento: «Concluir encomenda» faz as encomendas com ele.",
+    "Portfel pokazuje płatność: „Sfinalizuj zamówienie” złoży na nią zamówienia.",
+    "De portemonnee toont de betaling: ‘Bestelling afronden’ plaatst de bestellingen daarop.",
+    "Plånboken visar betalningen: ”Slutför beställning” lägger beställningarna på den.",
+    "Lommeboken viser betalingen: «Fullfør bestilling» legger inn bestillingene på den.",
+    "Tegnebogen viser betalingen: “Gennemfør ordre” afgiver ordrerne på den.",
+    "Lompakossa näkyy maksu: ”Viimeistele tilaus” tekee tilaukset sillä.",
+    "Το πορτοφόλι δείχνει την πληρωμή: η «Ολοκλήρωση παραγγελίας» κάνει τις παραγγελίες με αυτήν.",
+    "Peněženka platbu ukazuje: „Dokončit objednávku“ na ni zadá objednávky.",
+    "A tárca mutatja a fizetést: a „Rendelés véglegesítése“ erre adja le a rendeléseket.",
+    "Portofelul arată plata: „Finalizează comanda” plasează comenzile pe aceasta.",
+    "Портфейлът показва плащането: „Завърши поръчката“ прави поръчките с него.",
+    "Novčanik prikazuje plaćanje: „Dovrši narudžbu” postavlja narudžbe na njega.",
+    "Peňaženka platbu ukazuje: „Dokončiť objednávku“ na ňu zadá objednávky.",
+    "Denarnica kaže plačilo: »Zaključi naročilo« odda naročila nanj.",
+    "Rahakott näitab makset: „Vormista tellimus“ esitab tellimused selle peale.",
+    "Makā redzams maksājums: “Pabeigt pasūtījumu” veic pasūtījumus ar to.",
+    "Piniginėje matomas mokėjimas: „Užbaigti užsakymą“ pateiks užsakymus su juo.",
+};
+
 // clang-format on
 
 } // namespace
@@ -908,6 +1016,22 @@ QString paymentOfAmountMayHaveBeenTaken() {
 
 QString orderOfLineMayHaveBeenPlaced() {
     return inForce(orderOfLineMayHaveBeenPlacedRow);
+}
+
+QString walletTellsWhetherPaid() {
+    return inForce(walletTellsWhetherPaidRow);
+}
+
+QString topUpNotMade() {
+    return inForce(topUpNotMadeRow);
+}
+
+QString walletPaymentNotMade() {
+    return inForce(walletPaymentNotMadeRow);
+}
+
+QString walletPaymentMade() {
+    return inForce(walletPaymentMadeRow);
 }
 
 } // namespace ClientTexts

@@ -25,6 +25,7 @@ public:
     std::optional<QString> objection() const override { return m_objection; }
     std::optional<QString> wait() const override;
     bool mayHaveTakenPayment() const override { return m_isRefusedAfterAnAnswer; }
+    bool hasFoundPayment(const Quote& quote) const override;
     Task<> prepare(Quote quote) override;
     Json nextOrderRecord(const Receipt& receipt) override;
     Task<> announce(PricedLine line, QString orderId) override;

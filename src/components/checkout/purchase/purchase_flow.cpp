@@ -82,8 +82,10 @@ Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
     if (!admitsRoad(*presenter))
         co_return;
     // Nothing here can tell whether the earlier payment was taken: whichever road the buyer takes now, by card again,
-    // by transfer or on terms, commits to pay for lines that may be paid. The buyer decides, knowing the amount.
-    const bool asks = isPaymentInDoubt() && !road->objection() && !road->wait();
+    // by transfer or on terms, commits to pay for lines that may be paid. The buyer decides, knowing the amount. A
+    // payment from the wallet that the wallet's movements show taken is this purchase's: its orders go on it.
+    const bool asks =
+        isPaymentInDoubt() && !road->objection() && !road->wait() && !road->hasFoundPayment(basket->quote());
     if (asks) {
         setStage(Checking);
         const bool isConfirmed = co_await confirmDespitePayment(*road, presenter);
