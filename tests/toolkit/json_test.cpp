@@ -102,6 +102,11 @@ TEST(Json, FindsTheRepeatedKeysOfAnObjectInATimeThatGrowsWithItsSize) {
     EXPECT_EQ(members[0].value, -1);
     EXPECT_EQ(members[count - 1].value, -2);
     EXPECT_EQ(members[count / 2].key.text, QString::number(count / 2));
+
+    const Json read = Json::parse(objectText(count, {{0, "-1"}}));
+    EXPECT_EQ(read.size(), count);
+    EXPECT_EQ(read["k0"], -1);
+    EXPECT_EQ(read.members().back().key, QString{"k%1"}.arg(count - 1));
 }
 
 TEST(Json, ReadsMissingAndMistypedValuesAsNothing) {
@@ -144,6 +149,7 @@ TEST(Json, RefusesATextWhoseValuesWouldCostManyTimesItsSizeToHold) {
     EXPECT_TRUE(tooLarge(listOf(R"({"a":1})", megabyte)));
     // The densest that the backend and the router send, and small texts of any kind.
     EXPECT_FALSE(tooLarge(listOf("[13.405123,52.520123]", megabyte)));
+    EXPECT_FALSE(tooLarge(listOf("[13.38886,52.51703]", megabyte)));
     EXPECT_FALSE(tooLarge(listOf(R"({"id":12345,"status":"pending","total_amount":50.0})", megabyte)));
     EXPECT_FALSE(tooLarge(listOf("1", 200'000)));
 }
