@@ -31,5 +31,9 @@ QString Http::Response::text() const {
 
 Json Http::Response::json() const {
     // The JSON reader checks UTF-8 itself, which saves a large catalogue two conversions.
-    return Json::parse(charsetOf(contentType) == "utf-8" ? body : text().toUtf8());
+    if (charsetOf(contentType) == "utf-8")
+        return Json::parse(body);
+    // The decoded text, twice the size of the body, is let go before the reading starts.
+    const QByteArray utf8 = text().toUtf8();
+    return Json::parse(utf8);
 }

@@ -1,5 +1,7 @@
 #include "toolkit/json.h"
 
+#include "toolkit/json_keys.h"
+
 #include <cmath>
 
 namespace {
@@ -140,10 +142,14 @@ Json& Json::append(Json value) {
 }
 
 Json Json::merged(const Json& other) const {
-    Json result = isObject() ? *this : object();
-    for (const auto& [key, value] : other.members())
-        result.set(key, value);
-    return result;
+    if (other.members().empty())
+        return isObject() ? *this : object();
+    Object members;
+    members.reserve(this->members().size() + other.members().size());
+    members.insert(members.end(), this->members().begin(), this->members().end());
+    members.insert(members.end(), other.members().begin(), other.members().end());
+    members.erase(members.begin() + static_cast<qsizetype>(keepLastOfEachKey(std::span{members})), members.end());
+    return members;
 }
 
 bool Json::operator==(const Json& other) const {
@@ -152,9 +158,23 @@ bool Json::operator==(const Json& other) const {
     if (isArray())
         return other.isArray() && items() == other.items();
     if (isObject()) {
-        return other.isObject() && size() == other.size() && std::ranges::all_of(members(), [&](const Member& member) {
-            const Json* counterpart = find(other.members(), member.key);
-            return counterpart && *counterpart == member.value;
+        if (!other.isObject() || size() != other.size())
+            return false;
+        if (members().size() <= fewKeys) {
+            return std::ranges::all_of(members(), [&](const Member& member) {
+                const Json* counterpart = find(other.members(), member.key);
+                return counterpart && *counterpart == member.value;
+            });
+        }
+        const std::span theirs{other.members()};
+        KeyIndex index{theirs, theirs.size()};
+        for (size_t place = 0; place < theirs.size(); ++place) {
+            if (uint32_t& slot = index[theirs[place].key]; slot == 0)
+                slot = static_cast<uint32_t>(place + 1);
+        }
+        return std::ranges::all_of(members(), [&](const Member& member) {
+            const uint32_t place = index[member.key];
+            return place != 0 && theirs[place - 1].value == member.value;
         });
     }
     return m_value == other.m_value;

@@ -1,6 +1,7 @@
 // Reading and writing JSON text: the only file that sees the JSON library.
 #include "platform/failure.h"
 #include "toolkit/json.h"
+#include "toolkit/json_keys.h"
 
 #include <QLocale>
 #include <nlohmann/json.hpp>
@@ -10,48 +11,61 @@ namespace {
 /// Copying, comparing and destroying a value recurse, so a hostile reply must not choose their depth.
 constexpr size_t maximumDepth = 128;
 
-/// What the values read may cost to hold, for each byte of their text. Lists of records and of coordinates, the
-/// densest that the backend and the router send, cost three to eight; a text of tiny values, such as a list of empty
-/// objects, would cost thirty and more.
+/// What a text and the values read from it may hold at once, for each byte of the text. Lists of records and of
+/// coordinates, the densest that the backend and the router send, hold four to nine; a text of tiny values, such as a
+/// list of empty objects, would hold thirty and more.
 constexpr size_t costPerByte = 10;
-/// Below this, a text of small values costs what it likes.
-constexpr size_t costFloor = 4 * 1024 * 1024;
-/// About what a container costs beside its values: its shared block and its vector.
+/// Below this, a text of small values holds what it likes.
+constexpr size_t costFloor = 8 * 1024 * 1024;
+/// About what a container holds beside its values: its shared block, and the bookkeeping of the block of its values.
 constexpr size_t containerCost = 64;
+/// A list or object of at least this many values, when they are all that waits, takes the room in which they waited.
+constexpr size_t roomTaken = 4096;
+
+/// What a string decoded from this text holds: a header of 16 bytes, two bytes for each byte of the text and for its
+/// end, and the allocator's own 8, rounded up to 16.
+size_t stringCost(const std::string& text) {
+    return text.empty() ? 0 : 2 * text.size() + 40;
+}
 
 /// The records of a list repeat their keys and many of their values; those share one string.
 class RecentStrings {
 public:
     explicit RecentStrings(size_t inputSize) : m_slots(std::clamp<size_t>(inputSize / 64, 1, 4093)) {}
 
-    /// Adds to `cost` what a string that is not shared costs.
-    QString decode(const std::string& text, size_t& cost) {
+    /// Where the string of a text like this one is kept, or null for a text that is not shared.
+    std::pair<std::string, QString>* slotFor(const std::string& text) {
         constexpr size_t longestKept = 256;
         if (text.empty() || text.size() > longestKept)
-            return costOf(text, cost);
-        auto& [utf8, decoded] = m_slots[std::hash<std::string>{}(text) % m_slots.size()];
-        if (utf8 != text) {
-            utf8 = text;
-            decoded = costOf(text, cost);
-        }
-        return decoded;
+            return nullptr;
+        return &m_slots[std::hash<std::string>{}(text) % m_slots.size()];
     }
 
 private:
-    static QString costOf(const std::string& text, size_t& cost) {
-        cost += text.empty() ? 0 : 2 * text.size() + 32;
-        return QString::fromStdString(text);
-    }
-
     std::vector<std::pair<std::string, QString>> m_slots;
 };
 
+/// The values that are not yet in their container, of all containers open, the innermost last. The room of one that
+/// closes serves the next.
+template <typename Value>
+struct Waiting {
+    std::vector<Value> values;
+    /// The most that ever waited in this room: what of it has been written, and so taken from the system.
+    size_t touched = 0;
+
+    size_t bytes() const { return touched * sizeof(Value); }
+};
+
+/// Builds the values as the library reads them, and refuses them once they would hold more than the text may cost.
+/// What it counts is what is held at once: each value where it waits and then in its container, the strings, the
+/// tokens that the library keeps, and for a moment both rooms of a list that grows.
 class Reader final : public nlohmann::json::json_sax_t {
 public:
-    explicit Reader(size_t inputSize) : m_strings(inputSize), m_budget(std::max(costFloor, inputSize * costPerByte)) {}
+    explicit Reader(size_t inputSize)
+        : m_strings(inputSize), m_held(inputSize), m_budget(std::max(costFloor, inputSize * costPerByte)) {}
 
     Json result;
-    /// The values would have cost more to hold than a text of their size may.
+    /// The values would have held more than a text of their size may.
     bool isTooCostly = false;
 
     bool null() override { return add(nullptr); }
@@ -61,49 +75,130 @@ public:
         return std::in_range<qint64>(value) ? add(value) : add(static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) override { return add(value); }
-    bool string(std::string& value) override { return add(m_strings.decode(value, m_cost)); }
+    bool string(std::string& value) override {
+        std::optional<QString> text = decoded(value);
+        return text && add(std::move(*text));
+    }
     bool binary(binary_t&) override { return false; }
-    bool start_object(size_t) override { return open(Json::object()); }
-    bool start_array(size_t) override { return open(Json::array()); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
+    bool start_object(size_t) override { return open(false); }
+    bool start_array(size_t) override { return open(true); }
     bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
 
     bool key(std::string& name) override {
-        m_open.back().key = m_strings.decode(name, m_cost);
-        return true;
+        std::optional<QString> text = decoded(name);
+        if (text)
+            m_open.back().key = std::move(*text);
+        return text.has_value();
+    }
+
+    bool end_array() override {
+        const size_t start = m_open.back().start;
+        m_open.pop_back();
+        std::optional<Json::Array> items = taken(m_items, start, m_items.values.size() - start);
+        return items && add(std::move(*items));
+    }
+
+    bool end_object() override {
+        const size_t start = m_open.back().start;
+        m_open.pop_back();
+        const std::span members = std::span{m_members.values}.subspan(start);
+        if (members.size() > fewKeys && !affords(KeyIndex<Json::Member>::indexBytes(members.size())))
+            return false;
+        // The last of a repeated key wins, in the place of its first.
+        std::optional<Json::Object> kept = taken(m_members, start, keepLastOfEachKey(members));
+        return kept && add(std::move(*kept));
     }
 
 private:
-    bool open(Json container) {
-        m_cost += containerCost;
-        m_open.push_back({.value = std::move(container)});
+    struct Open {
+        bool isArray;
+        /// Where its values begin among those waiting.
+        size_t start;
+        /// What the next value of an object is called.
+        QString key;
+    };
+
+    bool open(bool isArray) {
+        m_open.push_back({isArray, isArray ? m_items.values.size() : m_members.values.size(), {}});
         return m_open.size() <= maximumDepth;
     }
 
-    bool close() {
-        const Json grown = std::move(m_open.back().value);
-        m_open.pop_back();
-        // A copy has no spare room, which would be a third of a large reply's memory.
-        return add(grown.isArray() ? Json(grown.items()) : Json(grown.members()));
+    bool add(Json value) {
+        if (m_open.empty()) {
+            result = std::move(value);
+            return true;
+        }
+        if (Open& open = m_open.back(); !open.isArray)
+            return wait(m_members, Json::Member{std::move(open.key), std::move(value)});
+        return wait(m_items, std::move(value));
     }
 
-    bool add(Json value) {
-        if (m_open.empty())
-            result = std::move(value);
-        else if (auto& [key, container] = m_open.back(); container.isArray())
-            container.append(std::move(value));
-        else
-            container.set(key, std::move(value));
-        m_cost += m_open.empty() || m_open.back().value.isArray() ? sizeof(Json) : sizeof(Json::Member);
-        isTooCostly = m_cost > m_budget;
+    template <typename Value>
+    bool wait(Waiting<Value>& waiting, Value value) {
+        std::vector<Value>& values = waiting.values;
+        if (values.size() == values.capacity()) {
+            // While the values move to a room twice as large, the old room is held beside their copies.
+            if (!affords(values.size() * sizeof(Value)))
+                return false;
+            values.reserve(std::max<size_t>(16, 2 * values.capacity()));
+        }
+        values.push_back(std::move(value));
+        waiting.touched = std::max(waiting.touched, values.size());
+        return affords(0);
+    }
+
+    /// The `count` values that wait from `start` on, as a container of their own; those behind them are dropped.
+    template <typename Value>
+    std::optional<std::vector<Value>> taken(Waiting<Value>& waiting, size_t start, size_t count) {
+        std::vector<Value>& values = waiting.values;
+        if (start == 0 && count >= roomTaken) {
+            // A copy would hold a long list twice for a moment. The room beyond its values was never written, so the
+            // system never gave it.
+            values.erase(values.begin() + static_cast<qsizetype>(count), values.end());
+            m_held += waiting.bytes() + containerCost;
+            waiting.touched = 0;
+            return std::exchange(values, {});
+        }
+        // A block of its own, with no spare room; the room where the values waited serves the next container.
+        const size_t cost = count * sizeof(Value) + containerCost;
+        if (!affords(cost))
+            return std::nullopt;
+        m_held += cost;
+        const auto first = values.begin() + static_cast<qsizetype>(start);
+        std::vector<Value> container(std::make_move_iterator(first), std::make_move_iterator(first + count));
+        values.erase(first, values.end());
+        return container;
+    }
+
+    std::optional<QString> decoded(const std::string& text) {
+        // The library holds the text of a token twice while it reads it.
+        m_longestToken = std::max(m_longestToken, 2 * text.size());
+        auto* slot = m_strings.slotFor(text);
+        if (slot && slot->first == text)
+            return slot->second;
+        if (!affords(stringCost(text)))
+            return std::nullopt;
+        m_held += stringCost(text);
+        QString decoded = QString::fromStdString(text);
+        if (slot)
+            *slot = {text, decoded};
+        return decoded;
+    }
+
+    /// Whether `extra` more could be held beside what is held now; if not, the values are too costly.
+    bool affords(size_t extra) {
+        isTooCostly = m_held + m_items.bytes() + m_members.bytes() + m_longestToken + extra > m_budget;
         return !isTooCostly;
     }
 
-    /// The unfinished containers, each with the key that its next value gets.
-    std::vector<Json::Member> m_open;
+    /// The containers that are open, the innermost last.
+    std::vector<Open> m_open;
+    Waiting<Json> m_items;
+    Waiting<Json::Member> m_members;
     RecentStrings m_strings;
-    size_t m_cost = 0;
+    /// The text, and the containers and strings made so far, whether still held or not.
+    size_t m_held;
+    size_t m_longestToken = 0;
     size_t m_budget;
 };
 

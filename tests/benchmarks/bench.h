@@ -64,9 +64,9 @@ public:
         settle();
     }
 
-    /// Starts anew, up to the moment at which the backend has the first catalogue ready to send.
-    void startUntilTheReplyIsDue() {
-        server.script("GET /api/products", {.delivery = Delivery::Held});
+    /// Starts anew, up to the moment at which the backend has the first catalogue ready to send: its own, or `reply`.
+    void startUntilTheReplyIsDue(std::optional<Reply> reply = {}) {
+        server.script("GET /api/products", {.reply = std::move(reply), .delivery = Delivery::Held});
         start();
         malloc_trim(0); // A first load has to get its memory from the system.
     }

@@ -1,5 +1,6 @@
 #include "benchmarks/bench.h"
 #include "benchmarks/large_catalogue.h"
+#include "toolkit/http.h"
 
 #include <QKeyEvent>
 
@@ -43,9 +44,9 @@ double catalogueReplySize(const sandbox::Marketplace& market) {
 }
 
 /// How far the peak of the resident memory rises above what was resident before, from the moment the catalogue's
-/// reply is let go to the moment its products are loaded. Its time is the interface thread's.
-std::pair<double, double> readingPeakGrowth(Bench& bench) {
-    bench.startUntilTheReplyIsDue();
+/// reply (or `reply` in its place) is let go to the moment its products are loaded. Its time is the interface thread's.
+std::pair<double, double> readingPeakGrowth(Bench& bench, std::optional<Reply> reply = {}) {
+    bench.startUntilTheReplyIsDue(std::move(reply));
     waitUntil([&] { return bench.server.heldCount() == 1; }); // The reply is ready to send.
     malloc_trim(0);
     resetPeakMemory();
@@ -92,6 +93,88 @@ void PeakMemoryWhileReadingACatalogueReplyOf20MB(benchmark::State& state) {
     state.counters["20MB_reply_peak_growth_MB"] = largeGrowth / count;
     state.counters["20MB_reply_largest_peak_growth_MB"] = largestGrowth;
     state.counters["20MB_reply_growth_per_byte"] = largeGrowth / count / largeReply;
+}
+
+/// A reply of tiny values: the text of the value at a place, and whether they are the members of one object.
+struct TinyValues {
+    const char* name;
+    QByteArray (*value)(qsizetype index);
+    bool isObject = false;
+};
+
+const TinyValues tinyValues[] = {
+    {"zeros", [](qsizetype) { return QByteArray{"0"}; }},
+    {"empty_objects", [](qsizetype) { return QByteArray{"{}"}; }},
+    {"empty_lists", [](qsizetype) { return QByteArray{"[]"}; }},
+    {"empty_strings", [](qsizetype) { return QByteArray{R"("")"}; }},
+    {"nested_lists", [](qsizetype) { return QByteArray{"[[[[[[[[0]]]]]]]]"}; }},
+    {"deepest_lists", [](qsizetype) { return QByteArray(127, '[') + '0' + QByteArray(127, ']'); }},
+    {"one_key_objects", [](qsizetype) { return QByteArray{R"({"a":0})"}; }},
+    {"distinct_strings", [](qsizetype index) { return '"' + QByteArray::number(index, 36) + '"'; }},
+    {"keys", [](qsizetype index) { return '"' + QByteArray::number(index, 36) + "\":0"; }, true},
+};
+
+/// Tiny values, each with `spaces` after it, to just under `size`.
+QByteArray tinyValuesText(const TinyValues& values, int spaces, qsizetype size) {
+    QByteArray text;
+    text.reserve(size);
+    text += values.isObject ? '{' : '[';
+    const QByteArray padding(spaces, ' ');
+    for (qsizetype index = 0;; ++index) {
+        const QByteArray value = values.value(index) + padding;
+        if (text.size() + value.size() + 2 > size)
+            break;
+        if (index > 0)
+            text += ',';
+        text += value;
+    }
+    text += values.isObject ? '}' : ']';
+    return text;
+}
+
+/// The densest text of these values under the bound of a long list that is still read: the most that it may cost.
+QByteArray densestRead(const TinyValues& values) {
+    const auto isRead = [&](int spaces) {
+        try {
+            Json::parse(tinyValuesText(values, spaces, Http::listReplySize));
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    };
+    if (isRead(0))
+        return tinyValuesText(values, 0, Http::listReplySize);
+    // Refused with `dense` spaces, read with `sparse`.
+    int dense = 0;
+    int sparse = 1;
+    while (!isRead(sparse))
+        dense = std::exchange(sparse, 2 * sparse);
+    while (sparse - dense > 1) {
+        const int middle = (dense + sparse) / 2;
+        (isRead(middle) ? sparse : dense) = middle;
+    }
+    return tinyValuesText(values, sparse, Http::listReplySize);
+}
+
+/// For each kind of tiny value, the densest reply under the bound of a long list that is still read, in place of the
+/// catalogue's: the worst cost per byte that a reply may have, against the catalogue's own.
+void PeakMemoryWhileReadingTinyValuesUnderTheBound(benchmark::State& state) {
+    Bench bench{state};
+    std::vector<std::pair<const char*, QByteArray>> replies;
+    for (const TinyValues& values : tinyValues)
+        replies.emplace_back(values.name, densestRead(values));
+    double worst = 0;
+    for (auto _ : state) {
+        for (const auto& [name, text] : replies) {
+            const double megabytes = static_cast<double>(text.size()) / 1024 / 1024;
+            const double perByte = readingPeakGrowth(bench, Reply{200, text}).first / megabytes;
+            state.counters[QString{"%1_growth_per_byte"}.arg(name).toStdString()] = perByte;
+            worst = std::max(worst, perByte);
+        }
+        state.SetIterationTime(0.001);
+    }
+    state.counters["reply_MB"] = static_cast<double>(replies.front().second.size()) / 1024 / 1024;
+    state.counters["worst_growth_per_byte"] = worst;
 }
 
 void typeInSearch(benchmark::State& state, int productCount) {
@@ -145,6 +228,7 @@ void ScrollFrameWith1000Cards(benchmark::State& state) {
 BENCHMARK(ReapplyScreenOf200Widgets)->Iterations(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReplyOf10000ProductsToFirstCards)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(PeakMemoryWhileReadingACatalogueReplyOf20MB)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PeakMemoryWhileReadingTinyValuesUnderTheBound)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(KeystrokeAmongNoProducts)->Iterations(88)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(KeystrokeAmong10000Products)->Iterations(88)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollFrameWith1000Cards)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
