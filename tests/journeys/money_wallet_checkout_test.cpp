@@ -111,6 +111,36 @@ TEST_F(MoneyOfTheWallet, ATopUpInDoubtIsToldAsDoubtUntilTheWalletIsRead) {
     EXPECT_EQ(count(walletPay), 1u);
 }
 
+// A top-up refused with a 402 waits for the wallet, which tells whether it was done all the same. When the wallet
+// cannot be read, the Top Up sheet is not left spinning: it says that the top-up may have gone through, with a Refresh,
+// and once the wallet shows no such top-up it offers Top Up again.
+TEST_F(MoneyOfTheWallet, ATopUpRefusedWhileTheWalletCannotBeReadOffersRefresh) {
+    startSignedIn();
+    openPaymentMethods();
+    server.script(topUp, {.reply = Reply::json({{"success", false}, {"message", "Card declined"}}, 402)});
+    for (int read = 0; read < 4; ++read)
+        server.script("GET /api/wallet", {.delivery = Delivery::Dropped, .skip = read ? 0 : 1});
+    startTopUp("$25");
+    settle();
+    EXPECT_TRUE(sees("Card declined"));
+    advance(4s);
+    EXPECT_TRUE(sees("Your top-up may have gone through"));
+    ASSERT_TRUE(isEnabled("Refresh")) << "The sheet says why Top Up is held, and how to settle it";
+    EXPECT_EQ(count(topUp), 1u);
+    screenshot("top-up-refused-wallet-unread");
+
+    server.clearScripts();
+    tap("Refresh");
+    settle();
+    advance(4s);
+    tap("$25");
+    ASSERT_TRUE(isEnabled("Top Up")) << "The wallet shows no such top-up";
+    tap("Top Up");
+    settle();
+    EXPECT_EQ(count(topUp), 2u);
+    EXPECT_EQ(market.buyer().walletBalance, 2525);
+}
+
 // The payment methods sheet reads the wallet, slowly, while the checkout pays from it: that read shows the wallet as it
 // was before the payment, and the sheet reads it afresh instead of showing the old balance.
 TEST_F(MoneyOfTheWallet, AWalletReadThatBeganBeforeACheckoutPaidFromItIsReadAfresh) {

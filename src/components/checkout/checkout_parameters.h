@@ -21,4 +21,7 @@ struct CheckoutParameters {
     Callback onCartChanged;
     /// The program's record of money in flight: a payment from the wallet claims the wallet there.
     std::shared_ptr<ChargesUnderWay> charges;
+    /// The purchase that pays, set by the purchase: a payment from the wallet that a read finds is that purchase's
+    /// alone, and of the one that goes on with its lines.
+    quint64 payer = 0;
 };

@@ -203,13 +203,13 @@ std::optional<WalletListing> OrderCharges::listedBefore() const {
     return m_listed->listing;
 }
 
-bool OrderCharges::noteWalletMove(WalletMove::Kind kind, double amount) {
+bool OrderCharges::noteWalletMove(WalletMove::Kind kind, double amount, quint64 payer) {
     const auto before = listedBefore();
     if (!before)
         return false;
-    m_move = WalletMove{.kind = kind, .amount = amount, .before = *before};
+    m_move = WalletMove{.kind = kind, .amount = amount, .before = *before, .payer = payer};
     if (kind == WalletMove::Kind::Payment)
-        m_lastPayment.reset();
+        m_payments.remove(payer);
     return true;
 }
 
@@ -244,21 +244,23 @@ std::vector<OrderCharges::WalletSettled> OrderCharges::takeWalletRead(const Json
         .wasDoubt = held.unsettled->isDoubt,
     };
     held.unsettled.reset();
-    m_move.reset();
     if (settled.kind == WalletMove::Kind::Payment)
-        m_lastPayment = settled;
+        m_payments.insert(m_move->payer, settled);
+    m_move.reset();
     changed();
     return {settled};
 }
 
-bool OrderCharges::hasFoundPayment(double amount) const {
-    return m_lastPayment && m_lastPayment->isDone && std::abs(m_lastPayment->amount - amount) < 0.005;
+bool OrderCharges::hasFoundPayment(double amount, quint64 payer) const {
+    // Invariant: a payment found in the wallet pays for the orders of the purchase that sent it, and of no other.
+    const auto payment = m_payments.constFind(payer);
+    return payment != m_payments.cend() && payment->isDone && std::abs(payment->amount - amount) < 0.005;
 }
 
-bool OrderCharges::takeFoundPayment(double amount) {
-    if (!hasFoundPayment(amount))
+bool OrderCharges::takeFoundPayment(double amount, quint64 payer) {
+    if (!hasFoundPayment(amount, payer))
         return false;
-    m_lastPayment.reset();
+    m_payments.remove(payer);
     return true;
 }
 

@@ -184,9 +184,10 @@ public:
     /// What the last read of the wallet listed, while no request on the wallet has ended since it began; nothing else
     /// tells which movements a request found there already.
     std::optional<WalletListing> listedBefore() const;
-    /// The claimed request is about to be sent: of that kind and amount, onto the wallet as it was last listed. False,
-    /// and nothing is noted, while no such listing is known: the wallet is to be read first.
-    bool noteWalletMove(WalletMove::Kind kind, double amount);
+    /// The claimed request is about to be sent: of that kind and amount, onto the wallet as it was last listed, for the
+    /// purchase that it pays for. False, and nothing is noted, while no such listing is known: the wallet is to be read
+    /// first.
+    bool noteWalletMove(WalletMove::Kind kind, double amount, quint64 payer = 0);
     /// A request on the wallet that a read has settled.
     struct WalletSettled {
         WalletMove::Kind kind;
@@ -198,11 +199,12 @@ public:
     /// The sheet has taken over a read of the wallet that began at the mark. A read that began after the request on
     /// the wallet ended settles it by what its movements tell; one that cannot tell leaves it in doubt.
     std::vector<WalletSettled> takeWalletRead(const Json& reply, ReadMark began);
-    /// A payment from the wallet of that amount that a read found done and no order has named yet: orders are placed on
-    /// it rather than on a second debit. Taken once.
-    bool takeFoundPayment(double amount);
+    /// A payment from the wallet of that amount, sent for that purchase, that a read found done and no order has named
+    /// yet: that purchase's orders are placed on it rather than on a second debit. Taken once, and by no other
+    /// purchase, whatever its total: another purchase's orders on it would be orders that nobody paid for.
+    bool takeFoundPayment(double amount, quint64 payer);
     /// Whether `takeFoundPayment` would take it.
-    bool hasFoundPayment(double amount) const;
+    bool hasFoundPayment(double amount, quint64 payer) const;
 
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
@@ -250,8 +252,8 @@ private:
     std::optional<Listed> m_listed;
     /// The last request on the wallet, from before it was sent until a read settles it.
     std::optional<WalletMove> m_move;
-    /// The checkout's last payment from the wallet, as a read settled it: whether it was done, of what amount.
-    std::optional<WalletSettled> m_lastPayment;
+    /// The last payment from the wallet of each purchase, as a read settled it: whether it was done, of what amount.
+    QHash<quint64, WalletSettled> m_payments;
     const std::shared_ptr<ReadMark> m_events;
     const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;

@@ -22,6 +22,8 @@ struct WalletMove {
     double amount = 0;
     /// What the wallet listed before the request was sent.
     WalletListing before;
+    /// The purchase that a payment pays for: what a read finds of it is that purchase's alone.
+    quint64 payer = 0;
 };
 
 /// Whether the movement is one that a request of that kind and amount leaves: a "topup" for a top-up; a "payment"

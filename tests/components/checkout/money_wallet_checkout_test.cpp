@@ -246,6 +246,45 @@ TEST_F(MoneyInFlight, AWalletPaymentInDoubtIsSettledByReadingTheWallet) {
     EXPECT_EQ(completedCount, 1);
 }
 
+// A payment from the wallet that a read found is that of the purchase that sent it. A checkout of other lines of the
+// same total pays for its own orders with a debit of its own, and the first purchase's lines, checked out again, still
+// go on that payment, without a question and with no second debit.
+TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForThePurchaseThatSentItAlone) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    server.script(wallet.request, {.delivery = Delivery::Dropped});
+    server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
+    press(wallet);
+    ASSERT_TRUE(sees("Your payment may have gone through"));
+    tap("Refresh");
+    ASSERT_TRUE(sees("The wallet shows the payment: Complete Order places the orders on it."));
+    advance(4s);
+    closeSheets();
+
+    const CheckoutParameters first = parameters;
+    for (Json& line : parameters.items)
+        line.set("variantIdx", line["variantIdx"].toInteger().value_or(0) + 4);
+    openCheckout();
+    walk(wallet.walk.taps);
+    ASSERT_TRUE(sees("$75.50")) << "the same total";
+    walk({"Done"});
+    EXPECT_EQ(sent(wallet), 2u) << "Its orders are paid by a debit of their own";
+    EXPECT_EQ(done(wallet), 2u);
+    ASSERT_EQ(buyer->orders.size(), 2u);
+    advance(4s);
+    closeSheets();
+
+    parameters = first;
+    openCheckout();
+    walk(wallet.walk.taps);
+    EXPECT_FALSE(sees("Send it again?"));
+    walk({"Done"});
+    EXPECT_EQ(sent(wallet), 2u) << "The first lines go on the payment that the wallet lists";
+    EXPECT_EQ(done(wallet), 2u);
+    EXPECT_EQ(buyer->orders.size(), 4u);
+    EXPECT_EQ(completedCount, 2);
+}
+
 // A top-up in doubt holds Complete Order on the wallet's road: its notice stands in the top-up's words, with a Refresh
 // that reads the wallet, and once the top-up's movement is found the payment goes through.
 TEST_F(MoneyInFlight, ATopUpInDoubtIsToldOnTheCheckoutInItsWords) {

@@ -58,10 +58,10 @@ QString walletPaymentReference() {
     return "wallet_" + QString::number(Clock::now().toMSecsSinceEpoch());
 }
 
-Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCharges> wallet) {
+Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCharges> wallet, quint64 payer) {
     // Invariant: the wallet is debited once for a purchase. A payment that the wallet, read after it ended, lists as
     // its own pays for the orders: they are placed on it, with no second debit.
-    if (wallet->takeFoundPayment(total))
+    if (wallet->takeFoundPayment(total, payer))
         co_return walletPaymentReference();
     // Held from before the request until it has ended, so that neither a top-up nor another checkout moves the
     // wallet meanwhile, and a read of it that began before does not show it as it was.
@@ -72,10 +72,10 @@ Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCha
     if (!wallet->listedBefore()) {
         const WalletRead read = co_await readWallet(wallet);
         // Nothing was sent.
-        if (!wallet->noteWalletMove(WalletMove::Kind::Payment, total))
+        if (!wallet->noteWalletMove(WalletMove::Kind::Payment, total, payer))
             throw Failure{read.reply.first({"error", "message"}).string().value_or("Wallet payment failed")};
     } else {
-        wallet->noteWalletMove(WalletMove::Kind::Payment, total);
+        wallet->noteWalletMove(WalletMove::Kind::Payment, total, payer);
     }
     const Answer answer = co_await answerOf(*claim, ApiService::payFromWallet(total));
     if (answer.isDone())
@@ -86,7 +86,7 @@ Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCha
     // Whatever is not the finished answer, a refusal too, leaves the wallet to a read: its movements tell whether it
     // was debited, and then the orders are placed on that payment.
     co_await readWallet(wallet);
-    if (wallet->takeFoundPayment(total))
+    if (wallet->takeFoundPayment(total, payer))
         co_return walletPaymentReference();
     // The wallet shows no such payment and its balance as it was: it was not done.
     if (!wallet->awaitsOrderRead() && answer.isInDoubt())
@@ -140,6 +140,7 @@ Task<QString> completePayment(Json request, QString accessToken, bool isGooglePa
 PaidRoad::PaidRoad(const CheckoutParameters& checkout, std::shared_ptr<OrderCharges> wallet, const Payment& payment)
     : Road(checkout),
       m_wallet(std::move(wallet)),
+      m_payer(checkout.payer),
       m_selection(payment.selection),
       m_objection(objectionTo(payment)),
       m_paymentData(paymentDataOf(payment)),
@@ -149,7 +150,7 @@ Task<> PaidRoad::prepare(Quote quote) {
     // An interrupted road can be kept for long; it keeps no card data.
     const Json request = paymentIntentRequest(quote, std::exchange(m_paymentData, {}));
     if (m_selection.method == Wallet)
-        m_paymentReference = co_await processZelmoroWalletPayment(quote.total(), m_wallet);
+        m_paymentReference = co_await processZelmoroWalletPayment(quote.total(), m_wallet, m_payer);
     else
         m_paymentReference =
             co_await completePayment(request, m_accessToken, m_selection.method == GooglePay, m_isRefusedAfterAnAnswer);
@@ -210,7 +211,7 @@ std::optional<QString> PaidRoad::wait() const {
 }
 
 bool PaidRoad::hasFoundPayment(const Quote& quote) const {
-    return m_selection.method == Wallet && m_wallet->hasFoundPayment(quote.total());
+    return m_selection.method == Wallet && m_wallet->hasFoundPayment(quote.total(), m_payer);
 }
 
 QString PaidRoad::failureText(const Failure& failure) const {

@@ -40,6 +40,8 @@ private:
     QString customerEmail() const;
 
     std::shared_ptr<OrderCharges> m_wallet;
+    /// The purchase that it pays for.
+    quint64 m_payer = 0;
     PaymentSelection m_selection;
     std::optional<QString> m_objection;
     Json m_paymentData;

@@ -23,8 +23,13 @@ std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& c
         }
     }
     bool isPaymentInDoubt = false;
+    // The payment that may have been taken is the new purchase's: a payment from the wallet that a read finds pays
+    // for its orders.
+    quint64 payer = 0;
     for (const auto& earlier : purchases) {
         if (sharesLine(earlier->lines(), checkout.items)) {
+            if (earlier->isPaymentInDoubt() && !payer)
+                payer = std::static_pointer_cast<Purchase>(earlier)->parameters.payer;
             isPaymentInDoubt |= earlier->isPaymentInDoubt();
             earlier->cancel();
         }
@@ -33,7 +38,7 @@ std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& c
         return earlier.use_count() == 1 && !earlier->isUnderWay() && !earlier->isPaymentInDoubt();
     });
 
-    const auto purchase = std::make_shared<Purchase>(checkout, isPaymentInDoubt);
+    const auto purchase = std::make_shared<Purchase>(checkout, isPaymentInDoubt, payer);
     purchases.push_back(purchase);
     purchase->basket->load();
     return purchase;

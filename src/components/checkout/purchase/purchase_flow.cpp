@@ -33,12 +33,14 @@ Task<> removePurchasedItemsFromCart(Json::Array items, QString accessToken) {
 
 } // namespace
 
-Purchase::Purchase(CheckoutParameters checkout, bool isPaymentInDoubt)
+Purchase::Purchase(CheckoutParameters checkout, bool isPaymentInDoubt, quint64 payer)
     : parameters(std::move(checkout)),
       basket(std::make_shared<Basket>(parameters)),
       m_record(parameters.charges),
       m_wallet(parameters.charges->wallet()),
       m_isPaymentInDoubt(isPaymentInDoubt) {
+    static quint64 lastPayer = 0;
+    parameters.payer = payer ? payer : ++lastPayer;
     // The record holds the purchase for as long as it lasts.
     parameters.charges.reset();
 }

@@ -32,7 +32,9 @@ public:
     };
 
     /// The checkout's record of money in flight holds the purchase, and is held by it only weakly.
-    Purchase(CheckoutParameters checkout, bool isPaymentInDoubt);
+    /// It pays as `payer` when it goes on with an earlier purchase of its lines whose payment may have been taken, and
+    /// as a payer of its own otherwise.
+    Purchase(CheckoutParameters checkout, bool isPaymentInDoubt, quint64 payer = 0);
 
     Stage stage() const { return m_stage; }
     bool isOpen() const { return m_stage == Stage::Open; }

@@ -38,7 +38,8 @@ View describe(const Purchase& purchase) {
     // wallet that left the doubt; one that the wallet lists pays for the orders.
     if (purchase.isPaymentInDoubt() && purchase.wallet()->isInDoubt(Money::Balance))
         return chargeInDoubtNotice(purchase.wallet(), Money::Balance, RequestKind::WalletPayment);
-    if (purchase.isPaymentInDoubt() && purchase.wallet()->hasFoundPayment(purchase.basket->quote().total()))
+    if (purchase.isPaymentInDoubt()
+        && purchase.wallet()->hasFoundPayment(purchase.basket->quote().total(), purchase.parameters.payer))
         return warning(ClientTexts::paymentReceived(), ClientTexts::walletPaymentMade());
     return when(purchase.isPaymentInDoubt(),
         warning(ClientTexts::paymentMayHaveGoneThrough(), ClientTexts::noAnswerCheckYourAccount()));
