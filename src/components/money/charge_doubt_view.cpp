@@ -43,6 +43,24 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
     }};
 }
 
+std::optional<View> noticeHolding(const std::shared_ptr<OrderCharges>& charges, Control control,
+    std::optional<Money> own) {
+    std::optional<Money> holding = charges->doubtHolding(control);
+    // The control's own doubt is told by its section; another that holds it too is told here.
+    if (holding && holding == own) {
+        holding.reset();
+        for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
+            if (money != own && holds(money, control) && charges->isInDoubt(money)) {
+                holding = money;
+                break;
+            }
+        }
+    }
+    if (!holding)
+        return std::nullopt;
+    return chargeInDoubtNotice(charges, *holding, RequestKind::Payment);
+}
+
 std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money) {
     if (const auto kind = charges.doubtOf(money))
         return kind;

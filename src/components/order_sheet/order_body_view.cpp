@@ -54,10 +54,15 @@ View cancelButton(OrderActions& actions) {
     const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
     if (charges->isInDoubt(Money::Standing))
         return chargeInDoubtNotice(charges, RequestKind::Cancellation);
+    // So does any other request on the order whose outcome is open, in its own words: cancelling could undo what it
+    // did. One under way shows the button busy.
+    if (auto held = noticeHolding(charges, Control::CancelOrder, Money::Standing))
+        return std::move(*held);
+    const bool mayCancel = actions.mayOffer(Control::CancelOrder);
     const View button = OrvantaButton{{
         .label = texts().cancelOrder(),
-        .onPressed = actions.action(&OrderActions::closeOrder),
-        .isLoading = actions.isClosingOrder() || charges->isUnderWay(Money::Standing),
+        .onPressed = enabledIf(mayCancel, actions.action(&OrderActions::closeOrder)),
+        .isLoading = actions.isClosingOrder() || !mayCancel,
         .isDestructive = true,
         .width = fill,
     }};

@@ -451,14 +451,19 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
     const bool isInDoubt = card.offersPayment && charge->isChargeInDoubt();
     const bool wasInDoubt =
         card.offersPayment && !isInDoubt && charge->orderCharges()->doubtOf(Money::Shipping) == RequestKind::Payment;
+    // Any other request on the order holds the payment too: one in doubt is told in its place, in its own words.
+    std::optional<View> held = card.offersPayment
+        ? noticeHolding(charge->orderCharges(), Control::PayShipping, Money::Shipping)
+        : std::nullopt;
+    const bool mayPay = charge->mayOffer(Control::PayShipping);
     const View pay = OrvantaButton{{
         .label = card.payLabel,
-        .onPressed = enabledIf(!charge->isCharging(),
+        .onPressed = enabledIf(mayPay,
             [weak = std::weak_ptr(charge)] {
                 if (const auto self = weak.lock())
                     self->spawn(payShippingLater(self));
             }),
-        .isLoading = charge->isCharging(),
+        .isLoading = !mayPay,
         .height = 36,
     }};
     return OrvantaCard{{.color = withAlpha(textColor(), 0.08)},
@@ -473,8 +478,9 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                                    .color = withAlpha(textColor(), 0.13),
                                    .radius = 10},
                     IconView{card.icon, 18, textColor()}},
-                .trailing = when(card.offersPayment && !isInDoubt, pay),
+                .trailing = when(card.offersPayment && !isInDoubt && !held, pay),
             }},
             when(isInDoubt || wasInDoubt, moneyDoubtNotice(charge->orderCharges(), Money::Shipping)),
+            held ? std::move(*held) : View{},
         }};
 }

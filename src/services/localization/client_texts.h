@@ -47,6 +47,13 @@ QString cancellationMayHaveBeenMade();
 QString orderTellsWhetherCancelled();
 QString approvalMayHaveBeenSent();
 QString approvalNothingTells();
+/// A read of the order shows that a request whose outcome was open was not done.
+QString paymentWasNotMade();
+QString driverWasNotAccepted();
+QString termsWereNotGranted();
+QString driverWasNotAsked();
+QString orderWasNotSplit();
+QString orderWasNotCancelled();
 QString sendAgainQuestion();
 QString nothingTellsAmount();
 QString sendAgain();
