@@ -69,6 +69,29 @@ TEST_F(GroupsJourney, TheOwnerApprovesOneOfAMembersPurchasesAndRejectsTheOther) 
     EXPECT_TRUE(sees("@group:1"));
 }
 
+TEST_F(GroupsJourney, AnApprovalOnItsWayIsNotOfferedAgainAfterTheOwnerSignsInAgain) {
+    startAtForm();
+    signInAs(groupMember);
+    askForApproval(1, 40);
+    signOut();
+
+    signInAs(groupOwner);
+    openGroups();
+    server.script("PUT /api/groups/*/approvals/*", {.delivery = Delivery::Pending});
+    tap("Approve Mira Sommer");
+    signOut();
+    signInAs(groupOwner);
+    openGroups();
+    EXPECT_TRUE(sees("SPREEKÜCHE CANTEENS"));
+    EXPECT_EQ(statuses(), QStringList{"pending"}) << "The backend still works on it";
+    EXPECT_FALSE(sees("Reject Mira Sommer")) << "The decision on its way is held for the owner";
+
+    release();
+    EXPECT_EQ(statuses(), QStringList{"approved"});
+    EXPECT_EQ(server.requests("PUT /api/groups/*/approvals/*").size(), 1u);
+    EXPECT_FALSE(sees("Reject Mira Sommer"));
+}
+
 TEST_F(GroupsJourney, AGroupIsCreatedAndDeletedAfterARefusalAndForgottenAtSignOut) {
     startAtForm();
     signInAs(demoBuyer);

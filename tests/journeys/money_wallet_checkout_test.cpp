@@ -66,7 +66,7 @@ TEST_F(MoneyOfTheWallet, ATopUpUnderWayHoldsTheWalletForEverySheet) {
 
     checkOutWithTheWallet();
     EXPECT_EQ(count(walletPay), 0u);
-    EXPECT_TRUE(sees("Processing Payment"));
+    EXPECT_FALSE(isEnabled("Complete Order")) << "The top-up under way holds the payment from the wallet";
     release();
     settle();
     EXPECT_EQ(count(topUp), 1u);
@@ -87,6 +87,8 @@ TEST_F(MoneyOfTheWallet, ATopUpInDoubtIsToldAsDoubtUntilTheWalletIsRead) {
     startSignedIn();
     openPaymentMethods();
     server.script(topUp, {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true});
+    // Both the sheet's read and the top-up's own are slow.
+    server.script("GET /api/wallet", {.delivery = Delivery::Held});
     server.script("GET /api/wallet", {.delivery = Delivery::Held});
     startTopUp("$25");
     EXPECT_TRUE(sees("Your top-up may have gone through"));

@@ -1,7 +1,10 @@
 #include "journeys/sign_in_journey.h"
 
+#include "host/components/file_preferences.h"
+#include "host/files.h"
 #include "services/backend/device_storage.h"
 #include "services/design/confirmation_sheet.h"
+#include "support/full_disk.h"
 #include "toolkit/clock.h"
 #include "toolkit/http.h"
 
@@ -642,6 +645,29 @@ TEST_F(SignInJourney, ASignInThatThisComputerCannotKeepSaysItWillNotBeRemembered
         start();
         EXPECT_EQ(signedInUser(), each.isRemembered ? "demo" : "");
     }
+}
+
+TEST_F(SignInJourney, ASignInOnAFullDiskIsToldItWillNotBeRememberedAndEverySettingStays) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("preferences.cbor");
+    platform.registry.add<Preferences>(std::make_shared<FilePreferences>(path));
+    component<Preferences>().set("theme_mode", QString{"dark"});
+    component<Preferences>().set("dockEnabled", true);
+    const QByteArray before = readFile(path);
+    {
+        const FullDisk full;
+        startAtForm();
+        signIn(demoBuyer.username, demoBuyer.password);
+        EXPECT_EQ(signedInUser(), "demo");
+        EXPECT_TRUE(sees("Signed in successfully!"));
+        EXPECT_TRUE(sees("will not be remembered on this computer"));
+    }
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.cbor"});
+
+    start();
+    EXPECT_EQ(signedInUser(), "");
+    EXPECT_TRUE(home().display->resolvesToDark());
 }
 
 TEST_F(SignInJourney, ALinkSignInThatIsToldItWillNotBeRememberedLeavesNoneOfItsTokensInTheKeyring) {

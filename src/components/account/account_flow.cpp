@@ -75,7 +75,7 @@ void AccountFlow::showSettings() {
 }
 
 Task<> AccountFlow::showGroups() {
-    co_await showGroupsModal(m_shell, m_session->userName);
+    co_await showGroupsModal(m_shell, m_session->userName, m_charges);
 }
 
 Task<> AccountFlow::show2FACode() {

@@ -5,6 +5,7 @@
 #include "components/checkout/purchase/open_purchases.h"
 #include "components/checkout/purchase/purchase_notice_view.h"
 #include "components/checkout/sheet_presenter.h"
+#include "components/money/charge_doubt_view.h"
 #include "services/backend/api_service.h"
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
@@ -63,6 +64,7 @@ View CheckoutModal::build() {
         Column{
             {.spacing = 12, .padding = {6, 12, 6, 0}},
             PurchaseNotice{*m_parts.purchase},
+            buildWalletDoubt(),
             when(m_currentStep == Payment, TotalRow{m_parts.purchase->basket}),
             buildButtons(),
         },
@@ -90,7 +92,25 @@ OrvantaButton::Options CheckoutModal::mainButton() {
         return {texts().tryAgain(), action(&CheckoutModal::tryAgain)};
     if (m_currentStep == Items)
         return {texts().continueToPayment(), enabledIf(purchase.isOpen(), action(&CheckoutModal::continueToPayment))};
-    return {texts().completeOrder(), enabledIf(purchase.isOpen(), m_paymentPage->action(&PaymentPage::processPayment))};
+    // Asked of the wallet's record: a top-up or a payment from the wallet that is under way, waits for a read or may
+    // have gone through holds it, whichever sheet sent it.
+    const bool mayPay = !paysFromTheWallet() || purchase.wallet()->mayOffer(Control::PayFromWallet);
+    return {texts().completeOrder(),
+        enabledIf(purchase.isOpen() && mayPay, m_paymentPage->action(&PaymentPage::processPayment))};
+}
+
+bool CheckoutModal::paysFromTheWallet() const {
+    return m_currentStep == Payment && m_parts.payment->selection().method == PaymentMethod::Wallet;
+}
+
+View CheckoutModal::buildWalletDoubt() {
+    const Purchase& purchase = *m_parts.purchase;
+    watch(*m_parts.payment);
+    // The purchase's own notice tells of its payment from the wallet.
+    if (!paysFromTheWallet() || purchase.isPaymentInDoubt() || !purchase.isOpen())
+        return {};
+    const auto doubt = purchase.wallet()->doubtHolding(Control::PayFromWallet);
+    return doubt ? chargeInDoubtNotice(purchase.wallet(), *doubt, RequestKind::WalletPayment) : View{};
 }
 
 Task<> CheckoutModal::continueToPayment() {
@@ -105,32 +125,24 @@ Task<> CheckoutModal::tryAgain() {
 }
 
 Task<> CheckoutModal::readWallet() {
-    // Only the buyer's own Refresh: the payment that has just been left in doubt asks too, and a read then would
-    // settle it before the buyer has seen the wallet.
+    // The flow of a payment from the wallet reads the wallet itself once its answer is in.
     if (m_parts.purchase->isProcessing())
         co_return;
-    const std::shared_ptr<OrderCharges> wallet = m_parts.purchase->wallet();
-    const int session = ApiService::currentSessionId();
-    FreshRead fresh;
-    try {
-        // What was read before a payment or a top-up ended tells nothing of it: the wallet is read afresh.
-        fresh = co_await readFresh(wallet, [] { return ApiService::getWallet(); });
-    } catch (const Failure&) {
+    // What was read before a payment or a top-up ended tells nothing of it: the wallet is read afresh, and its
+    // movements settle what they can tell.
+    const WalletRead read = co_await ::readWallet(m_parts.purchase->wallet());
+    if (!read.isTaken)
         co_return;
-    }
-    if (session != ApiService::currentSessionId() || m_parts.purchase->isProcessing())
-        co_return;
-    const Json& reply = fresh.reply;
-    const auto balance = reply["wallet"]["balance"].toNumber();
-    if (!reply["success"].isTrue() || !balance)
-        co_return;
-    wallet->takeOrderRead(fresh.began);
-    if (mounted()) {
-        // Written as the checkout writes its amounts, without pricing the basket for it.
-        const Quote format{.numberFormat = m_parts.purchase->parameters.numberFormat};
+    // Written as the checkout writes its amounts, without pricing the basket for it.
+    const Quote format{.numberFormat = m_parts.purchase->parameters.numberFormat};
+    const Context where = mounted() ? context() : Context{};
+    if (!read.settled.empty())
+        co_return tellWalletSettled(read.settled, where,
+            [format](double dollars) { return format.formatCurrency(dollars); });
+    const auto balance = read.reply["wallet"]["balance"].toNumber();
+    if (read.reply["success"].isTrue() && balance && mounted())
         TopNotification::show(context(), texts().currentBalanceAmount(format.formatCurrency(*balance).remove('$')),
             NotificationType::Info);
-    }
 }
 
 void CheckoutModal::goTo(Step step) {

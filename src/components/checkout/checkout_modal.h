@@ -26,8 +26,12 @@ private:
     OrvantaButton::Options mainButton();
     Task<> continueToPayment();
     Task<> tryAgain();
-    /// Whether a payment from the wallet went through: the buyer reads the balance.
+    /// Whether a payment from the wallet or a top-up went through: the wallet's movements tell.
     Task<> readWallet();
+    /// Whether the main button pays from the wallet, which the wallet's record may hold.
+    bool paysFromTheWallet() const;
+    /// The doubt that holds the payment from the wallet, in the words of the request that left it.
+    View buildWalletDoubt();
     void goTo(Step step);
     void onPageSettled();
 

@@ -38,6 +38,30 @@ Task<bool> SheetPresenter::confirmSendingAgain(QString amount) {
     });
 }
 
+Task<bool> SheetPresenter::confirmOrderingDespitePayment(QString amount) {
+    return askConfirmation([amount] {
+        return Confirmation{
+            .icon = filled(Icon::Warning),
+            .title = ClientTexts::paymentMayHaveGoneThrough(),
+            .message = ClientTexts::paymentOfAmountMayHaveBeenTaken().replace("{amount}", amount),
+            .confirmLabel = texts().proceedAnyway(),
+            .iconColor = Tones::amber,
+        };
+    });
+}
+
+Task<bool> SheetPresenter::confirmPlacingAgain(QString line, QString amount) {
+    return askConfirmation([line, amount] {
+        return Confirmation{
+            .icon = filled(Icon::Warning),
+            .title = ClientTexts::orderMayHaveBeenPlacedTitle(),
+            .message = ClientTexts::orderOfLineMayHaveBeenPlaced().replace("{line}", line).replace("{amount}", amount),
+            .confirmLabel = ClientTexts::sendAgain(),
+            .iconColor = Tones::amber,
+        };
+    });
+}
+
 Task<> SheetPresenter::showPaidOrders(Receipt receipt) {
     return showResult([=](Callback close) { return paidOrdersView(receipt, close); });
 }

@@ -11,6 +11,8 @@ public:
 
     Task<bool> showApprovalRequiredDialog(Json group, Quote quote) override;
     Task<bool> confirmSendingAgain(QString amount) override;
+    Task<bool> confirmOrderingDespitePayment(QString amount) override;
+    Task<bool> confirmPlacingAgain(QString line, QString amount) override;
     Task<> showPaidOrders(Receipt receipt) override;
     Task<> showCardPayment(Receipt receipt, QString last4) override;
     Task<> showInvoice(Receipt receipt, Invoice invoice) override;

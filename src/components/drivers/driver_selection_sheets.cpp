@@ -132,7 +132,7 @@ public:
                     "Shipping cost (" + price + ") will be charged automatically upon confirmation.", textColor())),
             m_search->isSelectionInDoubt()
                 ? chargeInDoubtNotice(m_search->orderCharges(), Money::Shipping, RequestKind::Payment)
-                : noticeHolding(m_search->orderCharges(), Control::RequestDriver, Money::Shipping)
+                : doubtHoldingNotice(m_search->orderCharges(), Control::RequestDriver, Money::Shipping)
                       .value_or(View{OrvantaButton{{
                           .label = texts().selectThisDriver(),
                           .onPressed = enabledIf(!isBlocked, action(&DriverConfirmationSheet::select)),

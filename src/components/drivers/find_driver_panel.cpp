@@ -230,7 +230,7 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
                 }}
                                      : Callback{})),
         // Another request on the order whose outcome is open holds every request to a driver: told in its words.
-        noticeHolding(search->orderCharges(), Control::RequestDriver, Money::Shipping).value_or(View{}),
+        doubtHoldingNotice(search->orderCharges(), Control::RequestDriver, Money::Shipping).value_or(View{}),
         headerCard(search, shown, std::move(openMap)),
         list,
     };

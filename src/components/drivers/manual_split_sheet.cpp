@@ -67,7 +67,7 @@ public:
             // another request on the order holds it, whose doubt is told in its words.
             m_charges->isInDoubt(Money::Shipping)
                 ? chargeInDoubtNotice(m_charges, Money::Shipping, RequestKind::Split)
-                : noticeHolding(m_charges, Control::SplitOrder, Money::Shipping)
+                : doubtHoldingNotice(m_charges, Control::SplitOrder, Money::Shipping)
                       .value_or(View{OrvantaButton{{
                           .label = "Create Split Order",
                           .onPressed = enabledIf(mayOffer(), action(&ManualSplitSheet::confirm)),

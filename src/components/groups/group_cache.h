@@ -1,9 +1,8 @@
 #pragma once
 
+#include "components/money/order_charges.h"
 #include "toolkit/clock.h"
 #include "toolkit/json.h"
-
-#include <set>
 
 /// The last group and approvals, shared by every opening of the group sheet for as long as the program runs, so that
 /// a reopened sheet draws at once. After a create, delete or leave it is trusted for a while over the backend, whose
@@ -19,9 +18,9 @@ public:
     /// A create, delete or leave is under way.
     bool isMutating = false;
     std::optional<QDateTime> lastMutation;
-    /// The purchases whose decision has been sent and not answered. None of them is offered for a decision again, so
-    /// that a double click or a reload in between cannot send a second one.
-    std::set<qint64> decisionsInFlight;
+    /// When the approvals were read (`ChargesUnderWay::beginRead` before the request): a decision that ended since, or
+    /// runs now, is not offered again from this list.
+    OrderCharges::ReadMark approvalsReadAt = 0;
 
     bool inGracePeriod(const QDateTime& now) const;
     void beginMutation(const QDateTime& now);

@@ -240,7 +240,7 @@ View GroupsModal::body() {
     if (m_errorMessage)
         return errorView(*this, *m_errorMessage);
     if (!m_group.isNull())
-        return groupView(*this, m_group, m_approvals, m_isCreating);
+        return groupView(*this, m_group, decidableApprovals(), m_isCreating);
     const View createForm = formCard(Icon::UsersThree, texts().createGroup(), texts().descriptionOptional(),
         Column{
             {.spacing = 12},

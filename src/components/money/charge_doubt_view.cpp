@@ -3,6 +3,7 @@
 #include "services/design/notice.h"
 #include "services/design/orvanta.h"
 #include "services/design/top_notification.h"
+#include "services/localization/app_localizations.h"
 #include "services/localization/client_texts.h"
 
 DoubtWords doubtWordsOf(RequestKind kind) {
@@ -10,12 +11,19 @@ DoubtWords doubtWordsOf(RequestKind kind) {
     switch (kind) {
     case RequestKind::Payment: return {paymentMayHaveGoneThrough(), noAnswerCheckYourAccount()};
     case RequestKind::TopUp: return {topUpMayHaveGoneThrough(), walletTellsWhetherItArrived()};
+    case RequestKind::WalletPayment: return {paymentMayHaveGoneThrough(), walletTellsWhetherPaid()};
     case RequestKind::Acceptance: return {driverMayHaveBeenAccepted(), orderTellsWhetherAccepted()};
     case RequestKind::Terms: return {termsMayHaveBeenGranted(), orderTellsWhetherOnTerms()};
     case RequestKind::DriverRequest: return {driverMayHaveBeenAsked(), orderTellsWhetherItHasADriver()};
     case RequestKind::Split: return {splitMayHaveBeenMade(), orderTellsWhetherSplit()};
     case RequestKind::Cancellation: return {cancellationMayHaveBeenMade(), orderTellsWhetherCancelled()};
     case RequestKind::ApprovalRequest: return {approvalMayHaveBeenSent(), approvalNothingTells()};
+    case RequestKind::Decision: return {decisionMayHaveBeenRecorded(), groupListTellsWhetherDecided()};
+    case RequestKind::AuctionStart: return {auctionMayHaveStarted(), orderTellsWhetherAuctionStarted()};
+    case RequestKind::CancelDriverRequest:
+        return {driverRequestMayHaveBeenCancelled(), orderTellsWhetherDriverRequestCancelled()};
+    case RequestKind::OwnShipping: return {deliveryServiceMayBeOff(), orderTellsWhetherOwnShipping()};
+    case RequestKind::Receipt: return {receiptMayHaveBeenConfirmed(), orderTellsWhetherReceived()};
     }
     return {};
 }
@@ -43,22 +51,12 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
     }};
 }
 
-std::optional<View> noticeHolding(const std::shared_ptr<OrderCharges>& charges, Control control,
+std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
     std::optional<Money> own) {
-    std::optional<Money> holding = charges->doubtHolding(control);
-    // The control's own doubt is told by its section; another that holds it too is told here.
-    if (holding && holding == own) {
-        holding.reset();
-        for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
-            if (money != own && holds(money, control) && charges->isInDoubt(money)) {
-                holding = money;
-                break;
-            }
-        }
-    }
-    if (!holding)
+    const auto money = charges->doubtHolding(control, own);
+    if (!money)
         return std::nullopt;
-    return chargeInDoubtNotice(charges, *holding, RequestKind::Payment);
+    return chargeInDoubtNotice(charges, *money, RequestKind::Payment);
 }
 
 std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money) {
@@ -110,4 +108,20 @@ void tellInDoubt(const ChargeClaim& claim, const Context& where, RequestKind kin
         return;
     const DoubtWords words = doubtWordsOf(kind);
     TopNotification::show(where, words.text, NotificationType::Warning, words.title);
+}
+
+void tellWalletSettled(const std::vector<OrderCharges::WalletSettled>& settled, const Context& where,
+    const std::function<QString(double)>& dollars) {
+    for (const OrderCharges::WalletSettled& request : settled) {
+        const bool isTopUp = request.kind == WalletMove::Kind::TopUp;
+        TopNotification::withdraw(isTopUp ? ClientTexts::topUpMayHaveGoneThrough()
+                                          : ClientTexts::paymentMayHaveGoneThrough());
+        if (request.isDone && isTopUp)
+            TopNotification::success(where, texts().topUpSuccess() + " +" + dollars(request.amount));
+        else if (request.isDone)
+            TopNotification::success(where, ClientTexts::walletPaymentMade());
+        else if (request.wasDoubt)
+            TopNotification::show(where, isTopUp ? ClientTexts::topUpNotMade() : ClientTexts::walletPaymentNotMade(),
+                NotificationType::Info);
+    }
 }

@@ -4,9 +4,11 @@
 
 /// A request that moves money or changes an order, as the buyer hears of its outcome: the words fit what it does.
 enum class RequestKind {
-    /// A charge of an order's money, or of the wallet: waiting charges, shipping, the checkout's wallet payment.
+    /// A charge of an order's money or of a card: waiting charges, shipping, the checkout's payment intent.
     Payment,
     TopUp,
+    /// The checkout's payment from the wallet, which the wallet tells of.
+    WalletPayment,
     /// The acceptance of a bid that charges nothing at once, or whose shipping is on terms.
     Acceptance,
     /// Putting the shipping on payment terms.
@@ -16,6 +18,16 @@ enum class RequestKind {
     Split,
     Cancellation,
     ApprovalRequest,
+    /// A group owner's approval or rejection of a member's purchase.
+    Decision,
+    /// The start of a transport auction: the order and its auction tell.
+    AuctionStart,
+    /// The end of an order's auction or driver request.
+    CancelDriverRequest,
+    /// The order given back to buyer and seller, who arrange its shipping themselves.
+    OwnShipping,
+    /// The buyer's confirmation that the goods arrived.
+    Receipt,
 };
 
 /// What is said of a request of that kind whose outcome is open: a title that says what may have happened, and what
@@ -32,10 +44,10 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
 /// The same, in the words of the request that left the money in doubt, or else of `otherwise`.
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise);
 
-/// The notice of a request in doubt that holds the control (`OrderCharges::doubtHolding`), in that request's words, to
-/// stand in the control's place: a control is never a bare disabled button while a doubt holds it. Nothing while no
-/// doubt holds it, nor while only a doubt of `own` does, whose notice the control's own section tells already.
-std::optional<View> noticeHolding(const std::shared_ptr<OrderCharges>& charges, Control control,
+/// The notice of a request in doubt that holds the control (`OrderCharges::doubtHolding`), in that request's words,
+/// with its Refresh, to stand in the control's place: a control is never a bare disabled button while a doubt holds it.
+/// Nothing while no doubt holds it, nor while only a doubt of `own` does, whose notice the control's own section tells.
+std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
     std::optional<Money> own = {});
 
 /// What is to be told of the money's last request whose outcome was left open, if anything: its kind while the doubt
@@ -51,6 +63,11 @@ void withdrawDoubtBanners(const OrderCharges& charges);
 /// account hears of it.
 void leaveChargeInDoubt(const ChargeClaim& claim, OrderCharges::Record record, const Context& where,
     RequestKind kind = RequestKind::Payment);
+/// Tells what a read of the wallet found of the requests that it settled, in the words of a finished answer for one
+/// that was done (a top-up's success, with its amount written by `dollars`), and that one that was left open was not
+/// done. A refusal that the wallet confirms has been told already. Only for the wallet's own account's read.
+void tellWalletSettled(const std::vector<OrderCharges::WalletSettled>& settled, const Context& where,
+    const std::function<QString(double)>& dollars);
 /// Tells of a request's outcome, to the account that took the claim only: another account signed in since hears
 /// nothing of it.
 void tellDone(const ChargeClaim& claim, const Context& where, const QString& message);

@@ -1,5 +1,7 @@
 #include "components/money/order_charges.h"
 
+#include "components/money/charge_doubt_view.h"
+
 #include "services/backend/api_service.h"
 
 ChargeClaim::ChargeClaim(std::shared_ptr<OrderCharges> charges, Money money, int session)
@@ -13,7 +15,7 @@ ChargeClaim::~ChargeClaim() {
         m_charges->release(m_money);
 }
 
-bool ChargeClaim::isOfSignedInAccount() const {
+bool ClaimAccount::isSignedIn() const {
     // A count that every sign-in and sign-out raises: the same user signed in again is another session.
     return m_session == ApiService::currentSessionId();
 }
@@ -81,10 +83,10 @@ bool OrderCharges::mayOffer(Control control, ReadMark shownAt) const {
     return true;
 }
 
-std::optional<Money> OrderCharges::doubtHolding(Control control) const {
+std::optional<Money> OrderCharges::doubtHolding(Control control, std::optional<Money> besides) const {
     for (size_t index = 0; index < moneyCount; ++index) {
         const auto money = static_cast<Money>(index);
-        if (holds(money, control) && isInDoubt(money))
+        if (money != besides && holds(money, control) && isInDoubt(money))
             return money;
     }
     return std::nullopt;
@@ -121,6 +123,8 @@ void OrderCharges::release(Money money) {
 }
 
 void OrderCharges::noteRequestEnded(Money money) {
+    // Its end is marked and told here: a release with nothing sent since changes nothing more of what was read.
+    this->money(money).isSent = false;
     this->money(money).endedAt = ++*m_events;
     endForWallet();
     tellRequestEnded(money);
@@ -189,6 +193,91 @@ std::vector<OrderCharges::Settled> OrderCharges::takeRead(ReadMark began, bool U
     if (isSettled)
         changed();
     return settled;
+}
+
+std::optional<WalletListing> OrderCharges::listedBefore() const {
+    // A listing read before a request on the wallet ended may lack that request's movement, which would then pass for
+    // the next one's.
+    if (!m_listed || isStale(Money::Balance, m_listed->began))
+        return std::nullopt;
+    return m_listed->listing;
+}
+
+bool OrderCharges::noteWalletMove(WalletMove::Kind kind, double amount) {
+    const auto before = listedBefore();
+    if (!before)
+        return false;
+    m_move = WalletMove{.kind = kind, .amount = amount, .before = *before};
+    if (kind == WalletMove::Kind::Payment)
+        m_lastPayment.reset();
+    return true;
+}
+
+std::vector<OrderCharges::WalletSettled> OrderCharges::takeWalletRead(const Json& reply, ReadMark began) {
+    const auto listing = WalletListing::read(reply);
+    if (listing && !isStale(Money::Balance, began) && (!m_listed || m_listed->began <= began))
+        m_listed = Listed{*listing, began};
+    Held& held = money(Money::Balance);
+    // A read that began before the request ended may show the wallet as it was before it.
+    if (!held.unsettled || began < held.unsettled->since)
+        return {};
+    if (!m_move) {
+        takeOrderRead(began);
+        return {};
+    }
+    // Invariant: a request on the wallet is offered again only once a read that began after it ended shows that it
+    // left no movement and the balance as it was; its own movement settles it as done, so that it is never done twice.
+    const WalletFinding finding = findingOf(*m_move, reply);
+    if (finding == WalletFinding::Unknown) {
+        // A refusal that the wallet cannot confirm is told as the doubt it is, with a way to read the wallet again.
+        if (!held.unsettled->isDoubt) {
+            held.unsettled->isDoubt = true;
+            held.doubt = m_move->kind == WalletMove::Kind::TopUp ? RequestKind::TopUp : RequestKind::WalletPayment;
+            changed();
+        }
+        return {};
+    }
+    const WalletSettled settled{
+        .kind = m_move->kind,
+        .amount = m_move->amount,
+        .isDone = finding == WalletFinding::Done,
+        .wasDoubt = held.unsettled->isDoubt,
+    };
+    held.unsettled.reset();
+    m_move.reset();
+    if (settled.kind == WalletMove::Kind::Payment)
+        m_lastPayment = settled;
+    changed();
+    return {settled};
+}
+
+bool OrderCharges::hasFoundPayment(double amount) const {
+    return m_lastPayment && m_lastPayment->isDone && std::abs(m_lastPayment->amount - amount) < 0.005;
+}
+
+bool OrderCharges::takeFoundPayment(double amount) {
+    if (!hasFoundPayment(amount))
+        return false;
+    m_lastPayment.reset();
+    return true;
+}
+
+Task<WalletRead> readWallet(std::shared_ptr<OrderCharges> wallet) {
+    const int session = ApiService::currentSessionId();
+    WalletRead read;
+    try {
+        FreshRead fresh = co_await readFresh(wallet, [] { return ApiService::getWallet(); });
+        read.reply = std::move(fresh.reply);
+        read.began = fresh.began;
+    } catch (const Failure&) {
+        co_return read;
+    }
+    // Another account's wallet is not this record's.
+    if (session != ApiService::currentSessionId())
+        co_return read;
+    read.settled = wallet->takeWalletRead(read.reply, read.began);
+    read.isTaken = true;
+    co_return read;
 }
 
 Task<FreshRead> readFresh(std::shared_ptr<OrderCharges> charges, std::function<Task<Json>()> read) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/money/wallet_moves.h"
 #include "platform/task.h"
 #include "toolkit/json.h"
 #include "toolkit/view/state.h"
@@ -57,6 +58,19 @@ class OrderCharges;
 /// The words in which the buyer hears of a request whose outcome is open (charge_doubt_view.h).
 enum class RequestKind;
 
+/// The account that took a claim, for a step that follows the claim's request once the claim is let go (the invoice of
+/// an acceptance): that step goes out, and is told of, only while the account is still the one signed in.
+class ClaimAccount {
+public:
+    bool isSignedIn() const;
+
+private:
+    friend class ChargeClaim;
+    explicit ClaimAccount(int session) : m_session(session) {}
+
+    int m_session;
+};
+
 /// Holds one money of one subject from before a request's first wait until the request has ended. Released when it
 /// goes, also when its flow unwinds. It belongs to the account that was signed in when it was taken.
 class ChargeClaim {
@@ -66,7 +80,8 @@ public:
     ~ChargeClaim();
 
     /// Whether the account that took the claim is still the one signed in: only that account hears of the outcome.
-    bool isOfSignedInAccount() const;
+    bool isOfSignedInAccount() const { return account().isSignedIn(); }
+    ClaimAccount account() const { return ClaimAccount{m_session}; }
     /// The record that the claim holds, that of the account that took it.
     const std::shared_ptr<OrderCharges>& charges() const { return m_charges; }
     Money money() const { return m_money; }
@@ -111,8 +126,8 @@ public:
     /// The same, for a control whose sheet shows nothing read of the subject (a Top Up sheet).
     bool mayOffer(Control control) const { return mayOffer(control, std::numeric_limits<ReadMark>::max()); }
     /// The money of a request in doubt that holds the control, so that its sheet tells that doubt in that request's
-    /// words; nothing while none is in doubt.
-    std::optional<Money> doubtHolding(Control control) const;
+    /// words; nothing while none is in doubt. A doubt of `besides` is passed over: the control's own section tells it.
+    std::optional<Money> doubtHolding(Control control, std::optional<Money> besides = {}) const;
 
     /// Nothing while the money is not free: the request is then not to be sent.
     std::optional<ChargeClaim> claim(Money money);
@@ -120,7 +135,7 @@ public:
     /// was.
     void noteRequestSent(Money money) { this->money(money).isSent = true; }
     /// A request for the claimed money has ended, and the claim holds it on for a step that follows: from now on a read
-    /// that began before is stale, as after the claim's release.
+    /// that began before is stale, as after the claim's release, which then adds nothing unless another was sent.
     void noteRequestEnded(Money money);
 
     /// The request ended with an answer that the sheet that sent it could not show: the next read of the subject
@@ -162,6 +177,33 @@ public:
     std::vector<Settled> takeOrderRead(ReadMark began);
     std::vector<Settled> takeAuctionRead(ReadMark began);
 
+    // The wallet's part: a request on the wallet is told by the wallet's movements. Its record knows what the wallet
+    // listed before the request was sent, and what the request was, so that a read after it ended tells whether it
+    // was done: its own movement settles it as done, none beside a balance as it was as not done.
+
+    /// What the last read of the wallet listed, while no request on the wallet has ended since it began; nothing else
+    /// tells which movements a request found there already.
+    std::optional<WalletListing> listedBefore() const;
+    /// The claimed request is about to be sent: of that kind and amount, onto the wallet as it was last listed. False,
+    /// and nothing is noted, while no such listing is known: the wallet is to be read first.
+    bool noteWalletMove(WalletMove::Kind kind, double amount);
+    /// A request on the wallet that a read has settled.
+    struct WalletSettled {
+        WalletMove::Kind kind;
+        double amount = 0;
+        bool isDone = false;
+        /// Its outcome had been left open, rather than refused.
+        bool wasDoubt = false;
+    };
+    /// The sheet has taken over a read of the wallet that began at the mark. A read that began after the request on
+    /// the wallet ended settles it by what its movements tell; one that cannot tell leaves it in doubt.
+    std::vector<WalletSettled> takeWalletRead(const Json& reply, ReadMark began);
+    /// A payment from the wallet of that amount that a read found done and no order has named yet: orders are placed on
+    /// it rather than on a second debit. Taken once.
+    bool takeFoundPayment(double amount);
+    /// Whether `takeFoundPayment` would take it.
+    bool hasFoundPayment(double amount) const;
+
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
     [[nodiscard]] Subscription onReadAsked(Callback listener) const { return m_readsAsked.listen(std::move(listener)); }
@@ -201,6 +243,15 @@ private:
     void endForWallet() const;
     void tellRequestEnded(Money money) const;
 
+    struct Listed {
+        WalletListing listing;
+        ReadMark began = 0;
+    };
+    std::optional<Listed> m_listed;
+    /// The last request on the wallet, from before it was sent until a read settles it.
+    std::optional<WalletMove> m_move;
+    /// The checkout's last payment from the wallet, as a read settled it: whether it was done, of what amount.
+    std::optional<WalletSettled> m_lastPayment;
     const std::shared_ptr<ReadMark> m_events;
     const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;
@@ -218,6 +269,19 @@ struct FreshRead {
 /// request showed. Each read again follows a request that ended meanwhile, so it comes to an end. A failure of the
 /// read goes to the caller.
 Task<FreshRead> readFresh(std::shared_ptr<OrderCharges> charges, std::function<Task<Json>()> read);
+
+/// A read of the wallet that the record has taken.
+struct WalletRead {
+    Json reply;
+    OrderCharges::ReadMark began = 0;
+    /// The requests that the read settled.
+    std::vector<OrderCharges::WalletSettled> settled;
+    /// Read for the account that is signed in now: a reply of another account's session is dropped.
+    bool isTaken = false;
+};
+/// Reads the wallet afresh (after the last request on it ended) and hands the reply to the record, which settles what
+/// its movements tell.
+Task<WalletRead> readWallet(std::shared_ptr<OrderCharges> wallet);
 
 /// A purchase of the cart: its payment intent, its orders and a group member's request for the owner's approval. The
 /// record of the account that started it holds it, so that every checkout of the same lines goes on with it rather

@@ -24,10 +24,10 @@ Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request, OrderCharges
     charges->noteRequestSent(money);
     Answer answer = co_await answerOf(std::move(request));
     charges->noteRequestEnded(money);
-    // A refusal that came after the work was done is no proof that it was not done: an order's money is offered again
-    // only once the order, read afresh, shows it still owed or still open. A refusal of a payment from the wallet or a
-    // top-up leaves the balance as it was, so it is offered again at once.
-    if (answer.outcome == Outcome::Refused && money != Money::Balance)
+    // Invariant: a refusal, in a 4xx or in a finished reply that does not say "success" true, is no proof that nothing
+    // was done, on an order as on the wallet: its money is offered again only once the subject, read afresh, shows it
+    // still owed or still open, or the wallet shows no movement of the request and its balance as it was.
+    if (answer.outcome == Outcome::Refused)
         charges->awaitRead(money, record);
     co_return answer;
 }

@@ -28,14 +28,23 @@ View closingCard(const OrderSheetView& sheet, bool isRejected) {
     }};
 }
 
-View confirmReceiptButton(OrderActions& actions) {
-    return OrvantaButton{{
+/// Offered only while no request on the order is in flight, in doubt or unread; a doubt that holds it is told above it,
+/// unless the cancel button beside it tells that doubt already.
+View confirmReceiptButton(OrderActions& actions, bool isCancelShown) {
+    const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
+    const bool mayOffer = actions.mayOffer(Control::ConfirmReceipt);
+    // Every request that holds the receipt holds the cancellation too, whose place tells its doubt.
+    auto holding = isCancelShown ? std::nullopt : doubtHoldingNotice(charges, Control::ConfirmReceipt);
+    const View button = OrvantaButton{{
         .label = texts().confirm(),
-        .onPressed = actions.action(&OrderActions::markAsReceived),
+        .onPressed = enabledIf(mayOffer, actions.action(&OrderActions::markAsReceived)),
         .icon = filled(Icon::CheckCircle),
         .isLoading = actions.isMarkingReceived(),
         .width = fill,
     }};
+    if (!holding)
+        return button;
+    return Column{{.spacing = 12}, std::move(*holding), button};
 }
 
 View invoiceRow(OrderActions& actions) {
@@ -53,10 +62,10 @@ View cancelButton(OrderActions& actions) {
     // A cancellation whose outcome is open stands in the button's place until the order, read again, tells.
     const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
     if (charges->isInDoubt(Money::Standing))
-        return chargeInDoubtNotice(charges, RequestKind::Cancellation);
+        return chargeInDoubtNotice(charges, Money::Standing, RequestKind::Cancellation);
     // So does any other request on the order whose outcome is open, in its own words: cancelling could undo what it
     // did. One under way shows the button busy.
-    if (auto held = noticeHolding(charges, Control::CancelOrder, Money::Standing))
+    if (auto held = doubtHoldingNotice(charges, Control::CancelOrder, Money::Standing))
         return std::move(*held);
     const bool mayCancel = actions.mayOffer(Control::CancelOrder);
     const View button = OrvantaButton{{
@@ -103,20 +112,21 @@ View buildOrderBody(const OrderSheetView& sheet) {
     const bool showsInvoice = isOneOf(status.trimmed(),
         {"accepted", "ready_for_pickup", "ready", "picked_up", "shipped", "delivered", "completed"});
     const bool showsReceipt = status == "confirmed" && !isDeliveryService && !hasReceivedTimestamp(order);
+    const bool showsCancel = isOneOf(status, {"pending", "waiting", "awaiting", "confirmed"});
     return Column{
         {.spacing = 16},
         buildProgressBlock(sheet),
         // Sections that are not shown are not described either: some of them cost a QR code or a countdown.
         status == "buyer_check_in"
-            ? View{Column{{.spacing = 12}, buildCheckInCard(*sheet.session), confirmReceiptButton(actions)}}
+            ? View{Column{{.spacing = 12}, buildCheckInCard(*sheet.session), confirmReceiptButton(actions, false)}}
             : View{},
         status == "approval_approved" ? buildApprovalPaymentSection(*sheet.session, sheet.now) : View{},
         status == "waiting" || status == "awaiting" ? awaitedTransfer(sheet) : View{},
         showsTransport ? buildTransportSection(sheet) : View{},
         buildOverviewCard(sheet),
         when(showsInvoice, invoiceRow(actions)),
-        when(showsReceipt, confirmReceiptButton(actions)),
-        when(isOneOf(status, {"pending", "waiting", "awaiting", "confirmed"}), cancelButton(actions)),
+        when(showsReceipt, confirmReceiptButton(actions, showsCancel)),
+        when(showsCancel, cancelButton(actions)),
         sheet.parts.waiting->amount() > 0 ? buildWaitingChargesCard(sheet) : View{},
     };
 }

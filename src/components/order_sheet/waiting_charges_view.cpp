@@ -19,7 +19,7 @@ View invoiceRow(const QString& label, const QString& value) {
 }
 
 View payButton(WaitingCharges& waiting, const QString& amount) {
-    if (auto held = noticeHolding(waiting.orderCharges(), Control::PayWaitingCharges, Money::WaitingCharges))
+    if (auto held = doubtHoldingNotice(waiting.orderCharges(), Control::PayWaitingCharges, Money::WaitingCharges))
         return std::move(*held);
     const bool mayPay = waiting.mayOffer(Control::PayWaitingCharges);
     return OrvantaButton{{

@@ -15,7 +15,7 @@ OrderActions::OrderActions(std::shared_ptr<OrderSession> session, qint64 orderId
     : OrderOwner(std::move(session), orderId), m_options(std::move(options)) {}
 
 Task<> OrderActions::markAsReceived() {
-    if (m_isMarkingReceived)
+    if (m_isMarkingReceived || !mayOffer(Control::ConfirmReceipt))
         co_return;
     const Context where = session().context();
     if (const WaitingCharges& waiting = *m_options.waitingCharges; waiting.isOwed()) {
@@ -23,24 +23,37 @@ Task<> OrderActions::markAsReceived() {
             texts().waitingCharges() + " — " + session().money(waiting.amount()) + ' ' + texts().mustBePaidFirst());
         co_return;
     }
+    if (orderId() == 0)
+        co_return TopNotification::error(where, texts().errorGeneric("Invalid order ID"));
+    // A receipt completes the order and releases what it owes: it holds what the order is, as a cancellation does,
+    // from before the request until a read of the order shows what became of it, so that no sheet sends it twice.
+    const auto claim = orderCharges()->claim(Money::Standing);
+    if (!claim)
+        co_return;
     const Busy busy{*this, m_isMarkingReceived};
-    try {
-        if (orderId() == 0)
-            throw Failure{"Invalid order ID"};
-        const Json reply = co_await ApiService::markOrderAsReceived(orderId());
-        if (!isShown())
+    const Answer answer = co_await answerOf(*claim, ApiService::markOrderAsReceived(orderId()));
+    switch (answer.outcome) {
+    case Outcome::Done:
+        // The request has ended: every sheet of the order, whose read began before, offers nothing more of it until it
+        // has read the order again, as this one does shortly; the list reads it now.
+        if (!isShown() || !claim->isOfSignedInAccount())
             co_return;
-        if (!reply["success"].isTrue()) {
-            TopNotification::error(where, reply.first({"error", "message"}).textOr("Could not complete order"));
-            co_return;
-        }
         session().markReceived(Clock::now());
-        TopNotification::success(where, texts().orderReceivedSuccess());
+        tellDone(*claim, where, texts().orderReceivedSuccess());
         session().reportUpdate();
         spawn(refreshAfterReceipt());
-    } catch (const Failure& failure) {
+        co_return;
+    case Outcome::Refused:
         if (isShown())
-            TopNotification::error(where, texts().errorGeneric(failure.text()));
+            tellRefused(*claim, where,
+                answer.reply.isObject() ? answer.reply.first({"error", "message"}).textOr("Could not complete order")
+                                        : texts().errorGeneric(answer.reasonOr("Error marking order as received")));
+        co_return;
+    case Outcome::InDoubt:
+        // Confirming again would be refused as completed: only the order, read again, tells whether it was.
+        Log::failure("A receipt got no answer");
+        leaveChargeInDoubt(*claim, OrderCharges::Record::Order, where, RequestKind::Receipt);
+        co_return;
     }
 }
 

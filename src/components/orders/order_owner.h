@@ -24,8 +24,8 @@ public:
     /// follows the owner shows a charge under way wherever it was started.
     const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
     /// Whether the control of this order may be offered now: the sheet shows the order with this owner, and no request
-    /// on the order holds the control, nor ended since the order was read. Asked before the control is shown live and
-    /// again before it sends.
+    /// on the order holds the control, nor ended since the order was read (`OrderSession::mayOffer`). Asked before the
+    /// control is shown live and again before it sends.
     bool mayOffer(Control control) const { return isShown() && m_session->mayOffer(m_orderId, control); }
 
 protected:

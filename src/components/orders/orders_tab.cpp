@@ -38,6 +38,10 @@ void OrdersTab::detachPage() {
 }
 
 void OrdersTab::invalidate() {
+    // Every change of an order ends a request on the record: a read under way that began after the last of them ended
+    // shows them all, also when a sheet reports its change after the request has ended.
+    if (m_isLoading && m_charges && m_readBegan == m_charges->beginRead())
+        return;
     m_isStale = true;
     // A burst of requests that end is one read under way and one after it, not a read started over for each of them.
     if (m_pages > 0 && !m_isLoading)
@@ -93,6 +97,7 @@ Task<> OrdersTab::load() {
         for (bool isStale = true; isStale;) {
             m_isStale = false;
             began = m_charges ? m_charges->beginRead() : 0;
+            m_readBegan = began;
             reply = co_await fetchOrders();
             if (load != m_loads)
                 co_return;

@@ -64,6 +64,8 @@ private:
     bool m_isStale = true;
     /// A load reads the orders: what changes meanwhile has it read them once more.
     bool m_isLoading = false;
+    /// When the read under way began.
+    OrderCharges::ReadMark m_readBegan = 0;
     int m_pages = 0;
     int m_loads = 0;
 };

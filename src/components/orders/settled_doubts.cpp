@@ -46,6 +46,14 @@ SettledFinding shippingFinding(RequestKind kind, const Json& read, const Json& b
 
 SettledFinding findingOf(const OrderCharges::Settled& settled, const Json& read, const Json& before,
     const OrderSession& session) {
+    switch (settled.kind.value_or(RequestKind::Payment)) {
+    // What these did the order's sections show as they read it; the read tells nothing more of them.
+    case RequestKind::AuctionStart:
+    case RequestKind::CancelDriverRequest:
+    case RequestKind::OwnShipping:
+    case RequestKind::Receipt: return {};
+    default: break;
+    }
     switch (settled.money) {
     case Money::WaitingCharges:
         if (read["waiting_charges_paid"].isTrueOrOne())

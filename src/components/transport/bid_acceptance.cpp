@@ -312,6 +312,7 @@ Task<BidAcceptance::Result> BidAcceptance::accept() {
         // the list, read once the acceptance has ended, shows what it did.
         charges->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
         const bool isOfAccount = m_claim->isOfSignedInAccount();
+        m_acceptedBy = m_claim->account();
         m_claim.reset();
         if (isOfAccount)
             m_auction->session().reportUpdate();
@@ -334,13 +335,18 @@ Task<BidAcceptance::Result> BidAcceptance::accept() {
 }
 
 Task<> BidAcceptance::sendInvoice() {
-    // It goes out although the accepted order's sheet has closed by now.
+    // It goes out although the accepted order's sheet has closed by now, but only in the name of the account that
+    // accepted: the request takes its token as it starts, here, while that account is the one signed in. Another
+    // account signed in since sends nothing and hears nothing of it.
+    if (!m_acceptedBy || !m_acceptedBy->isSignedIn())
+        co_return;
+    const Context banners = where();
     try {
         const Json reply = co_await ApiService::sendInvoiceEmail(orderId());
-        if (reply["success"].isTrue())
-            TopNotification::info(where(), texts().invoiceSentToEmail());
-        else
+        if (!reply["success"].isTrue())
             Log::warning("The invoice e-mail was not sent");
+        else if (m_acceptedBy->isSignedIn())
+            TopNotification::info(banners, texts().invoiceSentToEmail());
     } catch (const Failure& failure) {
         Log::warning("The invoice e-mail was not sent: " + failure.message());
     }

@@ -55,6 +55,8 @@ private:
     const Json m_bid;
     /// Let go once the acceptance is done, so that the list read after it shows what it did.
     std::optional<ChargeClaim> m_claim;
+    /// Who accepted, for the invoice that follows once the claim is let go.
+    std::optional<ClaimAccount> m_acceptedBy;
     bool m_hasShippingInfo = false;
     bool m_buyerPays = false;
     double m_cost = 0;

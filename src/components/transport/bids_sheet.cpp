@@ -111,7 +111,7 @@ public:
             moneyDoubtNotice(m_auction->orderCharges(), Money::Shipping),
             // Another request on the order whose outcome is open holds every acceptance: told once, in its words, in
             // place of the bids' Accept.
-            noticeHolding(m_auction->orderCharges(), Control::AcceptBid, Money::Shipping).value_or(View{}),
+            doubtHoldingNotice(m_auction->orderCharges(), Control::AcceptBid, Money::Shipping).value_or(View{}),
             chips,
             Expanded{Scroll{{.padding = {0, 0, 0, 24}}, list}},
         };
@@ -245,7 +245,7 @@ private:
                                     Text{vehicle, bodySmall()}}),
                             when(!message.isEmpty(),
                                 Text{'"' + message + '"', italic(bodySmall().withColor(hintColor(0.7)))})}),
-                    when(!noticeHolding(m_auction->orderCharges(), Control::AcceptBid, Money::Shipping),
+                    when(!doubtHoldingNotice(m_auction->orderCharges(), Control::AcceptBid, Money::Shipping),
                         OrvantaButton{{
                             .label = texts().acceptDriver(),
                             .onPressed = enabledIf(m_auction->mayAccept(), action(&BidsSheet::accept, bid)),

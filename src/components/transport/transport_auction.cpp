@@ -3,6 +3,7 @@
 #include "components/orders/settled_doubts.h"
 
 #include "components/money/charge_doubt_view.h"
+#include "components/money/request_answer.h"
 #include "components/orders/order_rules.h"
 #include "components/transport/bid_acceptance.h"
 #include "components/transport/transport_sheets.h"
@@ -187,76 +188,93 @@ void TransportAuction::tick() {
 }
 
 Task<> TransportAuction::start() {
-    if (m_isBusy)
+    if (m_isBusy || !mayOffer(Control::StartAuction))
         co_return;
     const Context where = session().context();
     const auto options = m_draft->options();
     if (!options)
         co_return TopNotification::error(where, texts().pleaseEnterAValidDurationBetween5And180Mi());
+    // An auction is what the order's shipping goes to: it holds that money from before the request until the order and
+    // its auction, read afresh, show what became of it, so that no sheet starts a second one meanwhile.
+    const auto claim = orderCharges()->claim(Money::Shipping);
+    if (!claim)
+        co_return;
     const Busy busy{*this, m_isBusy};
-    try {
-        const Json reply = co_await ApiService::startDriverAuction(orderId(), *options);
-        if (!isShown())
+    const Answer answer = co_await answerOf(*claim, ApiService::startDriverAuction(orderId(), *options),
+        OrderCharges::Record::OrderAndAuction);
+    switch (answer.outcome) {
+    case Outcome::Done:
+        // Every sheet of the order reads it and its auction again, and offers nothing of its shipping until then.
+        orderCharges()->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
+        if (!isShown() || !claim->isOfSignedInAccount())
             co_return;
-        if (!reply["success"].isTrue())
-            co_return TopNotification::error(where, reply["error"].textOr(texts().failedToStartAuction()));
-        setState(m_auction, reply["auction"].isObject() ? reply["auction"] : Json());
-        TopNotification::success(where, texts().auctionStartedDriversCanNowSubmitBids());
-        co_await load();
-    } catch (const Failure& failure) {
-        Log::failure("Error starting auction: " + failure.message());
+        setState(m_auction, answer.reply["auction"].isObject() ? answer.reply["auction"] : Json());
+        tellDone(*claim, where, texts().auctionStartedDriversCanNowSubmitBids());
+        co_return;
+    case Outcome::Refused:
+        // The backend's reason is in "error"; the client's own failure replies carry only "message".
         if (isShown())
-            TopNotification::error(where, texts().errorStartingAuction());
+            tellRefused(*claim, where, answer.reply["error"].textOr(texts().failedToStartAuction()));
+        co_return;
+    case Outcome::InDoubt:
+        // Starting again would be refused as running, or start a second auction: only the order and its auction,
+        // read again, tell.
+        Log::failure("An auction start got no answer");
+        leaveChargeInDoubt(*claim, OrderCharges::Record::OrderAndAuction, where, RequestKind::AuctionStart);
+        co_return;
     }
 }
 
 Task<> TransportAuction::cancel() {
-    if (m_isBusy)
-        co_return;
-    const Context where = session().context();
-    const Busy busy{*this, m_isBusy};
-    try {
-        const Json reply = co_await ApiService::cancelDriverAuction(orderId());
-        if (!isShown())
-            co_return;
-        if (!reply["success"].isTrue())
-            co_return TopNotification::error(where, reply["message"].textOr("Failed to cancel driver request"));
-        co_await load();
-        if (isShown())
-            TopNotification::success(where, reply["message"].textOr("Driver request cancelled"));
-    } catch (const Failure& failure) {
-        Log::failure("Error cancelling the auction: " + failure.message());
-        if (isShown())
-            TopNotification::error(where, "Failed to cancel driver request", failure.message());
-    }
+    co_await endAuction(AuctionEnd::Cancel);
 }
 
 Task<> TransportAuction::reset() {
-    if (m_isBusy)
+    co_await endAuction(AuctionEnd::Reset);
+}
+
+Task<> TransportAuction::endAuction(AuctionEnd end) {
+    if (m_isBusy || !mayOffer(Control::CancelDriverRequest))
         co_return;
     const Context where = session().context();
+    const bool isReset = end == AuctionEnd::Reset;
+    // The end of an auction changes what the order's shipping is for, and cannot be undone once an acceptance has
+    // begun: it holds the shipping as an acceptance does, from before the request until a read shows what it did.
+    const auto claim = orderCharges()->claim(Money::Shipping);
+    if (!claim)
+        co_return;
     const Busy busy{*this, m_isBusy};
-    try {
-        const Json reply = co_await ApiService::resetDriverAuction(orderId());
-        if (!isShown())
+    const Answer answer = co_await answerOf(*claim,
+        isReset ? ApiService::resetDriverAuction(orderId()) : ApiService::cancelDriverAuction(orderId()),
+        OrderCharges::Record::OrderAndAuction);
+    switch (answer.outcome) {
+    case Outcome::Done:
+        // The order and its auction, read again, show what is left of them.
+        orderCharges()->awaitRead(Money::Shipping, OrderCharges::Record::OrderAndAuction);
+        if (!isShown() || !claim->isOfSignedInAccount())
             co_return;
-        if (!reply["success"].isTrue())
-            co_return TopNotification::error(where, reply["message"].textOr(texts().failedToResetAuction()));
-        m_bids.clear();
-        setState(m_auction, Json());
-        TopNotification::success(where, texts().auctionResetYouCanStartANewAuction());
-    } catch (const Failure& failure) {
-        Log::failure("Error resetting auction: " + failure.message());
-        if (!isShown())
-            co_return;
-        m_bids.clear();
-        setState(m_auction, Json());
-        TopNotification::info(where, texts().auctionResetLocallyYouCanStartANewAuction());
+        if (isReset) {
+            m_bids.clear();
+            setState(m_auction, Json());
+            co_return tellDone(*claim, where, texts().auctionResetYouCanStartANewAuction());
+        }
+        tellDone(*claim, where, answer.reply["message"].textOr("Driver request cancelled"));
+        co_return;
+    case Outcome::Refused:
+        if (isShown())
+            tellRefused(*claim, where,
+                answer.reply["message"].textOr(isReset ? texts().failedToResetAuction()
+                                                       : QString("Failed to cancel driver request")));
+        co_return;
+    case Outcome::InDoubt:
+        Log::failure("The end of an auction got no answer");
+        leaveChargeInDoubt(*claim, OrderCharges::Record::OrderAndAuction, where, RequestKind::CancelDriverRequest);
+        co_return;
     }
 }
 
 Task<> TransportAuction::disableDeliveryService() {
-    if (m_isArrangingOwnShipping)
+    if (m_isArrangingOwnShipping || !mayOffer(Control::OwnShipping))
         co_return;
     const auto isConfirmed =
         co_await showForOrder(std::static_pointer_cast<TransportAuction>(shared_from_this()), confirmationSheet([] {
@@ -276,20 +294,30 @@ Task<> TransportAuction::disableDeliveryService() {
     const qint64 number = order["id"].isNull() ? toOrderInt(order["order_id"]).value_or(0) : orderId();
     if (order["is_approval_request"].isTrue() || number <= 0)
         co_return TopNotification::error(where, texts().t("arrange_own_shipping_failed"));
+    // Asked again after the confirmation: a driver may have been asked, or charged, while the buyer read it. An order
+    // given back to buyer and seller leaves the delivery service and what was paid for it.
+    const auto claim = mayOffer(Control::OwnShipping) ? orderCharges()->claim(Money::Shipping) : std::nullopt;
+    if (!claim)
+        co_return;
     const Busy busy{*this, m_isArrangingOwnShipping};
-    try {
-        const Json reply = co_await ApiService::setKordanoEnabled(number);
-        if (!isShown())
+    const Answer answer = co_await answerOf(*claim, ApiService::setKordanoEnabled(number));
+    switch (answer.outcome) {
+    case Outcome::Done:
+        orderCharges()->awaitRead(Money::Shipping, OrderCharges::Record::Order);
+        if (!isShown() || !claim->isOfSignedInAccount())
             co_return;
-        if (!reply["success"].isTrue())
-            co_return TopNotification::error(where, reply["message"].textOr(texts().t("arrange_own_shipping_failed")));
         session().arrangeOwnShipping();
-        TopNotification::success(where, texts().arrangeOwnShippingSuccess());
+        tellDone(*claim, where, texts().arrangeOwnShippingSuccess());
         session().reportUpdate();
-    } catch (const Failure& failure) {
-        Log::failure("Error disabling the delivery service: " + failure.message());
+        co_return;
+    case Outcome::Refused:
         if (isShown())
-            TopNotification::error(where, texts().arrangeOwnShippingFailed());
+            tellRefused(*claim, where, answer.reply["message"].textOr(texts().t("arrange_own_shipping_failed")));
+        co_return;
+    case Outcome::InDoubt:
+        Log::failure("Disabling the delivery service got no answer");
+        leaveChargeInDoubt(*claim, OrderCharges::Record::Order, where, RequestKind::OwnShipping);
+        co_return;
     }
 }
 

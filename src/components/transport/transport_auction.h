@@ -104,6 +104,10 @@ public:
 private:
     friend class BidAcceptance;
 
+    enum class AuctionEnd { Cancel, Reset };
+    /// Cancel and reset send the same request; a reset forgets the auction at once, a cancellation shows what the
+    /// auction, read again, says.
+    Task<> endAuction(AuctionEnd end);
     void startCountdown();
     void tick();
 

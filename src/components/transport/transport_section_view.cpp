@@ -211,7 +211,8 @@ View startForm(const std::shared_ptr<TransportAuction>& auction, bool isLocked) 
                     }}},
                 OrvantaButton{{
                     .label = texts().startAuction(),
-                    .onPressed = enabledIf(!isLocked && !auction->isBusy(), auction->action(&TransportAuction::start)),
+                    .onPressed = enabledIf(!isLocked && !auction->isBusy() && auction->mayOffer(Control::StartAuction),
+                        auction->action(&TransportAuction::start)),
                     .icon = Icon::Play,
                     .isLoading = auction->isBusy(),
                     .width = fill,
@@ -233,7 +234,8 @@ View ownShippingCard(const std::shared_ptr<TransportAuction>& auction, bool isLo
                 Padding{{0, 0, 12, 8},
                     OrvantaButton{{
                         .label = texts().disable(),
-                        .onPressed = enabledIf(!isLocked && !auction->isArrangingOwnShipping(),
+                        .onPressed = enabledIf(!isLocked && !auction->isArrangingOwnShipping()
+                                && auction->mayOffer(Control::OwnShipping),
                             auction->action(&TransportAuction::disableDeliveryService)),
                         .isLoading = auction->isArrangingOwnShipping(),
                         .isDestructive = true,
@@ -268,8 +270,10 @@ View noAuction(const TransportSectionInput& input) {
     // The driver search is offered only where it has arrived, so that its half of the selector is never dead.
     const bool offersSearch = static_cast<bool>(input.findDriverPanel);
     const bool showsSearch = offersSearch && auction->mode() == TransportAuction::Mode::FindDriver;
+    // A request on the order whose outcome is open holds the start and the own shipping alike: told once, above them.
     const View column = Column{
         {.spacing = 16},
+        doubtHoldingNotice(auction->orderCharges(), Control::StartAuction).value_or(View{}),
         when(offersSearch, modeSelector(auction, input.onFindDriverChosen)),
         showsSearch ? input.findDriverPanel() : startForm(auction, isLocked),
         ownShippingCard(auction, isLocked),
@@ -324,9 +328,13 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
             // An acceptance or a charge without an answer, in its own words, and beside the bids once they are
             // offered again, until the buyer acts.
             moneyDoubtNotice(auction->orderCharges(), Money::Shipping),
+            // Nor is the driver request ended beneath an acceptance under way or in doubt, or any other request on
+            // the order; a doubt of another money than the shipping, told above, is told here.
+            doubtHoldingNotice(auction->orderCharges(), Control::CancelDriverRequest, Money::Shipping).value_or(View{}),
             OrvantaButton{{
                 .label = "Cancel driver request",
-                .onPressed = enabledIf(!auction->isBusy(), auction->action(&TransportAuction::cancel)),
+                .onPressed = enabledIf(!auction->isBusy() && auction->mayOffer(Control::CancelDriverRequest),
+                    auction->action(&TransportAuction::cancel)),
                 .isLoading = auction->isBusy(),
                 .isSecondary = true,
                 .width = fill,
@@ -409,9 +417,11 @@ View expiredView(const std::shared_ptr<TransportAuction>& auction) {
                     IconView{Icon::Info, 18, hintColor(0.6)},
                     Expanded{Text{texts().theAuctionEndedWithoutAnyDriverBeingAssigne(), bodySmall()}},
                 },
+                doubtHoldingNotice(auction->orderCharges(), Control::CancelDriverRequest).value_or(View{}),
                 OrvantaButton{{
                     .label = texts().startNewAuction(),
-                    .onPressed = enabledIf(!auction->isBusy(), auction->action(&TransportAuction::reset)),
+                    .onPressed = enabledIf(!auction->isBusy() && auction->mayOffer(Control::CancelDriverRequest),
+                        auction->action(&TransportAuction::reset)),
                     .icon = Icon::ArrowClockwise,
                     .isLoading = auction->isBusy(),
                     .width = fill,
@@ -453,7 +463,7 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
         card.offersPayment && !isInDoubt && charge->orderCharges()->doubtOf(Money::Shipping) == RequestKind::Payment;
     // Any other request on the order holds the payment too: one in doubt is told in its place, in its own words.
     std::optional<View> held = card.offersPayment
-        ? noticeHolding(charge->orderCharges(), Control::PayShipping, Money::Shipping)
+        ? doubtHoldingNotice(charge->orderCharges(), Control::PayShipping, Money::Shipping)
         : std::nullopt;
     const bool mayPay = charge->mayOffer(Control::PayShipping);
     const View pay = OrvantaButton{{

@@ -1,3 +1,4 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/session/reply_rules.h"
 #include "components/wallet/payment_methods_modal.h"
 #include "components/wallet/top_up_sheet.h"
@@ -72,29 +73,25 @@ Task<> PaymentMethodsModal::fetchWalletBalance() {
     // not one each.
     if (m_isReadingWallet)
         co_return;
-    const int session = ApiService::currentSessionId();
-    FreshRead fresh;
-    try {
-        m_isReadingWallet = true;
-        const auto read = qScopeGuard([this] { m_isReadingWallet = false; });
-        // A read during which a top-up or a payment ended may show the wallet as it was before, and lead the buyer
-        // to top up again: the wallet is read afresh instead.
-        fresh = co_await readFresh(m_wallet, [] { return ApiService::getWallet(); });
-    } catch (const Failure&) {
-        co_return;
-    }
+    m_isReadingWallet = true;
+    const auto reading = qScopeGuard([this] { m_isReadingWallet = false; });
+    // A read during which a top-up or a payment ended may show the wallet as it was before, and lead the buyer to top
+    // up again: the wallet is read afresh instead. The record takes it whether or not the sheet is still shown, so that
+    // what its movements tell settles the requests on the wallet.
+    const WalletRead read = co_await readWallet(m_wallet);
     // Another account's wallet is not this sheet's.
-    if (!mounted() || session != ApiService::currentSessionId())
+    if (!read.isTaken)
         co_return;
-    const Json& reply = fresh.reply;
-    if (!reply["success"].isTrue() || reply["wallet"].isNull())
+    tellWalletSettled(read.settled, mounted() ? context() : Context{},
+        [this](double dollars) { return money(dollars); });
+    const Json& reply = read.reply;
+    if (!mounted() || !reply["success"].isTrue() || reply["wallet"].isNull())
         co_return;
     m_walletBalance = readAmount(reply["wallet"]["balance"]).value_or(0);
     m_movements.clear();
     for (const Json& record : reply["transactions"].items())
         m_movements.push_back(WalletMovement::read(record));
     setState(m_walletLoaded, true);
-    m_wallet->takeOrderRead(fresh.began);
 }
 
 Task<> PaymentMethodsModal::chooseDefault(DefaultRow row) {
@@ -199,8 +196,18 @@ void PaymentMethodsModal::addPaymentMethod() {
 
 void PaymentMethodsModal::showTopUpSheet() {
     const auto self = std::static_pointer_cast<PaymentMethodsModal>(shared_from_this());
-    OrvantaBottomSheet::open(std::make_shared<TopUpSheet>(self, topUpCards(m_methods)),
-        {.sheetTitle = texts().topUpWallet()});
+    const auto sheet = std::make_shared<TopUpSheet>(self, topUpCards(m_methods));
+    m_topUpSheets.push_back(sheet);
+    OrvantaBottomSheet::open(sheet, {.sheetTitle = texts().topUpWallet()});
+}
+
+void PaymentMethodsModal::dispose() {
+    // A Top Up sheet shows this sheet's balance and reads the wallet through it: it closes with it. A top-up that it
+    // sent runs on, and reads the wallet itself.
+    for (const std::weak_ptr<TopUpSheet>& sheet : std::exchange(m_topUpSheets, {})) {
+        if (const auto open = sheet.lock())
+            open->close();
+    }
 }
 
 // Neither has an endpoint: the buttons say so rather than pretend.

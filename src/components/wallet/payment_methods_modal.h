@@ -6,6 +6,8 @@
 #include "services/design/orvanta_bottom_sheet.h"
 #include "services/design/top_notification.h"
 
+class TopUpSheet;
+
 /// The buyer's money outside checkout: the wallet, the defaults for purchases and shipping, the credit of payment
 /// terms, and the saved cards and bank accounts. The backend owns all of it; the sheet shows its replies.
 class PaymentMethodsModal final : public Sheet {
@@ -16,6 +18,7 @@ public:
         Callback onAddPaymentMethod);
 
     void initState() override;
+    void dispose() override;
     View build() override;
 
     /// What a finished top-up answered, also when its sheet has closed meanwhile.
@@ -73,6 +76,7 @@ private:
     std::vector<WalletMovement> m_movements;
     bool m_walletLoaded = false;
     bool m_isReadingWallet = false;
+    std::vector<std::weak_ptr<TopUpSheet>> m_topUpSheets;
     QString m_defaultProduct = "card";
     QString m_defaultShipping = "card";
 };

@@ -27,14 +27,17 @@ TopUpSheet::TopUpSheet(std::shared_ptr<PaymentMethodsModal> owner, std::vector<S
 View TopUpSheet::build() {
     watch(*m_owner);
     watch(m_owner->display());
-    const OrderCharges& wallet = *m_owner->wallet();
-    watch(wallet);
+    const std::shared_ptr<OrderCharges>& wallet = m_owner->wallet();
+    watch(*wallet);
     const bool hasCard = !m_selectedId.isNull();
-    const bool isUnderWay = wallet.isUnderWay(Money::Balance);
+    // Asked of the wallet's record, which every sheet of the wallet and the checkout share: a top-up, or the checkout's
+    // payment from the wallet, that is under way, waits for a read or may have gone through, holds it.
+    const bool mayTopUp = wallet->mayOffer(Control::TopUp);
+    const auto doubt = wallet->doubtHolding(Control::TopUp);
     const View topUpButton = OrvantaButton{{
         .label = texts().topUp(),
-        .onPressed = enabledIf(hasCard && wallet.isFree(Money::Balance), action(&TopUpSheet::topUp)),
-        .isLoading = isUnderWay,
+        .onPressed = enabledIf(hasCard && mayTopUp, action(&TopUpSheet::topUp)),
+        .isLoading = !mayTopUp && !doubt,
         .width = fill,
     }};
     return Scroll{Column{
@@ -58,10 +61,10 @@ View TopUpSheet::build() {
             .keyboardType = Qt::ImhDigitsOnly,
             .inputFormatters = {InputFormatters::cents()},
         }},
-        // A top-up or a payment from the wallet may have gone through: the wallet, read again, tells.
-        wallet.isInDoubt(Money::Balance)
-            ? chargeInDoubtNotice(m_owner->wallet(), Money::Balance, RequestKind::TopUp)
-            : Column{{.spacing = 12}, moneyDoubtNotice(m_owner->wallet(), Money::Balance), topUpButton},
+        // The doubt that holds the control, in the words of the request that left it; its Refresh reads the wallet,
+        // whose movements tell whether it went through.
+        doubt ? chargeInDoubtNotice(wallet, *doubt, RequestKind::TopUp)
+              : Column{{.spacing = 12}, moneyDoubtNotice(wallet, Money::Balance), topUpButton},
         Row{
             {.spacing = 6, .main = Main::Center},
             IconView{Icon::ShieldCheck, 14, hintColor(0.5)},
@@ -114,12 +117,26 @@ void TopUpSheet::fillIn(double dollars) {
 
 Task<> TopUpSheet::topUp() {
     const auto amount = topUpAmount(m_amount.text());
-    if (m_selectedId.isNull() || !amount)
+    const std::shared_ptr<OrderCharges> wallet = m_owner->wallet();
+    if (m_selectedId.isNull() || !amount || !wallet->mayOffer(Control::TopUp))
         co_return;
     // Held by the wallet's record, which every sheet of the wallet and the checkout share.
-    auto claim = m_owner->wallet()->claim(Money::Balance);
+    auto claim = wallet->claim(Money::Balance);
     if (!claim)
         co_return;
+    // The wallet's movements tell whether the top-up went through only against those that it listed before.
+    if (!wallet->listedBefore()) {
+        const WalletRead read = co_await readWallet(wallet);
+        if (!wallet->noteWalletMove(WalletMove::Kind::TopUp, *amount)) {
+            // Nothing was sent.
+            if (m_owner->mounted())
+                tellRefused(*claim, context(),
+                    read.reply.first({"error", "message"}).string().value_or(texts().errorTitle()));
+            co_return;
+        }
+    } else {
+        wallet->noteWalletMove(WalletMove::Kind::TopUp, *amount);
+    }
     const QString cardId = m_selectedId.textOr();
     const Answer answer = co_await answerOf(*claim,
         ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId}));
@@ -131,19 +148,25 @@ Task<> TopUpSheet::topUp() {
         claim.reset();
         close();
         co_return m_owner->adoptTopUp(answer.reply, *amount);
-    case Outcome::Refused: {
+    case Outcome::Refused:
         // Like every message of the payment methods, only while they are shown.
-        if (!m_owner->mounted())
-            co_return;
-        const QString reason = answer.reply.isObject()
-            ? answer.reply.first({"message", "error"}).string().value_or(texts().errorTitle())
-            : "Exception: " + answer.reasonOr(texts().errorTitle());
-        co_return tellRefused(*claim, context(), reason);
-    }
+        if (m_owner->mounted()) {
+            tellRefused(*claim, context(),
+                answer.reply.isObject()
+                    ? answer.reply.first({"message", "error"}).string().value_or(texts().errorTitle())
+                    : "Exception: " + answer.reasonOr(texts().errorTitle()));
+        }
+        break;
     case Outcome::InDoubt:
-        // Sending it again could charge the card twice. The wallet is read, and tells whether it arrived.
+        // Sending it again could charge the card twice.
         leaveChargeInDoubt(*claim, OrderCharges::Record::Order, context(), RequestKind::TopUp);
     }
+    // Whatever is not the finished answer leaves the wallet to a read: its movements tell whether the top-up went
+    // through, also when no sheet of the wallet is open to read it.
+    const WalletRead read = co_await readWallet(wallet);
+    if (read.isTaken && claim->isOfSignedInAccount())
+        tellWalletSettled(read.settled, context(),
+            [owner = m_owner](double dollars) { return owner->display().formatDollars(dollars); });
 }
 
 View ReceiptAvailableSheet::build() {

@@ -100,8 +100,10 @@ View PaymentMethodsModal::buildWalletCard() {
             }},
             Text{money(m_walletBalance), {.size = 40, .weight = 800, .letterSpacing = -1, .lineHeight = 1.15}, oneLine},
             // Until the wallet, read again, shows what became of it.
-            when(m_wallet->isInDoubt(Money::Balance),
-                chargeInDoubtNotice(m_wallet, Money::Balance, RequestKind::TopUp)),
+            [&]() -> View {
+                const auto doubt = m_wallet->doubtHolding(Control::TopUp);
+                return doubt ? chargeInDoubtNotice(m_wallet, *doubt, RequestKind::TopUp) : View{};
+            }(),
             when(hasMovements,
                 Box{{.height = 80},
                     OrvantaBarChart{{

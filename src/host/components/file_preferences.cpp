@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cstring>
+#include <unistd.h>
+
 namespace {
 
 QCborValue encode(const Preferences::Value& value) {
@@ -48,21 +51,39 @@ std::optional<QCborMap> load(const QString& path) {
     if (!file.exists())
         return QCborMap{};
     if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        // What a write of an earlier version left on a full disk: there is nothing in it to keep.
+        if (bytes.isEmpty())
+            return QCborMap{};
         QCborParserError parsing;
-        const QCborValue content = QCborValue::fromCbor(file.readAll(), &parsing);
+        const QCborValue content = QCborValue::fromCbor(bytes, &parsing);
         if (parsing.error == QCborError::NoError && content.isMap())
             return content.toMap();
     }
     return setAside(path) ? std::optional{QCborMap{}} : std::nullopt;
 }
 
-bool save(const QString& path, const QCborMap& values) {
+/// The system's reason when the file could not be replaced. A write that the buffer takes in fails only when the
+/// buffer goes out, and commit() does not count a failure there: it would put an empty file in place of the one
+/// there. So the bytes are flushed and synced first, each step checked, and a failed write is cancelled.
+std::optional<QString> save(const QString& path, const QCborMap& values) {
+    if (!QDir{}.mkpath(QFileInfo{path}.path()))
+        return "Its folder cannot be made";
     QSaveFile file{path};
-    if (!QDir{}.mkpath(QFileInfo{path}.path()) || !file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    file.write(values.toCborValue().toCbor());
-    return file.commit();
+    const QByteArray bytes = values.toCborValue().toCbor();
+    std::optional<QString> reason;
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        reason = file.errorString();
+    else if (::fsync(file.handle()) != 0)
+        reason = QString::fromLocal8Bit(std::strerror(errno));
+    else if (!file.commit())
+        reason = file.errorString();
+    if (reason)
+        file.cancelWriting(); // The new file goes with the object, and no commit can follow.
+    return reason;
 }
 
 } // namespace
@@ -101,7 +122,13 @@ void FilePreferences::write(const QString& key, const QCborValue& value) {
         changed->remove(key);
     else if (changed)
         changed->insert(key, value);
-    if (!changed || !save(m_path, *changed))
+    if (!changed)
         throw Failure{"The preferences could not be saved", Failure::Kind::Platform};
+    if (const auto reason = save(m_path, *changed)) {
+        // Once a run: on a full disk every change fails alike, and each caller tells of its own.
+        if (!std::exchange(m_isFailureTold, true))
+            Log::warning("The preferences could not be saved (" + *reason + "); " + m_path + " stays as it was");
+        throw Failure{"The preferences could not be saved", Failure::Kind::Platform};
+    }
     m_values = changed;
 }

@@ -54,7 +54,10 @@ Task<Json> getPendingApprovals() {
 }
 
 Task<Json> processPurchaseApproval(qint64 groupId, qint64 approvalId, QString status) {
-    return change(Put, {"/groups/{}/approvals/{}", groupId, approvalId}, {{"status", status}});
+    // The owner's decision lets a member's purchase go ahead or stops it: a reply that is not the finished answer (a
+    // 202, a 204, a redirect, a 5xx) or one that is lost may come after the group recorded it.
+    return chargingOrFailureReply({Put, {"/groups/{}/approvals/{}", groupId, approvalId}, bearerRequired(),
+        {{"status", status}}, standardTimeout});
 }
 
 } // namespace ApiService

@@ -70,8 +70,9 @@ Task<Json> syncOrderStatusesWithStripe() {
 }
 
 Task<Json> markOrderAsReceived(qint64 orderId) {
-    const Call call{Put, {"/orders/{}/received", orderId}, nonEmptyBearerRequired()};
-    return raising(call, {"Error marking order as received", {"error", "message"}});
+    // A receipt closes the order and releases what is owed for it: only its finished answer or a refusal tells, and a
+    // reply held past the deadline leaves it open.
+    return charging({Put, {"/orders/{}/received", orderId}, nonEmptyBearerRequired(), noBody, standardTimeout});
 }
 
 Task<Json> closeOrder(qint64 orderId) {

@@ -3,12 +3,21 @@
 namespace ApiService {
 namespace {
 
-Json readPaymentIntent(const Response& response) {
+constexpr char intentFailed[] = "Payment creation failed: ";
+
+Json judgePaymentIntent(const Response& response) {
     const QString fallback = QString("Stripe payment error: %1").arg(response.status);
-    const Json reply = judge(response, {.fallback = fallback, .acceptsCreated = true, .isServerErrorOpen = true});
+    return judge(response, {.fallback = fallback, .acceptsCreated = true, .isServerErrorOpen = true});
+}
+
+Json intentIn(const Json& reply) {
     if (!reply["success"].isTrue())
         throw Failure{reply["message"].textOr("Stripe payment creation failed")};
     return asObject(reply["paymentIntent"].orElse(reply));
+}
+
+Json readPaymentIntent(const Response& response) {
+    return intentIn(judgePaymentIntent(response));
 }
 
 /// The list under the key of a successful reply.
@@ -53,7 +62,20 @@ Json fallbackBody(const Card& card) {
 
 Task<Json> createStripePayment(Json request, QString token) {
     const Call call{Post, "/stripe/create-payment-intent", bearerGiven(token), request};
-    return raisingWithPrefix("Payment creation failed: ", call, readPaymentIntent);
+    return raisingWithPrefix(intentFailed, call, readPaymentIntent);
+}
+
+Task<Json> answerPaymentIntent(Json request, QString token) {
+    const Call call{Post, "/stripe/create-payment-intent", bearerGiven(token), request};
+    return raisingWithPrefix(intentFailed, call, judgePaymentIntent);
+}
+
+Json paymentIntentOf(const Json& reply) {
+    try {
+        return intentIn(reply);
+    } catch (const Failure& failure) {
+        throw Failure{intentFailed + quote(failure), failure.kind()};
+    }
 }
 
 Task<Json::Array> getPaymentMethods() {

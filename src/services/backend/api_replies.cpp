@@ -86,8 +86,6 @@ Task<Json> anyStatus(Call call) {
     co_return objectOf(co_await send(std::move(call)));
 }
 
-namespace {
-
 Json chargeReplyOf(const Response& response) {
     // Only the finished answer (a 200 or a 201) and a refusal (a 4xx) tell through their body what became of the
     // request. Anything else says neither yes nor no: a 202 or another 2xx that is not the finished answer, a redirect,
@@ -104,16 +102,14 @@ Json chargeReplyOf(const Response& response) {
     return reply;
 }
 
-} // namespace
-
 Task<Json> charging(Call call) {
     co_return chargeReplyOf(co_await send(std::move(call)));
 }
 
-Task<Json> chargingOrFailureReply(Call call) {
+Task<Json> chargingOrFailureReply(Call call, Reader read) {
     if (call.auth.objection)
         co_return failureReply(*call.auth.objection);
-    co_return co_await raisingWithPrefix(networkErrorPrefix, std::move(call), chargeReplyOf);
+    co_return co_await raisingWithPrefix(networkErrorPrefix, std::move(call), std::move(read));
 }
 
 Task<Json> orFailureReply(Call call, Reader read, QString prefix) {

@@ -66,11 +66,14 @@ Task<Json> anyStatus(Call call);
 /// refusal (4xx). For any other status (an unfinished 2xx such as a 202, a redirect, a 5xx) whether it was done is not
 /// known, and it fails as ServerError; a reply that cannot be read fails as Format, also an open outcome.
 Task<Json> charging(Call call);
+/// How `charging` reads a response: the reply object of a finished answer or a refusal, or a failure whose outcome is
+/// open.
+Json chargeReplyOf(const Response& response);
 /// Never fails, not even for a missing token.
 Task<Json> orFailureReply(Call call, Reader read = objectOf, QString prefix = networkErrorPrefix);
 /// As `charging`, but a request that is not sent gives a failure reply. A failure of the exchange or of the backend
 /// is raised with its kind behind the network prefix, so that a reply that was lost is never taken for a refusal.
-Task<Json> chargingOrFailureReply(Call call);
+Task<Json> chargingOrFailureReply(Call call, Reader read = chargeReplyOf);
 /// The reply object of a 200, or else the default.
 Task<Json> orDefault(Call call, Json neutral);
 Task<> ignoringOutcome(Call call);

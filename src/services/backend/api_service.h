@@ -169,6 +169,8 @@ Task<Json> createOrder(Json order, QString token);
 Task<> sendOrderNotification(QString token, QString orderId, QString productName, double totalAmount);
 /// Raising, but rate limiting gives a failure reply.
 Task<Json> syncOrderStatusesWithStripe();
+/// Its finished answer or a refusal; a reply lost, late, unfinished or unreadable is raised with its kind, after
+/// which the receipt may have been confirmed.
 Task<Json> markOrderAsReceived(qint64 orderId);
 /// A refusal, and a request that is not sent, give a failure reply; a lost reply or an unfinished answer is raised
 /// as `selectDriverDirectly` does: the order may have been cancelled.
@@ -207,6 +209,8 @@ struct OrderSplit {
     double sectionCapacity = 0;
 };
 
+/// These four change what the order's shipping is: a refusal, and a request that is not sent, give a failure reply;
+/// a lost reply, a 5xx or an unfinished answer is raised behind the network prefix, with its kind kept.
 Task<Json> startDriverAuction(qint64 orderId, AuctionOptions options = {});
 Task<Json> getOrderAuction(qint64 orderId);
 /// For these two, an auction that is gone already counts as success.
@@ -223,7 +227,7 @@ Task<Json> getAvailableDrivers(qint64 orderId, double radiusKm, bool includeOccu
 Task<Json> selectDriverDirectly(qint64 orderId, DriverSelection selection);
 /// The same: a split may have been made whatever became of its reply.
 Task<Json> splitAuctionOrder(qint64 auctionId, OrderSplit split);
-/// Switches the delivery service *off* for the order.
+/// Switches the delivery service *off* for the order. Read as the start of an auction is.
 Task<Json> setKordanoEnabled(qint64 orderId);
 /// Raising.
 Task<Json> getDriverLocation(qint64 orderId);
@@ -255,6 +259,11 @@ struct AchAccount {
 
 /// The payment intent. Also fails without "success" true; a failure keeps the kind of its cause.
 Task<Json> createStripePayment(Json request, QString token);
+/// The reply of a finished answer to the same request, whatever its "success" says: a finished reply that says no may
+/// have come after the intent was made, which `createStripePayment` cannot tell from a refusal (a 4xx).
+Task<Json> answerPaymentIntent(Json request, QString token);
+/// The intent in such a reply; fails as `createStripePayment` does when the reply does not say "success" true.
+Json paymentIntentOf(const Json& reply);
 /// A refusal gives an empty list, unless it is the token that was refused.
 Task<Json::Array> getPaymentMethods();
 /// The first list that one of two endpoints delivers. Refusals give an empty list.
@@ -365,7 +374,8 @@ Task<Json> leaveGroup(qint64 groupId);
 Task<Json> deleteGroup(qint64 groupId);
 Task<Json> requestPurchaseApproval(qint64 groupId, PurchaseApprovalRequest request);
 Task<Json> getPendingApprovals();
-/// The status is "approved" or "rejected".
+/// The status is "approved" or "rejected". As a request that moves money, it gives a failure reply only when it was
+/// not sent; a reply that does not tell, or none, is raised as a failure whose outcome is open.
 Task<Json> processPurchaseApproval(qint64 groupId, qint64 approvalId, QString status);
 
 } // namespace ApiService

@@ -7,10 +7,14 @@ Call transportCall(Http::Method method, const Path& path, const Json& body = noB
     return {method, path, bearerRequired(), body, standardTimeout};
 }
 
+/// The end of an order's auction changes what its shipping is: a reply that is lost, unfinished or unreadable leaves
+/// it open. A 404 says that no auction is left, which is what was asked.
 Task<Json> deleteAuction(qint64 orderId, const char* messageWhenGone) {
-    return orFailureReply(transportCall(Delete, {"/orders/{}/auction", orderId}), [=](const Response& response) {
-        return response.status == 404 ? Json{{"success", true}, {"message", messageWhenGone}} : objectOf(response);
-    });
+    return chargingOrFailureReply(transportCall(Delete, {"/orders/{}/auction", orderId}),
+        [=](const Response& response) {
+            return response.status == 404 ? Json{{"success", true}, {"message", messageWhenGone}}
+                                          : chargeReplyOf(response);
+        });
 }
 
 /// 0 for anything but an integer or the text of one.
@@ -34,7 +38,8 @@ Task<Json> startDriverAuction(qint64 orderId, AuctionOptions options) {
         {"quibo_ai_enabled", options.quiboAiEnabled ? Json(true) : Json()},
         {"min_bids", options.minBids},
     });
-    return orFailureReply(transportCall(Post, {"/orders/{}/auction", orderId}, body));
+    // An auction that the backend started although no finished answer came back is not started a second time.
+    return chargingOrFailureReply(transportCall(Post, {"/orders/{}/auction", orderId}, body));
 }
 
 Task<Json> getOrderAuction(qint64 orderId) {
@@ -99,7 +104,9 @@ Task<Json> splitAuctionOrder(qint64 auctionId, OrderSplit split) {
 }
 
 Task<Json> setKordanoEnabled(qint64 orderId) {
-    return orFailureReply(transportCall(Patch, {"/orders/{}/kordano", orderId}, {{"kordano", false}}));
+    // An order given back to buyer and seller leaves the delivery service, and whatever was paid for it: a reply that
+    // is lost, unfinished or unreadable leaves that open.
+    return chargingOrFailureReply(transportCall(Patch, {"/orders/{}/kordano", orderId}, {{"kordano", false}}));
 }
 
 Task<Json> getDriverLocation(qint64 orderId) {

@@ -35,6 +35,11 @@ QString clearQuiboChatExplanation();
 // What is said of a request whose outcome is open.
 QString topUpMayHaveGoneThrough();
 QString walletTellsWhetherItArrived();
+QString walletTellsWhetherPaid();
+/// What a read of the wallet found of a top-up or a payment from it whose outcome was open.
+QString topUpNotMade();
+QString walletPaymentNotMade();
+QString walletPaymentMade();
 QString driverMayHaveBeenAccepted();
 QString orderTellsWhetherAccepted();
 QString termsMayHaveBeenGranted();
@@ -45,6 +50,14 @@ QString splitMayHaveBeenMade();
 QString orderTellsWhetherSplit();
 QString cancellationMayHaveBeenMade();
 QString orderTellsWhetherCancelled();
+QString auctionMayHaveStarted();
+QString orderTellsWhetherAuctionStarted();
+QString driverRequestMayHaveBeenCancelled();
+QString orderTellsWhetherDriverRequestCancelled();
+QString deliveryServiceMayBeOff();
+QString orderTellsWhetherOwnShipping();
+QString receiptMayHaveBeenConfirmed();
+QString orderTellsWhetherReceived();
 QString approvalMayHaveBeenSent();
 QString approvalNothingTells();
 /// A read of the order shows that a request whose outcome was open was not done.
@@ -54,9 +67,15 @@ QString termsWereNotGranted();
 QString driverWasNotAsked();
 QString orderWasNotSplit();
 QString orderWasNotCancelled();
+QString decisionMayHaveBeenRecorded();
+QString groupListTellsWhetherDecided();
 QString sendAgainQuestion();
 QString nothingTellsAmount();
 QString sendAgain();
+/// For a road that charges nothing now, taken while a payment of {amount} for the same lines is in doubt.
+QString paymentOfAmountMayHaveBeenTaken();
+/// Asks before an order of {line} for {amount}, which may exist and carries no reference to look for, is sent again.
+QString orderOfLineMayHaveBeenPlaced();
 
 // What is said of a sign-in that comes from outside or that this computer cannot keep.
 QString signInFromLink();

@@ -331,6 +331,222 @@ constexpr Row orderTellsWhetherCancelledRow{
     "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar jis buvo atšauktas.",
 };
 
+constexpr Row auctionMayHaveStartedRow{
+    "The auction may have started",
+    "Die Auktion wurde möglicherweise gestartet",
+    "Es posible que la subasta se haya iniciado",
+    "L’enchère a peut-être commencé",
+    "Возможно, аукцион уже начался",
+    "L’asta potrebbe essere iniziata",
+    "O leilão pode ter começado",
+    "Aukcja mogła się rozpocząć",
+    "De veiling is mogelijk gestart",
+    "Auktionen kan ha startat",
+    "Auksjonen kan ha startet",
+    "Auktionen kan være startet",
+    "Huutokauppa on ehkä alkanut",
+    "Η δημοπρασία ίσως ξεκίνησε",
+    "Aukce možná začala",
+    "Lehet, hogy az aukció elindult",
+    "Este posibil ca licitația să fi început",
+    "Търгът може да е започнал",
+    "Dražba je možda započela",
+    "Aukcia možno začala",
+    "Dražba se je morda začela",
+    "Oksjon võis alata",
+    "Izsole, iespējams, ir sākusies",
+    "Aukcionas galėjo prasidėti",
+};
+
+constexpr Row orderTellsWhetherAuctionStartedRow{
+    "No clear answer came back. Refresh the order to see whether its auction started before you start another.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob ihre Auktion gestartet wurde, bevor Sie eine weitere starten.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si su subasta se inició antes de iniciar otra.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si son enchère a commencé avant d’en lancer une autre.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, начался ли его аукцион, прежде чем запускать новый.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se la sua asta è iniziata prima di avviarne un’altra.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se o leilão começou antes de iniciar outro.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy jego aukcja się rozpoczęła, zanim uruchomisz kolejną.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of de veiling is gestart voordat u een nieuwe start.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om dess auktion startade innan du startar en ny.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om auksjonen startet før du starter en ny.",
+    "Der kom intet klart svar. Opdater ordren for at se, om dens auktion startede, før du starter en ny.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, alkoiko sen huutokauppa, ennen kuin aloitat uuden.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν ξεκίνησε η δημοπρασία της πριν ξεκινήσετε άλλη.",
+    "Nepřišla jasná odpověď. Než spustíte další, obnovte objednávku a podívejte se, zda její aukce začala.",
+    "Nem érkezett egyértelmű válasz. Mielőtt újat indítana, frissítse a rendelést, és nézze meg, elindult-e az aukciója.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă licitația ei a început înainte de a porni alta.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали търгът ѝ е започнал, преди да започнете нов.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite je li njezina dražba započela prije nego što pokrenete novu.",
+    "Neprišla jasná odpoveď. Skôr než spustíte ďalšiu, obnovte objednávku a pozrite sa, či jej aukcia začala.",
+    "Jasen odgovor ni prispel. Preden začnete novo, osvežite naročilo in preverite, ali se je njegova dražba začela.",
+    "Selget vastust ei tulnud. Enne uue alustamist värskendage tellimust ja vaadake, kas selle oksjon algas.",
+    "Skaidra atbilde netika saņemta. Pirms sākt jaunu, atsvaidziniet pasūtījumu, lai redzētu, vai tā izsole ir sākusies.",
+    "Aiškus atsakymas negautas. Prieš pradėdami naują, atnaujinkite užsakymą ir pažiūrėkite, ar jo aukcionas prasidėjo.",
+};
+
+constexpr Row driverRequestMayHaveBeenCancelledRow{
+    "The driver request may have been cancelled",
+    "Die Fahreranfrage wurde möglicherweise storniert",
+    "Es posible que la solicitud de conductor se haya cancelado",
+    "La demande de chauffeur a peut-être été annulée",
+    "Возможно, запрос водителя уже отменён",
+    "La richiesta di autista potrebbe essere stata annullata",
+    "O pedido de motorista pode ter sido cancelado",
+    "Prośba o kierowcę mogła zostać anulowana",
+    "De chauffeursaanvraag is mogelijk geannuleerd",
+    "Förarförfrågan kan ha avbrutits",
+    "Sjåførforespørselen kan ha blitt kansellert",
+    "Chaufføranmodningen kan være blevet annulleret",
+    "Kuljettajapyyntö on ehkä peruttu",
+    "Το αίτημα οδηγού ίσως ακυρώθηκε",
+    "Žádost o řidiče možná byla zrušena",
+    "Lehet, hogy a sofőrkérést törölték",
+    "Este posibil ca solicitarea de șofer să fi fost anulată",
+    "Заявката за шофьор може да е отменена",
+    "Zahtjev za vozačem možda je otkazan",
+    "Žiadosť o vodiča možno bola zrušená",
+    "Zahteva za voznika je morda preklicana",
+    "Juhi päring võis olla tühistatud",
+    "Vadītāja pieprasījums, iespējams, ir atcelts",
+    "Vairuotojo užklausa galėjo būti atšaukta",
+};
+
+constexpr Row orderTellsWhetherDriverRequestCancelledRow{
+    "No clear answer came back. Refresh the order to see whether its driver request was cancelled.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob ihre Fahreranfrage storniert wurde.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si se canceló su solicitud de conductor.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si sa demande de chauffeur a été annulée.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, отменён ли его запрос водителя.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se la sua richiesta di autista è stata annullata.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se o pedido de motorista foi cancelado.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy prośba o kierowcę została anulowana.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of de chauffeursaanvraag is geannuleerd.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om dess förarförfrågan avbröts.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om sjåførforespørselen ble kansellert.",
+    "Der kom intet klart svar. Opdater ordren for at se, om dens chaufføranmodning blev annulleret.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, peruttiinko sen kuljettajapyyntö.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν ακυρώθηκε το αίτημα οδηγού της.",
+    "Nepřišla jasná odpověď. Obnovte objednávku a podívejte se, zda byla její žádost o řidiče zrušena.",
+    "Nem érkezett egyértelmű válasz. Frissítse a rendelést, és nézze meg, törölték-e a sofőrkérését.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă solicitarea ei de șofer a fost anulată.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали заявката ѝ за шофьор е отменена.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite je li njezin zahtjev za vozačem otkazan.",
+    "Neprišla jasná odpoveď. Obnovte objednávku a pozrite sa, či bola jej žiadosť o vodiča zrušená.",
+    "Jasen odgovor ni prispel. Osvežite naročilo in preverite, ali je bila njegova zahteva za voznika preklicana.",
+    "Selget vastust ei tulnud. Värskendage tellimust ja vaadake, kas selle juhi päring tühistati.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet pasūtījumu, lai redzētu, vai tā vadītāja pieprasījums ir atcelts.",
+    "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar jo vairuotojo užklausa buvo atšaukta.",
+};
+
+constexpr Row deliveryServiceMayBeOffRow{
+    "The delivery service may have been turned off",
+    "Der Lieferdienst wurde möglicherweise abgeschaltet",
+    "Es posible que el servicio de entrega se haya desactivado",
+    "Le service de livraison a peut-être été désactivé",
+    "Возможно, служба доставки уже отключена",
+    "Il servizio di consegna potrebbe essere stato disattivato",
+    "O serviço de entrega pode ter sido desativado",
+    "Usługa dostawy mogła zostać wyłączona",
+    "De bezorgdienst is mogelijk uitgeschakeld",
+    "Leveranstjänsten kan ha stängts av",
+    "Leveringstjenesten kan ha blitt slått av",
+    "Leveringstjenesten kan være blevet slået fra",
+    "Toimituspalvelu on ehkä poistettu käytöstä",
+    "Η υπηρεσία παράδοσης ίσως απενεργοποιήθηκε",
+    "Doručovací služba možná byla vypnuta",
+    "Lehet, hogy a szállítási szolgáltatást kikapcsolták",
+    "Este posibil ca serviciul de livrare să fi fost dezactivat",
+    "Услугата за доставка може да е изключена",
+    "Usluga dostave možda je isključena",
+    "Doručovacia služba možno bola vypnutá",
+    "Storitev dostave je morda izklopljena",
+    "Tarneteenus võis olla välja lülitatud",
+    "Piegādes pakalpojums, iespējams, ir izslēgts",
+    "Pristatymo paslauga galėjo būti išjungta",
+};
+
+constexpr Row orderTellsWhetherOwnShippingRow{
+    "No clear answer came back. Refresh the order to see whether you now arrange its shipping yourself.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob Sie ihren Versand jetzt selbst organisieren.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si ahora organiza usted mismo su envío.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si vous organisez désormais son expédition vous-même.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, организуете ли вы теперь его доставку сами.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se ora organizza lei stesso la spedizione.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se agora organiza o envio por conta própria.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy teraz sam organizujesz jego wysyłkę.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of u de verzending nu zelf regelt.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om du nu ordnar dess frakt själv.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om du nå ordner frakten selv.",
+    "Der kom intet klart svar. Opdater ordren for at se, om du nu selv arrangerer dens forsendelse.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, järjestätkö nyt sen kuljetuksen itse.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν κανονίζετε πλέον μόνοι σας την αποστολή της.",
+    "Nepřišla jasná odpověď. Obnovte objednávku a podívejte se, zda nyní její dopravu zajišťujete sami.",
+    "Nem érkezett egyértelmű válasz. Frissítse a rendelést, és nézze meg, most Ön intézi-e a szállítását.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă acum vă ocupați singur de transportul ei.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали сега сами организирате доставката ѝ.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite organizirate li sada sami njezinu dostavu.",
+    "Neprišla jasná odpoveď. Obnovte objednávku a pozrite sa, či teraz jej prepravu zabezpečujete sami.",
+    "Jasen odgovor ni prispel. Osvežite naročilo in preverite, ali zdaj sami urejate njegovo dostavo.",
+    "Selget vastust ei tulnud. Värskendage tellimust ja vaadake, kas korraldate nüüd selle saatmise ise.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet pasūtījumu, lai redzētu, vai tagad tā piegādi organizējat paši.",
+    "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar dabar jo siuntimą organizuojate patys.",
+};
+
+constexpr Row receiptMayHaveBeenConfirmedRow{
+    "The receipt may have been confirmed",
+    "Der Empfang wurde möglicherweise bestätigt",
+    "Es posible que la recepción se haya confirmado",
+    "La réception a peut-être été confirmée",
+    "Возможно, получение уже подтверждено",
+    "La ricezione potrebbe essere stata confermata",
+    "A receção pode ter sido confirmada",
+    "Odbiór mógł zostać potwierdzony",
+    "De ontvangst is mogelijk bevestigd",
+    "Mottagandet kan ha bekräftats",
+    "Mottaket kan ha blitt bekreftet",
+    "Modtagelsen kan være blevet bekræftet",
+    "Vastaanotto on ehkä vahvistettu",
+    "Η παραλαβή ίσως επιβεβαιώθηκε",
+    "Převzetí možná bylo potvrzeno",
+    "Lehet, hogy az átvételt megerősítették",
+    "Este posibil ca primirea să fi fost confirmată",
+    "Получаването може да е потвърдено",
+    "Primitak je možda potvrđen",
+    "Prevzatie možno bolo potvrdené",
+    "Prejem je morda potrjen",
+    "Kättesaamine võis olla kinnitatud",
+    "Saņemšana, iespējams, ir apstiprināta",
+    "Gavimas galėjo būti patvirtintas",
+};
+
+constexpr Row orderTellsWhetherReceivedRow{
+    "No clear answer came back. Refresh the order to see whether its receipt was confirmed.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Bestellung, um zu sehen, ob ihr Empfang bestätigt wurde.",
+    "No se recibió una respuesta clara. Actualice el pedido para ver si se confirmó su recepción.",
+    "Aucune réponse claire n’est parvenue. Actualisez la commande pour voir si sa réception a été confirmée.",
+    "Чёткий ответ не пришёл. Обновите заказ, чтобы увидеть, подтверждено ли его получение.",
+    "Non è arrivata una risposta chiara. Aggiorni l’ordine per vedere se la sua ricezione è stata confermata.",
+    "Não foi recebida uma resposta clara. Atualize a encomenda para ver se a receção foi confirmada.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Odśwież zamówienie, aby sprawdzić, czy jego odbiór został potwierdzony.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de bestelling om te zien of de ontvangst is bevestigd.",
+    "Inget tydligt svar kom. Uppdatera beställningen för att se om mottagandet bekräftades.",
+    "Det kom ikke noe tydelig svar. Oppdater bestillingen for å se om mottaket ble bekreftet.",
+    "Der kom intet klart svar. Opdater ordren for at se, om modtagelsen blev bekræftet.",
+    "Selvää vastausta ei tullut. Päivitä tilaus nähdäksesi, vahvistettiinko sen vastaanotto.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε την παραγγελία για να δείτε αν επιβεβαιώθηκε η παραλαβή της.",
+    "Nepřišla jasná odpověď. Obnovte objednávku a podívejte se, zda bylo její převzetí potvrzeno.",
+    "Nem érkezett egyértelmű válasz. Frissítse a rendelést, és nézze meg, megerősítették-e az átvételét.",
+    "Nu s-a primit un răspuns clar. Reîmprospătați comanda pentru a vedea dacă primirea ei a fost confirmată.",
+    "Не беше получен ясен отговор. Опреснете поръчката, за да видите дали получаването ѝ е потвърдено.",
+    "Nije stigao jasan odgovor. Osvježite narudžbu da vidite je li njezin primitak potvrđen.",
+    "Neprišla jasná odpoveď. Obnovte objednávku a pozrite sa, či bolo jej prevzatie potvrdené.",
+    "Jasen odgovor ni prispel. Osvežite naročilo in preverite, ali je bil njegov prejem potrjen.",
+    "Selget vastust ei tulnud. Värskendage tellimust ja vaadake, kas selle kättesaamine kinnitati.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet pasūtījumu, lai redzētu, vai tā saņemšana ir apstiprināta.",
+    "Aiškus atsakymas negautas. Atnaujinkite užsakymą ir pažiūrėkite, ar jo gavimas buvo patvirtintas.",
+};
+
 constexpr Row approvalMayHaveBeenSentRow{
     "Your approval request may have been sent",
     "Ihre Freigabeanfrage wurde möglicherweise gesendet",
@@ -383,6 +599,60 @@ constexpr Row approvalNothingTellsRow{
     "Selget vastust ei tulnud ja miski siin ei näita, kas grupi omanikult küsiti. Uus taotlus võib ühe ostu kohta küsida kaks korda.",
     "Skaidra atbilde netika saņemta, un nekas šeit neparāda, vai grupas īpašniekam tika jautāts. Atkārtots pieprasījums var jautāt divreiz par vienu pirkumu.",
     "Aiškus atsakymas negautas, ir niekas čia nerodo, ar grupės savininko buvo paklausta. Pakartotinis prašymas gali du kartus klausti dėl vieno pirkimo.",
+};
+
+constexpr Row decisionMayHaveBeenRecordedRow{
+    "Your decision may have been recorded",
+    "Ihre Entscheidung wurde möglicherweise gespeichert",
+    "Es posible que su decisión se haya registrado",
+    "Votre décision a peut-être été enregistrée",
+    "Возможно, ваше решение сохранено",
+    "La sua decisione potrebbe essere stata registrata",
+    "A sua decisão pode ter sido registada",
+    "Twoja decyzja mogła zostać zapisana",
+    "Uw beslissing is mogelijk vastgelegd",
+    "Ditt beslut kan ha registrerats",
+    "Avgjørelsen din kan ha blitt registrert",
+    "Din beslutning kan være registreret",
+    "Päätöksesi on ehkä tallennettu",
+    "Η απόφασή σας ίσως καταχωρίστηκε",
+    "Vaše rozhodnutí možná bylo zaznamenáno",
+    "Lehet, hogy a döntését rögzítették",
+    "Este posibil ca decizia dvs. să fi fost înregistrată",
+    "Решението Ви може да е записано",
+    "Vaša je odluka možda zabilježena",
+    "Vaše rozhodnutie možno bolo zaznamenané",
+    "Vaša odločitev je morda zabeležena",
+    "Teie otsus võis olla salvestatud",
+    "Jūsu lēmums, iespējams, ir reģistrēts",
+    "Jūsų sprendimas galėjo būti užregistruotas",
+};
+
+constexpr Row groupListTellsWhetherDecidedRow{
+    "No clear answer came back. The purchase is listed again only if the group did not record your decision.",
+    "Es kam keine eindeutige Antwort. Der Einkauf wird nur dann wieder aufgeführt, wenn die Gruppe Ihre Entscheidung nicht gespeichert hat.",
+    "No se recibió una respuesta clara. La compra vuelve a aparecer solo si el grupo no registró su decisión.",
+    "Aucune réponse claire n’est parvenue. L’achat ne réapparaît que si le groupe n’a pas enregistré votre décision.",
+    "Чёткий ответ не пришёл. Покупка снова появится в списке, только если группа не сохранила ваше решение.",
+    "Non è arrivata una risposta chiara. L’acquisto ricompare solo se il gruppo non ha registrato la sua decisione.",
+    "Não foi recebida uma resposta clara. A compra só volta a aparecer se o grupo não tiver registado a sua decisão.",
+    "Nie otrzymano jednoznacznej odpowiedzi. Zakup pojawi się ponownie tylko wtedy, gdy grupa nie zapisała Twojej decyzji.",
+    "Er kwam geen duidelijk antwoord. De aankoop verschijnt alleen weer als de groep uw beslissing niet heeft vastgelegd.",
+    "Inget tydligt svar kom. Köpet visas igen bara om gruppen inte registrerade ditt beslut.",
+    "Det kom ikke noe tydelig svar. Kjøpet vises igjen bare hvis gruppen ikke registrerte avgjørelsen din.",
+    "Der kom intet klart svar. Købet vises kun igen, hvis gruppen ikke registrerede din beslutning.",
+    "Selvää vastausta ei tullut. Ostos näkyy uudelleen vain, jos ryhmä ei tallentanut päätöstäsi.",
+    "Δεν ήρθε σαφής απάντηση. Η αγορά εμφανίζεται ξανά μόνο αν η ομάδα δεν καταχώρισε την απόφασή σας.",
+    "Nepřišla jasná odpověď. Nákup se znovu zobrazí jen tehdy, pokud skupina vaše rozhodnutí nezaznamenala.",
+    "Nem érkezett egyértelmű válasz. A vásárlás csak akkor jelenik meg újra, ha a csoport nem rögzítette a döntését.",
+    "Nu s-a primit un răspuns clar. Achiziția apare din nou doar dacă grupul nu v-a înregistrat decizia.",
+    "Не беше получен ясен отговор. Покупката се показва отново само ако групата не е записала решението Ви.",
+    "Nije stigao jasan odgovor. Kupnja se ponovno prikazuje samo ako grupa nije zabilježila vašu odluku.",
+    "Neprišla jasná odpoveď. Nákup sa znova zobrazí, len ak skupina vaše rozhodnutie nezaznamenala.",
+    "Jasen odgovor ni prispel. Nakup se znova prikaže le, če skupina vaše odločitve ni zabeležila.",
+    "Selget vastust ei tulnud. Ost kuvatakse uuesti ainult siis, kui grupp teie otsust ei salvestanud.",
+    "Skaidra atbilde netika saņemta. Pirkums atkal parādās tikai tad, ja grupa jūsu lēmumu nereģistrēja.",
+    "Aiškus atsakymas negautas. Pirkimas vėl rodomas tik tada, jei grupė jūsų sprendimo neužregistravo.",
 };
 
 constexpr Row sendAgainQuestionRow{
@@ -439,6 +709,60 @@ constexpr Row nothingTellsAmountRow{
     "Dėl {amount} aiškus atsakymas negautas, ir niekas čia nerodo, ar tai įvykdyta. Siunčiant dar kartą suma gali būti nuskaičiuota du kartus.",
 };
 
+constexpr Row paymentOfAmountMayHaveBeenTakenRow{
+    "No clear answer came back for the payment of {amount}, and it may have been charged. Ordering these lines another way may have you pay for them twice.",
+    "Für die Zahlung von {amount} kam keine eindeutige Antwort, und sie wurde möglicherweise belastet. Bestellen Sie diese Positionen auf andere Weise, zahlen Sie sie womöglich zweimal.",
+    "No se recibió una respuesta clara para el pago de {amount}, y es posible que se haya cobrado. Pedir estas líneas de otra forma puede hacerle pagarlas dos veces.",
+    "Aucune réponse claire n’est parvenue pour le paiement de {amount}, qui a peut-être été débité. Commander ces lignes autrement peut vous les faire payer deux fois.",
+    "По платежу на {amount} не пришёл чёткий ответ, и сумма, возможно, уже списана. Заказав эти позиции другим способом, Вы можете оплатить их дважды.",
+    "Per il pagamento di {amount} non è arrivata una risposta chiara e potrebbe essere stato addebitato. Ordinare queste righe in un altro modo può farle pagare due volte.",
+    "Não foi recebida uma resposta clara para o pagamento de {amount}, que pode ter sido cobrado. Encomendar estas linhas de outra forma pode fazê-lo pagá-las duas vezes.",
+    "Dla płatności {amount} nie otrzymano jednoznacznej odpowiedzi i mogła ona zostać pobrana. Zamówienie tych pozycji w inny sposób może oznaczać zapłatę za nie dwa razy.",
+    "Voor de betaling van {amount} kwam geen duidelijk antwoord en deze is mogelijk afgeschreven. Deze regels op een andere manier bestellen kan betekenen dat u ze twee keer betaalt.",
+    "För betalningen på {amount} kom inget tydligt svar, och den kan ha debiterats. Att beställa raderna på annat sätt kan innebära att du betalar dem två gånger.",
+    "For betalingen på {amount} kom det ikke noe tydelig svar, og den kan være belastet. Bestiller du linjene på en annen måte, kan du komme til å betale dem to ganger.",
+    "For betalingen på {amount} kom der intet klart svar, og den kan være trukket. Bestiller du linjerne på en anden måde, kan du komme til at betale dem to gange.",
+    "Maksusta {amount} ei tullut selvää vastausta, ja se on ehkä veloitettu. Jos tilaat nämä rivit toisella tavalla, saatat maksaa ne kahdesti.",
+    "Για την πληρωμή {amount} δεν ήρθε σαφής απάντηση και ίσως έχει χρεωθεί. Αν παραγγείλετε αυτές τις γραμμές με άλλον τρόπο, ίσως τις πληρώσετε δύο φορές.",
+    "Pro platbu {amount} nepřišla jasná odpověď a mohla být stržena. Objednáte-li tyto položky jinak, můžete je zaplatit dvakrát.",
+    "A(z) {amount} összegű fizetésre nem érkezett egyértelmű válasz, és lehet, hogy terhelték. Ha ezeket a tételeket más módon rendeli meg, kétszer fizethet értük.",
+    "Pentru plata de {amount} nu s-a primit un răspuns clar și este posibil să fi fost debitată. Comandând aceste linii altfel, le puteți plăti de două ori.",
+    "За плащането от {amount} не дойде ясен отговор и то може да е таксувано. Ако поръчате тези редове по друг начин, може да ги платите два пъти.",
+    "Za plaćanje od {amount} nije stigao jasan odgovor i možda je naplaćeno. Naručite li ove stavke na drugi način, možda ćete ih platiti dvaput.",
+    "Pre platbu {amount} neprišla jasná odpoveď a mohla byť stiahnutá. Ak tieto položky objednáte inak, môžete ich zaplatiť dvakrát.",
+    "Za plačilo {amount} jasen odgovor ni prispel in je morda bilo bremenjeno. Če te postavke naročite drugače, jih boste morda plačali dvakrat.",
+    "Makse {amount} kohta ei tulnud selget vastust ja see võidi maha võtta. Kui tellite need read muul viisil, võite nende eest kaks korda maksta.",
+    "Par maksājumu {amount} netika saņemta skaidra atbilde, un tas, iespējams, ir iekasēts. Pasūtot šīs pozīcijas citādi, Jūs varat par tām samaksāt divreiz.",
+    "Dėl {amount} mokėjimo aiškus atsakymas negautas, ir jis galėjo būti nuskaičiuotas. Užsakę šias eilutes kitaip, galite už jas sumokėti du kartus.",
+};
+
+constexpr Row orderOfLineMayHaveBeenPlacedRow{
+    "An order of {line} for {amount} may have been placed although no clear answer came back. Look on the Orders page first: sending it again places it once more.",
+    "Eine Bestellung von {line} über {amount} wurde möglicherweise aufgegeben, obwohl keine eindeutige Antwort kam. Sehen Sie zuerst auf der Seite „Bestellungen“ nach: Erneutes Senden gibt sie noch einmal auf.",
+    "Es posible que se haya realizado un pedido de {line} por {amount} aunque no llegó una respuesta clara. Consulte primero la página Pedidos: enviarlo de nuevo lo realiza otra vez.",
+    "Une commande de {line} pour {amount} a peut-être été passée bien qu’aucune réponse claire ne soit arrivée. Consultez d’abord la page Commandes : la renvoyer la passe une nouvelle fois.",
+    "Заказ {line} на {amount}, возможно, был оформлен, хотя чёткого ответа не пришло. Сначала проверьте страницу «Заказы»: повторная отправка оформит его ещё раз.",
+    "Un ordine di {line} per {amount} potrebbe essere stato effettuato anche se non è arrivata una risposta chiara. Controlla prima la pagina Ordini: inviarlo di nuovo lo effettua un’altra volta.",
+    "Uma encomenda de {line} de {amount} pode ter sido efetuada embora não tenha chegado uma resposta clara. Consulte primeiro a página Pedidos: enviá-la novamente efetua-a outra vez.",
+    "Zamówienie {line} na {amount} mogło zostać złożone, choć nie nadeszła jasna odpowiedź. Najpierw sprawdź stronę Zamówienia: ponowne wysłanie złoży je jeszcze raz.",
+    "Er is mogelijk een bestelling van {line} voor {amount} geplaatst, hoewel er geen duidelijk antwoord kwam. Kijk eerst op de pagina Bestellingen: opnieuw verzenden plaatst haar nog een keer.",
+    "En beställning av {line} på {amount} kan ha lagts trots att inget tydligt svar kom. Titta först på sidan Beställningar: att skicka igen lägger den en gång till.",
+    "En bestilling av {line} på {amount} kan ha blitt lagt inn selv om det ikke kom noe klart svar. Se først på siden Bestillinger: sender du den på nytt, legges den inn én gang til.",
+    "En ordre på {line} til {amount} kan være afgivet, selv om der ikke kom noget klart svar. Se først på siden Ordrer: sender du den igen, afgives den en gang til.",
+    "Tilaus {line} ({amount}) on ehkä tehty, vaikka selvää vastausta ei tullut. Katso ensin Tilaukset-sivu: uudelleen lähettäminen tekee sen vielä kerran.",
+    "Μια παραγγελία {line} για {amount} μπορεί να έχει καταχωριστεί, αν και δεν ήρθε σαφής απάντηση. Δείτε πρώτα τη σελίδα Παραγγελίες: η νέα αποστολή την καταχωρίζει ξανά.",
+    "Objednávka {line} za {amount} mohla být zadána, přestože nepřišla jasná odpověď. Nejprve se podívejte na stránku Objednávky: nové odeslání ji zadá ještě jednou.",
+    "Lehet, hogy létrejött egy {line} rendelés {amount} összegben, bár nem érkezett egyértelmű válasz. Előbb nézze meg a Rendelések oldalt: az újraküldés még egyszer leadja.",
+    "Este posibil să fi fost plasată o comandă de {line} pentru {amount}, deși nu a venit un răspuns clar. Verificați mai întâi pagina Comenzi: retrimiterea o plasează încă o dată.",
+    "Възможно е да е направена поръчка на {line} за {amount}, въпреки че не дойде ясен отговор. Първо проверете страницата „Поръчки“: повторното изпращане ще я направи още веднъж.",
+    "Narudžba {line} za {amount} možda je poslana iako nije stigao jasan odgovor. Najprije pogledajte stranicu Narudžbe: ponovno slanje šalje je još jednom.",
+    "Objednávka {line} za {amount} mohla byť zadaná, hoci neprišla jasná odpoveď. Najprv si pozrite stránku Objednávky: nové odoslanie ju zadá ešte raz.",
+    "Naročilo {line} za {amount} je morda oddano, čeprav jasnega odgovora ni bilo. Najprej poglejte stran Naročila: ponovno pošiljanje ga odda še enkrat.",
+    "Tellimus {line} summas {amount} võib olla esitatud, kuigi selget vastust ei tulnud. Vaadake esmalt lehte Tellimused: uuesti saatmine esitab selle veel kord.",
+    "Iespējams, pasūtījums {line} par {amount} ir veikts, lai gan skaidra atbilde netika saņemta. Vispirms apskatiet lapu Pasūtījumi: sūtot vēlreiz, tas tiks veikts vēlreiz.",
+    "Užsakymas {line} už {amount} galėjo būti pateiktas, nors aiškaus atsakymo negauta. Pirmiausia peržiūrėkite puslapį Užsakymai: siunčiant dar kartą jis bus pateiktas dar kartą.",
+};
+
 constexpr Row sendAgainRow{
     "Send Again",
     "Erneut senden",
@@ -466,82 +790,115 @@ constexpr Row sendAgainRow{
     "Siųsti dar kartą",
 };
 
-// clang-format on
+constexpr Row walletTellsWhetherPaidRow{
+    "No clear answer came back. Refresh the wallet to see whether the payment was taken before you pay again.",
+    "Es kam keine eindeutige Antwort. Aktualisieren Sie die Wallet, um zu sehen, ob die Zahlung abgebucht wurde, bevor Sie erneut zahlen.",
+    "No se recibió una respuesta clara. Actualice el monedero para ver si se cobró el pago antes de volver a pagar.",
+    "Aucune réponse claire n’est parvenue. Actualisez le portefeuille pour voir si le paiement a été prélevé avant de payer à nouveau.",
+    "Чёткий ответ не пришёл. Обновите кошелёк, чтобы увидеть, был ли списан платёж, прежде чем платить снова.",
+    "Non è arrivata una risposta chiara. Aggiorni il portafoglio per vedere se il pagamento è stato addebitato prima di pagare di nuovo.",
+    "Não foi recebida uma resposta clara. Atualize a carteira para ver se o pagamento foi debitado antes de pagar novamente.",
+    "Nie nadeszła jednoznaczna odpowiedź. Odśwież portfel, aby sprawdzić, czy płatność została pobrana, zanim zapłacisz ponownie.",
+    "Er kwam geen duidelijk antwoord. Vernieuw de portemonnee om te zien of de betaling is afgeschreven voordat u opnieuw betaalt.",
+    "Inget tydligt svar kom. Uppdatera plånboken för att se om betalningen drogs innan du betalar igen.",
+    "Det kom ikke noe tydelig svar. Oppdater lommeboken for å se om betalingen ble trukket før du betaler igjen.",
+    "Der kom ikke noget klart svar. Opdater tegnebogen for at se, om betalingen blev trukket, før du betaler igen.",
+    "Selvää vastausta ei tullut. Päivitä lompakko nähdäksesi, veloitettiinko maksu, ennen kuin maksat uudelleen.",
+    "Δεν ήρθε σαφής απάντηση. Ανανεώστε το πορτοφόλι για να δείτε αν χρεώθηκε η πληρωμή πριν πληρώσετε ξανά.",
+    "Nepřišla jasná odpověď. Obnovte peněženku a zjistěte, zda byla platba stržena, než zaplatíte znovu.",
+    "Nem érkezett egyértelmű válasz. Frissítse a tárcát, hogy lássa, levonták-e a fizetést, mielőtt újra fizet.",
+    "Nu a venit un răspuns clar. Reîmprospătați portofelul pentru a vedea dacă plata a fost retrasă înainte de a plăti din nou.",
+    "Не дойде ясен отговор. Опреснете портфейла, за да видите дали плащането е изтеглено, преди да платите отново.",
+    "Nije stigao jasan odgovor. Osvježite novčanik da vidite je li plaćanje naplaćeno prije nego što ponovno platite.",
+    "Neprišla jasná odpoveď. Obnovte peňaženku a zistite, či bola platba stiahnutá, skôr než zaplatíte znova.",
+    "Jasen odgovor ni prispel. Osvežite denarnico, da vidite, ali je bilo plačilo odtegnjeno, preden znova plačate.",
+    "Selget vastust ei tulnud. Värskendage rahakotti, et näha, kas makse võeti, enne kui uuesti maksate.",
+    "Skaidra atbilde netika saņemta. Atsvaidziniet maku, lai redzētu, vai maksājums tika noņemts, pirms maksājat vēlreiz.",
+    "Aiškaus atsakymo negauta. Atnaujinkite piniginę, kad pamatytumėte, ar mokėjimas nuskaičiuotas, prieš mokėdami dar kartą.",
+};
 
-} // namespace
+constexpr Row topUpNotMadeRow{
+    "The wallet shows no such top-up: nothing was added. You can top up again.",
+    "Die Wallet zeigt keine solche Aufladung: Es wurde nichts gutgeschrieben. Sie können erneut aufladen.",
+    "El monedero no muestra esa recarga: no se añadió nada. Puede volver a recargar.",
+    "Le portefeuille n’affiche aucun rechargement de ce type : rien n’a été ajouté. Vous pouvez recharger à nouveau.",
+    "В кошельке нет такого пополнения: ничего не зачислено. Вы можете пополнить снова.",
+    "Il portafoglio non mostra questa ricarica: non è stato aggiunto nulla. Può ricaricare di nuovo.",
+    "A carteira não mostra esse carregamento: nada foi adicionado. Pode carregar novamente.",
+    "Portfel nie pokazuje takiego doładowania: nic nie dodano. Możesz doładować ponownie.",
+    "De portemonnee toont zo’n opwaardering niet: er is niets bijgeschreven. U kunt opnieuw opwaarderen.",
+    "Plånboken visar ingen sådan påfyllning: inget lades till. Du kan fylla på igen.",
+    "Lommeboken viser ingen slik påfylling: ingenting ble lagt til. Du kan fylle på igjen.",
+    "Tegnebogen viser ingen sådan optankning: intet blev tilføjet. Du kan tanke op igen.",
+    "Lompakossa ei näy tällaista latausta: mitään ei lisätty. Voit ladata uudelleen.",
+    "Το πορτοφόλι δεν δείχνει τέτοια φόρτωση: δεν προστέθηκε τίποτα. Μπορείτε να φορτώσετε ξανά.",
+    "Peněženka takové dobití neukazuje: nic nebylo připsáno. Můžete dobít znovu.",
+    "A tárca nem mutat ilyen feltöltést: semmi sem került jóváírásra. Újra feltöltheti.",
+    "Portofelul nu arată o astfel de alimentare: nu s-a adăugat nimic. Puteți alimenta din nou.",
+    "Портфейлът не показва такова зареждане: нищо не е добавено. Можете да заредите отново.",
+    "Novčanik ne prikazuje takvu nadoplatu: ništa nije dodano. Možete ponovno nadoplatiti.",
+    "Peňaženka také dobitie neukazuje: nič nebolo pripísané. Môžete dobiť znova.",
+    "Denarnica ne kaže takega polnjenja: nič ni bilo dodano. Lahko znova napolnite.",
+    "Rahakott ei näita sellist laadimist: midagi ei lisatud. Võite uuesti laadida.",
+    "Makā šāda papildināšana nav redzama: nekas netika pievienots. Varat papildināt vēlreiz.",
+    "Piniginėje tokio papildymo nėra: nieko nepridėta. Galite papildyti dar kartą.",
+};
 
-QString topUpMayHaveGoneThrough() {
-    return inForce(topUpMayHaveGoneThroughRow);
-}
+constexpr Row walletPaymentNotMadeRow{
+    "The wallet shows no such payment: nothing was taken. You can pay again.",
+    "Die Wallet zeigt keine solche Zahlung: Es wurde nichts abgebucht. Sie können erneut zahlen.",
+    "El monedero no muestra ese pago: no se cobró nada. Puede volver a pagar.",
+    "Le portefeuille n’affiche aucun paiement de ce type : rien n’a été prélevé. Vous pouvez payer à nouveau.",
+    "В кошельке нет такого платежа: ничего не списано. Вы можете оплатить снова.",
+    "Il portafoglio non mostra questo pagamento: non è stato addebitato nulla. Può pagare di nuovo.",
+    "A carteira não mostra esse pagamento: nada foi debitado. Pode pagar novamente.",
+    "Portfel nie pokazuje takiej płatności: nic nie pobrano. Możesz zapłacić ponownie.",
+    "De portemonnee toont zo’n betaling niet: er is niets afgeschreven. U kunt opnieuw betalen.",
+    "Plånboken visar ingen sådan betalning: inget drogs. Du kan betala igen.",
+    "Lommeboken viser ingen slik betaling: ingenting ble trukket. Du kan betale igjen.",
+    "Tegnebogen viser ingen sådan betaling: intet blev trukket. Du kan betale igen.",
+    "Lompakossa ei näy tällaista maksua: mitään ei veloitettu. Voit maksaa uudelleen.",
+    "Το πορτοφόλι δεν δείχνει τέτοια πληρωμή: δεν χρεώθηκε τίποτα. Μπορείτε να πληρώσετε ξανά.",
+    "Peněženka takovou platbu neukazuje: nic nebylo strženo. Můžete zaplatit znovu.",
+    "A tárca nem mutat ilyen fizetést: semmit sem vontak le. Újra fizethet.",
+    "Portofelul nu arată o astfel de plată: nu s-a retras nimic. Puteți plăti din nou.",
+    "Портфейлът не показва такова плащане: нищо не е изтеглено. Можете да платите отново.",
+    "Novčanik ne prikazuje takvo plaćanje: ništa nije naplaćeno. Možete ponovno platiti.",
+    "Peňaženka takú platbu neukazuje: nič nebolo stiahnuté. Môžete zaplatiť znova.",
+    "Denarnica ne kaže takega plačila: nič ni bilo odtegnjeno. Lahko znova plačate.",
+    "Rahakott ei näita sellist makset: midagi ei võetud. Võite uuesti maksta.",
+    "Makā šāds maksājums nav redzams: nekas netika noņemts. Varat maksāt vēlreiz.",
+    "Piniginėje tokio mokėjimo nėra: nieko nenuskaičiuota. Galite mokėti dar kartą.",
+};
 
-QString walletTellsWhetherItArrived() {
-    return inForce(walletTellsWhetherItArrivedRow);
-}
-
-QString driverMayHaveBeenAccepted() {
-    return inForce(driverMayHaveBeenAcceptedRow);
-}
-
-QString orderTellsWhetherAccepted() {
-    return inForce(orderTellsWhetherAcceptedRow);
-}
-
-QString termsMayHaveBeenGranted() {
-    return inForce(termsMayHaveBeenGrantedRow);
-}
-
-QString orderTellsWhetherOnTerms() {
-    return inForce(orderTellsWhetherOnTermsRow);
-}
-
-QString driverMayHaveBeenAsked() {
-    return inForce(driverMayHaveBeenAskedRow);
-}
-
-QString orderTellsWhetherItHasADriver() {
-    return inForce(orderTellsWhetherItHasADriverRow);
-}
-
-QString splitMayHaveBeenMade() {
-    return inForce(splitMayHaveBeenMadeRow);
-}
-
-QString orderTellsWhetherSplit() {
-    return inForce(orderTellsWhetherSplitRow);
-}
-
-QString cancellationMayHaveBeenMade() {
-    return inForce(cancellationMayHaveBeenMadeRow);
-}
-
-QString orderTellsWhetherCancelled() {
-    return inForce(orderTellsWhetherCancelledRow);
-}
-
-QString approvalMayHaveBeenSent() {
-    return inForce(approvalMayHaveBeenSentRow);
-}
-
-QString approvalNothingTells() {
-    return inForce(approvalNothingTellsRow);
-}
-
-QString sendAgainQuestion() {
-    return inForce(sendAgainQuestionRow);
-}
-
-QString nothingTellsAmount() {
-    return inForce(nothingTellsAmountRow);
-}
-
-QString sendAgain() {
-    return inForce(sendAgainRow);
-}
-
-namespace {
+constexpr Row walletPaymentMadeRow{
+    "The wallet shows the payment: Complete Order places the orders on it.",
+    "Die Wallet zeigt die Zahlung: „Bestellung abschließen“ gibt die Bestellungen darauf auf.",
+    "El monedero muestra el pago: «Completar pedido» realiza los pedidos con él.",
+    "Le portefeuille affiche le paiement : « Finaliser la commande » passe les commandes sur celui-ci.",
+    "Кошелёк показывает платёж: «Завершить заказ» оформит заказы на него.",
+    "Il portafoglio mostra il pagamento: «Completa ordine» effettua gli ordini su di esso.",
+    "A carteira mostra o pagamento: «Concluir encomenda» faz as encomendas com ele.",
+    "Portfel pokazuje płatność: „Sfinalizuj zamówienie” złoży na nią zamówienia.",
+    "De portemonnee toont de betaling: ‘Bestelling afronden’ plaatst de bestellingen daarop.",
+    "Plånboken visar betalningen: ”Slutför beställning” lägger beställningarna på den.",
+    "Lommeboken viser betalingen: «Fullfør bestilling» legger inn bestillingene på den.",
+    "Tegnebogen viser betalingen: “Gennemfør ordre” afgiver ordrerne på den.",
+    "Lompakossa näkyy maksu: ”Viimeistele tilaus” tekee tilaukset sillä.",
+    "Το πορτοφόλι δείχνει την πληρωμή: η «Ολοκλήρωση παραγγελίας» κάνει τις παραγγελίες με αυτήν.",
+    "Peněženka platbu ukazuje: „Dokončit objednávku“ na ni zadá objednávky.",
+    "A tárca mutatja a fizetést: a „Rendelés véglegesítése“ erre adja le a rendeléseket.",
+    "Portofelul arată plata: „Finalizează comanda” plasează comenzile pe aceasta.",
+    "Портфейлът показва плащането: „Завърши поръчката“ прави поръчките с него.",
+    "Novčanik prikazuje plaćanje: „Dovrši narudžbu” postavlja narudžbe na njega.",
+    "Peňaženka platbu ukazuje: „Dokončiť objednávku“ na ňu zadá objednávky.",
+    "Denarnica kaže plačilo: »Zaključi naročilo« odda naročila nanj.",
+    "Rahakott näitab makset: „Vormista tellimus“ esitab tellimused selle peale.",
+    "Makā redzams maksājums: “Pabeigt pasūtījumu” veic pasūtījumus ar to.",
+    "Piniginėje matomas mokėjimas: „Užbaigti užsakymą“ pateiks užsakymus su juo.",
+};
 
 // What a read of the order found of a request whose outcome was open: it was not done.
-// clang-format off
 constexpr Row paymentWasNotMadeRow{
     "The payment was not made",
     "Die Zahlung wurde nicht ausgeführt",
@@ -708,6 +1065,114 @@ constexpr Row orderWasNotCancelledRow{
 
 } // namespace
 
+QString topUpMayHaveGoneThrough() {
+    return inForce(topUpMayHaveGoneThroughRow);
+}
+
+QString walletTellsWhetherItArrived() {
+    return inForce(walletTellsWhetherItArrivedRow);
+}
+
+QString driverMayHaveBeenAccepted() {
+    return inForce(driverMayHaveBeenAcceptedRow);
+}
+
+QString orderTellsWhetherAccepted() {
+    return inForce(orderTellsWhetherAcceptedRow);
+}
+
+QString termsMayHaveBeenGranted() {
+    return inForce(termsMayHaveBeenGrantedRow);
+}
+
+QString orderTellsWhetherOnTerms() {
+    return inForce(orderTellsWhetherOnTermsRow);
+}
+
+QString driverMayHaveBeenAsked() {
+    return inForce(driverMayHaveBeenAskedRow);
+}
+
+QString orderTellsWhetherItHasADriver() {
+    return inForce(orderTellsWhetherItHasADriverRow);
+}
+
+QString splitMayHaveBeenMade() {
+    return inForce(splitMayHaveBeenMadeRow);
+}
+
+QString orderTellsWhetherSplit() {
+    return inForce(orderTellsWhetherSplitRow);
+}
+
+QString cancellationMayHaveBeenMade() {
+    return inForce(cancellationMayHaveBeenMadeRow);
+}
+
+QString orderTellsWhetherCancelled() {
+    return inForce(orderTellsWhetherCancelledRow);
+}
+
+QString auctionMayHaveStarted() {
+    return inForce(auctionMayHaveStartedRow);
+}
+
+QString orderTellsWhetherAuctionStarted() {
+    return inForce(orderTellsWhetherAuctionStartedRow);
+}
+
+QString driverRequestMayHaveBeenCancelled() {
+    return inForce(driverRequestMayHaveBeenCancelledRow);
+}
+
+QString orderTellsWhetherDriverRequestCancelled() {
+    return inForce(orderTellsWhetherDriverRequestCancelledRow);
+}
+
+QString deliveryServiceMayBeOff() {
+    return inForce(deliveryServiceMayBeOffRow);
+}
+
+QString orderTellsWhetherOwnShipping() {
+    return inForce(orderTellsWhetherOwnShippingRow);
+}
+
+QString receiptMayHaveBeenConfirmed() {
+    return inForce(receiptMayHaveBeenConfirmedRow);
+}
+
+QString orderTellsWhetherReceived() {
+    return inForce(orderTellsWhetherReceivedRow);
+}
+
+QString approvalMayHaveBeenSent() {
+    return inForce(approvalMayHaveBeenSentRow);
+}
+
+QString approvalNothingTells() {
+    return inForce(approvalNothingTellsRow);
+}
+
+QString decisionMayHaveBeenRecorded() {
+    return inForce(decisionMayHaveBeenRecordedRow);
+}
+
+QString groupListTellsWhetherDecided() {
+    return inForce(groupListTellsWhetherDecidedRow);
+}
+
+QString sendAgainQuestion() {
+    return inForce(sendAgainQuestionRow);
+}
+
+QString nothingTellsAmount() {
+    return inForce(nothingTellsAmountRow);
+}
+
+QString sendAgain() {
+    return inForce(sendAgainRow);
+}
+
 QString paymentWasNotMade() {
     return inForce(paymentWasNotMadeRow);
 }
@@ -730,6 +1195,30 @@ QString orderWasNotSplit() {
 
 QString orderWasNotCancelled() {
     return inForce(orderWasNotCancelledRow);
+}
+
+QString paymentOfAmountMayHaveBeenTaken() {
+    return inForce(paymentOfAmountMayHaveBeenTakenRow);
+}
+
+QString orderOfLineMayHaveBeenPlaced() {
+    return inForce(orderOfLineMayHaveBeenPlacedRow);
+}
+
+QString walletTellsWhetherPaid() {
+    return inForce(walletTellsWhetherPaidRow);
+}
+
+QString topUpNotMade() {
+    return inForce(topUpNotMadeRow);
+}
+
+QString walletPaymentNotMade() {
+    return inForce(walletPaymentNotMadeRow);
+}
+
+QString walletPaymentMade() {
+    return inForce(walletPaymentMadeRow);
 }
 
 } // namespace ClientTexts

@@ -184,7 +184,8 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
         openCheckout();
         walk(test.road.taps);
         EXPECT_EQ(buyer->orders.size(), test.heldByTheBackend);
-        EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no clear answer came back."));
+        EXPECT_TRUE(
+            sees("Orders confirmed: 1 of 2. An order may have been placed although no clear answer came back."));
         EXPECT_FALSE(sees("Error creating")) << "Nor does its banner tell of an error in creating it";
         advance(4s);
         if (&test.road == &Walks::savedCard)
@@ -214,8 +215,9 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
         server.script("GET /api/orders", {Reply::ok({{"orders", Json::Array{unreadable}}})});
         tap("Try Again");
         EXPECT_EQ(bodiesOf(createOrder).size(), 2u);
-        EXPECT_TRUE(sees("Orders placed: 1 of 2. One of this payment's orders could not be read, so nothing more was "
-                         "placed. The Orders page shows what was placed."));
+        EXPECT_TRUE(
+            sees("Orders confirmed: 1 of 2. One of this payment's orders could not be read, so nothing more was "
+                 "placed. The Orders page shows what was placed."));
         advance(4s);
         screenshot(&test.road == &Walks::savedCard ? "checkout-order-unreadable" : "checkout-card-order-unreadable");
 
@@ -250,7 +252,7 @@ TEST_F(CheckoutTest, AnOrderThatNothingCanFindIsToldAsPossiblyPlacedWhenItsReply
         server.script(createOrder, fault);
         openCheckout();
         walk(road->taps);
-        EXPECT_TRUE(sees("Orders placed: 1 of 2. An order may have been placed although no clear answer came back. "
+        EXPECT_TRUE(sees("Orders confirmed: 1 of 2. An order may have been placed although no clear answer came back. "
                          "Look on the Orders page before you try again: trying again sends it once more."));
         EXPECT_TRUE(sees("Your order may have been placed"));
         EXPECT_FALSE(sees("Error creating"));
@@ -451,14 +453,14 @@ TEST_F(CheckoutTest, APaymentInDoubtIsNotRepeatedUnawares) {
         closeSheets();
     }
 
-    // So may the wallet's debit.
+    // So may the wallet's debit; but the wallet tells of it, and the orders are placed on it.
     signIn(sandbox::demoBuyer.username);
     server.script("POST /api/wallet/pay", {.reply = Reply::refusal(503, "Unavailable"), .runsRoute = true});
     openCheckout();
     walk(Walks::wallet.taps);
     EXPECT_EQ(buyer->charges.size(), 1);
-    EXPECT_TRUE(buyer->orders.empty());
-    EXPECT_TRUE(sees("Your payment may have gone through"));
+    EXPECT_EQ(buyer->orders.size(), 2u);
+    EXPECT_FALSE(sees("Your payment may have gone through"));
 }
 
 TEST_F(CheckoutTest, ASheetThatOutlivesItsCheckoutOrdersNothing) {

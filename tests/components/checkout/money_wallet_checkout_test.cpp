@@ -1,5 +1,6 @@
 #include "checkout_fixture.h"
 
+#include "components/money/charge_doubt_view.h"
 #include "services/backend/api_service.h"
 #include "toolkit/http.h"
 
@@ -80,6 +81,9 @@ protected:
 
 TEST_F(MoneyInFlight, EachRequestIsSentOnceAndAnOpenOutcomeIsNeverSentAgainUnasked) {
     for (const MoneyRoad& road : roads) {
+        // The wallet tells of a payment from it: its table is below.
+        if (&road == &roads[0])
+            continue;
         for (const Fault& fault : faults) {
             SCOPED_TRACE(QString(road.name) + ", " + fault.name);
             begin(road);
@@ -132,15 +136,96 @@ TEST_F(MoneyInFlight, EachRequestIsSentOnceAndAnOpenOutcomeIsNeverSentAgainUnask
     }
 }
 
-// A payment from the wallet whose outcome is open holds the wallet: it is offered again once the buyer has read the
-// wallet, and then only after the question.
+namespace {
+
+/// One answer to the checkout's payment from the wallet.
+struct WalletAnswer {
+    const char* name;
+    sandbox::Script script;
+    bool isFinished = false;
+    /// A refusal, told as the failure of the payment.
+    bool isRefusal = false;
+};
+
+const WalletAnswer walletAnswers[] = {
+    {"finished", {}, true},
+    {"200 saying success as text", {.reply = Reply::json({{"success", "true"}, {"message", "Declined"}})}, false, true},
+    {"200 saying no", {.reply = Reply::json({{"success", false}, {"message", "Declined"}})}, false, true},
+    {"202", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}},
+    {"204", {.reply = Reply{204, "", ""}}},
+    {"202 with the whole success body", {.reply = Reply::json({{"success", true}, {"balance", 2424.5}}, 202)}},
+    {"402", {.reply = Reply::json({{"success", false}, {"message", "Declined"}}, 402)}, false, true},
+    {"500", {.reply = Reply::refusal(500, "Internal")}},
+    {"lost", {.delivery = Delivery::Dropped}},
+    {"too late", {.delivery = Delivery::Held}},
+};
+
+} // namespace
+
+// Every answer to a payment from the wallet, pressed twice, where the backend debited the wallet and where it did not:
+// the wallet's movements settle it. Its own movement pays for the orders, with no second debit; no movement and the
+// balance as it was is told as not done, and Complete Order pays once more, once.
+TEST_F(MoneyInFlight, TheWalletsMovementsSettleEveryPaymentFromItThatGotNoFinishedAnswer) {
+    const MoneyRoad& wallet = roads[0];
+    for (const WalletAnswer& answer : walletAnswers) {
+        for (const bool isDone : {true, false}) {
+            if (answer.isFinished && !isDone)
+                continue;
+            SCOPED_TRACE(QString(answer.name) + (isDone ? ", debited" : ", not debited"));
+            begin(wallet);
+            const qsizetype movements = buyer->walletTransactions.size();
+            sandbox::Script script = answer.script;
+            script.runsRoute = isDone && !answer.isFinished;
+            if (!isDone && !answer.script.reply)
+                script.reply = Reply::refusal(500, "Internal");
+            server.script(wallet.request, script);
+            press(wallet);
+            if (answer.script.delivery == Delivery::Held) {
+                advance(Http::exchangeLimit);
+                release();
+            }
+            settle();
+            ASSERT_EQ(sent(wallet), 1u) << "a double press";
+            EXPECT_EQ(done(wallet), isDone ? 1u : 0u);
+            EXPECT_EQ(buyer->walletTransactions.size(), movements + isDone);
+            EXPECT_FALSE(sees("may have gone through")) << "The wallet has told";
+            if (isDone) {
+                EXPECT_TRUE(offers("Done")) << "The orders are placed on the payment that the wallet lists";
+                EXPECT_EQ(buyer->orders.size(), 2u);
+                EXPECT_TRUE(buyer->orders.front()["payment_intent_id"].textOr().startsWith("wallet_"));
+                walk({"Done"});
+            } else {
+                EXPECT_TRUE(sees("Payment failed"));
+                EXPECT_TRUE(answer.isRefusal || sees("The wallet shows no such payment"));
+                EXPECT_FALSE(sees("Your payment may have gone through"));
+                advance(4s);
+                server.clearScripts();
+                walk(wallet.walk.taps);
+                EXPECT_FALSE(sees("Send it again?")) << "The wallet has told";
+                walk({"Done"});
+                EXPECT_EQ(sent(wallet), 2u);
+                EXPECT_EQ(done(wallet), 1u);
+            }
+            EXPECT_EQ(completedCount, 1);
+            closeSheets();
+            advance(4s);
+            server.clearScripts();
+        }
+    }
+}
+
+// A payment from the wallet whose reply is lost after the wallet was debited, and whose wallet cannot be read at once:
+// it is told as doubt, in the wallet's words, with a Refresh. Once the wallet reads, the payment's own movement pays
+// for the orders: Complete Order places them with no second debit and without asking.
 TEST_F(MoneyInFlight, AWalletPaymentInDoubtIsSettledByReadingTheWallet) {
     const MoneyRoad& wallet = roads[0];
     begin(wallet);
-    server.script(wallet.request,
-        {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true});
+    server.script(wallet.request, {.delivery = Delivery::Dropped});
+    // The read before the payment passes; the one after it fails.
+    server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
     press(wallet);
     ASSERT_TRUE(sees("Your payment may have gone through"));
+    EXPECT_TRUE(sees("Refresh the wallet to see whether the payment was taken"));
     EXPECT_TRUE(charges->wallet()->isInDoubt(Money::Balance));
     advance(4s);
     screenshot("checkout-wallet-payment-in-doubt");
@@ -148,17 +233,44 @@ TEST_F(MoneyInFlight, AWalletPaymentInDoubtIsSettledByReadingTheWallet) {
     walk(wallet.walk.taps);
     EXPECT_EQ(sent(wallet), 1u) << "The wallet has not been read";
     tap("Refresh");
-    EXPECT_TRUE(sees("Current balance: $2,424.50"));
+    EXPECT_TRUE(sees("The wallet shows the payment: Complete Order places the orders on it."));
     EXPECT_FALSE(charges->wallet()->isInDoubt(Money::Balance));
 
     advance(4s);
     walk(wallet.walk.taps);
-    ASSERT_TRUE(sees("Send it again?"));
-    screenshot("checkout-send-again");
-    tap("Send Again");
+    EXPECT_FALSE(sees("Send it again?"));
     walk({"Done"});
-    EXPECT_EQ(sent(wallet), 2u);
+    EXPECT_EQ(sent(wallet), 1u);
+    EXPECT_EQ(done(wallet), 1u);
+    EXPECT_EQ(buyer->orders.size(), 2u);
     EXPECT_EQ(completedCount, 1);
+}
+
+// A top-up in doubt holds Complete Order on the wallet's road: its notice stands in the top-up's words, with a Refresh
+// that reads the wallet, and once the top-up's movement is found the payment goes through.
+TEST_F(MoneyInFlight, ATopUpInDoubtIsToldOnTheCheckoutInItsWords) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    // The read that the doubt asks for is slow, so that it can be seen what stands meanwhile.
+    server.script("GET /api/wallet", {.delivery = Delivery::Held});
+    {
+        auto topUp = charges->wallet()->claim(Money::Balance);
+        charges->wallet()->noteRequestSent(Money::Balance);
+        charges->wallet()->leaveInDoubt(Money::Balance, OrderCharges::Record::Order, RequestKind::TopUp);
+    }
+    walk(wallet.walk.taps);
+    EXPECT_EQ(sent(wallet), 0u);
+    EXPECT_TRUE(sees("Your top-up may have gone through"));
+    EXPECT_TRUE(sees("Refresh the wallet to see whether it arrived"));
+    EXPECT_FALSE(offers("Complete Order"));
+    screenshot("checkout-top-up-in-doubt");
+    tap("Refresh");
+    settle();
+    advance(4s);
+    walk({"Complete Order", "Done"});
+    EXPECT_EQ(sent(wallet), 1u);
+    EXPECT_EQ(completedCount, 1);
+    release();
 }
 
 // A top-up under way holds the wallet for the checkout too, and a payment from the wallet holds it for the next one.
@@ -169,7 +281,7 @@ TEST_F(MoneyInFlight, TheWalletIsPaidFromOnlyWhenNothingElseMovesIt) {
     ASSERT_TRUE(topUp);
     walk(wallet.walk.taps);
     EXPECT_EQ(sent(wallet), 0u);
-    EXPECT_TRUE(sees("Processing Payment"));
+    EXPECT_FALSE(offers("Complete Order")) << "The wallet's record holds the payment from it";
     topUp.reset();
     advance(4s);
     walk({"Complete Order", "Done"});
@@ -279,5 +391,119 @@ TEST_F(MoneyInFlight, NoOutcomeOfTheCheckoutReachesTheNextAccount) {
             closeSheets();
             advance(4s);
         }
+    }
+}
+
+// The first order of a road that charges nothing now is lost after the backend made it. The buyer closes the checkout
+// and opens it again for the same cart: the purchase is kept while its order may exist, the new checkout tells of it,
+// and the line goes out again only once the buyer, told which one it is and where to look, says so. Never a third
+// order for two lines without a question.
+TEST_F(MoneyInFlight, AnOrderInDoubtIsToldByTheNextCheckoutAndSentAgainOnlyWhenTheBuyerSaysSo) {
+    const Walk* unpaidRoads[] = {&Walks::sepa, &Walks::net30, &Walks::approval};
+    const std::pair<const char*, sandbox::Script> losses[] = {
+        {"lost", {.delivery = Delivery::Dropped}},
+        {"500", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}},
+        {"202", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true}},
+    };
+    for (const Walk* road : unpaidRoads) {
+        for (const auto& [name, loss] : losses) {
+            SCOPED_TRACE(QString(road->name) + ", first order " + name);
+            signIn(road->buyer);
+            openCheckout();
+            server.script(createOrder, loss);
+            walk(road->taps);
+            ASSERT_EQ(bodiesOf(createOrder).size(), 1u);
+            ASSERT_EQ(buyer->orders.size(), 1u) << "the backend made it";
+            advance(4s);
+            closeSheets();
+            openCheckout();
+
+            EXPECT_TRUE(sees("Orders confirmed: 0 of 2. An order may have been placed although no clear answer came "
+                             "back. Look on the Orders page before you try again"));
+            EXPECT_FALSE(offers("Continue to Payment"));
+            if (road == &Walks::sepa && loss.delivery == Delivery::Dropped)
+                screenshot("checkout-order-in-doubt-reopened");
+            tap("Try Again");
+            ASSERT_TRUE(sees("Your order may have been placed"));
+            EXPECT_TRUE(sees("An order of Apples for $23.00 may have been placed although no clear answer came back. "
+                             "Look on the Orders page first"));
+            if (road == &Walks::sepa && loss.delivery == Delivery::Dropped)
+                screenshot("checkout-order-in-doubt-question");
+            tap("Cancel");
+            EXPECT_EQ(bodiesOf(createOrder).size(), 1u) << "sent again unasked";
+            tap("Try Again");
+            tap("Send Again");
+            EXPECT_EQ(bodiesOf(createOrder).size(), 3u) << "the buyer said yes: the line again, then the next";
+            EXPECT_EQ(buyer->orders.size(), 3u);
+            closeSheets();
+            OrvantaBottomSheet::closeAll();
+            advance(4s);
+        }
+    }
+}
+
+// A saved card's payment of $75.50 is lost after the backend charged it. Whichever road the buyer takes next, by
+// transfer or on terms, it asks first, naming the amount; a no places nothing, and a yes places the orders.
+TEST_F(MoneyInFlight, APaymentInDoubtIsNamedBeforeAnyRoadOrdersItsLines) {
+    for (const Walk* road : {&Walks::sepa, &Walks::net30, &Walks::savedBank}) {
+        SCOPED_TRACE(road->name);
+        begin(roads[1]);
+        server.script(createIntent, {.delivery = Delivery::Dropped});
+        walk(Walks::savedCard.taps);
+        ASSERT_EQ(buyer->charges.size(), 1u);
+        ASSERT_TRUE(sees("Your payment may have gone through"));
+        advance(4s);
+
+        walk(road->taps);
+        ASSERT_TRUE(sees("$75.50")) << "the amount that may have been charged";
+        EXPECT_TRUE(sees("Send it again?")
+            || sees("Ordering these lines another way may have you pay for them twice."));
+        if (road == &Walks::sepa)
+            screenshot("checkout-payment-in-doubt-sepa-question");
+        tap("Cancel");
+        EXPECT_TRUE(bodiesOf(createOrder).empty());
+        EXPECT_EQ(server.requests(createIntent).size(), 1u);
+        EXPECT_TRUE(buyer->orders.empty());
+        advance(4s);
+
+        walk(road->taps);
+        walk({"Proceed Anyway", "Send Again"});
+        EXPECT_EQ(buyer->orders.size(), 2u) << "the buyer said yes";
+        closeSheets();
+        OrvantaBottomSheet::closeAll();
+        advance(4s);
+    }
+}
+
+// A finished reply that says no to a payment intent is told as the refusal it reads as, but the backend may have made
+// and charged the intent before it: nothing reads an intent that names no reference, so the next press asks first,
+// naming the amount. A 4xx is a plain refusal, offered again at once.
+TEST_F(MoneyInFlight, APaymentIntentRefusedByAFinishedReplyIsNotSentAgainUnasked) {
+    const std::tuple<const char*, Reply, bool> refusals[] = {
+        {"200 with success as text", Reply::json({{"success", "true"}}), true},
+        {"200 saying no", Reply::json({{"success", false}, {"message", "Declined"}}), true},
+        {"201 without success", Reply::json({{"message", "Created"}}, 201), true},
+        {"402", Reply::refusal(402, "Card declined"), false},
+    };
+    for (const auto& [name, reply, asks] : refusals) {
+        SCOPED_TRACE(name);
+        begin(roads[1]);
+        server.script(createIntent, {.reply = reply, .runsRoute = asks});
+        walk(Walks::savedCard.taps);
+        EXPECT_TRUE(sees("Payment failed: Exception: Payment creation failed: "));
+        EXPECT_TRUE(buyer->orders.empty());
+        advance(4s);
+        walk({"Complete Order"});
+        EXPECT_EQ(sees("Send it again?") && sees("$75.50"), asks);
+        if (asks) {
+            tap("Cancel");
+            EXPECT_EQ(server.requests(createIntent).size(), 1u);
+            walk({"Complete Order", "Send Again"});
+        }
+        EXPECT_EQ(server.requests(createIntent).size(), 2u);
+        EXPECT_EQ(buyer->orders.size(), 2u);
+        closeSheets();
+        OrvantaBottomSheet::closeAll();
+        advance(4s);
     }
 }

@@ -64,9 +64,10 @@ private:
     }
 
     void expectOnePurchaseDespite(const Mishap& mishap, int requestIndex, const QString& path) {
-        // What the backend did behind a lost reply nobody knows, and the buyer's next attempt repeats it.
+        // What the backend did behind a lost reply of a payment intent nobody knows, and the buyer's next attempt
+        // repeats it. The wallet tells of a payment from it: its orders are placed on it.
         const auto isLost = [&](const char* end) { return mishap.delivery == Delivery::Dropped && path.endsWith(end); };
-        const bool isPaymentLost = isLost("/pay") || (isLost("/create-payment-intent") && &road != &Walks::googlePay);
+        const bool isPaymentLost = isLost("/create-payment-intent") && &road != &Walks::googlePay;
 
         begin();
         suffer(mishap, requestIndex);

@@ -197,7 +197,7 @@ private:
             return;
         }
         int placed = 0;
-        while (placed <= lineCount && !sees(QString("Orders placed: %1 of %2.").arg(placed).arg(lineCount)))
+        while (placed <= lineCount && !sees(QString("Orders confirmed: %1 of %2.").arg(placed).arg(lineCount)))
             ++placed;
         ASSERT_LE(placed, lineCount) << "the checkout does not say how many were placed";
         const int heldCount = std::accumulate(held.begin(), held.end(), 0);

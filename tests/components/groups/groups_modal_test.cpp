@@ -1,5 +1,6 @@
 #include "components/groups/group_cache.h"
 #include "components/groups/groups_modal.h"
+#include "components/money/request_answer.h"
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
 #include "services/design/desktop_sheet_navigator.h"
@@ -9,6 +10,8 @@
 
 #include <QClipboard>
 #include <QScopeGuard>
+
+using sandbox::Script;
 
 namespace {
 
@@ -37,7 +40,7 @@ protected:
     }
 
     std::shared_ptr<GroupsModal> open() {
-        auto sheet = std::make_shared<GroupsModal>(shell, "Karl Brandt");
+        auto sheet = std::make_shared<GroupsModal>(shell, "Karl Brandt", charges);
         OrvantaBottomSheet::open(sheet, {.sheetTitle = "Groups"});
         settle();
         return sheet;
@@ -54,7 +57,169 @@ protected:
 
     sandbox::Marketplace market{server};
     const std::shared_ptr<Shell> shell = std::make_shared<Shell>();
+    /// The program's one record of requests in flight, as the home screen hands it to the sheet.
+    const std::shared_ptr<ChargesUnderWay> charges = std::make_shared<ChargesUnderWay>();
 };
+
+Script replying(Reply reply, bool runsRoute) {
+    return {.reply = std::move(reply), .runsRoute = runsRoute};
+}
+
+/// What becomes of a decision's request, and whether the group recorded it all the same.
+struct DecisionAnswer {
+    const char* name;
+    Script script;
+    Outcome outcome;
+    bool isRecorded;
+    /// What the owner is told of a refusal.
+    const char* refusal = "";
+};
+
+const DecisionAnswer decisionAnswers[] = {
+    {"a finished answer", {}, Outcome::Done, true},
+    {"202 accepted for processing", replying(Reply::json({{"message", "Accepted for processing"}}, 202), true),
+        Outcome::InDoubt, true},
+    {"204 without a body", replying(Reply{204, "", "application/json"}, true), Outcome::InDoubt, true},
+    {"200 saying success false", replying(Reply::json({{"success", false}, {"message", "Not now"}}), false),
+        Outcome::Refused, false, "Not now"},
+    {"200 saying success as text", replying(Reply::json({{"success", "true"}}), false), Outcome::Refused, false,
+        "An error occurred"},
+    {"302 redirect", replying(Reply::json({{"message", "Found"}}, 302), false), Outcome::InDoubt, false},
+    {"409 refused", replying(Reply::refusal(409, "Ask the member first"), false), Outcome::Refused, false,
+        "Ask the member first"},
+    {"500 before the work", replying(Reply::refusal(500, "Internal error"), false), Outcome::InDoubt, false},
+    {"500 after the work", replying(Reply::refusal(500, "Internal error"), true), Outcome::InDoubt, true},
+    {"lost after the work", {.delivery = Delivery::Dropped}, Outcome::InDoubt, true},
+    {"cut off", {.delivery = Delivery::Truncated}, Outcome::InDoubt, true},
+    {"late, past the deadline", {.delivery = Delivery::Held}, Outcome::InDoubt, true},
+};
+
+TEST_F(GroupsModalTest, EachAnswerToADecisionIsToldAndThePurchaseComesBackOnlyWhileTheGroupStillListsIt) {
+    for (const DecisionAnswer& answer : decisionAnswers) {
+        for (const QString status : {"approved", "rejected"}) {
+            SCOPED_TRACE(testing::Message() << answer.name << ", " << status.toStdString());
+            GroupCache::instance().clear();
+            market.account(sandbox::groupMember.username).approvalRequests.clear();
+            fileApproval(480.5);
+            signInAs(sandbox::groupOwner.username);
+            const auto sheet = open();
+            const QString button = (status == "approved" ? "Approve" : "Reject") + QString(" Mira Sommer");
+            ASSERT_TRUE(sees(button));
+            const auto sent = decisionsSent();
+            server.script("PUT /api/groups/*/approvals/*", answer.script);
+            doubleTap(button);
+            if (answer.script.delivery == Delivery::Held)
+                advance(11s);
+            EXPECT_EQ(decisionsSent(), sent + 1) << "One request for a double press";
+            switch (answer.outcome) {
+            case Outcome::Done: EXPECT_TRUE(sees(status == "approved" ? "Approved ✅" : "Rejected ❌")); break;
+            case Outcome::Refused: EXPECT_TRUE(sees(answer.refusal)); break;
+            case Outcome::InDoubt:
+                EXPECT_TRUE(sees("Your decision may have been recorded"));
+                EXPECT_FALSE(sees("Approved ✅") || sees("Rejected ❌"));
+                break;
+            }
+            EXPECT_EQ(statuses(), QStringList{answer.isRecorded ? status : "pending"});
+            EXPECT_EQ(sees(button), !answer.isRecorded) << "The read after the decision shows what the group lists";
+            if (!answer.isRecorded) {
+                EXPECT_TRUE(isEnabled(button));
+                server.clearScripts();
+                tap(button);
+                EXPECT_EQ(statuses(), QStringList{status}) << "Offered again, it is decided once more";
+            }
+            EXPECT_EQ(decisionsSent(), sent + (answer.isRecorded ? 1 : 2));
+            sheet->close();
+            server.release();
+            advance(5s); // The banners go.
+            server.clearScripts();
+        }
+    }
+}
+
+TEST_F(GroupsModalTest, AReadBegunBeforeADecisionEndedDoesNotOfferThePurchaseAgain) {
+    fileApproval(480.5);
+    signInAs(sandbox::groupOwner.username);
+    open()->close();
+    settle();
+
+    // The reopened sheet shows its cached row and reads the approvals again; the owner approves before that read lands.
+    server.script("GET /api/groups/my-pending-approvals", {.delivery = Delivery::Held});
+    auto sheet = open();
+    ASSERT_TRUE(sees("Approve Mira Sommer"));
+    server.script("PUT /api/groups/*/approvals/*", {.delivery = Delivery::Pending});
+    tap("Approve Mira Sommer");
+    releaseOldest(); // The read, begun before the decision, lands while it runs.
+    EXPECT_FALSE(sees("Approve Mira Sommer") || sees("Reject Mira Sommer"));
+    const auto holdReads = [this] {
+        for (int read = 0; read < 4; ++read)
+            server.script("GET /api/groups/my-pending-approvals", {.delivery = Delivery::Held});
+    };
+    holdReads(); // Those that follow the decision's end wait, so that only the older read is shown.
+    releaseOldest();
+    EXPECT_TRUE(sees("Approved ✅"));
+    EXPECT_FALSE(sees("Reject Mira Sommer")) << "A read older than the decision does not bring the purchase back";
+    EXPECT_EQ(decisionsSent(), 1);
+
+    sheet->close();
+    sheet = open();
+    EXPECT_FALSE(sees("Reject Mira Sommer")) << "Nor do the cached rows of that read";
+    server.clearScripts();
+    release();
+    EXPECT_FALSE(sees("Reject Mira Sommer"));
+    EXPECT_EQ(decisionsSent(), 1);
+    EXPECT_EQ(statuses(), QStringList{"approved"});
+
+    // A read begun after a refused decision ended brings the purchase back, as the group still lists it.
+    fileApproval(99);
+    signInAs(sandbox::groupOwner.username);
+    tap("Refresh");
+    server.script("GET /api/groups/my-pending-approvals", {.delivery = Delivery::Held});
+    server.script("PUT /api/groups/*/approvals/*", {.reply = Reply::refusal(409, "Ask the member first")});
+    tap("Refresh");
+    tap("Reject Mira Sommer");
+    EXPECT_TRUE(sees("Ask the member first"));
+    EXPECT_TRUE(sees("Reject Mira Sommer"));
+    release(); // Begun before the refusal, it lands after the read that followed it.
+    EXPECT_TRUE(sees("Reject Mira Sommer")) << "An older read does not replace a newer one";
+    tap("Reject Mira Sommer");
+    EXPECT_EQ(statuses(), (QStringList{"approved", "rejected"}));
+}
+
+TEST_F(GroupsModalTest, ADecisionOnItsWayIsHeldForTheOwnerAfterSigningInAgainAndForNoOtherAccount) {
+    fileApproval(480.5);
+    signInAs(sandbox::groupOwner.username);
+    auto sheet = open();
+    server.script("PUT /api/groups/*/approvals/*", {.delivery = Delivery::Pending});
+    tap("Approve Mira Sommer");
+    OrvantaBottomSheet::closeAll(); // As a sign-out does.
+    ApiService::clearToken();
+    GroupCache::instance().clear();
+
+    // Another account that is shown the same purchase decides on its own.
+    signInAs(sandbox::demoBuyer.username);
+    const Json group{{"id", 1}, {"name", "Spreeküche Canteens"}, {"invite_code", "SPREE4K8"}, {"my_role", "admin"}};
+    const Json approval = market.account(sandbox::groupMember.username).approvalRequests.front();
+    server.script("GET /api/groups", {.reply = Reply::ok({{"groups", Json::Array{group}}})});
+    server.script("GET /api/groups/my-pending-approvals", {.reply = Reply::ok({{"approvals", Json::Array{approval}}})});
+    sheet = open();
+    EXPECT_TRUE(sees("Reject Mira Sommer") && isEnabled("Reject Mira Sommer"));
+    sheet->close();
+    ApiService::clearToken();
+    GroupCache::instance().clear();
+
+    signInAs(sandbox::groupOwner.username);
+    sheet = open();
+    EXPECT_TRUE(sees("SPREEKÜCHE CANTEENS"));
+    EXPECT_EQ(statuses(), QStringList{"pending"}) << "The group still lists the purchase";
+    EXPECT_FALSE(sees("Reject Mira Sommer")) << "Its approval is on its way";
+    EXPECT_EQ(decisionsSent(), 1);
+
+    release();
+    EXPECT_EQ(statuses(), QStringList{"approved"});
+    EXPECT_FALSE(sees("Approved ✅")) << "Told only to the sign-in that decided";
+    EXPECT_FALSE(sees("Reject Mira Sommer"));
+    EXPECT_EQ(decisionsSent(), 1);
+}
 
 TEST_F(GroupsModalTest, TheOwnerDecidesEachPurchaseOnceEvenOnADoubleClick) {
     fileApproval(480.5);
@@ -81,7 +246,8 @@ TEST_F(GroupsModalTest, ALostDecisionIsNotSentAgainAndARefusedOneComesBack) {
     open();
     server.script("PUT /api/groups/*/approvals/*", {.delivery = Delivery::Dropped});
     tap("Approve Mira Sommer");
-    EXPECT_TRUE(sees("Network error: "));
+    EXPECT_TRUE(sees("Your decision may have been recorded"));
+    screenshot("group-sheet-decision-in-doubt");
     advance(30s);
     EXPECT_EQ(decisionsSent(), 1);
     EXPECT_EQ(statuses(), QStringList{"approved"}) << "It reached the backend; only its reply was lost";

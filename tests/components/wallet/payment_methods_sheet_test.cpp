@@ -1,3 +1,4 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/wallet/add_payment_method_sheet.h"
 #include "components/wallet/payment_methods_modal.h"
 #include "sandbox/marketplace.h"
@@ -116,7 +117,8 @@ TEST_F(PaymentMethodsSheet, OnceTheSheetHasClosedATopUpTellsOnlyThatItMayHaveGon
     const Case cases[] = {
         {"refused while the sheet is shown", {refused, Delivery::Held}, false, "Error, Card limit", true},
         {"refused after the sheet has closed", {refused, Delivery::Held}, true, "Error, Card limit", false},
-        {"lost after the sheet has closed", {.delivery = Delivery::Held}, true, "Your top-up may have gone through",
+        // The wallet, read by the top-up itself, shows that it arrived.
+        {"lost after the sheet has closed", {.delivery = Delivery::Held}, true, "Wallet topped up successfully +$25.00",
             true},
     };
     for (const Case& test : cases) {
@@ -169,85 +171,147 @@ TEST_F(PaymentMethodsSheet, ATopUpNeedsASavedCard) {
 
 namespace {
 
-/// One answer to a top-up of $25, and whether the backend put the money into the wallet.
-struct TopUpAnswer {
+/// One answer to a top-up of $25 or to the checkout's payment from the wallet.
+struct WalletAnswer {
     const char* name;
     sandbox::Script script;
-    enum Outcome { Done, Refused, InDoubt } outcome;
-    bool arrives;
+    /// Whether the finished answer says so.
+    bool isFinished = false;
+    /// A refusal, told in the reply's words.
+    bool isRefusal = false;
 };
 
-const TopUpAnswer topUpAnswers[] = {
-    {"finished", {}, TopUpAnswer::Done, true},
-    {"202 after the top-up", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true},
-        TopUpAnswer::InDoubt, true},
-    {"204 after the top-up", {.reply = Reply{204, "", ""}, .runsRoute = true}, TopUpAnswer::InDoubt, true},
-    {"206 saying success", {.reply = Reply::json({{"success", true}}, 206), .runsRoute = true}, TopUpAnswer::InDoubt,
+const WalletAnswer walletAnswers[] = {
+    {"finished", {}, true},
+    {"200 saying success as text", {.reply = Reply::json({{"success", "true"}, {"message", "Card declined"}})}, false,
         true},
-    {"redirect", {Reply::json({{"message", "Found"}}, 302)}, TopUpAnswer::InDoubt, false},
-    {"declined", {Reply::json({{"success", false}, {"message", "Card declined"}}, 402)}, TopUpAnswer::Refused, false},
-    {"500 after the top-up", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true}, TopUpAnswer::InDoubt, true},
-    {"lost after the top-up", {.delivery = Delivery::Dropped}, TopUpAnswer::InDoubt, true},
-    {"cut off", {.delivery = Delivery::Truncated}, TopUpAnswer::InDoubt, true},
-    {"too late", {.delivery = Delivery::Held}, TopUpAnswer::InDoubt, true},
+    {"200 saying no", {.reply = Reply::json({{"success", false}, {"message", "Card declined"}})}, false, true},
+    {"202", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}},
+    {"204", {.reply = Reply{204, "", ""}}},
+    {"202 with the whole success body", {.reply = Reply::json({{"success", true}, {"balance", 2525}}, 202)}},
+    {"402", {.reply = Reply::json({{"success", false}, {"message", "Card declined"}}, 402)}, false, true},
+    {"500", {.reply = Reply::refusal(500, "Internal")}},
+    {"lost", {.delivery = Delivery::Dropped}},
+    {"too late", {.delivery = Delivery::Held}},
 };
 
 } // namespace
 
-// Every answer, pressed twice: the card is charged once, a refusal is told and offered again, and an open outcome is
-// told where the button stood, in this sheet and in any sheet opened anew, until the wallet, read again, shows it.
-TEST_F(PaymentMethodsSheet, ATopUpIsSentOnceAndAnOpenOutcomeHoldsEveryTopUpSheetUntilTheWalletTells) {
-    for (const TopUpAnswer& answer : topUpAnswers) {
-        SCOPED_TRACE(answer.name);
-        buyer().walletBalance = 2500;
-        open();
-        server.script("POST /api/wallet/topup", answer.script);
-        // The read that the doubt asks for is slow, so that it can be seen what stands meanwhile.
-        server.script("GET /api/wallet", {.delivery = Delivery::Held});
-        tap("Top Up");
-        tap("$25");
-        doubleTap("Top Up");
-        if (answer.script.delivery == Delivery::Held)
-            advance(Http::exchangeLimit);
-        settle();
-        EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
-        EXPECT_EQ(buyer().walletBalance, answer.arrives ? 2525 : 2500);
-
-        switch (answer.outcome) {
-        case TopUpAnswer::Done:
-            EXPECT_TRUE(sees("Wallet topped up successfully +$25.00"));
-            EXPECT_TRUE(sees("$2,525.00"));
-            break;
-        case TopUpAnswer::Refused:
-            EXPECT_TRUE(sees("Error, Card declined"));
-            EXPECT_TRUE(isEnabled("Top Up")) << "A clear no is offered again";
-            break;
-        case TopUpAnswer::InDoubt:
-            EXPECT_TRUE(sees("Your top-up may have gone through"));
-            EXPECT_FALSE(sees("Error")) << "No in-doubt banner is an error";
-            EXPECT_TRUE(findAll("Top Up").isEmpty()) << "The notice stands where the button stood";
-            // A second sheet knows of it, and sends nothing.
-            press(Qt::Key_Escape);
+// Every answer, pressed twice, where the backend did the top-up and where it did not: the card is charged at most
+// once, and the wallet's movements tell what became of it. The top-up's own movement is told as the finished answer
+// is, and Top Up comes back with the amount still typed; no movement and the balance as it was is told as not done,
+// and offered again. Either way a press after it tops up again, once.
+TEST_F(PaymentMethodsSheet, TheWalletsMovementsSettleEveryTopUpThatGotNoFinishedAnswer) {
+    for (const WalletAnswer& answer : walletAnswers) {
+        for (const bool isDone : {true, false}) {
+            if (answer.isFinished && !isDone)
+                continue;
+            SCOPED_TRACE(QString(answer.name) + (isDone ? ", done" : ", not done"));
+            buyer().walletBalance = 2500;
+            const qsizetype before = buyer().walletTransactions.size();
+            open();
+            sandbox::Script script = answer.script;
+            script.runsRoute = isDone && !answer.isFinished;
+            if (!isDone && !answer.script.reply)
+                script.reply = Reply::refusal(500, "Internal");
+            server.script("POST /api/wallet/topup", script);
             tap("Top Up");
             tap("$25");
-            EXPECT_TRUE(sees("Your top-up may have gone through"));
-            EXPECT_TRUE(findAll("Top Up").isEmpty());
-            // The wallet, read, shows what became of it, and the buyer may top up again.
-            release();
+            doubleTap("Top Up");
+            if (answer.script.delivery == Delivery::Held) {
+                advance(Http::exchangeLimit);
+                release();
+            }
             settle();
-            EXPECT_TRUE(isEnabled("Top Up"));
-            press(Qt::Key_Escape);
-            EXPECT_TRUE(sees(answer.arrives ? "$2,525.00" : "$2,500.00"));
-            EXPECT_FALSE(sees("Your top-up may have gone through"));
-            break;
+            ASSERT_EQ(server.requests("POST /api/wallet/topup").size(), 1u) << "a double press";
+            EXPECT_EQ(buyer().walletTransactions.size(), before + isDone);
+            EXPECT_EQ(buyer().walletBalance, isDone ? 2525 : 2500);
+            EXPECT_FALSE(sees("Error, Your top-up")) << "No in-doubt banner is titled Error";
+            if (isDone) {
+                EXPECT_TRUE(sees("Wallet topped up successfully +$25.00"));
+            } else if (answer.isRefusal) {
+                EXPECT_TRUE(sees("Error, Card declined")) << "The refusal in the reply's words";
+            } else {
+                EXPECT_TRUE(sees("The wallet shows no such top-up: nothing was added. You can top up again."));
+            }
+            advance(4s);
+            if (!answer.isFinished) {
+                ASSERT_TRUE(isEnabled("Top Up")) << "The wallet has told";
+                EXPECT_EQ(textOf("0.00"), "25.00") << "The amount is still typed";
+                server.clearScripts();
+                tap("Top Up");
+                settle();
+                EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 2u);
+                EXPECT_EQ(buyer().walletTransactions.size(), before + isDone + 1);
+            }
+            OrvantaBottomSheet::closeAll();
+            advance(4s);
+            server.clearScripts();
+            server.clearRequests();
+            buyer().charges.clear();
         }
-        EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
-        release();
-        OrvantaBottomSheet::closeAll();
-        advance(4s);
-        server.clearScripts();
-        server.clearRequests();
     }
+}
+
+// A top-up whose reply is lost and whose wallet cannot be read after it: the doubt stands where Top Up stood, in every
+// Top Up sheet, with a Refresh that reads the wallet; once it reads, the top-up's own movement settles it.
+TEST_F(PaymentMethodsSheet, ATopUpInDoubtIsSettledByTheRefreshOfItsNotice) {
+    open();
+    server.script("POST /api/wallet/topup", {.delivery = Delivery::Dropped});
+    for (int read = 0; read < 4; ++read)
+        server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment")});
+    topUp("$25");
+    settle();
+    EXPECT_TRUE(sees("Your top-up may have gone through"));
+    EXPECT_TRUE(findAll("Top Up").isEmpty()) << "The notice stands where the button stood";
+    EXPECT_EQ(buyer().walletBalance, 2525);
+    screenshot("top-up-in-doubt");
+    press(Qt::Key_Escape);
+    tap("Top Up");
+    EXPECT_TRUE(sees("Your top-up may have gone through")) << "A sheet opened anew knows of it";
+    server.clearScripts();
+    tap("Refresh");
+    settle();
+    EXPECT_TRUE(sees("Wallet topped up successfully +$25.00"));
+    EXPECT_TRUE(isEnabled("Top Up"));
+    EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
+}
+
+// A Top Up sheet closes with the payment methods sheet that opened it, so that none is left whose Refresh reads for a
+// sheet that is gone; the top-up it sent still reads the wallet, and is settled by it.
+TEST_F(PaymentMethodsSheet, ATopUpSheetClosesWithItsOwnerAndItsTopUpSettlesItself) {
+    open();
+    server.script("POST /api/wallet/topup",
+        {.reply = Reply::json({{"success", "true"}}), .delivery = Delivery::Held, .runsRoute = true});
+    topUp("$25");
+    sheet->close();
+    settle();
+    EXPECT_TRUE(findAll("Top Up Wallet").isEmpty()) << "The Top Up sheet closed with its owner";
+    release();
+    settle();
+    EXPECT_TRUE(charges->wallet()->mayOffer(Control::TopUp)) << "The wallet, read, told";
+    EXPECT_TRUE(sees("Wallet topped up successfully +$25.00"));
+    EXPECT_EQ(buyer().walletBalance, 2525);
+}
+
+// A payment from the wallet in doubt holds Top Up: a Top Up sheet opened anew tells it in the words of a payment from
+// the wallet, never in the checkout's own, and never as a top-up of its own.
+TEST_F(PaymentMethodsSheet, AFreshTopUpSheetTellsAWalletPaymentsDoubtInItsWords) {
+    open();
+    // The read that the doubt asks for is slow, so that it can be seen what stands meanwhile.
+    server.script("GET /api/wallet", {.delivery = Delivery::Held});
+    auto payment = charges->wallet()->claim(Money::Balance);
+    charges->wallet()->noteRequestSent(Money::Balance);
+    charges->wallet()->leaveInDoubt(Money::Balance, OrderCharges::Record::Order, RequestKind::WalletPayment);
+    payment.reset();
+    tap("Top Up");
+    EXPECT_TRUE(sees("Your payment may have gone through"));
+    EXPECT_TRUE(sees("No clear answer came back. Refresh the wallet to see whether the payment was taken before you "
+                     "pay again."));
+    EXPECT_FALSE(sees("check your account")) << "The checkout's words";
+    EXPECT_FALSE(sees("Your top-up may have gone through"));
+    EXPECT_TRUE(findAll("Top Up").isEmpty()) << "The notice stands where the button stood";
+    release();
 }
 
 // A read of the wallet that began before a top-up ended never shows the wallet as it was before it.

@@ -24,7 +24,8 @@ TEST_F(ApiReplies, ARefusalRaisesTheBackendsTextOrElseTheOperationsOwn) {
     EXPECT_EQ(outcome(getCart(), bothTexts), "Exception: M");
     EXPECT_EQ(outcome(getCart(), errorPage), "Exception: The reply is not valid JSON");
     EXPECT_EQ(outcome(getCart(), answer(500, R"({"message":null,"error":"E"})")), "Exception: Error loading cart");
-    EXPECT_EQ(outcome(markOrderAsReceived(7), bothTexts), "Exception: E");
+    // A receipt that is refused is handed on as its reply, for the one reading of a request that changes an order.
+    EXPECT_EQ(outcome(markOrderAsReceived(7), bothTexts), bothTexts.body);
     EXPECT_EQ(outcome(registerUser({}), answer(400, R"({"error":"E"})")), "Exception: E");
     EXPECT_EQ(outcome(followUser("ann"), answer(201)), "Exception: Error following user");
     EXPECT_EQ(outcome(sendMessage("Hi", 7, "seller"), answer(201)), "{}");
@@ -193,6 +194,11 @@ TEST_F(ApiReplies, AServerErrorLeavesAChargeOrAnOrderInDoubtAndARefusalDoesNot) 
         {"driver request", [] { return selectDriverDirectly(7, {.driverId = 3}); }},
         {"split", [] { return splitAuctionOrder(4, {.overflowQuantity = 6, .sectionCapacity = 24}); }},
         {"cancellation", [] { return closeOrder(7); }},
+        {"auction start", [] { return startDriverAuction(7); }},
+        {"driver request's end", [] { return cancelDriverAuction(7); }},
+        {"auction reset", [] { return resetDriverAuction(7); }},
+        {"own shipping", [] { return setKordanoEnabled(7); }},
+        {"receipt", [] { return markOrderAsReceived(7); }},
     };
     using enum Failure::Kind;
     for (const auto& [name, charge] : charges) {

@@ -6,6 +6,8 @@
 #include "services/design/pictures/picture_codec.h"
 #include "services/design/pictures/picture_loader.h"
 #include "services/design/profile_photo.h"
+#include "support/console_lines.h"
+#include "support/full_disk.h"
 #include "toolkit/http.h"
 
 #include <QTemporaryFile>
@@ -240,6 +242,30 @@ TEST_F(PictureTest, ADamagedIndexIsSetAsideAndMadeAnew) {
         EXPECT_EQ(folder.entryList(QDir::Files).size(), 3)
             << what << ": the copy that the new index does not know is gone";
     }
+}
+
+// A full disk is no damage: the index that could not take a row is kept, with every copy that it knows.
+TEST_F(PictureTest, AFullDiskLeavesTheIndexAndItsCopiesToTheNextRun) {
+    platform.add<SqliteDriver>();
+    const QTemporaryDir home;
+    const QDir folder{home.filePath("pictures")};
+    std::optional<PictureDiskCache> cache{std::in_place, 1000, folder.path()};
+    cache->write("old", "1234");
+    const QStringList files = folder.entryList(QDir::Files);
+    const ConsoleLines console;
+    {
+        const FullDisk full;
+        cache->write("new", "5678");
+        EXPECT_EQ(cache->read("new"), "");
+    }
+    EXPECT_THAT(console.text().toStdString(), testing::HasSubstr("Pictures are no longer kept on disk"));
+    EXPECT_EQ(folder.entryList(QDir::Files), files) << "Nothing set aside, no journal left";
+    cache.reset();
+
+    PictureDiskCache next{1000, folder.path()};
+    EXPECT_EQ(next.read("old"), "1234");
+    next.write("new", "5678");
+    EXPECT_EQ(next.read("new"), "5678");
 }
 
 TEST_F(PictureTest, StoredProfilePicturesResolveFromEveryForm) {

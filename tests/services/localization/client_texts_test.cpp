@@ -23,7 +23,7 @@ QStringList allTexts() {
 TEST(ClientTexts, EachLanguageHasItsOwnWordingWithTheFiguresInPlace) {
     setTextLocale("en");
     const QStringList english = allTexts();
-    EXPECT_EQ(english[1], "Orders placed: 1 of 2.");
+    EXPECT_EQ(english[1], "Orders confirmed: 1 of 2.");
     const QRegularExpression figure{"[12]"};
     for (const std::string_view language : languageCodes) {
         setTextLocale(QString::fromLatin1(language));
@@ -34,6 +34,19 @@ TEST(ClientTexts, EachLanguageHasItsOwnWordingWithTheFiguresInPlace) {
             EXPECT_EQ(own[index].count(figure), english[index].count(figure));
             EXPECT_EQ(own[index] == english[index], language == "en");
         }
+    }
+    setTextLocale("en");
+}
+
+// What the checkout asks before it orders again names the line and the amount in every language.
+TEST(ClientTexts, TheQuestionsOfADoubtKeepTheirPlaceholdersInEachLanguage) {
+    for (const std::string_view language : languageCodes) {
+        setTextLocale(QString::fromLatin1(language));
+        SCOPED_TRACE(std::string{language});
+        EXPECT_EQ(ClientTexts::paymentOfAmountMayHaveBeenTaken().count("{amount}"), 1);
+        EXPECT_EQ(ClientTexts::orderOfLineMayHaveBeenPlaced().count("{amount}"), 1);
+        EXPECT_EQ(ClientTexts::orderOfLineMayHaveBeenPlaced().count("{line}"), 1);
+        EXPECT_TRUE(ClientTexts::ordersPlaced(1, 2).contains('1') && ClientTexts::ordersPlaced(1, 2).contains('2'));
     }
     setTextLocale("en");
 }

@@ -54,24 +54,47 @@ Json paymentDataOf(const PaidRoad::Payment& payment) {
     });
 }
 
+QString walletPaymentReference() {
+    return "wallet_" + QString::number(Clock::now().toMSecsSinceEpoch());
+}
+
 Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCharges> wallet) {
+    // Invariant: the wallet is debited once for a purchase. A payment that the wallet, read after it ended, lists as
+    // its own pays for the orders: they are placed on it, with no second debit.
+    if (wallet->takeFoundPayment(total))
+        co_return walletPaymentReference();
     // Held from before the request until it has ended, so that neither a top-up nor another checkout moves the
     // wallet meanwhile, and a read of it that began before does not show it as it was.
-    auto claim = wallet->claim(Money::Balance);
+    auto claim = wallet->mayOffer(Control::PayFromWallet) ? wallet->claim(Money::Balance) : std::nullopt;
     if (!claim)
         throw Failure{texts().processingPayment()};
+    // The wallet's movements tell whether the payment went through only against those that it listed before.
+    if (!wallet->listedBefore()) {
+        const WalletRead read = co_await readWallet(wallet);
+        // Nothing was sent.
+        if (!wallet->noteWalletMove(WalletMove::Kind::Payment, total))
+            throw Failure{read.reply.first({"error", "message"}).string().value_or("Wallet payment failed")};
+    } else {
+        wallet->noteWalletMove(WalletMove::Kind::Payment, total);
+    }
     const Answer answer = co_await answerOf(*claim, ApiService::payFromWallet(total));
-    switch (answer.outcome) {
-    case Outcome::Done: break;
-    case Outcome::Refused:
+    if (answer.isDone())
+        co_return walletPaymentReference();
+    // The wallet may have been debited: it is not debited again until it has been read.
+    if (answer.isInDoubt())
+        wallet->leaveInDoubt(Money::Balance, OrderCharges::Record::Order, RequestKind::WalletPayment);
+    // Whatever is not the finished answer, a refusal too, leaves the wallet to a read: its movements tell whether it
+    // was debited, and then the orders are placed on that payment.
+    co_await readWallet(wallet);
+    if (wallet->takeFoundPayment(total))
+        co_return walletPaymentReference();
+    // The wallet shows no such payment and its balance as it was: it was not done.
+    if (!wallet->awaitsOrderRead() && answer.isInDoubt())
+        throw Failure{ClientTexts::walletPaymentNotMade()};
+    if (!answer.isInDoubt())
         throw Failure{
             answer.reply.first({"message", "error"}).string().value_or(answer.reasonOr("Wallet payment failed"))};
-    case Outcome::InDoubt:
-        // The wallet may have been debited: it is not debited again until it has been read.
-        wallet->leaveInDoubt(Money::Balance, OrderCharges::Record::Order, RequestKind::Payment);
-        throw Failure{"The wallet gave no clear answer", Failure::Kind::ServerError};
-    }
-    co_return "wallet_" + QString::number(Clock::now().toMSecsSinceEpoch());
+    throw Failure{"The wallet gave no clear answer", Failure::Kind::ServerError};
 }
 
 Task<> presentGooglePay(QString clientSecret) {
@@ -88,8 +111,17 @@ Task<> presentGooglePay(QString clientSecret) {
     co_await sheet.present();
 }
 
-Task<QString> completePayment(Json request, QString accessToken, bool isGooglePay) {
-    const Json intent = co_await ApiService::createStripePayment(request, accessToken);
+/// Sets `isRefusedAfterAnAnswer` when a finished reply says no: the Part of the failure is told as it stands, but the
+/// intent may have been made and charged before that answer, and nothing the client can read tells.
+Task<QString> completePayment(Json request, QString accessToken, bool isGooglePay, bool& isRefusedAfterAnAnswer) {
+    const Json reply = co_await ApiService::answerPaymentIntent(request, accessToken);
+    Json intent;
+    try {
+        intent = ApiService::paymentIntentOf(reply);
+    } catch (const Failure&) {
+        isRefusedAfterAnAnswer = true;
+        throw;
+    }
     const auto clientSecret = intent["client_secret"].string();
     if (isGooglePay && !clientSecret)
         throw Failure{"Client secret not received from server"};
@@ -119,7 +151,8 @@ Task<> PaidRoad::prepare(Quote quote) {
     if (m_selection.method == Wallet)
         m_paymentReference = co_await processZelmoroWalletPayment(quote.total(), m_wallet);
     else
-        m_paymentReference = co_await completePayment(request, m_accessToken, m_selection.method == GooglePay);
+        m_paymentReference =
+            co_await completePayment(request, m_accessToken, m_selection.method == GooglePay, m_isRefusedAfterAnAnswer);
 }
 
 Json PaidRoad::paymentIntentRequest(const Quote& quote, const Json& paymentData) const {
@@ -166,21 +199,28 @@ QString PaidRoad::successText(const Receipt& receipt) const {
 std::optional<QString> PaidRoad::wait() const {
     if (m_selection.method != Wallet)
         return std::nullopt;
-    // A top-up or a payment from the wallet is under way, or may have gone through: the wallet is read first.
+    // A top-up or a payment from the wallet is under way, waits for a read of the wallet, or may have gone through:
+    // the wallet is read first. Asked again here, right before the payment is sent.
     const OrderCharges& wallet = *m_wallet;
-    if (wallet.isUnderWay(Money::Balance))
-        return texts().processingPayment();
-    if (wallet.isInDoubt(Money::Balance))
-        return doubtWordsOf(wallet.doubtKindOf(Money::Balance).value_or(RequestKind::Payment)).title;
-    return std::nullopt;
+    if (wallet.mayOffer(Control::PayFromWallet))
+        return std::nullopt;
+    if (const auto doubt = wallet.doubtHolding(Control::PayFromWallet))
+        return doubtWordsOf(wallet.doubtOf(*doubt).value_or(RequestKind::WalletPayment)).title;
+    return texts().processingPayment();
+}
+
+bool PaidRoad::hasFoundPayment(const Quote& quote) const {
+    return m_selection.method == Wallet && m_wallet->hasFoundPayment(quote.total());
 }
 
 QString PaidRoad::failureText(const Failure& failure) const {
     // Nothing says that a payment failed when it went through, or may have.
     if (!m_paymentReference.isEmpty())
         return failure.text();
+    // The wallet tells of a payment from it.
     if (answerOf(failure).isInDoubt())
-        return ClientTexts::noAnswerCheckYourAccount();
+        return m_selection.method == Wallet ? ClientTexts::walletTellsWhetherPaid()
+                                            : ClientTexts::noAnswerCheckYourAccount();
     return "Payment failed: " + failure.text();
 }
 

@@ -24,6 +24,8 @@ public:
     }
     std::optional<QString> objection() const override { return m_objection; }
     std::optional<QString> wait() const override;
+    bool mayHaveTakenPayment() const override { return m_isRefusedAfterAnAnswer; }
+    bool hasFoundPayment(const Quote& quote) const override;
     Task<> prepare(Quote quote) override;
     Json nextOrderRecord(const Receipt& receipt) override;
     Task<> announce(PricedLine line, QString orderId) override;
@@ -43,6 +45,7 @@ private:
     Json m_paymentData;
     Json m_businessInfo;
     QString m_paymentReference;
+    bool m_isRefusedAfterAnAnswer = false;
 };
 
 /// A new card, paid from its own sheet. Its orders are marked as the parts of one.

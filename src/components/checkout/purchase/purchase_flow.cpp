@@ -54,7 +54,9 @@ bool Purchase::isProcessing() const {
 }
 
 bool Purchase::isUnderWay() const {
-    return isProcessing() || isPaidButIncomplete() || (isInterrupted() && createdCount() > 0);
+    // Kept while any of its orders exists or may exist: a checkout of the same lines opened anew would otherwise place
+    // again the one whose creation got no clear answer, without a word of it.
+    return isProcessing() || isPaidButIncomplete() || (isInterrupted() && (createdCount() > 0 || m_isOrderInDoubt));
 }
 
 bool Purchase::admitsRoad(PurchasePresenter& presenter) const {
@@ -79,33 +81,51 @@ Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
         co_return co_await resume(presenter);
     if (!admitsRoad(*presenter))
         co_return;
-    // Nothing here can tell whether the earlier payment was taken: the buyer decides, knowing the amount.
-    if (isPaymentInDoubt() && road->takesPayment() && !road->objection() && !road->wait()) {
+    // Nothing here can tell whether the earlier payment was taken: whichever road the buyer takes now, by card again,
+    // by transfer or on terms, commits to pay for lines that may be paid. The buyer decides, knowing the amount. A
+    // payment from the wallet that the wallet's movements show taken is this purchase's: its orders go on it.
+    const bool asks =
+        isPaymentInDoubt() && !road->objection() && !road->wait() && !road->hasFoundPayment(basket->quote());
+    if (asks) {
         setStage(Checking);
-        const Quote quote = basket->quote();
-        const bool isConfirmed = co_await presenter->confirmSendingAgain(quote.formatCurrency(quote.total()));
+        const bool isConfirmed = co_await confirmDespitePayment(*road, presenter);
         setStage(Open);
         if (!isConfirmed || !admitsRoad(*presenter))
             co_return;
     }
     m_road = std::move(road);
     setStage(Checking);
-    if (m_road->takesPayment() && co_await checkGroupApprovalRequired(presenter))
+    if (m_road->takesPayment() && co_await checkGroupApprovalRequired(presenter, asks))
         co_return;
     if (co_await prepare(presenter))
         co_await placeOrders(presenter);
 }
 
+Task<bool> Purchase::confirmDespitePayment(const Road& road, Presenter presenter) {
+    const Quote quote = basket->quote();
+    const QString amount = quote.formatCurrency(quote.total());
+    if (road.takesPayment())
+        co_return co_await presenter->confirmSendingAgain(amount);
+    co_return co_await presenter->confirmOrderingDespitePayment(amount);
+}
+
 Task<> Purchase::resume(Presenter presenter) {
     if (!isInterrupted())
         co_return;
-    // The group's owner may have been asked already, and nothing the member can read tells.
-    if (m_road->isConclusionInDoubt()) {
+    // Whatever the checkout that presses, this one or one opened anew for the same lines: an order that may exist and
+    // carries no reference by which to look for it is sent again only once the buyer, told which line it is and where
+    // to look, says so. The group's owner may have been asked already, and nothing the member can read tells either.
+    const bool isOrderUnfound = isUnfoundOrderInDoubt();
+    if (isOrderUnfound || m_road->isConclusionInDoubt()) {
         if (m_isAskingToSendAgain)
             co_return;
         const Busy asking{*this, m_isAskingToSendAgain};
         const Quote quote = basket->quote();
-        if (!co_await presenter->confirmSendingAgain(quote.formatCurrency(quote.total())) || !isInterrupted())
+        const PricedLine* line = isOrderUnfound ? &quote.lines[createdCount()] : nullptr;
+        const bool isConfirmed =
+            co_await (line ? presenter->confirmPlacingAgain(line->name(), quote.formatCurrency(line->total()))
+                           : presenter->confirmSendingAgain(quote.formatCurrency(quote.total())));
+        if (!isConfirmed || !isInterrupted())
             co_return;
     }
     co_await placeOrders(presenter);
@@ -145,12 +165,18 @@ bool Purchase::isBuyerSignedIn() const {
     return ApiService::getToken() == parameters.accessToken;
 }
 
-Task<bool> Purchase::checkGroupApprovalRequired(Presenter presenter) {
+Task<bool> Purchase::checkGroupApprovalRequired(Presenter presenter, bool hasAskedOfThePayment) {
     const Json group = co_await findGroupRequiringApproval();
     if (group.isNull())
         co_return false;
     if (hasCheckout() && co_await presenter->showApprovalRequiredDialog(group, basket->quote())) {
-        m_road = std::make_shared<ApprovalRoad>(parameters, group);
+        auto road = std::make_shared<ApprovalRoad>(parameters, group);
+        // The orders that the owner is asked to approve are to be paid for too, and the earlier payment may stand.
+        if (m_isPaymentInDoubt && !hasAskedOfThePayment && !co_await confirmDespitePayment(*road, presenter)) {
+            setStage(Open);
+            co_return true;
+        }
+        m_road = std::move(road);
         if (co_await prepare(presenter))
             co_await placeOrders(presenter);
     } else {
@@ -181,7 +207,10 @@ Task<bool> Purchase::prepare(Presenter presenter) {
         co_await m_road->prepare(quote);
         co_return true;
     } catch (const Failure& failure) {
-        m_isPaymentInDoubt |= m_road->takesPayment() && answerOf(failure).isInDoubt();
+        // A refusal in a finished reply is told as a refusal, but the payment may have been taken before it: the next
+        // press asks first, naming the amount, as after a lost reply.
+        m_isPaymentInDoubt |=
+            m_road->takesPayment() && (answerOf(failure).isInDoubt() || m_road->mayHaveTakenPayment());
         reportFailure(*presenter, failure, Open);
         co_return false;
     }

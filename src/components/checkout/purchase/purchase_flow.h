@@ -86,7 +86,10 @@ public:
 
 private:
     void setStage(Stage stage);
-    Task<bool> checkGroupApprovalRequired(Presenter presenter);
+    /// Unless the buyer has just been asked, a payment in doubt is named before the owner is asked.
+    Task<bool> checkGroupApprovalRequired(Presenter presenter, bool hasAskedOfThePayment = false);
+    /// Whether the buyer goes on along the road although the earlier payment may have been taken.
+    Task<bool> confirmDespitePayment(const Road& road, Presenter presenter);
     Task<bool> prepare(Presenter presenter);
     Task<> placeOrders(Presenter presenter);
     Task<> createMissingOrders(Quote quote);

@@ -34,9 +34,12 @@ View describe(const Purchase& purchase) {
                                                                : ClientTexts::retrySendsWhatIsMissing();
         return warning(ClientTexts::purchaseIncomplete(), progress + retry);
     }
-    // A payment from the wallet is told, and settled, by the wallet, until it has been read.
+    // A payment from the wallet is told, and settled, by the wallet's movements, in the words of the request on the
+    // wallet that left the doubt; one that the wallet lists pays for the orders.
     if (purchase.isPaymentInDoubt() && purchase.wallet()->isInDoubt(Money::Balance))
-        return chargeInDoubtNotice(purchase.wallet(), RequestKind::Payment);
+        return chargeInDoubtNotice(purchase.wallet(), Money::Balance, RequestKind::WalletPayment);
+    if (purchase.isPaymentInDoubt() && purchase.wallet()->hasFoundPayment(purchase.basket->quote().total()))
+        return warning(ClientTexts::paymentReceived(), ClientTexts::walletPaymentMade());
     return when(purchase.isPaymentInDoubt(),
         warning(ClientTexts::paymentMayHaveGoneThrough(), ClientTexts::noAnswerCheckYourAccount()));
 }

@@ -24,6 +24,11 @@ public:
     virtual Task<bool> showApprovalRequiredDialog(Json group, Quote quote) = 0;
     /// Whether the buyer wants a request sent again whose outcome nothing here can tell.
     virtual Task<bool> confirmSendingAgain(QString amount) = 0;
+    /// Whether the buyer wants to order, by a road that charges nothing now, lines whose payment of that amount may
+    /// have been taken.
+    virtual Task<bool> confirmOrderingDespitePayment(QString amount) = 0;
+    /// Whether the buyer wants an order of that line sent again that may exist, and that nothing here can look for.
+    virtual Task<bool> confirmPlacingAgain(QString line, QString amount) = 0;
 
     // Each task ends when the buyer closes the result.
     virtual Task<> showPaidOrders(Receipt receipt) = 0;

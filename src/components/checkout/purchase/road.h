@@ -22,7 +22,13 @@ public:
     virtual std::optional<QString> objection() const { return std::nullopt; }
     /// What the road waits for, such as the wallet that another request moves, or may have moved.
     virtual std::optional<QString> wait() const { return std::nullopt; }
+    /// Whether the road places the orders on a payment of the quote's total that was taken before and found since, such
+    /// as one that the wallet lists: nothing is charged again, so the buyer need not be asked.
+    virtual bool hasFoundPayment(const Quote&) const { return false; }
 
+    /// The last prepare() was refused by a finished reply, after which the payment may have been taken all the same:
+    /// a refusal is no proof that nothing was done, and nothing here can read a payment that has no reference.
+    virtual bool mayHaveTakenPayment() const { return false; }
     /// Obtains what the orders refer to: a payment, or an account to pay into.
     virtual Task<> prepare(Quote) { co_return; }
     virtual Json nextOrderRecord(const Receipt& receipt) = 0;
