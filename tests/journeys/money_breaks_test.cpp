@@ -42,10 +42,10 @@ protected:
 
 } // namespace
 
-// The acceptance splits the order first. What the split did stands whatever else comes: a read of the order that began
-// before the split ended (here the one that the paid waiting charges asked for) and lands while the buyer chooses how
-// to pay, or a refusal that came after the backend had split the order. The buyer then leaves the acceptance and
-// accepts the bid again: nothing proposes a second split of what was split already.
+// The acceptance splits the order first. What the split did stands whatever else comes: a read of the order that the
+// paid waiting charges asked for, which holds the acceptance until it lands, or a refusal that came after the backend
+// had split the order. The buyer then leaves the acceptance and accepts the bid again: nothing proposes a second split
+// of what was split already.
 TEST_F(MoneyBreaks, WhatAnAcceptancesSplitDidIsNotSplitAgain) {
     const QString read = "GET /api/orders/" + QString::number(id);
     const Json seeded = order();
@@ -55,15 +55,17 @@ TEST_F(MoneyBreaks, WhatAnAcceptancesSplitDidIsNotSplitAgain) {
         std::function<void()> before;
         std::function<void()> after;
     } cases[] = {
-        {"a late read that began before it",
+        {"a read that a payment before it asked for",
             [&] {
                 server.script(read, {.delivery = Script::Delivery::Held});
                 tap("Pay · $8.40");
+                tap("View 1 Driver");
+                EXPECT_FALSE(sees("Accept Driver") && isEnabled("Accept Driver"))
+                    << "Nothing is accepted on an order read before the payment ended";
+                closeTabsAbove(1);
+                release();
             },
-            [&] {
-                ASSERT_TRUE(sees("Pay $90.00"));
-                release(); // The order as it was before the split.
-            }},
+            [&] { ASSERT_TRUE(sees("Pay $90.00")); }},
         {"refused after the work",
             [&] {
                 server.script(splitRequest,
