@@ -586,3 +586,24 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
         }
     }
 }
+
+// An acceptance that the buyer leaves at its payment choice has sent nothing: what the sheet read of the order still
+// holds, and the split by hand and the bid are offered again at once, with no read of the order in between.
+TEST_F(MoneyDriversJourney, AnAcceptanceLeftAtItsPaymentChoiceHoldsNothingOnceItIsClosed) {
+    constexpr char acceptBid[] = "POST /api/orders/*/auction/accept";
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    reset();
+    seedOpenBid(grain);
+    openFromList();
+    const int sheets = tabCount();
+    ASSERT_TRUE(splitByHand().isOffered());
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    ASSERT_TRUE(sees("Pay $90.00")) << "The payment choice";
+    server.clearRequests();
+    closeTabsAbove(sheets);
+    EXPECT_TRUE(splitByHand().isOffered()) << "Offered at once";
+    EXPECT_TRUE(offersIn([this] { tap("View 1 Driver"); }, "Accept Driver"));
+    EXPECT_EQ(count(acceptBid), 0);
+    EXPECT_EQ(count(read), 0) << "Nothing was sent that the order must be read for";
+}
