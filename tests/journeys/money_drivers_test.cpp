@@ -575,6 +575,12 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
                 release();
                 continue;
             }
+            if (QString(road.request) == "DELETE /api/orders/*" && QString(state) == "lost") {
+                // The waiting charges' Pay, replaced by the notice of the cancellation that holds it.
+                scrollIntoView(*findAll("Refresh").back());
+                settle();
+                screenshot("money-control-held-by-another-doubt");
+            }
             tap(refreshOfNotice(road.doubtText));
             EXPECT_TRUE(sees(notDone)) << "The read tells what it found";
             advance(4s);
