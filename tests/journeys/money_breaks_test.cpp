@@ -42,10 +42,10 @@ protected:
 
 } // namespace
 
-// The acceptance splits the order first. What the split did stands whatever else comes: a read of the order that began
-// before the split ended (here the one that the paid waiting charges asked for) and lands while the buyer chooses how
-// to pay, or a refusal that came after the backend had split the order. The buyer then leaves the acceptance and
-// accepts the bid again: nothing proposes a second split of what was split already.
+// The acceptance splits the order first. What the split did stands whatever else comes: a read of the order that the
+// paid waiting charges asked for, which holds the acceptance until it lands, or a refusal that came after the backend
+// had split the order. The buyer then leaves the acceptance and accepts the bid again: nothing proposes a second split
+// of what was split already.
 TEST_F(MoneyBreaks, WhatAnAcceptancesSplitDidIsNotSplitAgain) {
     const QString read = "GET /api/orders/" + QString::number(id);
     const Json seeded = order();
@@ -55,15 +55,17 @@ TEST_F(MoneyBreaks, WhatAnAcceptancesSplitDidIsNotSplitAgain) {
         std::function<void()> before;
         std::function<void()> after;
     } cases[] = {
-        {"a late read that began before it",
+        {"a read that a payment before it asked for",
             [&] {
                 server.script(read, {.delivery = Script::Delivery::Held});
                 tap("Pay · $8.40");
+                tap("View 1 Driver");
+                EXPECT_FALSE(sees("Accept Driver") && isEnabled("Accept Driver"))
+                    << "Nothing is accepted on an order read before the payment ended";
+                closeTabsAbove(1);
+                release();
             },
-            [&] {
-                ASSERT_TRUE(sees("Pay $90.00"));
-                release(); // The order as it was before the split.
-            }},
+            [&] { ASSERT_TRUE(sees("Pay $90.00")); }},
         {"refused after the work",
             [&] {
                 server.script(splitRequest,
@@ -165,4 +167,46 @@ TEST_F(MoneyBreaks, ATopUpSheetOpenedAnewTellsOfTheLastTopUpsDoubtUntilTheBuyerA
     tap("Top Up");
     EXPECT_EQ(server.requests(topUp).size(), 2u);
     EXPECT_FALSE(sees(doubtText)) << "The buyer acted";
+}
+
+// The acceptance's split is answered 500 after the backend split the order, and the order cannot be read at once: the
+// split is in doubt, its notice stands in the order sheet and the header's Split Order is held. The read that its
+// Refresh asks for shows the order split: that is told as done, the notice goes, and the header offers Split Order as
+// the order now allows, with nothing split a second time.
+TEST_F(MoneyBreaks, ASplitAtAnAcceptanceThatTheReadShowsMadeIsToldAsDone) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    constexpr char splitDoubt[] =
+        "No clear answer came back. Refresh the order to see whether it was split before you split it again.";
+    const auto offersSplitOrder = [this] { return sees("Split Order") && isEnabled("Split Order"); };
+    prepareSplittingAcceptance();
+    openFromList();
+    const int sheets = tabCount();
+    ASSERT_TRUE(offersSplitOrder());
+    const auto remainders = market.buyer().orders.size();
+    server.clearRequests();
+    server.script(splitRequest, {.reply = Reply::refusal(500, "Internal"), .runsRoute = true});
+    for (int reads = 0; reads < 6; ++reads)
+        server.script(read, {.reply = Reply::refusal(500, "Down")});
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    tap(proposedSplit);
+    ASSERT_EQ(count(splitRequest), 1);
+    ASSERT_GT(market.buyer().orders.size(), remainders) << "The backend split the order";
+    advance(4s);
+    closeTabsAbove(sheets);
+    ASSERT_TRUE(sees(splitDoubt)) << "The order sheet tells of the split in doubt";
+    EXPECT_FALSE(offersSplitOrder()) << "Held until a read tells";
+    server.clearScripts();
+    tap(refreshOfNotice(splitDoubt));
+    EXPECT_TRUE(sees("Split successful!")) << "The read tells what it found, as the answer would have";
+    advance(4s);
+    EXPECT_FALSE(sees(splitDoubt)) << "The doubt that the read settled is not told any more";
+    EXPECT_FALSE(sees("The split may have been made"));
+    EXPECT_EQ(offersSplitOrder(), order()["status"] == "confirmed" && !order().contains("driver_id"))
+        << "Offered as the order now allows";
+    EXPECT_TRUE(offersSplitOrder());
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    EXPECT_FALSE(sees(proposedSplit)) << "What was split is not split again";
+    EXPECT_EQ(count(splitRequest), 1);
 }

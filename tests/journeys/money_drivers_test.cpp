@@ -340,15 +340,15 @@ TEST_F(MoneyDriversJourney, NoSecondClickOrSheetOpenedAnewSendsItTwice) {
                     EXPECT_TRUE(sees(road.listed)) << "The list shows what it did";
                 break;
             case Way::SlowOwnRead:
-                road.start();
                 if (road.isOfferedWhenDone) {
-                    // A split of the order as the list saw it, before the splits that ended since: the sheet waits
-                    // for its own read.
+                    // A split of the order as the list saw it, before the splits that ended since: the sheet, and
+                    // its header's Split Order, wait for its own read.
+                    EXPECT_FALSE(road.isOffered());
                     EXPECT_EQ(count(road.request), 0);
                     release();
                     ASSERT_TRUE(road.isOffered()) << "Its own read shows the order as it is";
-                    tap("Create Split Order");
                 }
+                road.start();
                 release(); // Any read that began before the request ended lands after it.
                 break;
             }
@@ -491,4 +491,125 @@ TEST_F(MoneyDriversJourney, TheListBehindReadsOnceAtATimeAndKeepsItsPlace) {
     ASSERT_TRUE(sees(card));
     EXPECT_TRUE(window().rect().contains(find(card).mapTo(&window(), QPoint{}))) << "in view";
     EXPECT_TRUE(sees("CANCELLED"));
+}
+
+// Every request on the order against every control of the same order, as a table: while the request is in flight, and
+// once it is in doubt after a lost reply or a 500, with the order unreadable, none of the controls is offered, since
+// each could undo or repeat what the request did. The one in doubt is told where the controls stood. A read begun
+// after the request ended settles it: the backend did not do the work, so the read tells that it was not done, and
+// every control is offered again.
+TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAfterItSettlesIt) {
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    constexpr char payWaiting[] = "Pay · $8.40";
+    Road waitingPayment{
+        .name = "waiting charges payment",
+        .request = "POST /api/orders/*/pay-buyer-waiting-charges",
+        .start = [this, payWaiting] { tap(payWaiting); },
+        .doubtText = "No clear answer came back. Please check your account before you pay again.",
+    };
+    const struct {
+        Road road;
+        /// What the read that shows the work not done says of it.
+        const char* notDone;
+        bool leavesAnAuction = false;
+    } requests[] = {
+        {waitingPayment, "The payment was not made"},
+        {directRequest(), "The payment was not made"},
+        {splittingRequest(), "The order was not split"},
+        {splitByHand(), "The order was not split", true},
+        {cancellation(), "The order was not cancelled"},
+    };
+    const struct {
+        const char* name;
+        std::function<bool()> isOffered;
+    } controls[] = {
+        {"Pay of the waiting charges", [this, payWaiting] { return sees(payWaiting) && isEnabled(payWaiting); }},
+        {"Cancel Order", cancellation().isOffered},
+        {"the header's Split Order", [this] { return sees("Split Order") && isEnabled("Split Order"); }},
+        {"Create Split Order", splitByHand().isOffered},
+        {"a direct request", directRequest().isOffered},
+        {"a direct request with a split", splittingRequest().isOffered},
+    };
+    const struct {
+        const char* name;
+        Script script;
+        bool isInFlight;
+    } states[] = {
+        {"in flight", {.delivery = Script::Delivery::Pending}, true},
+        {"lost", {.reply = Reply::ok(), .delivery = Script::Delivery::Dropped}, false},
+        {"500", {.reply = Reply::refusal(500, "Internal")}, false},
+    };
+    const auto offered = [&] {
+        std::vector<const char*> names;
+        for (const auto& [name, isOffered] : controls) {
+            if (isOffered())
+                names.push_back(name);
+        }
+        return names;
+    };
+    for (const auto& [road, notDone, leavesAnAuction] : requests) {
+        for (const auto& [state, script, isInFlight] : states) {
+            SCOPED_TRACE(testing::Message() << road.name << ", " << state);
+            reset();
+            order() = order().merged({{"buyer_waiting_charges", 8.40}, {"buyer_waiting_seconds", 2160},
+                {"waiting_free_minutes", 15}, {"waiting_charges_paid", false}});
+            openFromList();
+            const int sheets = tabCount();
+            ASSERT_EQ(offered().size(), std::size(controls));
+            server.script(road.request, script);
+            if (!isInFlight)
+                server.script(read, {.reply = Reply::refusal(500, "Down")});
+            road.start();
+            ASSERT_EQ(count(road.request), 1);
+            if (!isInFlight) {
+                ASSERT_TRUE(sees(road.doubtText)) << "The doubt is told where the request was offered";
+                advance(4s);
+            }
+            // The controls are those of the order sheet: what the request opened above it goes.
+            closeTabsAbove(sheets);
+            for (const auto& [name, isOffered] : controls) {
+                SCOPED_TRACE(name);
+                EXPECT_FALSE(isOffered()) << "Held while the request is " << state;
+            }
+            if (isInFlight) {
+                release();
+                continue;
+            }
+            if (QString(road.request) == "DELETE /api/orders/*" && QString(state) == "lost") {
+                // The waiting charges' Pay, replaced by the notice of the cancellation that holds it.
+                scrollIntoView(*findAll("Refresh").back());
+                settle();
+                screenshot("money-control-held-by-another-doubt");
+            }
+            tap(refreshOfNotice(road.doubtText));
+            EXPECT_TRUE(sees(notDone)) << "The read tells what it found";
+            advance(4s);
+            // The split by hand begins with an auction of the order, which the backend keeps: the order then offers
+            // its bids rather than the search for a driver.
+            EXPECT_EQ(offered().size(), std::size(controls) - (leavesAnAuction ? 2 : 0))
+                << "The read shows it not done: all that the order allows are offered again";
+            EXPECT_EQ(count(road.request), 1) << "Nothing was sent by a control that was held";
+        }
+    }
+}
+
+// An acceptance that the buyer leaves at its payment choice has sent nothing: what the sheet read of the order still
+// holds, and the split by hand and the bid are offered again at once, with no read of the order in between.
+TEST_F(MoneyDriversJourney, AnAcceptanceLeftAtItsPaymentChoiceHoldsNothingOnceItIsClosed) {
+    constexpr char acceptBid[] = "POST /api/orders/*/auction/accept";
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    reset();
+    seedOpenBid(grain);
+    openFromList();
+    const int sheets = tabCount();
+    ASSERT_TRUE(splitByHand().isOffered());
+    tap("View 1 Driver");
+    tap("Accept Driver");
+    ASSERT_TRUE(sees("Pay $90.00")) << "The payment choice";
+    server.clearRequests();
+    closeTabsAbove(sheets);
+    EXPECT_TRUE(splitByHand().isOffered()) << "Offered at once";
+    EXPECT_TRUE(offersIn([this] { tap("View 1 Driver"); }, "Accept Driver"));
+    EXPECT_EQ(count(acceptBid), 0);
+    EXPECT_EQ(count(read), 0) << "Nothing was sent that the order must be read for";
 }

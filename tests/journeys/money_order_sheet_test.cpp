@@ -480,3 +480,107 @@ TEST_F(OrderSheetMoney, TermsRefusedAreAskedForAgainOnlyOnceTheOrderTells) {
     EXPECT_EQ(count(payShipping), 2) << "The order, read again, does not have them";
     EXPECT_EQ(market.acceptedBids[id], 1);
 }
+
+// Each request of an order with a transport against each control of that order: while the request is in flight, and
+// once it is in doubt (its reply lost, or a 500), no control of the order is offered, and one held by another
+// request's doubt tells that doubt. The read of the order that the doubt's Refresh asks for, begun after the request
+// ended, shows the work not done: every control that the order allowed before is offered again, and none of them sent
+// anything meanwhile.
+TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAfterItSettlesIt) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    const Road bid = acceptance();
+    const Road driverNow = payDriverNow();
+    const struct {
+        const char* name;
+        const char* request;
+        std::function<void(qint64)> prepare;
+        /// What the buyer does before the request, and the click that sends it.
+        std::function<void()> reach;
+        const char* send;
+        /// The control of the order sheet that leads to it.
+        const char* control;
+        /// The notice of its doubt, and what the read that shows the work not done says of it.
+        const char* doubtText;
+        const char* notDone;
+    } requests[] = {
+        // The acceptance pays the shipping with the saved card as it accepts: its doubt is a payment's.
+        {"acceptance", acceptBid, bid.prepare,
+            [this] {
+                tap("View 1 Driver");
+                tap("Accept Driver");
+            },
+            "Pay $90.00", "Accept Driver", paymentNotice, "The payment was not made"},
+        {"terms", payShipping, bid.prepare, [this] { askForTermsOnTheBid(); }, "Submit & Continue", "Accept Driver",
+            termsNotice, "The payment terms were not granted"},
+        {"Pay Driver Now", payShipping, driverNow.prepare, [this] { tap("Pay Driver Now $90.00"); },
+            "Pay Driver Now · $90.00", "Pay Driver Now", paymentNotice, "The payment was not made"},
+    };
+    const auto seesEnabled = [this](const char* button) { return sees(button) && isEnabled(button); };
+    const struct {
+        const char* name;
+        std::function<bool()> isOffered;
+    } controls[] = {
+        {"Pay of the waiting charges", [=] { return seesEnabled("Pay · $8.40"); }},
+        {"Cancel Order", [=] { return seesEnabled("Cancel Order"); }},
+        {"the header's Split Order", [=] { return seesEnabled("Split Order"); }},
+        {"Cancel driver request", [=] { return seesEnabled("Cancel driver request"); }},
+        {"Accept Driver", bid.isOffered},
+        {"Pay Driver Now", driverNow.isOffered},
+    };
+    const struct {
+        const char* name;
+        Script script;
+        bool isInFlight;
+    } states[] = {
+        {"in flight", {.delivery = Delivery::Pending}, true},
+        {"lost", {.reply = Reply::ok(), .delivery = Delivery::Dropped}, false},
+        {"500", {.reply = Reply::refusal(500, "Internal")}, false},
+    };
+    const auto offered = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, isOffered] : controls) {
+            if (isOffered())
+                names.emplace_back(name);
+        }
+        return names;
+    };
+    for (const auto& [name, request, prepare, reach, send, control, doubtText, notDone] : requests) {
+        for (const auto& [state, script, isInFlight] : states) {
+            SCOPED_TRACE(testing::Message() << name << ", " << state);
+            reset();
+            prepare(id);
+            openFromList();
+            const int sheets = tabCount();
+            const std::vector<std::string> before = offered();
+            ASSERT_TRUE(std::ranges::find(before, control) != before.end())
+                << "Its own control, and the others of the order";
+            ASSERT_GE(before.size(), 2u);
+            reach();
+            server.clearRequests();
+            server.script(request, script);
+            // Every read of the order fails meanwhile, the order sheet's and those of the sheets above it.
+            for (int reads = 0; !isInFlight && reads < 6; ++reads)
+                server.script(read, {.reply = Reply::refusal(500, "Down")});
+            tap(send);
+            ASSERT_EQ(count(request), 1);
+            if (!isInFlight)
+                advance(4s); // The banner goes; the notice stays.
+            closeTabsAbove(sheets);
+            for (const auto& [held, isOffered] : controls) {
+                SCOPED_TRACE(held);
+                EXPECT_FALSE(isOffered()) << "Held while the request is " << state;
+            }
+            if (isInFlight) {
+                release();
+                continue;
+            }
+            ASSERT_TRUE(sees(doubtText)) << "The doubt is told where the order is offered";
+            server.clearScripts(); // The order can be read again.
+            tap(refreshOfNotice(doubtText));
+            EXPECT_TRUE(sees(notDone)) << "The read tells what it found";
+            advance(4s);
+            EXPECT_EQ(offered(), before) << "The read shows it not done: what the order allowed is offered again";
+            EXPECT_EQ(count(request), 1) << "Nothing was sent by a control that was held";
+        }
+    }
+}

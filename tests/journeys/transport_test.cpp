@@ -740,7 +740,8 @@ TEST_F(TransportJourney, NoRoadChargesTwice) {
         {Road::Split, splitOrder, {.reply = Reply::refusal(409, "Not splittable now")}, "Not splittable now"},
         // A split that got no finished answer may have been made: it is never made a second time by itself.
         {Road::Split, splitOrder, refused, splitInDoubt},
-        {Road::Split, splitOrder, dropped, splitInDoubt},
+        // The backend made this one before its reply was lost: the read of the order shows it, told as done.
+        {Road::Split, splitOrder, dropped, "Split successful!"},
         {Road::Split, splitOrder, {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}, splitInDoubt},
         {Road::Split, acceptBid, held, "Driver Selected"},
         {Road::NewCard, acceptBid, held, "Driver Selected"},

@@ -98,7 +98,9 @@ bool DriverSearch::awaitsRead() const {
 }
 
 bool DriverSearch::mayOffer() const {
-    return m_charges->isFree(Money::Shipping) && !hasDirectRequest() && !isRecordStale();
+    // The one question of the order's record, against what the sheet read of the order: no request on the order runs
+    // or is in doubt, and none ended since the read.
+    return m_session->mayOffer(m_orderId, Control::RequestDriver) && !hasDirectRequest();
 }
 
 void DriverSearch::takeMeasuredRoad(const Json& driver, std::optional<double> toPickupKm,

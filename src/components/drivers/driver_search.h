@@ -66,8 +66,8 @@ public:
     bool isRecordStale() const { return m_session->showsStale(m_orderId, Money::Shipping); }
     /// The outcome of the last request is known to the next read of the order, which has not come yet.
     bool awaitsRead() const;
-    /// Whether a driver may be asked now: the shipping is free, no driver has been asked, and the order is known as
-    /// it is since the last request.
+    /// Whether a driver may be asked now: no request on the order holds it, no driver has been asked, and the order is
+    /// known as it is since the last request.
     bool mayOffer() const;
 
     /// The driver last picked on the driver map, whose row the list marks; null for none.

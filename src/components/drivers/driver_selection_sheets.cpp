@@ -132,13 +132,14 @@ public:
                     "Shipping cost (" + price + ") will be charged automatically upon confirmation.", textColor())),
             m_search->isSelectionInDoubt()
                 ? chargeInDoubtNotice(m_search->orderCharges(), Money::Shipping, RequestKind::Payment)
-                : View{OrvantaButton{{
-                      .label = texts().selectThisDriver(),
-                      .onPressed = enabledIf(!isBlocked, action(&DriverConfirmationSheet::select)),
-                      .icon = Icon::Check,
-                      .isLoading = m_search->isSelecting(),
-                      .width = fill,
-                  }}},
+                : doubtHoldingNotice(m_search->orderCharges(), Control::RequestDriver, Money::Shipping)
+                      .value_or(View{OrvantaButton{{
+                          .label = texts().selectThisDriver(),
+                          .onPressed = enabledIf(!isBlocked, action(&DriverConfirmationSheet::select)),
+                          .icon = Icon::Check,
+                          .isLoading = m_search->isSelecting() || (isBlocked && !m_search->hasDirectRequest()),
+                          .width = fill,
+                      }}}),
         }};
     }
 

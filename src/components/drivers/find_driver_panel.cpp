@@ -229,6 +229,8 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
                         charges->askForRead();
                 }}
                                      : Callback{})),
+        // Another request on the order whose outcome is open holds every request to a driver: told in its words.
+        doubtHoldingNotice(search->orderCharges(), Control::RequestDriver, Money::Shipping).value_or(View{}),
         headerCard(search, shown, std::move(openMap)),
         list,
     };

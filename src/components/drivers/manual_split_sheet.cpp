@@ -63,23 +63,27 @@ public:
                 Expanded{Text{"The remaining quantity will be created as a new order with the same delivery address.",
                     {.size = 13, .color = hintColor(0.7)}}},
             },
-            // A split whose outcome is open is not offered again until the order, read again, tells.
-            m_charges->isInDoubt(Money::Shipping) ? chargeInDoubtNotice(m_charges, Money::Shipping, RequestKind::Split)
-                                                  : View{OrvantaButton{{
-                                                        .label = "Create Split Order",
-                                                        .onPressed = enabledIf(m_charges->isFree(Money::Shipping)
-                                                                && !m_session->showsStale(m_orderId, Money::Shipping),
-                                                            action(&ManualSplitSheet::confirm)),
-                                                        .icon = Icon::Check,
-                                                        .isLoading = m_charges->isUnderWay(Money::Shipping),
-                                                        .width = fill,
-                                                    }}},
+            // A split whose outcome is open is not offered again until the order, read again, tells; nor is one while
+            // another request on the order holds it, whose doubt is told in its words.
+            m_charges->isInDoubt(Money::Shipping)
+                ? chargeInDoubtNotice(m_charges, Money::Shipping, RequestKind::Split)
+                : doubtHoldingNotice(m_charges, Control::SplitOrder, Money::Shipping)
+                      .value_or(View{OrvantaButton{{
+                          .label = "Create Split Order",
+                          .onPressed = enabledIf(mayOffer(), action(&ManualSplitSheet::confirm)),
+                          .icon = Icon::Check,
+                          .isLoading = !mayOffer(),
+                          .width = fill,
+                      }}}),
             OrvantaButton{
                 {.label = texts().cancel(), .onPressed = action(&Sheet::close), .isSecondary = true, .width = fill}},
         }};
     }
 
 private:
+    /// No request on the order holds the split, and the order sheet shows the order as read since the last one ended.
+    bool mayOffer() const { return m_session->mayOffer(m_orderId, Control::SplitOrder); }
+
     /// The order's quantity as the sheet's own read of it shows it, so that a split that a read has shown made is not
     /// offered again on the quantity before it.
     OrderQuantity total() const {
@@ -116,8 +120,7 @@ private:
         std::optional<RemainderOrder> remainder;
         bool isOfAsker = false;
         {
-            const auto claim =
-                m_session->showsStale(m_orderId, Money::Shipping) ? std::nullopt : m_charges->claim(Money::Shipping);
+            const auto claim = mayOffer() ? m_charges->claim(Money::Shipping) : std::nullopt;
             if (!claim)
                 co_return;
             remainder = co_await executeManualSplit(*claim, first, whole.quantity - first);
@@ -139,6 +142,9 @@ private:
             m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
         };
         Json auctionKey;
+        // The split begins with an auction of the order, sent under the claim: whatever becomes of it, the order is
+        // read before anything of it is offered again.
+        m_charges->noteRequestSent(Money::Shipping);
         try {
             const Json started = co_await ApiService::startDriverAuction(m_orderId);
             const Json auction = started["auction"];

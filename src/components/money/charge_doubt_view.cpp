@@ -51,9 +51,12 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
     }};
 }
 
-View doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control) {
-    const auto money = charges->doubtHolding(control);
-    return money ? chargeInDoubtNotice(charges, *money, RequestKind::Payment) : View{};
+std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
+    std::optional<Money> own) {
+    const auto money = charges->doubtHolding(control, own);
+    if (!money)
+        return std::nullopt;
+    return chargeInDoubtNotice(charges, *money, RequestKind::Payment);
 }
 
 std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money) {

@@ -44,9 +44,11 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
 /// The same, in the words of the request that left the money in doubt, or else of `otherwise`.
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise);
 
-/// The notice of the doubt that holds the control (`OrderCharges::doubtHolding`), in the words of the request that left
-/// it, with its Refresh; nothing while no doubt holds it.
-View doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control);
+/// The notice of a request in doubt that holds the control (`OrderCharges::doubtHolding`), in that request's words,
+/// with its Refresh, to stand in the control's place: a control is never a bare disabled button while a doubt holds it.
+/// Nothing while no doubt holds it, nor while only a doubt of `own` does, whose notice the control's own section tells.
+std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
+    std::optional<Money> own = {});
 
 /// What is to be told of the money's last request whose outcome was left open, if anything: its kind while the doubt
 /// stands, and after a read settled it until the buyer acts again. A doubt that names no kind is told as a payment's.

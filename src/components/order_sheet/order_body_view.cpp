@@ -33,7 +33,8 @@ View closingCard(const OrderSheetView& sheet, bool isRejected) {
 View confirmReceiptButton(OrderActions& actions, bool isCancelShown) {
     const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
     const bool mayOffer = actions.mayOffer(Control::ConfirmReceipt);
-    const auto holding = charges->doubtHolding(Control::ConfirmReceipt);
+    // Every request that holds the receipt holds the cancellation too, whose place tells its doubt.
+    auto holding = isCancelShown ? std::nullopt : doubtHoldingNotice(charges, Control::ConfirmReceipt);
     const View button = OrvantaButton{{
         .label = texts().confirm(),
         .onPressed = enabledIf(mayOffer, actions.action(&OrderActions::markAsReceived)),
@@ -41,9 +42,9 @@ View confirmReceiptButton(OrderActions& actions, bool isCancelShown) {
         .isLoading = actions.isMarkingReceived(),
         .width = fill,
     }};
-    if (!holding || (isCancelShown && *holding == Money::Standing))
+    if (!holding)
         return button;
-    return Column{{.spacing = 12}, doubtHoldingNotice(charges, Control::ConfirmReceipt), button};
+    return Column{{.spacing = 12}, std::move(*holding), button};
 }
 
 View invoiceRow(OrderActions& actions) {
@@ -62,10 +63,15 @@ View cancelButton(OrderActions& actions) {
     const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
     if (charges->isInDoubt(Money::Standing))
         return chargeInDoubtNotice(charges, Money::Standing, RequestKind::Cancellation);
+    // So does any other request on the order whose outcome is open, in its own words: cancelling could undo what it
+    // did. One under way shows the button busy.
+    if (auto held = doubtHoldingNotice(charges, Control::CancelOrder, Money::Standing))
+        return std::move(*held);
+    const bool mayCancel = actions.mayOffer(Control::CancelOrder);
     const View button = OrvantaButton{{
         .label = texts().cancelOrder(),
-        .onPressed = actions.action(&OrderActions::closeOrder),
-        .isLoading = actions.isClosingOrder() || charges->isUnderWay(Money::Standing),
+        .onPressed = enabledIf(mayCancel, actions.action(&OrderActions::closeOrder)),
+        .isLoading = actions.isClosingOrder() || !mayCancel,
         .isDestructive = true,
         .width = fill,
     }};

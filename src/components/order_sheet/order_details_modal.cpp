@@ -3,6 +3,7 @@
 #include "components/money/charge_doubt_view.h"
 #include "components/order_sheet/order_sections.h"
 #include "components/order_sheet/order_sheet_slots.h"
+#include "components/orders/settled_doubts.h"
 #include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
 
@@ -36,6 +37,7 @@ OrderDetailsModal::OrderDetailsModal(OrderSheetParameters parameters)
           .onOrderUpdated = parameters.onOrderUpdated,
           .openOrder = openerOf(parameters, m_openSheets, m_charges),
           .charges = m_charges,
+          .readAt = parameters.listReadMark.value_or(0),
       })),
       m_family(std::make_shared<SplitFamily>(m_session, std::move(parameters.splitFamilyEntries))),
       m_driverSearches(std::make_shared<DriverSearches>(m_session, m_family)),
@@ -71,12 +73,13 @@ void OrderDetailsModal::makeParts(bool isRecordStale) {
 
 Task<> OrderDetailsModal::refreshOrderData() {
     const std::shared_ptr<OrderCharges> charges = m_session->chargesOf(m_session->shownId().value_or(0));
+    const Json before = m_session->order();
     // The session takes no read that began before a request on the order ended, so the owners take it whole; what a
     // request left to the read is settled once they have.
     if (const auto read = co_await m_session->read()) {
         m_parts.shipping->applyRefresh(read->order);
         m_parts.waiting->applyRefresh(read->order);
-        settleWith(charges, read->began);
+        settleWith(charges, read->began, read->order, before);
     }
     if (!m_session->isAttached())
         co_return;
@@ -84,10 +87,11 @@ Task<> OrderDetailsModal::refreshOrderData() {
     co_await m_family->load();
 }
 
-void OrderDetailsModal::settleWith(const std::shared_ptr<OrderCharges>& charges, OrderCharges::ReadMark began) const {
+void OrderDetailsModal::settleWith(const std::shared_ptr<OrderCharges>& charges, OrderCharges::ReadMark began,
+    const Json& read, const Json& before) const {
     const bool wasAwaited = charges->awaitsOrderRead();
-    if (!charges->takeOrderRead(began).empty())
-        withdrawDoubtBanners(*charges);
+    // A doubt that the read settles is told as what the read found, as the answer that did not come would have.
+    tellSettled(charges->takeOrderRead(began), charges, read, before, *m_session);
     // The read shows what a request did that had no finished answer, or was refused after the work: the list, read
     // before, is read again, so that its card says what the sheet says.
     if (wasAwaited && !charges->awaitsOrderRead())
@@ -123,7 +127,8 @@ Task<> OrderDetailsModal::switchToSplitOrder(qint64 orderId) {
         makeParts();
         m_parts.shipping->applyRefresh(order);
         m_parts.waiting->applyRefresh(order);
-        settleWith(charges, fresh.began);
+        // Nothing of this member was shown before: what it has become since is all that the read tells.
+        settleWith(charges, fresh.began, order, Json::object());
         // A charge of this order that ended while the order was on its way here asked for a read when no sheet
         // showed the order: this one reads it again.
         if (charges->awaitsOrderRead())

@@ -24,8 +24,10 @@ public:
 private:
     /// For a record of the order that is older than its last request, the owners offer nothing of its money.
     void makeParts(bool isRecordStale = false);
-    /// The owners have taken a read of the order that began at the mark: it settles what requests left to it.
-    void settleWith(const std::shared_ptr<OrderCharges>& charges, OrderCharges::ReadMark began) const;
+    /// The owners have taken a read of the order that began at the mark: it settles what requests left to it, told as
+    /// what the read shows against the order as the sheet showed it before.
+    void settleWith(const std::shared_ptr<OrderCharges>& charges, OrderCharges::ReadMark began, const Json& read,
+        const Json& before) const;
 
     const std::shared_ptr<OpenOrderSheets> m_openSheets;
     const std::shared_ptr<ChargesUnderWay> m_charges;

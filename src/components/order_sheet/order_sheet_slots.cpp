@@ -40,20 +40,25 @@ void loadTransport(const PerOrderParts& parts) {
 
 View buildSplitOrderButton(const OrderSheetView& sheet) {
     const TextStyle label{.size = 14, .weight = 600, .color = Colors::white};
+    // Held, and shown so, while any request on the order runs or may have been made, or ended since the order shown
+    // was read: a second split of an order that a split may have cut already could cut it twice.
+    const bool mayOffer = sheet.session->mayOffer(sheet.parts.orderId, Control::SplitOrder);
     return Pressable{
         {
-            .onTap = [session = sheet.session, refresh = sheet.onRefresh] { showManualSplitFlow(session, refresh); },
+            .onTap = enabledIf(mayOffer,
+                [session = sheet.session, refresh = sheet.onRefresh] { showManualSplitFlow(session, refresh); }),
             .radius = 20,
             .pressedScale = 0.97,
         },
-        Box{
-            {.margin = {0, 2, 0, 8},
-                .padding = {14, 8},
-                .gradient = {{argb(0xFFFF9500), argb(0xFFFF6B00)}, {0, 0}, {1, 1}},
-                .radius = 20,
-                .shadow = {withAlpha(argb(0xFFFF9500), 0.3), 8, {0, 2}}},
-            Row{{.spacing = 6}, IconView{Icon::GitBranch, 18, Colors::white}, Text{"Split Order", label, oneLine}},
-        },
+        Transform{{.opacity = mayOffer ? 1.0 : 0.45},
+            Box{
+                {.margin = {0, 2, 0, 8},
+                    .padding = {14, 8},
+                    .gradient = {{argb(0xFFFF9500), argb(0xFFFF6B00)}, {0, 0}, {1, 1}},
+                    .radius = 20,
+                    .shadow = {withAlpha(argb(0xFFFF9500), 0.3), 8, {0, 2}}},
+                Row{{.spacing = 6}, IconView{Icon::GitBranch, 18, Colors::white}, Text{"Split Order", label, oneLine}},
+            }},
     };
 }
 

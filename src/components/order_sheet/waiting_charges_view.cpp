@@ -18,6 +18,19 @@ View invoiceRow(const QString& label, const QString& value) {
         }};
 }
 
+View payButton(WaitingCharges& waiting, const QString& amount) {
+    if (auto held = doubtHoldingNotice(waiting.orderCharges(), Control::PayWaitingCharges, Money::WaitingCharges))
+        return std::move(*held);
+    const bool mayPay = waiting.mayOffer(Control::PayWaitingCharges);
+    return OrvantaButton{{
+        .label = texts().pay() + " · " + amount,
+        .onPressed = enabledIf(mayPay, waiting.action(&WaitingCharges::pay)),
+        .icon = filled(Icon::ArrowCircleRight),
+        .isLoading = !mayPay,
+        .width = fill,
+    }};
+}
+
 } // namespace
 
 View buildWaitingChargesCard(const OrderSheetView& sheet) {
@@ -50,16 +63,9 @@ View buildWaitingChargesCard(const OrderSheetView& sheet) {
         OrvantaDivider{{0, 4}},
         // Wherever the payment was started, it shows here as under way, and nothing starts it again. One without an
         // answer is told of in place of the button, and once the order read again still owes them, beside it until the
-        // buyer pays.
+        // buyer pays. Any other request on the order holds it too: one in doubt is told here in its own words, one
+        // under way shows the button busy.
         moneyDoubtNotice(waiting.orderCharges(), Money::WaitingCharges),
-        waiting.isPaymentInDoubt()
-            ? View{}
-            : View{OrvantaButton{{
-                  .label = texts().pay() + " · " + amount,
-                  .onPressed = enabledIf(!waiting.isPaying(), waiting.action(&WaitingCharges::pay)),
-                  .icon = filled(Icon::ArrowCircleRight),
-                  .isLoading = waiting.isPaying(),
-                  .width = fill,
-              }}},
+        waiting.isPaymentInDoubt() ? View{} : payButton(waiting, amount),
     }};
 }

@@ -64,7 +64,7 @@ Task<> OrderActions::refreshAfterReceipt() {
 }
 
 Task<> OrderActions::closeOrder() {
-    if (m_isClosingOrder || !orderCharges()->isFree(Money::Standing))
+    if (m_isClosingOrder || !mayOffer(Control::CancelOrder))
         co_return;
     const bool isConfirmed = co_await askConfirmation([] {
         return Confirmation{
@@ -82,7 +82,10 @@ Task<> OrderActions::closeOrder() {
     const Context where = session().context();
     if (orderId() == 0)
         co_return TopNotification::error(where, "Invalid order ID");
-    // Nothing while a cancellation of the order runs or may have been made, from this sheet or another.
+    // Nothing while any request on the order runs or may have been made, from this sheet or another, nor while the
+    // order shown is older than one that ended while the buyer was asked.
+    if (!mayOffer(Control::CancelOrder))
+        co_return;
     const auto claim = orderCharges()->claim(Money::Standing);
     if (!claim)
         co_return;

@@ -23,9 +23,10 @@ public:
     /// What is being paid of the order, in this sheet or any other. The owner changes with it, so that whatever
     /// follows the owner shows a charge under way wherever it was started.
     const std::shared_ptr<OrderCharges>& orderCharges() const { return m_charges; }
-    /// Whether the control may be offered on the order as the sheet shows it: asked before it is offered and again
-    /// before it sends.
-    bool mayOffer(Control control) const { return m_charges->mayOffer(control, m_session->readAt()); }
+    /// Whether the control of this order may be offered now: the sheet shows the order with this owner, and no request
+    /// on the order holds the control, nor ended since the order was read (`OrderSession::mayOffer`). Asked before the
+    /// control is shown live and again before it sends.
+    bool mayOffer(Control control) const { return isShown() && m_session->mayOffer(m_orderId, control); }
 
 protected:
     OrderOwner(std::shared_ptr<OrderSession> session, qint64 orderId)

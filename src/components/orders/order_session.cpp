@@ -10,7 +10,8 @@
 OrderSession::OrderSession(Options options)
     : m_options(std::move(options)),
       m_charges(m_options.charges ? m_options.charges : std::make_shared<ChargesUnderWay>()),
-      m_order(m_options.order) {}
+      m_order(m_options.order),
+      m_readAt(m_options.readAt) {}
 
 std::optional<qint64> OrderSession::shownId() const {
     if (const auto id = toOrderInt(m_order["id"]))

@@ -18,6 +18,8 @@ public:
         std::function<void(Json order)> openOrder;
         /// What is being paid of every order, shared by every order sheet; a session without one keeps its own.
         std::shared_ptr<ChargesUnderWay> charges;
+        /// When the record was read, as a list read it; left out, it counts as read before any request.
+        OrderCharges::ReadMark readAt = 0;
     };
 
     explicit OrderSession(Options options);
@@ -36,6 +38,14 @@ public:
     /// shows of the money may be what the request has changed since, and offers nothing until it is read again.
     bool showsStale(qint64 orderId, Money money) const {
         return isShowing(orderId) && chargesOf(orderId)->isStale(money, m_readAt);
+    }
+    /// Whether the sheet may offer the control of that order now: its record lets the control be offered to what the
+    /// sheet read of it (`OrderCharges::mayOffer`). Asked before a control is shown live and again
+    /// before it sends.
+    bool mayOffer(qint64 orderId, Control control) const {
+        // A sheet opened for a member that the order sheet no longer shows holds no read of it: only requests hold it.
+        return isShowing(orderId) ? chargesOf(orderId)->mayOffer(control, m_readAt)
+                                  : chargesOf(orderId)->mayOffer(control);
     }
 
     /// The sheet has opened at that place, or has closed.

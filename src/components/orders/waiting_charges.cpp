@@ -47,7 +47,10 @@ qint64 WaitingCharges::chargeableSeconds() const {
 }
 
 Task<> WaitingCharges::pay() {
-    // One payment of the order's waiting charges at a time in the whole program, held until its request has ended.
+    // One payment of the order's waiting charges at a time in the whole program, held until its request has ended; none
+    // while any request on the order holds it, or ended since the order shown was read.
+    if (!mayOffer(Control::PayWaitingCharges))
+        co_return;
     const auto claim = orderCharges()->claim(Money::WaitingCharges);
     if (!claim)
         co_return;

@@ -109,6 +109,9 @@ public:
             splitNotice(),
             // An acceptance or a charge without an answer, in its own words, also beside the bids offered again.
             moneyDoubtNotice(m_auction->orderCharges(), Money::Shipping),
+            // Another request on the order whose outcome is open holds every acceptance: told once, in its words, in
+            // place of the bids' Accept.
+            doubtHoldingNotice(m_auction->orderCharges(), Control::AcceptBid, Money::Shipping).value_or(View{}),
             chips,
             Expanded{Scroll{{.padding = {0, 0, 0, 24}}, list}},
         };
@@ -242,13 +245,14 @@ private:
                                     Text{vehicle, bodySmall()}}),
                             when(!message.isEmpty(),
                                 Text{'"' + message + '"', italic(bodySmall().withColor(hintColor(0.7)))})}),
-                    OrvantaButton{{
-                        .label = texts().acceptDriver(),
-                        .onPressed = enabledIf(m_auction->mayAccept(), action(&BidsSheet::accept, bid)),
-                        .icon = Icon::Check,
-                        .isLoading = m_auction->shipping()->isCharging(),
-                        .width = fill,
-                    }},
+                    when(!doubtHoldingNotice(m_auction->orderCharges(), Control::AcceptBid, Money::Shipping),
+                        OrvantaButton{{
+                            .label = texts().acceptDriver(),
+                            .onPressed = enabledIf(m_auction->mayAccept(), action(&BidsSheet::accept, bid)),
+                            .icon = Icon::Check,
+                            .isLoading = !m_auction->mayAccept(),
+                            .width = fill,
+                        }}),
                 },
             }};
     }

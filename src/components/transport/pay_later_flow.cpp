@@ -67,6 +67,9 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
         co_return;
     // One charge of the order's shipping at a time in the whole program, by whatever road: the claim holds from the
     // tap to the outcome.
+    // None while any request on the order holds it, or ended since the order shown was read.
+    if (!charge->mayOffer(Control::PayShipping))
+        co_return;
     const std::shared_ptr<OrderCharges> charges = charge->orderCharges();
     const auto claim = charges->claim(Money::Shipping);
     if (!claim)

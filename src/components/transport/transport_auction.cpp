@@ -1,5 +1,7 @@
 #include "components/transport/transport_auction.h"
 
+#include "components/orders/settled_doubts.h"
+
 #include "components/money/charge_doubt_view.h"
 #include "components/money/request_answer.h"
 #include "components/orders/order_rules.h"
@@ -108,7 +110,8 @@ Task<> TransportAuction::loadIfNeeded() {
     if (loadsAuction(session().order()))
         co_return co_await load();
     // Without an auction to show, none offers a bid that may have been accepted already.
-    orderCharges()->takeAuctionRead(orderCharges()->beginRead());
+    tellSettled(orderCharges()->takeAuctionRead(orderCharges()->beginRead()), orderCharges(), session().order(),
+        session().order(), session());
     setState(m_isLoading, false);
 }
 
@@ -134,8 +137,9 @@ Task<> TransportAuction::load() {
                     shipping()->setCost(amount);
             }
             changed();
-            if (!orderCharges()->takeAuctionRead(fresh.began).empty())
-                withdrawDoubtBanners(*orderCharges());
+            // An acceptance settles once its order and its auction have both been read: what they show is told.
+            tellSettled(orderCharges()->takeAuctionRead(fresh.began), orderCharges(), session().order(),
+                session().order(), session());
             if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
                 co_await loadShippingInfo(bidId);
             // An auction that the backend still calls active after its end has nothing left to count down, and
@@ -351,7 +355,10 @@ Task<> TransportAuction::pickBest() {
 Task<> TransportAuction::acceptBid(Json bid) {
     if (!isShown())
         co_return;
-    // Held also while the sheet shows another member, so that the member shown again offers no second acceptance.
+    // None while any request on the order holds it. Held also while the sheet shows another member, so that the member
+    // shown again offers no second acceptance.
+    if (!mayAccept())
+        co_return;
     auto claim = orderCharges()->claim(Money::Shipping);
     if (!claim)
         co_return;

@@ -65,9 +65,9 @@ public:
     bool isBusy() const { return m_isBusy; }
     bool isArrangingOwnShipping() const { return m_isArrangingOwnShipping; }
     bool isPicking() const { return m_isPicking; }
-    /// A bid can be accepted: no charge of the order's shipping runs, by any road and from any sheet, and none may
-    /// have gone through unseen.
-    bool mayAccept() const { return orderCharges()->isFree(Money::Shipping); }
+    /// A bid can be accepted: no request on the order runs, by any road and from any sheet, none may have gone through
+    /// unseen, and none has ended since the order shown was read.
+    bool mayAccept() const { return mayOffer(Control::AcceptBid); }
     Mode mode() const { return m_mode; }
     void setMode(Mode mode) { setState(m_mode, mode); }
     const std::shared_ptr<AuctionDraft>& draft() const { return m_draft; }

@@ -273,7 +273,7 @@ View noAuction(const TransportSectionInput& input) {
     // A request on the order whose outcome is open holds the start and the own shipping alike: told once, above them.
     const View column = Column{
         {.spacing = 16},
-        doubtHoldingNotice(auction->orderCharges(), Control::StartAuction),
+        doubtHoldingNotice(auction->orderCharges(), Control::StartAuction).value_or(View{}),
         when(offersSearch, modeSelector(auction, input.onFindDriverChosen)),
         showsSearch ? input.findDriverPanel() : startForm(auction, isLocked),
         ownShippingCard(auction, isLocked),
@@ -330,8 +330,7 @@ View activeView(const std::shared_ptr<TransportAuction>& auction, const QDateTim
             moneyDoubtNotice(auction->orderCharges(), Money::Shipping),
             // Nor is the driver request ended beneath an acceptance under way or in doubt, or any other request on
             // the order; a doubt of another money than the shipping, told above, is told here.
-            when(auction->orderCharges()->doubtHolding(Control::CancelDriverRequest) != Money::Shipping,
-                doubtHoldingNotice(auction->orderCharges(), Control::CancelDriverRequest)),
+            doubtHoldingNotice(auction->orderCharges(), Control::CancelDriverRequest, Money::Shipping).value_or(View{}),
             OrvantaButton{{
                 .label = "Cancel driver request",
                 .onPressed = enabledIf(!auction->isBusy() && auction->mayOffer(Control::CancelDriverRequest),
@@ -418,7 +417,7 @@ View expiredView(const std::shared_ptr<TransportAuction>& auction) {
                     IconView{Icon::Info, 18, hintColor(0.6)},
                     Expanded{Text{texts().theAuctionEndedWithoutAnyDriverBeingAssigne(), bodySmall()}},
                 },
-                doubtHoldingNotice(auction->orderCharges(), Control::CancelDriverRequest),
+                doubtHoldingNotice(auction->orderCharges(), Control::CancelDriverRequest).value_or(View{}),
                 OrvantaButton{{
                     .label = texts().startNewAuction(),
                     .onPressed = enabledIf(!auction->isBusy() && auction->mayOffer(Control::CancelDriverRequest),
@@ -462,14 +461,19 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
     const bool isInDoubt = card.offersPayment && charge->isChargeInDoubt();
     const bool wasInDoubt =
         card.offersPayment && !isInDoubt && charge->orderCharges()->doubtOf(Money::Shipping) == RequestKind::Payment;
+    // Any other request on the order holds the payment too: one in doubt is told in its place, in its own words.
+    std::optional<View> held = card.offersPayment
+        ? doubtHoldingNotice(charge->orderCharges(), Control::PayShipping, Money::Shipping)
+        : std::nullopt;
+    const bool mayPay = charge->mayOffer(Control::PayShipping);
     const View pay = OrvantaButton{{
         .label = card.payLabel,
-        .onPressed = enabledIf(!charge->isCharging(),
+        .onPressed = enabledIf(mayPay,
             [weak = std::weak_ptr(charge)] {
                 if (const auto self = weak.lock())
                     self->spawn(payShippingLater(self));
             }),
-        .isLoading = charge->isCharging(),
+        .isLoading = !mayPay,
         .height = 36,
     }};
     return OrvantaCard{{.color = withAlpha(textColor(), 0.08)},
@@ -484,8 +488,9 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                                    .color = withAlpha(textColor(), 0.13),
                                    .radius = 10},
                     IconView{card.icon, 18, textColor()}},
-                .trailing = when(card.offersPayment && !isInDoubt, pay),
+                .trailing = when(card.offersPayment && !isInDoubt && !held, pay),
             }},
             when(isInDoubt || wasInDoubt, moneyDoubtNotice(charge->orderCharges(), Money::Shipping)),
+            held ? std::move(*held) : View{},
         }};
 }

@@ -60,6 +60,13 @@ QString receiptMayHaveBeenConfirmed();
 QString orderTellsWhetherReceived();
 QString approvalMayHaveBeenSent();
 QString approvalNothingTells();
+/// A read of the order shows that a request whose outcome was open was not done.
+QString paymentWasNotMade();
+QString driverWasNotAccepted();
+QString termsWereNotGranted();
+QString driverWasNotAsked();
+QString orderWasNotSplit();
+QString orderWasNotCancelled();
 QString decisionMayHaveBeenRecorded();
 QString groupListTellsWhetherDecided();
 QString sendAgainQuestion();

@@ -898,6 +898,169 @@ constexpr Row walletPaymentMadeRow{
     "Piniginėje matomas mokėjimas: „Užbaigti užsakymą“ pateiks užsakymus su juo.",
 };
 
+// What a read of the order found of a request whose outcome was open: it was not done.
+constexpr Row paymentWasNotMadeRow{
+    "The payment was not made",
+    "Die Zahlung wurde nicht ausgeführt",
+    "El pago no se realizó",
+    "Le paiement n’a pas été effectué",
+    "Платёж не был выполнен",
+    "Il pagamento non è stato effettuato",
+    "O pagamento não foi efetuado",
+    "Płatność nie została zrealizowana",
+    "De betaling is niet uitgevoerd",
+    "Betalningen genomfördes inte",
+    "Betalingen ble ikke gjennomført",
+    "Betalingen blev ikke gennemført",
+    "Maksua ei suoritettu",
+    "Η πληρωμή δεν πραγματοποιήθηκε",
+    "Platba nebyla provedena",
+    "A fizetés nem teljesült",
+    "Plata nu a fost efectuată",
+    "Плащането не е извършено",
+    "Plaćanje nije izvršeno",
+    "Platba nebola vykonaná",
+    "Plačilo ni bilo izvedeno",
+    "Makset ei tehtud",
+    "Maksājums netika veikts",
+    "Mokėjimas nebuvo atliktas",
+};
+
+constexpr Row driverWasNotAcceptedRow{
+    "The driver was not accepted",
+    "Der Fahrer wurde nicht angenommen",
+    "El conductor no fue aceptado",
+    "Le chauffeur n’a pas été accepté",
+    "Водитель не был принят",
+    "L’autista non è stato accettato",
+    "O motorista não foi aceite",
+    "Kierowca nie został przyjęty",
+    "De chauffeur is niet geaccepteerd",
+    "Föraren accepterades inte",
+    "Sjåføren ble ikke akseptert",
+    "Chaufføren blev ikke accepteret",
+    "Kuljettajaa ei hyväksytty",
+    "Ο οδηγός δεν έγινε αποδεκτός",
+    "Řidič nebyl přijat",
+    "A sofőr nem lett elfogadva",
+    "Șoferul nu a fost acceptat",
+    "Шофьорът не е приет",
+    "Vozač nije prihvaćen",
+    "Vodič nebol prijatý",
+    "Voznik ni bil sprejet",
+    "Juhti ei võetud vastu",
+    "Vadītājs netika pieņemts",
+    "Vairuotojas nebuvo priimtas",
+};
+
+constexpr Row termsWereNotGrantedRow{
+    "The payment terms were not granted",
+    "Die Zahlungsbedingungen wurden nicht gewährt",
+    "Las condiciones de pago no se concedieron",
+    "Les conditions de paiement n’ont pas été accordées",
+    "Условия оплаты не были предоставлены",
+    "I termini di pagamento non sono stati concessi",
+    "As condições de pagamento não foram concedidas",
+    "Warunki płatności nie zostały przyznane",
+    "De betalingsvoorwaarden zijn niet toegekend",
+    "Betalningsvillkoren beviljades inte",
+    "Betalingsvilkårene ble ikke innvilget",
+    "Betalingsbetingelserne blev ikke bevilget",
+    "Maksuehtoja ei myönnetty",
+    "Οι όροι πληρωμής δεν χορηγήθηκαν",
+    "Platební podmínky nebyly uděleny",
+    "A fizetési feltételeket nem hagyták jóvá",
+    "Condițiile de plată nu au fost acordate",
+    "Условията за плащане не са предоставени",
+    "Uvjeti plaćanja nisu odobreni",
+    "Platobné podmienky neboli udelené",
+    "Plačilni pogoji niso bili odobreni",
+    "Maksetingimusi ei antud",
+    "Maksājuma nosacījumi netika piešķirti",
+    "Mokėjimo sąlygos nebuvo suteiktos",
+};
+
+constexpr Row driverWasNotAskedRow{
+    "The driver was not asked",
+    "Der Fahrer wurde nicht angefragt",
+    "No se solicitó al conductor",
+    "Le chauffeur n’a pas été sollicité",
+    "Запрос водителю не был отправлен",
+    "L’autista non è stato contattato",
+    "O motorista não foi contactado",
+    "Kierowca nie został poproszony",
+    "De chauffeur is niet gevraagd",
+    "Föraren tillfrågades inte",
+    "Sjåføren ble ikke spurt",
+    "Chaufføren blev ikke spurgt",
+    "Kuljettajalta ei pyydetty",
+    "Δεν στάλθηκε αίτημα στον οδηγό",
+    "Řidič nebyl požádán",
+    "A sofőrt nem kérték fel",
+    "Șoferul nu a fost solicitat",
+    "Шофьорът не е попитан",
+    "Vozač nije upitan",
+    "Vodič nebol požiadaný",
+    "Voznik ni bil zaprošen",
+    "Juhilt ei küsitud",
+    "Vadītājam netika nosūtīts pieprasījums",
+    "Vairuotojo nebuvo paprašyta",
+};
+
+constexpr Row orderWasNotSplitRow{
+    "The order was not split",
+    "Die Bestellung wurde nicht aufgeteilt",
+    "El pedido no se dividió",
+    "La commande n’a pas été divisée",
+    "Заказ не был разделён",
+    "L’ordine non è stato diviso",
+    "A encomenda não foi dividida",
+    "Zamówienie nie zostało podzielone",
+    "De bestelling is niet gesplitst",
+    "Beställningen delades inte",
+    "Bestillingen ble ikke delt",
+    "Ordren blev ikke delt",
+    "Tilausta ei jaettu",
+    "Η παραγγελία δεν διαχωρίστηκε",
+    "Objednávka nebyla rozdělena",
+    "A rendelés nem lett felosztva",
+    "Comanda nu a fost împărțită",
+    "Поръчката не е разделена",
+    "Narudžba nije podijeljena",
+    "Objednávka nebola rozdelená",
+    "Naročilo ni bilo razdeljeno",
+    "Tellimust ei jagatud",
+    "Pasūtījums netika sadalīts",
+    "Užsakymas nebuvo padalytas",
+};
+
+constexpr Row orderWasNotCancelledRow{
+    "The order was not cancelled",
+    "Die Bestellung wurde nicht storniert",
+    "El pedido no se canceló",
+    "La commande n’a pas été annulée",
+    "Заказ не был отменён",
+    "L’ordine non è stato annullato",
+    "A encomenda não foi cancelada",
+    "Zamówienie nie zostało anulowane",
+    "De bestelling is niet geannuleerd",
+    "Beställningen avbröts inte",
+    "Bestillingen ble ikke kansellert",
+    "Ordren blev ikke annulleret",
+    "Tilausta ei peruttu",
+    "Η παραγγελία δεν ακυρώθηκε",
+    "Objednávka nebyla zrušena",
+    "A rendelés nem lett törölve",
+    "Comanda nu a fost anulată",
+    "Поръчката не е отменена",
+    "Narudžba nije otkazana",
+    "Objednávka nebola zrušená",
+    "Naročilo ni bilo preklicano",
+    "Tellimust ei tühistatud",
+    "Pasūtījums netika atcelts",
+    "Užsakymas nebuvo atšauktas",
+};
+
 // clang-format on
 
 } // namespace
@@ -1008,6 +1171,30 @@ QString nothingTellsAmount() {
 
 QString sendAgain() {
     return inForce(sendAgainRow);
+}
+
+QString paymentWasNotMade() {
+    return inForce(paymentWasNotMadeRow);
+}
+
+QString driverWasNotAccepted() {
+    return inForce(driverWasNotAcceptedRow);
+}
+
+QString termsWereNotGranted() {
+    return inForce(termsWereNotGrantedRow);
+}
+
+QString driverWasNotAsked() {
+    return inForce(driverWasNotAskedRow);
+}
+
+QString orderWasNotSplit() {
+    return inForce(orderWasNotSplitRow);
+}
+
+QString orderWasNotCancelled() {
+    return inForce(orderWasNotCancelledRow);
 }
 
 QString paymentOfAmountMayHaveBeenTaken() {
