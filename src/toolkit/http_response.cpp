@@ -35,5 +35,5 @@ Json Http::Response::json() const {
         return Json::parse(body);
     // The decoded text, twice the size of the body, is let go before the reading starts.
     const QByteArray utf8 = text().toUtf8();
-    return Json::parse(utf8);
+    return Json::parse(utf8, body.size());
 }

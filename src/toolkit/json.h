@@ -43,6 +43,9 @@ public:
     /// Fails as Format, with a message that quotes nothing of the input; also for a text whose values would cost many
     /// times its size to hold, such as a long list of empty objects.
     static Json parse(QByteArrayView utf8);
+    /// The same for a text decoded from a reply of `replySize` bytes in another encoding, held beside it while it is
+    /// read: its values may cost what the reply's may, whatever the size of its text in UTF-8.
+    static Json parse(QByteArrayView utf8, qsizetype replySize);
     static std::optional<Json> tryParse(const QString& text);
     QByteArray dump() const;
 

@@ -4,6 +4,7 @@
 #include "toolkit/json_keys.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -22,10 +23,29 @@ constexpr size_t containerCost = 64;
 /// A list or object of at least this many values, when they are all that waits, takes the room in which they waited.
 constexpr size_t roomTaken = 4096;
 
-/// What a string decoded from this text holds: a header of 16 bytes, two bytes for each byte of the text and for its
-/// end, and the allocator's own 8, rounded up to 16.
-size_t stringCost(const std::string& text) {
-    return text.empty() ? 0 : 2 * text.size() + 40;
+/// The UTF-16 units of a text that the library found to be UTF-8: one for each character, two beyond U+FFFF.
+size_t unitsOf(const std::string& text) {
+    size_t units = 0;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        units += ((code & 0xc0) != 0x80 ? 1 : 0) + (code >= 0xf0 ? 1 : 0);
+    }
+    return units;
+}
+
+/// What a string of this many units holds: a header of 16 bytes, two bytes for each unit and for its end, and the
+/// allocator's own 8, rounded up to 16.
+size_t stringCost(size_t units) {
+    return units == 0 ? 0 : 2 * units + 40;
+}
+
+/// The string of a text, in a block of just its size: a decoding by the text's size would take two bytes for each
+/// of its bytes, twice what a text of letters beyond ASCII needs.
+QString decodedWhole(const std::string& text, size_t units) {
+    QString decoded(static_cast<qsizetype>(units), Qt::Uninitialized);
+    QStringDecoder decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    decoder.appendToBuffer(decoded.data(), QByteArrayView{text.data(), static_cast<qsizetype>(text.size())});
+    return decoded;
 }
 
 /// The records of a list repeat their keys and many of their values; those share one string.
@@ -61,8 +81,11 @@ struct Waiting {
 /// tokens that the library keeps, and for a moment both rooms of a list that grows.
 class Reader final : public nlohmann::json::json_sax_t {
 public:
-    explicit Reader(size_t inputSize)
-        : m_strings(inputSize), m_held(inputSize), m_budget(std::max(costFloor, inputSize * costPerByte)) {}
+    /// `replySize` is what the cost is measured by; what it was decoded from is `heldBeside`, when not the text itself.
+    Reader(size_t inputSize, size_t replySize, size_t heldBeside)
+        : m_strings(inputSize),
+          m_held(inputSize + heldBeside),
+          m_budget(std::max(costFloor, replySize * costPerByte)) {}
 
     Json result;
     /// The values would have held more than a text of their size may.
@@ -176,10 +199,11 @@ private:
         auto* slot = m_strings.slotFor(text);
         if (slot && slot->first == text)
             return slot->second;
-        if (!affords(stringCost(text)))
+        const size_t units = unitsOf(text);
+        if (!affords(stringCost(units)))
             return std::nullopt;
-        m_held += stringCost(text);
-        QString decoded = QString::fromStdString(text);
+        m_held += stringCost(units);
+        QString decoded = decodedWhole(text, units);
         if (slot)
             *slot = {text, decoded};
         return decoded;
@@ -236,14 +260,28 @@ void write(QByteArray& out, const Json& value) {
 
 } // namespace
 
-Json Json::parse(QByteArrayView utf8) {
-    Reader reader(utf8.size());
+namespace {
+
+Json parsed(QByteArrayView utf8, size_t replySize, size_t heldBeside) {
+    Reader reader(utf8.size(), replySize, heldBeside);
     if (!nlohmann::json::sax_parse(utf8.begin(), utf8.end(), &reader)) {
         if (reader.isTooCostly)
             throw Failure{"The reply is too large", Failure::Kind::Format};
         throw Failure{"The reply is not valid JSON", Failure::Kind::Format};
     }
     return reader.result;
+}
+
+} // namespace
+
+Json Json::parse(QByteArrayView utf8) {
+    return parsed(utf8, utf8.size(), 0);
+}
+
+// A reply in another encoding may cost what it would in UTF-8: its text in UTF-8 may be up to three times as large,
+// and the reply is held beside it.
+Json Json::parse(QByteArrayView utf8, qsizetype replySize) {
+    return parsed(utf8, replySize, replySize);
 }
 
 std::optional<Json> Json::tryParse(const QString& text) {

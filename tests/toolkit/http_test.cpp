@@ -320,6 +320,30 @@ TEST(HttpResponse, DecodesByItsContentType) {
     EXPECT_THROW(text("application/json", "\xe9"), Failure);
 }
 
+// Its text in UTF-8 is larger than the reply, and the body is held beside it while it is read: a reply of tiny values
+// may cost no more in another encoding than in UTF-8.
+TEST(HttpResponse, AReplyInAnotherEncodingMayCostNoMoreThanInUtf8) {
+    constexpr qsizetype megabyte = 1024 * 1024;
+    const auto isTooLarge = [](const QByteArray& type, const QByteArray& body) {
+        try {
+            Http::Response{200, type, body}.json();
+            return false;
+        } catch (const Failure& failure) {
+            return failure.message() == "The reply is too large";
+        }
+    };
+    // A long name, whose each letter is two bytes in UTF-8, then a list of zeros: thirty-two bytes for each two.
+    const auto nameAndZeros = [&](char letter) {
+        return "[\"" + QByteArray(2 * megabyte, letter) + "\"" + QByteArray{",0"}.repeated(1'000'000) + ']';
+    };
+    const QByteArray latin1 = "application/json; charset=iso-8859-1";
+    EXPECT_TRUE(isTooLarge("application/json", nameAndZeros('e')));
+    EXPECT_TRUE(isTooLarge(latin1, nameAndZeros('e')));
+    EXPECT_TRUE(isTooLarge(latin1, nameAndZeros('\xe9')));
+    EXPECT_FALSE(isTooLarge(latin1, '"' + QByteArray(3 * megabyte, '\xe9') + '"'));
+    EXPECT_FALSE(isTooLarge(latin1, "[" + QByteArray{"[13.405123,52.520123],"}.repeated(100'000) + "0]"));
+}
+
 /// What a worker thread's download gives, or the kind of its failure.
 std::variant<Http::Response, Failure::Kind> fetchOnAThread(Http::Request request) {
     std::variant<Http::Response, Failure::Kind> outcome = Failure::Kind::Transport;

@@ -153,3 +153,10 @@ TEST(Json, RefusesATextWhoseValuesWouldCostManyTimesItsSizeToHold) {
     EXPECT_FALSE(tooLarge(listOf(R"({"id":12345,"status":"pending","total_amount":50.0})", megabyte)));
     EXPECT_FALSE(tooLarge(listOf("1", 200'000)));
 }
+
+TEST(Json, ReadsTextBeyondAsciiWhole) {
+    const Json read =
+        Json::parse("[\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\\u00e9\\ud83d\\ude00\",{\"\xc3\xa9\":\"\"}]");
+    EXPECT_EQ(read.at(0).string(), QString::fromUtf8("é€😀é😀"));
+    EXPECT_EQ(read.at(1).members().front().key, QString::fromUtf8("é"));
+}
