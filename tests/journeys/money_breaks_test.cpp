@@ -146,27 +146,30 @@ TEST_F(MoneyBreaks, AnAcceptanceOnTermsRefusedIsNotSentAgainBeforeTheOrderIsRead
     EXPECT_EQ(market.acceptedBids[id], 1);
 }
 
-// A top-up without a finished answer, which the wallet, read again, settles: the Top Up sheet opened anew still says
-// beside its button that the last one may have gone through, until the buyer tops up again.
-TEST_F(MoneyBreaks, ATopUpSheetOpenedAnewTellsOfTheLastTopUpsDoubtUntilTheBuyerActs) {
+// A top-up without a finished answer, which the wallet, read again, settles: the Top Up sheet opened anew says beside
+// its button what the wallet showed, never that it may have gone through, until the buyer tops up again.
+TEST_F(MoneyBreaks, ATopUpSheetOpenedAnewTellsWhatTheReadFoundOfTheLastTopUpUntilTheBuyerActs) {
     constexpr char topUp[] = "POST /api/wallet/topup";
     constexpr char doubtText[] = "Refresh the wallet to see whether it arrived";
+    constexpr char found[] = "Wallet topped up successfully";
     tap("Account");
     tap("Payment Methods");
     server.script(topUp, {.reply = Reply::json({{"message", "Accepted for processing"}}, 202), .runsRoute = true});
     tap("Top Up");
     tap("$25");
     tap("Top Up");
-    ASSERT_TRUE(sees(doubtText));
+    settle();
+    EXPECT_FALSE(sees(doubtText)) << "The wallet, read again, has told";
     advance(4s);
     press(Qt::Key_Escape);
     settle();
     tap("Top Up");
-    EXPECT_TRUE(sees(doubtText)) << "The buyer has not acted since";
+    EXPECT_TRUE(sees(found)) << "The buyer has not acted since";
+    EXPECT_FALSE(sees("may have gone through"));
     tap("$25");
     tap("Top Up");
     EXPECT_EQ(server.requests(topUp).size(), 2u);
-    EXPECT_FALSE(sees(doubtText)) << "The buyer acted";
+    EXPECT_FALSE(sees(doubtText));
 }
 
 // The acceptance's split is answered 500 after the backend split the order, and the order cannot be read at once: the

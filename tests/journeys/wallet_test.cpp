@@ -279,7 +279,8 @@ TEST_F(Wallet, TopsUpOnceAndOpensTheReceipt) {
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
 }
 
-TEST_F(Wallet, ATopUpWhoseReplyIsLostIsNotSentAgainAndMayHaveGoneThrough) {
+// Its doubt lasts until the wallet, read again, shows the top-up: then the sheet says so, beside Top Up.
+TEST_F(Wallet, ATopUpWhoseReplyIsLostIsNotSentAgainAndTheWalletTellsThatItWentThrough) {
     openPaymentMethods();
     tap("Top Up");
     type(amount, "12000");
@@ -287,7 +288,8 @@ TEST_F(Wallet, ATopUpWhoseReplyIsLostIsNotSentAgainAndMayHaveGoneThrough) {
     tap("Top Up");
     advance(30s);
     EXPECT_EQ(count("POST /api/wallet/topup"), 1);
-    EXPECT_TRUE(sees("Your top-up may have gone through"));
+    EXPECT_FALSE(sees("Your top-up may have gone through")) << "The wallet has told";
+    EXPECT_TRUE(sees("Wallet topped up successfully"));
     EXPECT_EQ(textOf(amount), "120.00");
     press(Qt::Key_Escape);
     EXPECT_TRUE(sees("$2,620.00")) << "The wallet was read again, and shows that it did";

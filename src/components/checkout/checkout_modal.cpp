@@ -109,8 +109,10 @@ View CheckoutModal::buildWalletDoubt() {
     // The purchase's own notice tells of its payment from the wallet.
     if (!paysFromTheWallet() || purchase.isPaymentInDoubt() || !purchase.isOpen())
         return {};
+    // Once a read has settled it, what the read found, beside Complete Order offered again.
     const auto doubt = purchase.wallet()->doubtHolding(Control::PayFromWallet);
-    return doubt ? chargeInDoubtNotice(purchase.wallet(), *doubt, RequestKind::WalletPayment) : View{};
+    return doubt ? chargeInDoubtNotice(purchase.wallet(), *doubt, RequestKind::WalletPayment)
+                 : walletFindingNotice(purchase.wallet(), purchase.parameters.payer);
 }
 
 Task<> CheckoutModal::continueToPayment() {

@@ -66,8 +66,32 @@ std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money)
 }
 
 View moneyDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money) {
+    // Invariant: once the wallet's movements have told, its doubt is told as what they showed, never as a doubt.
+    if (money == Money::Balance && !charges->isInDoubt(money))
+        return walletFindingNotice(charges);
     const auto kind = doubtToTell(*charges, money);
     return kind ? chargeInDoubtNotice(charges, *kind) : View{};
+}
+
+View walletFindingNotice(const std::shared_ptr<OrderCharges>& wallet, std::optional<quint64> payer) {
+    const auto& finding = wallet->settledDoubt();
+    if (!finding || wallet->isInDoubt(Money::Balance))
+        return {};
+    const bool isTopUp = finding->kind == WalletMove::Kind::TopUp;
+    if (!isTopUp && payer && *payer != finding->payer)
+        return {};
+    if (finding->isDone) {
+        return OrvantaNotice{{
+            .icon = filled(Icon::CheckCircle),
+            .text = isTopUp ? texts().topUpSuccess() : ClientTexts::walletPaymentMade(),
+            .tone = Tones::green,
+        }};
+    }
+    return OrvantaNotice{{
+        .icon = filled(Icon::Info),
+        .text = isTopUp ? ClientTexts::topUpNotMade() : ClientTexts::walletPaymentNotMade(),
+        .tone = Tones::blue,
+    }};
 }
 
 void withdrawDoubtBanners(const OrderCharges& charges) {

@@ -53,8 +53,13 @@ std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& char
 /// What is to be told of the money's last request whose outcome was left open, if anything: its kind while the doubt
 /// stands, and after a read settled it until the buyer acts again. A doubt that names no kind is told as a payment's.
 std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money);
-/// The notice of what `doubtToTell` gives, or nothing.
+/// The notice of what `doubtToTell` gives, or nothing. Of the wallet, once a read has settled its doubt, what the read
+/// found (`walletFindingNotice`) in place of the doubt's words.
 View moneyDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money);
+/// What the read that settled the wallet's last doubt found of its request, in the words of a finished answer (done, or
+/// not done), beside the control offered again until the buyer acts; nothing while the doubt stands. For a purchase
+/// (`payer`), nothing of another purchase's payment.
+View walletFindingNotice(const std::shared_ptr<OrderCharges>& wallet, std::optional<quint64> payer = {});
 /// A read has settled a doubt of the subject: what it shows replaces the banner that told of it.
 void withdrawDoubtBanners(const OrderCharges& charges);
 

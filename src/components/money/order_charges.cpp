@@ -99,8 +99,11 @@ bool OrderCharges::isStale(ReadMark began) const {
 std::optional<ChargeClaim> OrderCharges::claim(Money money) {
     if (!isFree(money))
         return std::nullopt;
-    // The buyer acts again: what was said of an earlier request's doubt has been heard.
+    // The buyer acts again: what was said of an earlier request's doubt, and of what a read found of it, has been
+    // heard.
     this->money(money).doubt.reset();
+    if (money == Money::Balance)
+        m_settledDoubt.reset();
     this->money(money).isSent = false;
     setState(this->money(money).isClaimed, true);
     return ChargeClaim{
@@ -148,6 +151,8 @@ void OrderCharges::awaitRead(Money money, Record record) {
 void OrderCharges::leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind) {
     if (kind)
         this->money(money).doubt = kind;
+    if (money == Money::Balance)
+        m_settledDoubt.reset();
     leaveToRead(money, record, true);
 }
 
@@ -242,7 +247,11 @@ std::vector<OrderCharges::WalletSettled> OrderCharges::takeWalletRead(const Json
         .amount = m_move->amount,
         .isDone = finding == WalletFinding::Done,
         .wasDoubt = held.unsettled->isDoubt,
+        .payer = m_move->payer,
     };
+    // Invariant: a doubt that the wallet settled is told as what the read found, never again as a doubt.
+    if (settled.wasDoubt)
+        m_settledDoubt = settled;
     held.unsettled.reset();
     if (settled.kind == WalletMove::Kind::Payment)
         m_payments.insert(m_move->payer, settled);
@@ -255,6 +264,11 @@ bool OrderCharges::hasFoundPayment(double amount, quint64 payer) const {
     // Invariant: a payment found in the wallet pays for the orders of the purchase that sent it, and of no other.
     const auto payment = m_payments.constFind(payer);
     return payment != m_payments.cend() && payment->isDone && std::abs(payment->amount - amount) < 0.005;
+}
+
+bool OrderCharges::isPaymentNotMade(quint64 payer) const {
+    const auto payment = m_payments.constFind(payer);
+    return payment != m_payments.cend() && !payment->isDone;
 }
 
 bool OrderCharges::takeFoundPayment(double amount, quint64 payer) {

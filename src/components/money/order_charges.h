@@ -195,6 +195,8 @@ public:
         bool isDone = false;
         /// Its outcome had been left open, rather than refused.
         bool wasDoubt = false;
+        /// The purchase that a payment paid for.
+        quint64 payer = 0;
     };
     /// The sheet has taken over a read of the wallet that began at the mark. A read that began after the request on
     /// the wallet ended settles it by what its movements tell; one that cannot tell leaves it in doubt.
@@ -205,6 +207,12 @@ public:
     bool takeFoundPayment(double amount, quint64 payer);
     /// Whether `takeFoundPayment` would take it.
     bool hasFoundPayment(double amount, quint64 payer) const;
+    /// A read has shown that the last payment from the wallet sent for that purchase was not done: nothing left the
+    /// wallet for it, and its doubt is over. Until the purchase sends another.
+    bool isPaymentNotMade(quint64 payer) const;
+    /// The last request on the wallet whose outcome had been left open, as the read that settled it found it: told in
+    /// place of its doubt, beside the control offered again, from then until the wallet is claimed again.
+    const std::optional<WalletSettled>& settledDoubt() const { return m_settledDoubt; }
 
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
@@ -254,6 +262,7 @@ private:
     std::optional<WalletMove> m_move;
     /// The last payment from the wallet of each purchase, as a read settled it: whether it was done, of what amount.
     QHash<quint64, WalletSettled> m_payments;
+    std::optional<WalletSettled> m_settledDoubt;
     const std::shared_ptr<ReadMark> m_events;
     const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;

@@ -238,8 +238,8 @@ TEST_F(CheckoutTest, AnOrderWhoseReplyIsLostIsLookedForBeforeTryingAgainPlacesIt
 }
 
 // An order of a transfer carries no payment reference by which trying again could find it: when its creation has no
-// clear answer, the checkout says that it may have been placed, and that trying again sends it once more.
-// Its banner tells of an order that may exist, not of an error in creating it.
+// clear answer, the checkout says that it may have been placed, and that trying again asks first, then sends it once
+// more. Its banner tells of an order that may exist, not of an error in creating it.
 TEST_F(CheckoutTest, AnOrderThatNothingCanFindIsToldAsPossiblyPlacedWhenItsReplyIsLost) {
     const std::pair<const Walk*, sandbox::Script> cases[] = {
         {&Walks::sepa, {.delivery = Delivery::Dropped, .skip = 1}},
@@ -252,8 +252,9 @@ TEST_F(CheckoutTest, AnOrderThatNothingCanFindIsToldAsPossiblyPlacedWhenItsReply
         server.script(createOrder, fault);
         openCheckout();
         walk(road->taps);
-        EXPECT_TRUE(sees("Orders confirmed: 1 of 2. An order may have been placed although no clear answer came back. "
-                         "Look on the Orders page before you try again: trying again sends it once more."));
+        EXPECT_TRUE(
+            sees("Orders confirmed: 1 of 2. An order may have been placed although no clear answer came back. "
+                 "Look on the Orders page before you try again: trying again asks first, then sends it once more."));
         EXPECT_TRUE(sees("Your order may have been placed"));
         EXPECT_FALSE(sees("Error creating"));
         EXPECT_FALSE(sees("Error, ")) << "No banner of an order in doubt is an error";

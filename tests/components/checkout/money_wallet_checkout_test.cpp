@@ -246,6 +246,74 @@ TEST_F(MoneyInFlight, AWalletPaymentInDoubtIsSettledByReadingTheWallet) {
     EXPECT_EQ(completedCount, 1);
 }
 
+// A payment from the wallet whose reply is lost after the backend did not debit, and whose wallet cannot be read at
+// once: the Refresh of its doubt reads the wallet, which shows no such payment and the balance as it was. That ends the
+// doubt: the checkout says what the wallet showed beside Complete Order, which pays once more without a question, once.
+TEST_F(MoneyInFlight, AWalletPaymentThatTheWalletShowsNotMadeIsOfferedAgainWithoutAQuestion) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    const double balance = buyer->walletBalance;
+    server.script(wallet.request, {.reply = Reply::refusal(500, "Internal")});
+    server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
+    press(wallet);
+    ASSERT_TRUE(sees("Your payment may have gone through"));
+    EXPECT_EQ(done(wallet), 0u);
+    advance(4s);
+
+    tap("Refresh");
+    settle();
+    EXPECT_EQ(server.requests("GET /api/wallet").size(), 3u) << "before, after, and the Refresh";
+    EXPECT_EQ(buyer->walletBalance, balance);
+    EXPECT_TRUE(sees("The wallet shows no such payment: nothing was taken. You can pay again."));
+    advance(4s);
+    EXPECT_TRUE(sees("The wallet shows no such payment: nothing was taken. You can pay again."))
+        << "Beside Complete Order, until the buyer acts";
+    EXPECT_FALSE(sees("may have gone through")) << "The wallet has told";
+    EXPECT_FALSE(sees("check your account"));
+    screenshot("checkout-wallet-payment-not-made");
+
+    server.clearScripts();
+    walk(wallet.walk.taps);
+    EXPECT_FALSE(sees("Send it again?")) << "The wallet has told";
+    walk({"Done"});
+    EXPECT_EQ(sent(wallet), 2u);
+    EXPECT_EQ(done(wallet), 1u);
+    EXPECT_EQ(buyer->orders.size(), 2u);
+    EXPECT_EQ(completedCount, 1);
+}
+
+// A card payment in doubt is no business of the wallet: a purchase that paid by card with no answer, then from the
+// wallet with none, still asks before it pays again once the wallet shows its own payment not made, naming the amount.
+TEST_F(MoneyInFlight, ACardPaymentInDoubtStillAsksOnceTheWalletShowsItsPaymentNotMade) {
+    const MoneyRoad& card = roads[1];
+    const MoneyRoad& wallet = roads[0];
+    begin(card);
+    server.script(card.request, {.delivery = Delivery::Dropped});
+    press(card);
+    ASSERT_TRUE(sees("Your payment may have gone through"));
+    advance(4s);
+    walk({"Try Again"});
+    server.script(wallet.request, {.reply = Reply::refusal(500, "Internal")});
+    server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
+    walk(wallet.walk.taps);
+    ASSERT_TRUE(sees("Send it again?"));
+    EXPECT_TRUE(sees("$75.50"));
+    tap("Send Again");
+    settle();
+    ASSERT_EQ(sent(wallet), 1u);
+    advance(4s);
+    tap("Refresh");
+    settle();
+    advance(4s);
+
+    server.clearScripts();
+    walk(wallet.walk.taps);
+    EXPECT_TRUE(sees("Send it again?")) << "The card's payment may stand";
+    EXPECT_TRUE(sees("$75.50"));
+    tap("Cancel");
+    EXPECT_EQ(sent(wallet), 1u);
+}
+
 // A payment from the wallet that a read found is that of the purchase that sent it. A checkout of other lines of the
 // same total pays for its own orders with a debit of its own, and the first purchase's lines, checked out again, still
 // go on that payment, without a question and with no second debit.

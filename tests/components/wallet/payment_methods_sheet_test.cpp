@@ -277,6 +277,51 @@ TEST_F(PaymentMethodsSheet, ATopUpInDoubtIsSettledByTheRefreshOfItsNotice) {
     EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 1u);
 }
 
+// A top-up in doubt whose wallet could not be read after it, settled by the Refresh of its notice: beside Top Up
+// offered again the sheet tells what the wallet showed, in the words of a finished answer, never the doubt's, until the
+// buyer tops up again.
+TEST_F(PaymentMethodsSheet, ATopUpSettledByAReadIsToldAsWhatTheReadFound) {
+    const struct {
+        const char* name;
+        bool isDone;
+        const char* told;
+    } cases[] = {
+        {"done", true, "Wallet topped up successfully"},
+        {"not done", false, "The wallet shows no such top-up: nothing was added. You can top up again."},
+    };
+    for (const auto& [name, isDone, told] : cases) {
+        SCOPED_TRACE(name);
+        buyer().walletBalance = 2500;
+        open();
+        server.script("POST /api/wallet/topup", {.reply = Reply::refusal(500, "Internal"), .runsRoute = isDone});
+        for (int read = 0; read < 4; ++read)
+            server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = read ? 0 : 1});
+        topUp("$25");
+        settle();
+        ASSERT_TRUE(sees("Your top-up may have gone through"));
+        server.clearScripts();
+        tap("Refresh");
+        settle();
+        // The banner that told of the read has gone; the sheet still says what it found.
+        advance(8s);
+        EXPECT_FALSE(sees("may have gone through")) << "The wallet has told";
+        EXPECT_FALSE(sees("before you top up again"));
+        EXPECT_TRUE(sees(told));
+        ASSERT_TRUE(isEnabled("Top Up"));
+        if (!isDone) {
+            screenshot("top-up-not-made");
+            tap("Top Up");
+            settle();
+            EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 2u);
+            EXPECT_FALSE(sees(told)) << "The buyer has acted";
+        }
+        EXPECT_EQ(buyer().walletBalance, 2525) << "Topped up once";
+        OrvantaBottomSheet::closeAll();
+        advance(4s);
+        server.clearRequests();
+    }
+}
+
 // A Top Up sheet closes with the payment methods sheet that opened it, so that none is left whose Refresh reads for a
 // sheet that is gone; the top-up it sent still reads the wallet, and is settled by it.
 TEST_F(PaymentMethodsSheet, ATopUpSheetClosesWithItsOwnerAndItsTopUpSettlesItself) {

@@ -22,15 +22,16 @@ std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& c
             return std::static_pointer_cast<Purchase>(earlier);
         }
     }
-    bool isPaymentInDoubt = false;
+    Purchase::PaymentDoubt doubt;
     // The payment that may have been taken is the new purchase's: a payment from the wallet that a read finds pays
     // for its orders.
     quint64 payer = 0;
     for (const auto& earlier : purchases) {
         if (sharesLine(earlier->lines(), checkout.items)) {
-            if (earlier->isPaymentInDoubt() && !payer)
-                payer = std::static_pointer_cast<Purchase>(earlier)->parameters.payer;
-            isPaymentInDoubt |= earlier->isPaymentInDoubt();
+            const auto purchase = std::static_pointer_cast<Purchase>(earlier);
+            if (purchase->isPaymentInDoubt() && !payer)
+                payer = purchase->parameters.payer;
+            doubt |= purchase->paymentDoubt();
             earlier->cancel();
         }
     }
@@ -38,7 +39,7 @@ std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& c
         return earlier.use_count() == 1 && !earlier->isUnderWay() && !earlier->isPaymentInDoubt();
     });
 
-    const auto purchase = std::make_shared<Purchase>(checkout, isPaymentInDoubt, payer);
+    const auto purchase = std::make_shared<Purchase>(checkout, doubt, payer);
     purchases.push_back(purchase);
     purchase->basket->load();
     return purchase;

@@ -33,12 +33,12 @@ Task<> removePurchasedItemsFromCart(Json::Array items, QString accessToken) {
 
 } // namespace
 
-Purchase::Purchase(CheckoutParameters checkout, bool isPaymentInDoubt, quint64 payer)
+Purchase::Purchase(CheckoutParameters checkout, PaymentDoubt doubt, quint64 payer)
     : parameters(std::move(checkout)),
       basket(std::make_shared<Basket>(parameters)),
       m_record(parameters.charges),
       m_wallet(parameters.charges->wallet()),
-      m_isPaymentInDoubt(isPaymentInDoubt) {
+      m_paymentDoubt(doubt) {
     static quint64 lastPayer = 0;
     parameters.payer = payer ? payer : ++lastPayer;
     // The record holds the purchase for as long as it lasts.
@@ -49,6 +49,17 @@ CheckoutParameters Purchase::checkout() const {
     CheckoutParameters checkout = parameters;
     checkout.charges = m_record.lock();
     return checkout;
+}
+
+Purchase::PaymentDoubt Purchase::paymentDoubt() const {
+    if (!isOpen())
+        return {};
+    // Invariant: a payment from the wallet is in doubt until the wallet, read after it ended, tells. Once its record
+    // shows this purchase's payment not done, nothing asks of it again; a card's payment in doubt still asks.
+    return {
+        .ofCard = m_paymentDoubt.ofCard,
+        .ofWallet = m_paymentDoubt.ofWallet && !m_wallet->isPaymentNotMade(parameters.payer),
+    };
 }
 
 bool Purchase::isProcessing() const {
@@ -83,6 +94,8 @@ Task<> Purchase::buy(std::shared_ptr<Road> road, Presenter presenter) {
         co_return co_await resume(presenter);
     if (!admitsRoad(*presenter))
         co_return;
+    // What the wallet told stands, also once another payment from it is sent.
+    m_paymentDoubt = paymentDoubt();
     // Nothing here can tell whether the earlier payment was taken: whichever road the buyer takes now, by card again,
     // by transfer or on terms, commits to pay for lines that may be paid. The buyer decides, knowing the amount. A
     // payment from the wallet that the wallet's movements show taken is this purchase's: its orders go on it.
@@ -174,7 +187,7 @@ Task<bool> Purchase::checkGroupApprovalRequired(Presenter presenter, bool hasAsk
     if (hasCheckout() && co_await presenter->showApprovalRequiredDialog(group, basket->quote())) {
         auto road = std::make_shared<ApprovalRoad>(parameters, group);
         // The orders that the owner is asked to approve are to be paid for too, and the earlier payment may stand.
-        if (m_isPaymentInDoubt && !hasAskedOfThePayment && !co_await confirmDespitePayment(*road, presenter)) {
+        if (isPaymentInDoubt() && !hasAskedOfThePayment && !co_await confirmDespitePayment(*road, presenter)) {
             setStage(Open);
             co_return true;
         }
@@ -211,8 +224,10 @@ Task<bool> Purchase::prepare(Presenter presenter) {
     } catch (const Failure& failure) {
         // A refusal in a finished reply is told as a refusal, but the payment may have been taken before it: the next
         // press asks first, naming the amount, as after a lost reply.
-        m_isPaymentInDoubt |=
-            m_road->takesPayment() && (answerOf(failure).isInDoubt() || m_road->mayHaveTakenPayment());
+        if (m_road->takesPayment() && (answerOf(failure).isInDoubt() || m_road->mayHaveTakenPayment())) {
+            const bool isOfWallet = m_road->selection() && m_road->selection()->method == PaymentMethod::Wallet;
+            m_paymentDoubt |= {.ofCard = !isOfWallet, .ofWallet = isOfWallet};
+        }
         reportFailure(*presenter, failure, Open);
         co_return false;
     }

@@ -31,10 +31,24 @@ public:
         Purchase& m_purchase;
     };
 
+    /// A payment that was sent and got no verdict, by the road that sent it: the wallet tells of a payment from it,
+    /// nothing the client can read tells of any other.
+    struct PaymentDoubt {
+        bool ofCard = false;
+        bool ofWallet = false;
+
+        explicit operator bool() const { return ofCard || ofWallet; }
+        PaymentDoubt& operator|=(PaymentDoubt other) {
+            ofCard |= other.ofCard;
+            ofWallet |= other.ofWallet;
+            return *this;
+        }
+    };
+
     /// The checkout's record of money in flight holds the purchase, and is held by it only weakly.
     /// It pays as `payer` when it goes on with an earlier purchase of its lines whose payment may have been taken, and
     /// as a payer of its own otherwise.
-    Purchase(CheckoutParameters checkout, bool isPaymentInDoubt, quint64 payer = 0);
+    Purchase(CheckoutParameters checkout, PaymentDoubt doubt, quint64 payer = 0);
 
     Stage stage() const { return m_stage; }
     bool isOpen() const { return m_stage == Stage::Open; }
@@ -49,8 +63,11 @@ public:
     bool isUnfoundOrderInDoubt() const { return isInterrupted() && m_isOrderInDoubt && !m_road->paymentReference(); }
     /// The last look among the buyer's orders found one of the payment that it could not read, so it placed nothing.
     bool isOrderListUnreadable() const { return isOrderInDoubt() && m_isOrderListUnreadable; }
-    /// A payment was sent and no verdict came back, so only the buyer can find out whether it was taken.
-    bool isPaymentInDoubt() const override { return m_isPaymentInDoubt && isOpen(); }
+    /// A payment was sent and no verdict came back, so only the buyer can find out whether it was taken; or the wallet
+    /// has yet to tell of one from it.
+    bool isPaymentInDoubt() const override { return bool(paymentDoubt()); }
+    /// The same, by road. A payment from the wallet that a read of the wallet showed not done is in doubt no more.
+    PaymentDoubt paymentDoubt() const;
     qsizetype createdCount() const { return m_createdOrderIds.size(); }
     /// That of the road which has started.
     std::optional<PaymentSelection> selection() const { return m_road ? m_road->selection() : std::nullopt; }
@@ -106,7 +123,7 @@ private:
     Stage m_stage = Stage::Open;
     std::shared_ptr<Road> m_road;
     QStringList m_createdOrderIds;
-    bool m_isPaymentInDoubt;
+    PaymentDoubt m_paymentDoubt;
     /// The last order sent may exist although its creation failed.
     bool m_isOrderInDoubt = false;
     /// The last order sent failed, refused or not, and is looked for among the payment's before it is sent again.

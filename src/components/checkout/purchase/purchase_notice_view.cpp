@@ -41,8 +41,11 @@ View describe(const Purchase& purchase) {
     if (purchase.isPaymentInDoubt()
         && purchase.wallet()->hasFoundPayment(purchase.basket->quote().total(), purchase.parameters.payer))
         return warning(ClientTexts::paymentReceived(), ClientTexts::walletPaymentMade());
+    // Nothing the client can read tells of a card's payment; the wallet, read again, tells of one from it.
+    if (purchase.paymentDoubt().ofCard)
+        return warning(ClientTexts::paymentMayHaveGoneThrough(), ClientTexts::noAnswerCheckYourAccount());
     return when(purchase.isPaymentInDoubt(),
-        warning(ClientTexts::paymentMayHaveGoneThrough(), ClientTexts::noAnswerCheckYourAccount()));
+        chargeInDoubtNotice(purchase.wallet(), Money::Balance, RequestKind::WalletPayment));
 }
 
 } // namespace
