@@ -111,7 +111,7 @@ Task<> presentGooglePay(QString clientSecret) {
     co_await sheet.present();
 }
 
-/// Sets `isRefusedAfterAnAnswer` when a finished reply says no: the Part of the failure is told as it stands, but the
+/// Sets `isRefusedAfterAnAnswer` when a finished reply says no: the failure is told in its own words, but the
 /// intent may have been made and charged before that answer, and nothing the client can read tells.
 Task<QString> completePayment(Json request, QString accessToken, bool isGooglePay, bool& isRefusedAfterAnAnswer) {
     const Json reply = co_await ApiService::answerPaymentIntent(request, accessToken);
