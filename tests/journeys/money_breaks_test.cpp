@@ -160,8 +160,8 @@ TEST_F(MoneyBreaks, ATopUpSheetOpenedAnewTellsWhatTheReadFoundOfTheLastTopUpUnti
     tap("Top Up");
     settle();
     EXPECT_FALSE(sees(doubtText)) << "The wallet, read again, has told";
+    EXPECT_TRUE(findAll("0.00").isEmpty()) << "The sheet ended as the finished answer ends it";
     advance(4s);
-    press(Qt::Key_Escape);
     settle();
     tap("Top Up");
     EXPECT_TRUE(sees(found)) << "The buyer has not acted since";

@@ -279,7 +279,7 @@ TEST_F(Wallet, TopsUpOnceAndOpensTheReceipt) {
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
 }
 
-// Its doubt lasts until the wallet, read again, shows the top-up: then the sheet says so, beside Top Up.
+// Its doubt lasts until the wallet, read again, shows the top-up: then the sheet ends as the finished answer ends it.
 TEST_F(Wallet, ATopUpWhoseReplyIsLostIsNotSentAgainAndTheWalletTellsThatItWentThrough) {
     openPaymentMethods();
     tap("Top Up");
@@ -289,9 +289,7 @@ TEST_F(Wallet, ATopUpWhoseReplyIsLostIsNotSentAgainAndTheWalletTellsThatItWentTh
     advance(30s);
     EXPECT_EQ(count("POST /api/wallet/topup"), 1);
     EXPECT_FALSE(sees("Your top-up may have gone through")) << "The wallet has told";
-    EXPECT_TRUE(sees("Wallet topped up successfully"));
-    EXPECT_EQ(textOf(amount), "120.00");
-    press(Qt::Key_Escape);
+    EXPECT_TRUE(findAll(amount).isEmpty()) << "The sheet ended as the finished answer ends it";
     EXPECT_TRUE(sees("$2,620.00")) << "The wallet was read again, and shows that it did";
 }
 

@@ -164,9 +164,20 @@ Task<> TopUpSheet::topUp() {
     // Whatever is not the finished answer leaves the wallet to a read: its movements tell whether the top-up went
     // through, also when no sheet of the wallet is open to read it.
     const WalletRead read = co_await readWallet(wallet);
-    if (read.isTaken && claim->isOfSignedInAccount())
-        tellWalletSettled(read.settled, context(),
-            [owner = m_owner](double dollars) { return owner->display().formatDollars(dollars); });
+    if (!read.isTaken || !claim->isOfSignedInAccount())
+        co_return;
+    // A top-up that the wallet shows made ends the sheet as its finished answer would have, and is told where that
+    // answer is: its amount, still filled in, would only invite the same top-up again.
+    const bool isFoundMade = std::ranges::any_of(read.settled, [&](const OrderCharges::WalletSettled& settled) {
+        return settled.kind == WalletMove::Kind::TopUp && settled.isDone && qFuzzyCompare(settled.amount, *amount);
+    });
+    if (isFoundMade && mounted()) {
+        claim.reset();
+        close();
+        co_return m_owner->adoptTopUp(Json::object(), *amount);
+    }
+    tellWalletSettled(read.settled, context(),
+        [owner = m_owner](double dollars) { return owner->display().formatDollars(dollars); });
 }
 
 View ReceiptAvailableSheet::build() {

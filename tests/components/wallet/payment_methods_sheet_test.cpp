@@ -198,9 +198,9 @@ const WalletAnswer walletAnswers[] = {
 } // namespace
 
 // Every answer, pressed twice, where the backend did the top-up and where it did not: the card is charged at most
-// once, and the wallet's movements tell what became of it. The top-up's own movement is told as the finished answer
-// is, and Top Up comes back with the amount still typed; no movement and the balance as it was is told as not done,
-// and offered again. Either way a press after it tops up again, once.
+// once, and the wallet's movements tell what became of it. The top-up's own movement is told, and ends the sheet, as
+// the finished answer does; no movement and the balance as it was is told as not done, and offered again with the
+// amount still typed. Either way a press after it tops up again, once.
 TEST_F(PaymentMethodsSheet, TheWalletsMovementsSettleEveryTopUpThatGotNoFinishedAnswer) {
     for (const WalletAnswer& answer : walletAnswers) {
         for (const bool isDone : {true, false}) {
@@ -236,9 +236,16 @@ TEST_F(PaymentMethodsSheet, TheWalletsMovementsSettleEveryTopUpThatGotNoFinished
             }
             advance(4s);
             if (!answer.isFinished) {
-                ASSERT_TRUE(isEnabled("Top Up")) << "The wallet has told";
-                EXPECT_EQ(textOf("0.00"), "25.00") << "The amount is still typed";
                 server.clearScripts();
+                if (isDone) {
+                    EXPECT_TRUE(findAll("0.00").isEmpty())
+                        << "Found made, the sheet ends as the finished answer ends it";
+                    tap("Top Up");
+                    tap("$25");
+                } else {
+                    ASSERT_TRUE(isEnabled("Top Up")) << "The wallet has told";
+                    EXPECT_EQ(textOf("0.00"), "25.00") << "The amount is still typed";
+                }
                 tap("Top Up");
                 settle();
                 EXPECT_EQ(server.requests("POST /api/wallet/topup").size(), 2u);
