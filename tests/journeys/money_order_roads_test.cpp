@@ -16,6 +16,7 @@ namespace {
 constexpr char sendInvoice[] = "POST /api/orders/*/send-invoice";
 constexpr char disableDelivery[] = "PATCH /api/orders/*/kordano";
 constexpr char endAuction[] = "DELETE /api/orders/*/auction";
+constexpr char acceptBidRequest[] = "POST /api/orders/*/auction/accept";
 
 /// One request of the order sheet, and how the buyer sends it and sees what it did.
 struct Road {
@@ -330,4 +331,126 @@ TEST_F(OrderRoadsMoney, TheInvoiceOfAnAcceptanceGoesOutOnlyForTheAccountThatAcce
     const auto sent = server.requests(sendInvoice).front();
     EXPECT_EQ(sent.headers.value("authorization"), "Bearer " + market.buyer().token());
     EXPECT_TRUE(sees("Invoice has been sent to your email"));
+}
+
+// Each of these requests in flight, then without an answer while the order cannot be read: every other control of the
+// order that the sheet offered is held with it, also those of other money (a cancellation, a split, the waiting
+// charges), and a sheet of the order opened anew after a sign-out and a sign-in of the same account still holds them.
+// Another account's order of the same number is its own. The read that the doubt's Refresh asks for shows the work not
+// done, and all is offered again, with nothing sent meanwhile.
+TEST_F(OrderRoadsMoney, EachRequestInFlightOrInDoubtHoldsEveryOtherControlOfTheOrder) {
+    const auto seesEnabled = [this](const char* button) { return sees(button) && isEnabled(button); };
+    struct Control {
+        const char* name;
+        std::function<bool()> isOffered;
+    };
+    const Control others[] = {
+        {"Start Auction", [=] { return seesEnabled("Start Auction"); }},
+        {"Cancel driver request", [=] { return seesEnabled("Cancel driver request"); }},
+        {"Disable", [=] { return seesEnabled("Disable"); }},
+        {"Cancel Order", [=] { return seesEnabled("Cancel Order"); }},
+        {"the header's Split Order", [=] { return seesEnabled("Split Order"); }},
+        {"View 1 Driver", [=] { return seesEnabled("View 1 Driver"); }},
+    };
+    std::vector<Control> controls;
+    const struct {
+        const char* name;
+        Script script;
+        bool isInFlight;
+    } states[] = {
+        {"in flight", {.delivery = Script::Delivery::Pending}, true},
+        {"lost", {.reply = Reply::ok(), .delivery = Script::Delivery::Dropped}, false},
+        {"500", {.reply = Reply::refusal(500, "Internal")}, false},
+        {"refused by a 2xx", {.reply = Reply::json({{"message", "Noted"}})}, false},
+    };
+    const auto offered = [&] {
+        std::vector<std::string> names;
+        for (const auto& [name, isOffered] : controls) {
+            if (isOffered())
+                names.emplace_back(name);
+        }
+        return names;
+    };
+    for (const Road& road : {auctionStart(), driverRequestCancel(), ownShipping(), receipt()}) {
+        for (const auto& [state, script, isInFlight] : states) {
+            SCOPED_TRACE(testing::Message() << road.name << ", " << state);
+            controls.assign(std::begin(others), std::end(others));
+            controls.push_back({road.name, road.isOffered});
+            reset();
+            openFromList(road.orderId);
+            const int sheets = tabCount();
+            const std::vector<std::string> before = offered();
+            ASSERT_GE(before.size(), 2u) << "Its own control, and another of the order";
+            server.clearRequests();
+            server.script(road.request, script);
+            for (int reads = 0; !isInFlight && reads < 12; ++reads)
+                server.script(readOf(road.orderId), {.reply = Reply::refusal(500, "Down")});
+            road.start(false);
+            ASSERT_EQ(count(road.request), 1);
+            advance(4s);
+            closeTabsAbove(sheets);
+            for (const auto& [held, isOffered] : controls) {
+                SCOPED_TRACE(held);
+                EXPECT_FALSE(isOffered()) << "Held while the request is " << state;
+            }
+            if (isInFlight) {
+                release();
+                continue;
+            }
+            // The same account, signed in again, opens the order anew from its list.
+            signOut();
+            signInAs(sandbox::demoBuyer);
+            tap("Orders", 0);
+            openFromList(road.orderId);
+            for (const auto& [held, isOffered] : controls) {
+                SCOPED_TRACE(held);
+                EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;
+            }
+            server.clearScripts(); // The order can be read again.
+            if (QString(state) != "refused by a 2xx") {
+                ASSERT_TRUE(sees(road.doubt)) << "The doubt is told where the order is offered";
+                tap(refreshOfNotice(road.doubt));
+            } else {
+                // Refused: no doubt to tell, and the order, opened anew, is read again.
+                OrvantaBottomSheet::closeAll();
+                settle();
+                openFromList(road.orderId);
+            }
+            advance(4s);
+            EXPECT_EQ(offered(), before) << "The read shows it not done: what the order allowed is offered again";
+            EXPECT_EQ(count(road.request), 1) << "Nothing was sent by a control that was held";
+        }
+    }
+}
+
+// The assistant chooses a bid while the buyer ends the driver request, whose answer is lost: its pick offers no
+// acceptance beneath that doubt but tells it, and a press of it sends nothing.
+TEST_F(OrderRoadsMoney, TheAssistantsPickOffersNoAcceptanceWhileAnotherRequestOnTheOrderHoldsIt) {
+    constexpr qint64 id = SeededOrder::transportNew;
+    constexpr char pick[] = "Quibo AI – Select Best Driver";
+    reset();
+    openFromList(id);
+    tap(pick); // The assistant takes part in the auction.
+    tap("Start Auction");
+    advance(5s);
+    tap("Refresh");
+    ASSERT_TRUE(sees("View 1 Driver"));
+    server.clearRequests();
+    server.script("GET /api/orders/*/auction/ai-pick", {.delivery = Script::Delivery::Pending});
+    tap(pick);
+    server.script(endAuction, {.reply = Reply::refusal(500, "Internal")});
+    for (int reads = 0; reads < 6; ++reads)
+        server.script(readOf(id), {.reply = Reply::refusal(500, "Down")});
+    tap("Cancel driver request");
+    ASSERT_EQ(count(endAuction), 1);
+    ASSERT_TRUE(sees("The driver request may have been cancelled"));
+    release();
+    ASSERT_TRUE(sees("Quibo AI Recommendation"));
+    EXPECT_FALSE(sees("Accept Driver") && isEnabled("Accept Driver")) << "Held by the doubt";
+    advance(4s); // The banner goes; the notice stays.
+    screenshot("money-assistant-pick-held");
+    if (sees("Accept Driver"))
+        tap("Accept Driver");
+    EXPECT_TRUE(sees("The driver request may have been cancelled")) << "Told in the pick in its own words";
+    EXPECT_EQ(count(acceptBidRequest), 0);
 }

@@ -1,3 +1,4 @@
+#include "components/money/charge_doubt_view.h"
 #include "components/orders/order_sheet_style.h"
 #include "components/payment/card_rules.h"
 #include "components/payment/method_fields_view.h"
@@ -26,9 +27,14 @@ View sheetTitleRow(const QString& title, Callback onClose) {
 
 class AiPickSheet final : public SheetWithResult<AiPickChoice> {
 public:
-    explicit AiPickSheet(Json bid) : m_bid(std::move(bid)) {}
+    AiPickSheet(std::shared_ptr<const OrderOwner> owner, Json bid) : m_owner(std::move(owner)), m_bid(std::move(bid)) {}
 
     View build() override {
+        // The pick's Accept is the acceptance of a bid: it asks the order's record, as the bids sheet does, since a
+        // request on the order may have begun, or been left in doubt, while the assistant chose.
+        watch(*m_owner);
+        const bool mayAccept = m_owner->mayOffer(Control::AcceptBid);
+        const std::optional<View> heldBy = doubtHoldingNotice(m_owner->orderCharges(), Control::AcceptBid);
         const Json score = m_bid["ai_score"];
         const Json rating = m_bid["rating"];
         const Json deliveries = m_bid["total_deliveries"];
@@ -64,10 +70,13 @@ public:
                         stat(Icon::ShieldCheck, deliveries.textOr("0") + ' ' + texts().t("deliveries"), textColor())},
                     Text{texts().quiboAiPriceRatingWeight(), bodySmall().withColor(hintColor(0.5))},
                 }},
-            OrvantaButton{{.label = texts().t("accept_driver"),
-                .onPressed = action(&AiPickSheet::accept),
-                .icon = Icon::Check,
-                .width = fill}},
+            heldBy.value_or(View{}),
+            when(!heldBy,
+                OrvantaButton{{.label = texts().t("accept_driver"),
+                    .onPressed = enabledIf(mayAccept, action(&AiPickSheet::accept)),
+                    .icon = Icon::Check,
+                    .isLoading = !mayAccept,
+                    .width = fill}}),
             OrvantaButton{{.label = texts().quiboAiViewAllBids(),
                 .onPressed = action(&AiPickSheet::viewAll),
                 .isSecondary = true,
@@ -76,9 +85,13 @@ public:
     }
 
 private:
-    void accept() { closeWith(AiPickChoice::Accept); }
+    void accept() {
+        if (m_owner->mayOffer(Control::AcceptBid))
+            closeWith(AiPickChoice::Accept);
+    }
     void viewAll() { closeWith(AiPickChoice::ViewAll); }
 
+    const std::shared_ptr<const OrderOwner> m_owner;
     const Json m_bid;
 };
 
@@ -336,7 +349,8 @@ private:
 } // namespace
 
 Task<std::optional<AiPickChoice>> showAiPick(std::shared_ptr<const OrderOwner> owner, Json bid) {
-    co_return co_await showForOrder(std::move(owner), std::make_shared<AiPickSheet>(std::move(bid)));
+    auto sheet = std::make_shared<AiPickSheet>(owner, std::move(bid));
+    co_return co_await showForOrder(std::move(owner), std::move(sheet));
 }
 
 Task<bool> confirmDriver(std::shared_ptr<const OrderOwner> owner, Json bid, QString incoterm) {
