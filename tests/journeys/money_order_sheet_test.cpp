@@ -39,6 +39,8 @@ struct Road {
     const char* refused;
     /// The banner of a charge that went through.
     const char* paid;
+    /// What a read of the order that shows the charge made after an answer in doubt tells, as that answer would have.
+    const char* found;
 };
 
 /// A reply, or what becomes of it, and whether the backend did the work all the same.
@@ -112,6 +114,7 @@ protected:
             .charged = [this] { return static_cast<int>(market.buyer().charges.count(8.40)); },
             .refused = "Card declined",
             .paid = "✅ Waiting Charges Paid · $8.40",
+            .found = "✅ Waiting Charges Paid · $8.40",
         };
     }
 
@@ -132,6 +135,7 @@ protected:
             .charged = [this] { return market.shippingCharges[id]; },
             .refused = "Card declined",
             .paid = "💰 Paid from Zelmoro Wallet: $90.00",
+            .found = "Shipping Paid · $90.00",
         };
     }
 
@@ -161,6 +165,7 @@ protected:
             .charged = [this] { return market.acceptedBids[id]; },
             .refused = "Card declined",
             .paid = "Driver Selected · $90.00 Shipping Paid (card)",
+            .found = "Shipping Paid · $90.00",
         };
     }
 
@@ -215,6 +220,8 @@ TEST_F(OrderSheetMoney, EachRoadTellsEachAnswerForWhatItIsAndNeverChargesTwice) 
             case Outcome::InDoubt:
                 EXPECT_FALSE(sees("Payment failed"));
                 EXPECT_GE(count(read), 1) << "The order is read again at once";
+                if (isCharged)
+                    EXPECT_TRUE(sees(road.found)) << "The read that settled the doubt tells what it found";
                 showOrder();
                 if (isCharged) {
                     EXPECT_TRUE(road.showsPaid()) << "What the read shows replaces the doubt";
