@@ -2,6 +2,7 @@
 
 #include "components/money/charge_doubt_view.h"
 #include "services/backend/api_service.h"
+#include "support/wallet_answers.h"
 #include "toolkit/http.h"
 
 // The checkout's requests that move money, each against every kind of answer, pressed twice, and pressed again after
@@ -136,38 +137,14 @@ TEST_F(MoneyInFlight, EachRequestIsSentOnceAndAnOpenOutcomeIsNeverSentAgainUnask
     }
 }
 
-namespace {
-
-/// One answer to the checkout's payment from the wallet.
-struct WalletAnswer {
-    const char* name;
-    sandbox::Script script;
-    bool isFinished = false;
-    /// A refusal, told as the failure of the payment.
-    bool isRefusal = false;
-};
-
-const WalletAnswer walletAnswers[] = {
-    {"finished", {}, true},
-    {"200 saying success as text", {.reply = Reply::json({{"success", "true"}, {"message", "Declined"}})}, false, true},
-    {"200 saying no", {.reply = Reply::json({{"success", false}, {"message", "Declined"}})}, false, true},
-    {"202", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}},
-    {"204", {.reply = Reply{204, "", ""}}},
-    {"202 with the whole success body", {.reply = Reply::json({{"success", true}, {"balance", 2424.5}}, 202)}},
-    {"402", {.reply = Reply::json({{"success", false}, {"message", "Declined"}}, 402)}, false, true},
-    {"500", {.reply = Reply::refusal(500, "Internal")}},
-    {"lost", {.delivery = Delivery::Dropped}},
-    {"too late", {.delivery = Delivery::Held}},
-};
-
-} // namespace
+namespace {} // namespace
 
 // Every answer to a payment from the wallet, pressed twice, where the backend debited the wallet and where it did not:
 // the wallet's movements settle it. Its own movement pays for the orders, with no second debit; no movement and the
 // balance as it was is told as not done, and Complete Order pays once more, once.
 TEST_F(MoneyInFlight, TheWalletsMovementsSettleEveryPaymentFromItThatGotNoFinishedAnswer) {
     const MoneyRoad& wallet = roads[0];
-    for (const WalletAnswer& answer : walletAnswers) {
+    for (const WalletAnswer& answer : walletAnswers("Declined", 2424.5)) {
         for (const bool isDone : {true, false}) {
             if (answer.isFinished && !isDone)
                 continue;

@@ -5,6 +5,7 @@
 #include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
 #include "support/console_lines.h"
+#include "support/wallet_answers.h"
 #include "support/window_test.h"
 #include "toolkit/http.h"
 
@@ -169,40 +170,14 @@ TEST_F(PaymentMethodsSheet, ATopUpNeedsASavedCard) {
     EXPECT_TRUE(server.requests("POST /api/wallet/topup").empty());
 }
 
-namespace {
-
-/// One answer to a top-up of $25 or to the checkout's payment from the wallet.
-struct WalletAnswer {
-    const char* name;
-    sandbox::Script script;
-    /// Whether the finished answer says so.
-    bool isFinished = false;
-    /// A refusal, told in the reply's words.
-    bool isRefusal = false;
-};
-
-const WalletAnswer walletAnswers[] = {
-    {"finished", {}, true},
-    {"200 saying success as text", {.reply = Reply::json({{"success", "true"}, {"message", "Card declined"}})}, false,
-        true},
-    {"200 saying no", {.reply = Reply::json({{"success", false}, {"message", "Card declined"}})}, false, true},
-    {"202", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}},
-    {"204", {.reply = Reply{204, "", ""}}},
-    {"202 with the whole success body", {.reply = Reply::json({{"success", true}, {"balance", 2525}}, 202)}},
-    {"402", {.reply = Reply::json({{"success", false}, {"message", "Card declined"}}, 402)}, false, true},
-    {"500", {.reply = Reply::refusal(500, "Internal")}},
-    {"lost", {.delivery = Delivery::Dropped}},
-    {"too late", {.delivery = Delivery::Held}},
-};
-
-} // namespace
+namespace {} // namespace
 
 // Every answer, pressed twice, where the backend did the top-up and where it did not: the card is charged at most
 // once, and the wallet's movements tell what became of it. The top-up's own movement is told, and ends the sheet, as
 // the finished answer does; no movement and the balance as it was is told as not done, and offered again with the
 // amount still typed. Either way a press after it tops up again, once.
 TEST_F(PaymentMethodsSheet, TheWalletsMovementsSettleEveryTopUpThatGotNoFinishedAnswer) {
-    for (const WalletAnswer& answer : walletAnswers) {
+    for (const WalletAnswer& answer : walletAnswers("Card declined", 2525)) {
         for (const bool isDone : {true, false}) {
             if (answer.isFinished && !isDone)
                 continue;
