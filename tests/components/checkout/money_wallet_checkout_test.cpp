@@ -137,8 +137,6 @@ TEST_F(MoneyInFlight, EachRequestIsSentOnceAndAnOpenOutcomeIsNeverSentAgainUnask
     }
 }
 
-namespace {} // namespace
-
 // Every answer to a payment from the wallet, pressed twice, where the backend debited the wallet and where it did not:
 // the wallet's movements settle it. Its own movement pays for the orders, with no second debit; no movement and the
 // balance as it was is told as not done, and Complete Order pays once more, once.

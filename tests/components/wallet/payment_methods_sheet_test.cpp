@@ -170,8 +170,6 @@ TEST_F(PaymentMethodsSheet, ATopUpNeedsASavedCard) {
     EXPECT_TRUE(server.requests("POST /api/wallet/topup").empty());
 }
 
-namespace {} // namespace
-
 // Every answer, pressed twice, where the backend did the top-up and where it did not: the card is charged at most
 // once, and the wallet's movements tell what became of it. The top-up's own movement is told, and ends the sheet, as
 // the finished answer does; no movement and the balance as it was is told as not done, and offered again with the
