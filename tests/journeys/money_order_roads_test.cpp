@@ -8,6 +8,8 @@
 #include "sandbox/order_seed.h"
 #include "services/design/orvanta_bottom_sheet.h"
 
+#include <QAccessible>
+
 namespace SeededOrder = sandbox::SeededOrder;
 using sandbox::Script;
 
@@ -30,8 +32,11 @@ struct Road {
     std::function<bool()> wasDone;
     /// What the sheet shows once the order, read again, has it done.
     std::function<bool()> showsDone;
+    /// What a finished answer tells, and a read that finds the work done after an answer that told nothing.
     const char* done;
     const char* doubt;
+    /// What a read that finds the work not done tells after an answer that told nothing.
+    const char* notDone;
 };
 
 struct Fault {
@@ -97,6 +102,14 @@ protected:
 
     bool offers(const QString& button) { return sees(button) && isEnabled(button); }
 
+    /// A banner says it: a banner is one control named by its title and its text, where the sheet's own words are
+    /// texts (the card of a completed order reads as the receipt's finished answer).
+    bool bannerSays(const QString& text) const {
+        const QWidgetList found = findAll(text);
+        return !found.isEmpty()
+            && QAccessible::queryAccessibleInterface(found.front())->role() != QAccessible::StaticText;
+    }
+
     Road auctionStart() {
         static constexpr qint64 id = SeededOrder::transportNew;
         return {
@@ -109,6 +122,7 @@ protected:
             .showsDone = [this] { return sees("Cancel driver request") && !sees("Start Auction"); },
             .done = "Auction started! Drivers can now submit bids.",
             .doubt = "The auction may have started",
+            .notDone = "The auction was not started",
         };
     }
 
@@ -124,6 +138,7 @@ protected:
             .showsDone = [this] { return sees("Start Auction") && !sees("Cancel driver request"); },
             .done = "Driver request cancelled",
             .doubt = "The driver request may have been cancelled",
+            .notDone = "The driver request was not cancelled",
         };
     }
 
@@ -146,6 +161,7 @@ protected:
             .showsDone = [this] { return !sees("Arrange Shipping Yourself"); },
             .done = "Kordano disabled. Please coordinate shipping with the seller.",
             .doubt = "The delivery service may have been turned off",
+            .notDone = "The delivery service was not turned off",
         };
     }
 
@@ -161,6 +177,7 @@ protected:
             .showsDone = [this] { return sees("DONE") && !sees("Confirm"); },
             .done = "Order marked as received successfully!",
             .doubt = "The receipt may have been confirmed",
+            .notDone = "The receipt was not confirmed",
         };
     }
 
@@ -180,7 +197,8 @@ protected:
 
 // Each request against each answer, pressed twice: one request reaches the backend, what it did is told for what the
 // answer was, and the sheet offers nothing of the order until the read that follows the request has landed. Then the
-// read decides: done, the sheet shows it; not done, the control is offered again.
+// read decides: done, the sheet shows it; not done, the control is offered again. A doubt is told as what the read
+// found: done in the finished answer's words, or not done.
 TEST_F(OrderRoadsMoney, EachRequestTellsEachAnswerForWhatItIsAndIsSentOnce) {
     for (const Road& road : {auctionStart(), driverRequestCancel(), ownShipping(), receipt()}) {
         for (const auto& [name, script, outcome, isDone] : faults) {
@@ -232,6 +250,13 @@ TEST_F(OrderRoadsMoney, EachRequestTellsEachAnswerForWhatItIsAndIsSentOnce) {
             } else {
                 EXPECT_TRUE(road.isOffered()) << "The order, read after the request, still offers it";
             }
+            // The read that settles a doubt tells in a banner what it found, in the words of a finished answer when it
+            // was done; after an answer that told, it has nothing to add.
+            const bool wasDoubt = outcome == Outcome::InDoubt;
+            if (wasDoubt)
+                EXPECT_EQ(bannerSays(road.done), isDone) << "The read tells the work done in a finished answer's words";
+            EXPECT_EQ(bannerSays(road.notDone), wasDoubt && !isDone)
+                << "Only a doubt that the read finds undone is told so";
             EXPECT_EQ(count(road.request), 1) << "Nothing is sent again by itself";
         }
     }

@@ -91,7 +91,7 @@ void OrderDetailsModal::settleWith(const std::shared_ptr<OrderCharges>& charges,
     const Json& read, const Json& before) const {
     const bool wasAwaited = charges->awaitsOrderRead();
     // A doubt that the read settles is told as what the read found, as the answer that did not come would have.
-    tellSettled(charges->takeOrderRead(began), charges, read, before, *m_session);
+    tellSettled(charges->takeOrderRead(began), charges, read, before, *m_session, m_parts.auction->auctionAsRead());
     // The read shows what a request did that had no finished answer, or was refused after the work: the list, read
     // before, is read again, so that its card says what the sheet says.
     if (wasAwaited && !charges->awaitsOrderRead())

@@ -21,7 +21,7 @@ SettledFinding shippingFinding(RequestKind kind, const Json& read, const Json& b
     switch (kind) {
     case RequestKind::Acceptance:
         if (hasAssignedDriver(read))
-            return {true, "Driver " + read["driver_username"].textOr() + " accepted! Order confirmed."};
+            return {true, driverAcceptedText(read["driver_username"].textOr())};
         return {false, driverWasNotAccepted()};
     case RequestKind::Terms:
         if (status == "deferred")
@@ -42,16 +42,44 @@ SettledFinding shippingFinding(RequestKind kind, const Json& read, const Json& b
     }
 }
 
+/// What the auction, read after the request, shows of its start or its end. The start form is offered only while the
+/// order has no auction, and "Cancel driver request" only while one runs: an auction that the read shows was started,
+/// and none was ended.
+SettledFinding auctionFinding(RequestKind kind, const std::optional<Json>& auction) {
+    if (!auction)
+        return {};
+    const bool hasAuction = auction->isObject();
+    if (kind == RequestKind::AuctionStart)
+        return hasAuction ? SettledFinding{true, texts().auctionStartedDriversCanNowSubmitBids()}
+                          : SettledFinding{false, ClientTexts::auctionWasNotStarted()};
+    return hasAuction ? SettledFinding{false, ClientTexts::driverRequestWasNotCancelled()}
+                      : SettledFinding{true, driverRequestCancelledText()};
+}
+
 } // namespace
 
+QString driverAcceptedText(const QString& driverName) {
+    return "Driver " + driverName + " accepted! Order confirmed.";
+}
+
+QString driverRequestCancelledText() {
+    return "Driver request cancelled";
+}
+
 SettledFinding findingOf(const OrderCharges::Settled& settled, const Json& read, const Json& before,
-    const OrderSession& session) {
-    switch (settled.kind.value_or(RequestKind::Payment)) {
-    // What these did the order's sections show as they read it; the read tells nothing more of them.
+    const OrderSession& session, const std::optional<Json>& auction) {
+    // A receipt and a cancellation both hold what the order is: the kind of the request tells which one it was.
+    switch (const RequestKind kind = settled.kind.value_or(RequestKind::Payment)) {
     case RequestKind::AuctionStart:
-    case RequestKind::CancelDriverRequest:
+    case RequestKind::CancelDriverRequest: return auctionFinding(kind, auction);
     case RequestKind::OwnShipping:
-    case RequestKind::Receipt: return {};
+        if (!isDeliveryServiceOrder(read, DeliveryServiceReading::Sections))
+            return {true, texts().arrangeOwnShippingSuccess()};
+        return {false, ClientTexts::deliveryServiceWasNotTurnedOff()};
+    case RequestKind::Receipt:
+        if (statusOf(read) == "completed" || hasReceivedTimestamp(read))
+            return {true, texts().orderReceivedSuccess()};
+        return {false, ClientTexts::receiptWasNotConfirmed()};
     default: break;
     }
     switch (settled.money) {
@@ -72,13 +100,13 @@ SettledFinding findingOf(const OrderCharges::Settled& settled, const Json& read,
 }
 
 void tellSettled(const std::vector<OrderCharges::Settled>& settled, const std::shared_ptr<OrderCharges>& charges,
-    const Json& read, const Json& before, const OrderSession& session) {
+    const Json& read, const Json& before, const OrderSession& session, const std::optional<Json>& auction) {
     if (settled.empty())
         return;
     // What the read shows replaces the banners that told of the doubts.
     withdrawDoubtBanners(*charges);
     for (const OrderCharges::Settled& each : settled) {
-        const SettledFinding finding = findingOf(each, read, before, session);
+        const SettledFinding finding = findingOf(each, read, before, session, auction);
         if (finding.text.isEmpty())
             continue;
         if (finding.isDone) {

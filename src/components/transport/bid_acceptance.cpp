@@ -3,6 +3,7 @@
 #include "components/money/charge_doubt_view.h"
 #include "components/money/request_answer.h"
 #include "components/orders/driver_split_sheet.h"
+#include "components/orders/settled_doubts.h"
 #include "components/transport/transport_sheets.h"
 #include "platform/log.h"
 #include "services/design/loading_sheet.h"
@@ -14,7 +15,7 @@ namespace {
 /// The shipping that the backend charged at once, or else the driver.
 QString acceptedBanner(const Json& bid, const Json& autoCharge) {
     if (!autoCharge["paid"].isTrue())
-        return "Driver " + bid["driver_username"].textOr() + " accepted! Order confirmed.";
+        return driverAcceptedText(bid["driver_username"].textOr());
     const Json amount = autoCharge["amount"];
     return texts().t("driver_selected") + " · $"
         + (amount.isNull() ? QString{} : QString::number(amount.toNumber().value_or(0), 'f', 2)) + ' '

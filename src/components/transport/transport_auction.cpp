@@ -109,7 +109,9 @@ Task<> TransportAuction::loadIfNeeded() {
         co_return;
     if (loadsAuction(session().order()))
         co_return co_await load();
-    // Without an auction to show, none offers a bid that may have been accepted already.
+    // Without an auction to show, none offers a bid that may have been accepted already. Nothing of it was read, so
+    // nothing tells what a start or an end of it did.
+    m_read.reset();
     tellSettled(orderCharges()->takeAuctionRead(orderCharges()->beginRead()), orderCharges(), session().order(),
         session().order(), session());
     setState(m_isLoading, false);
@@ -128,6 +130,7 @@ Task<> TransportAuction::load() {
             co_return;
         if (const auto read = readAuctionReply(fresh.reply)) {
             m_auction = read->auction;
+            m_read = read->auction;
             m_bids = read->bids;
             shipping()->applyAuction(read->incoterm, read->buyerPaysShipping, read->shippingPaymentStatus,
                 read->shippingPaymentType, read->shippingPaymentDueDate);
@@ -137,9 +140,10 @@ Task<> TransportAuction::load() {
                     shipping()->setCost(amount);
             }
             changed();
-            // An acceptance settles once its order and its auction have both been read: what they show is told.
+            // An acceptance settles once its order and its auction have both been read: what they show is told. The
+            // start and the end of an auction are told by the auction itself.
             tellSettled(orderCharges()->takeAuctionRead(fresh.began), orderCharges(), session().order(),
-                session().order(), session());
+                session().order(), session(), m_read);
             if (const Json bidId = chosenBidId(m_auction, true); !bidId.isNull())
                 co_await loadShippingInfo(bidId);
             // An auction that the backend still calls active after its end has nothing left to count down, and
@@ -258,7 +262,7 @@ Task<> TransportAuction::endAuction(AuctionEnd end) {
             setState(m_auction, Json());
             co_return tellDone(*claim, where, texts().auctionResetYouCanStartANewAuction());
         }
-        tellDone(*claim, where, answer.reply["message"].textOr("Driver request cancelled"));
+        tellDone(*claim, where, answer.reply["message"].textOr(driverRequestCancelledText()));
         co_return;
     case Outcome::Refused:
         if (isShown())

@@ -60,6 +60,10 @@ public:
     TransportAuction(std::shared_ptr<OrderSession> session, qint64 orderId, Options options);
 
     const Json& auction() const { return m_auction; }
+    /// The auction as its last read took it (null when the order had none); nothing when the last read of the order's
+    /// auction found nothing to load. A doubt of its start or its end that a later read of the order settles is told
+    /// by it.
+    const std::optional<Json>& auctionAsRead() const { return m_read; }
     const Json::Array& bids() const { return m_bids; }
     bool isLoading() const { return m_isLoading; }
     bool isBusy() const { return m_isBusy; }
@@ -114,6 +118,7 @@ private:
     const Options m_options;
     const std::shared_ptr<AuctionDraft> m_draft = std::make_shared<AuctionDraft>();
     Json m_auction;
+    std::optional<Json> m_read;
     Json::Array m_bids;
     bool m_isLoading = false;
     int m_loads = 0;

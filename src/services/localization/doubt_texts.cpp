@@ -1061,6 +1061,114 @@ constexpr Row orderWasNotCancelledRow{
     "Užsakymas nebuvo atšauktas",
 };
 
+constexpr Row auctionWasNotStartedRow{
+    "The auction was not started",
+    "Die Auktion wurde nicht gestartet",
+    "La subasta no se inició",
+    "L’enchère n’a pas été lancée",
+    "Аукцион не был запущен",
+    "L’asta non è stata avviata",
+    "O leilão não foi iniciado",
+    "Aukcja nie została rozpoczęta",
+    "De veiling is niet gestart",
+    "Auktionen startades inte",
+    "Auksjonen ble ikke startet",
+    "Auktionen blev ikke startet",
+    "Huutokauppaa ei aloitettu",
+    "Η δημοπρασία δεν ξεκίνησε",
+    "Aukce nebyla zahájena",
+    "Az aukció nem indult el",
+    "Licitația nu a fost pornită",
+    "Търгът не е стартиран",
+    "Dražba nije pokrenuta",
+    "Aukcia nebola spustená",
+    "Dražba se ni začela",
+    "Oksjonit ei alustatud",
+    "Izsole netika sākta",
+    "Aukcionas nebuvo pradėtas",
+};
+
+constexpr Row driverRequestWasNotCancelledRow{
+    "The driver request was not cancelled",
+    "Die Fahreranfrage wurde nicht storniert",
+    "La solicitud de conductor no se canceló",
+    "La demande de chauffeur n’a pas été annulée",
+    "Запрос водителя не был отменён",
+    "La richiesta di autista non è stata annullata",
+    "O pedido de motorista não foi cancelado",
+    "Prośba o kierowcę nie została anulowana",
+    "De chauffeursaanvraag is niet geannuleerd",
+    "Förarförfrågan avbröts inte",
+    "Sjåførforespørselen ble ikke kansellert",
+    "Chaufføranmodningen blev ikke annulleret",
+    "Kuljettajapyyntöä ei peruttu",
+    "Το αίτημα οδηγού δεν ακυρώθηκε",
+    "Žádost o řidiče nebyla zrušena",
+    "A sofőrkérést nem törölték",
+    "Solicitarea de șofer nu a fost anulată",
+    "Заявката за шофьор не е отменена",
+    "Zahtjev za vozačem nije otkazan",
+    "Žiadosť o vodiča nebola zrušená",
+    "Zahteva za voznika ni bila preklicana",
+    "Juhi päringut ei tühistatud",
+    "Vadītāja pieprasījums netika atcelts",
+    "Vairuotojo užklausa nebuvo atšaukta",
+};
+
+constexpr Row deliveryServiceWasNotTurnedOffRow{
+    "The delivery service was not turned off",
+    "Der Lieferdienst wurde nicht abgeschaltet",
+    "El servicio de entrega no se desactivó",
+    "Le service de livraison n’a pas été désactivé",
+    "Служба доставки не была отключена",
+    "Il servizio di consegna non è stato disattivato",
+    "O serviço de entrega não foi desativado",
+    "Usługa dostawy nie została wyłączona",
+    "De bezorgdienst is niet uitgeschakeld",
+    "Leveranstjänsten stängdes inte av",
+    "Leveringstjenesten ble ikke slått av",
+    "Leveringstjenesten blev ikke slået fra",
+    "Toimituspalvelua ei poistettu käytöstä",
+    "Η υπηρεσία παράδοσης δεν απενεργοποιήθηκε",
+    "Doručovací služba nebyla vypnuta",
+    "A szállítási szolgáltatást nem kapcsolták ki",
+    "Serviciul de livrare nu a fost dezactivat",
+    "Услугата за доставка не е изключена",
+    "Usluga dostave nije isključena",
+    "Doručovacia služba nebola vypnutá",
+    "Storitev dostave ni bila izklopljena",
+    "Tarneteenust ei lülitatud välja",
+    "Piegādes pakalpojums netika izslēgts",
+    "Pristatymo paslauga nebuvo išjungta",
+};
+
+constexpr Row receiptWasNotConfirmedRow{
+    "The receipt was not confirmed",
+    "Der Empfang wurde nicht bestätigt",
+    "La recepción no se confirmó",
+    "La réception n’a pas été confirmée",
+    "Получение не было подтверждено",
+    "La ricezione non è stata confermata",
+    "A receção não foi confirmada",
+    "Odbiór nie został potwierdzony",
+    "De ontvangst is niet bevestigd",
+    "Mottagandet bekräftades inte",
+    "Mottaket ble ikke bekreftet",
+    "Modtagelsen blev ikke bekræftet",
+    "Vastaanottoa ei vahvistettu",
+    "Η παραλαβή δεν επιβεβαιώθηκε",
+    "Převzetí nebylo potvrzeno",
+    "Az átvételt nem erősítették meg",
+    "Primirea nu a fost confirmată",
+    "Получаването не е потвърдено",
+    "Primitak nije potvrđen",
+    "Prevzatie nebolo potvrdené",
+    "Prejem ni bil potrjen",
+    "Kättesaamist ei kinnitatud",
+    "Saņemšana netika apstiprināta",
+    "Gavimas nebuvo patvirtintas",
+};
+
 // clang-format on
 
 } // namespace
@@ -1195,6 +1303,22 @@ QString orderWasNotSplit() {
 
 QString orderWasNotCancelled() {
     return inForce(orderWasNotCancelledRow);
+}
+
+QString auctionWasNotStarted() {
+    return inForce(auctionWasNotStartedRow);
+}
+
+QString driverRequestWasNotCancelled() {
+    return inForce(driverRequestWasNotCancelledRow);
+}
+
+QString deliveryServiceWasNotTurnedOff() {
+    return inForce(deliveryServiceWasNotTurnedOffRow);
+}
+
+QString receiptWasNotConfirmed() {
+    return inForce(receiptWasNotConfirmedRow);
 }
 
 QString paymentOfAmountMayHaveBeenTaken() {
