@@ -72,8 +72,8 @@ protected:
     void SetUp() override {
         startSignedIn();
         tap("Orders", 0);
-        for (const qint64 id : {SeededOrder::transportNew, SeededOrder::transportBidding, SeededOrder::confirmed,
-                 SeededOrder::directSearch, SeededOrder::splitFirst})
+        for (const qint64 id : {SeededOrder::transportNew, SeededOrder::transportBidding, SeededOrder::transportExpired,
+                 SeededOrder::confirmed, SeededOrder::directSearch, SeededOrder::splitFirst})
             m_seeded[id] = order(id);
         m_auctions = market.auctions;
     }
@@ -142,6 +142,23 @@ protected:
         };
     }
 
+    /// The same request, for an auction that ended without a driver.
+    Road auctionReset() {
+        static constexpr qint64 id = SeededOrder::transportExpired;
+        return {
+            .name = "auction reset",
+            .orderId = id,
+            .request = endAuction,
+            .start = [this](bool twice) { tapOrDoubleTap("Start New Auction", twice); },
+            .isOffered = [this] { return offers("Start New Auction"); },
+            .wasDone = [this] { return !market.auctions.contains(id); },
+            .showsDone = [this] { return sees("Start Auction") && !sees("Start New Auction"); },
+            .done = "Auction reset. You can start a new auction.",
+            .doubt = "The driver request may have been cancelled",
+            .notDone = "The driver request was not cancelled",
+        };
+    }
+
     /// A second press of Disable opens a second confirmation, which sends nothing while the first runs.
     Road ownShipping() {
         static constexpr qint64 id = SeededOrder::transportNew;
@@ -200,7 +217,7 @@ protected:
 // read decides: done, the sheet shows it; not done, the control is offered again. A doubt is told as what the read
 // found: done in the finished answer's words, or not done.
 TEST_F(OrderRoadsMoney, EachRequestTellsEachAnswerForWhatItIsAndIsSentOnce) {
-    for (const Road& road : {auctionStart(), driverRequestCancel(), ownShipping(), receipt()}) {
+    for (const Road& road : {auctionStart(), driverRequestCancel(), auctionReset(), ownShipping(), receipt()}) {
         for (const auto& [name, script, outcome, isDone] : faults) {
             SCOPED_TRACE(testing::Message() << road.name << ", " << name);
             reset();

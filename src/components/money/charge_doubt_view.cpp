@@ -21,6 +21,7 @@ DoubtWords doubtWordsOf(RequestKind kind) {
     case RequestKind::Decision: return {decisionMayHaveBeenRecorded(), groupListTellsWhetherDecided()};
     case RequestKind::AuctionStart: return {auctionMayHaveStarted(), orderTellsWhetherAuctionStarted()};
     case RequestKind::CancelDriverRequest:
+    case RequestKind::AuctionReset:
         return {driverRequestMayHaveBeenCancelled(), orderTellsWhetherDriverRequestCancelled()};
     case RequestKind::OwnShipping: return {deliveryServiceMayBeOff(), orderTellsWhetherOwnShipping()};
     case RequestKind::Receipt: return {receiptMayHaveBeenConfirmed(), orderTellsWhetherReceived()};

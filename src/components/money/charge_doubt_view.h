@@ -24,6 +24,8 @@ enum class RequestKind {
     AuctionStart,
     /// The end of an order's auction or driver request.
     CancelDriverRequest,
+    /// The reset of an auction that ended without a driver: the same request as the end of one under way.
+    AuctionReset,
     /// The order given back to buyer and seller, who arrange its shipping themselves.
     OwnShipping,
     /// The buyer's confirmation that the goods arrived.

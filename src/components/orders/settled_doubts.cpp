@@ -52,8 +52,11 @@ SettledFinding auctionFinding(RequestKind kind, const std::optional<Json>& aucti
     if (kind == RequestKind::AuctionStart)
         return hasAuction ? SettledFinding{true, texts().auctionStartedDriversCanNowSubmitBids()}
                           : SettledFinding{false, ClientTexts::auctionWasNotStarted()};
-    return hasAuction ? SettledFinding{false, ClientTexts::driverRequestWasNotCancelled()}
-                      : SettledFinding{true, driverRequestCancelledText()};
+    if (hasAuction)
+        return {false, ClientTexts::driverRequestWasNotCancelled()};
+    return {true,
+        kind == RequestKind::AuctionReset ? texts().auctionResetYouCanStartANewAuction()
+                                          : driverRequestCancelledText()};
 }
 
 } // namespace
@@ -71,7 +74,8 @@ SettledFinding findingOf(const OrderCharges::Settled& settled, const Json& read,
     // A receipt and a cancellation both hold what the order is: the kind of the request tells which one it was.
     switch (const RequestKind kind = settled.kind.value_or(RequestKind::Payment)) {
     case RequestKind::AuctionStart:
-    case RequestKind::CancelDriverRequest: return auctionFinding(kind, auction);
+    case RequestKind::CancelDriverRequest:
+    case RequestKind::AuctionReset: return auctionFinding(kind, auction);
     case RequestKind::OwnShipping:
         if (!isDeliveryServiceOrder(read, DeliveryServiceReading::Sections))
             return {true, texts().arrangeOwnShippingSuccess()};

@@ -272,7 +272,8 @@ Task<> TransportAuction::endAuction(AuctionEnd end) {
         co_return;
     case Outcome::InDoubt:
         Log::failure("The end of an auction got no answer");
-        leaveChargeInDoubt(*claim, OrderCharges::Record::OrderAndAuction, where, RequestKind::CancelDriverRequest);
+        leaveChargeInDoubt(*claim, OrderCharges::Record::OrderAndAuction, where,
+            isReset ? RequestKind::AuctionReset : RequestKind::CancelDriverRequest);
         co_return;
     }
 }
