@@ -613,3 +613,23 @@ TEST_F(MoneyDriversJourney, AnAcceptanceLeftAtItsPaymentChoiceHoldsNothingOnceIt
     EXPECT_EQ(count(acceptBid), 0);
     EXPECT_EQ(count(read), 0) << "Nothing was sent that the order must be read for";
 }
+
+// The split by hand begins with an auction of the order. A start that got no answer, while the order cannot be read,
+// may have been made: it is told in the start's words, never as a split that failed, and no split is sent on it.
+TEST_F(MoneyDriversJourney, ASplitByHandWhoseAuctionStartGotNoAnswerIsNotSentAndIsToldAsInDoubt) {
+    const QString read = "GET /api/orders/" + QString::number(grain);
+    const Road road = splitByHand();
+    reset();
+    openFromList();
+    ASSERT_TRUE(road.isOffered());
+    server.clearRequests();
+    server.script("POST /api/orders/*/auction", {.reply = Reply::refusal(500, "Internal"), .runsRoute = true});
+    for (int reads = 0; reads < 3; ++reads)
+        server.script(read, {.reply = Reply::refusal(500, "Down")});
+    road.start();
+    EXPECT_EQ(count("POST /api/orders/*/auction"), 1);
+    EXPECT_EQ(count(road.request), 0) << "No split is sent on a start in doubt";
+    EXPECT_TRUE(sees("The auction may have started"));
+    EXPECT_FALSE(sees("Split failed"));
+    EXPECT_FALSE(road.isOffered()) << "Held until the order, read again, tells";
+}

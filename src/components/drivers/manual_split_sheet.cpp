@@ -141,22 +141,21 @@ private:
                 tellRefused(claim, where, message);
             m_charges->awaitRead(Money::Shipping, OrderCharges::Record::Order);
         };
-        Json auctionKey;
-        // The split begins with an auction of the order, sent under the claim: whatever becomes of it, the order is
-        // read before anything of it is offered again.
-        m_charges->noteRequestSent(Money::Shipping);
-        try {
-            const Json started = co_await ApiService::startDriverAuction(m_orderId);
-            const Json auction = started["auction"];
-            if (!started["success"].isTrue() && auction.isNull()) {
-                fail(started["message"].textOr("Could not start auction for split"));
-                co_return std::nullopt;
-            }
-            auctionKey = auction["id"].orElse(started["auction_id"]);
-        } catch (const Failure& failure) {
-            fail("Split failed: " + failure.message());
+        // The split begins with an auction of the order, read as every request under a claim is: a refusal leaves the
+        // order to a read, an answer that tells nothing leaves the start in doubt, and the split is not sent on it.
+        const Answer started = co_await answerOf(claim, ApiService::startDriverAuction(m_orderId));
+        const Json auction = started.reply["auction"];
+        // An answer that names the auction it started tells that it was started, whatever else it says.
+        if (started.isInDoubt()) {
+            leaveChargeInDoubt(claim, OrderCharges::Record::OrderAndAuction, where, RequestKind::AuctionStart);
             co_return std::nullopt;
         }
+        if (!started.isDone() && auction.isNull()) {
+            fail(started.reply.isObject() ? started.reply["message"].textOr("Could not start auction for split")
+                                          : "Split failed: " + started.reasonOr("Could not start auction for split"));
+            co_return std::nullopt;
+        }
+        const Json auctionKey = auction["id"].orElse(started.reply["auction_id"]);
         if (auctionKey.isNull()) {
             fail("No auction available for split");
             co_return std::nullopt;
