@@ -36,9 +36,9 @@ bool OrderCharges::awaitsOrderRead() const {
 
 namespace {
 
-constexpr std::array<Control, 11> orderControls{Control::PayWaitingCharges, Control::PayShipping,
-    Control::ShippingTerms, Control::StartAuction, Control::AcceptBid, Control::CancelDriverRequest,
-    Control::RequestDriver, Control::SplitOrder, Control::OwnShipping, Control::ConfirmReceipt, Control::CancelOrder};
+constexpr std::array<Control, 10> orderControls{Control::PayWaitingCharges, Control::PayShipping, Control::StartAuction,
+    Control::AcceptBid, Control::CancelDriverRequest, Control::RequestDriver, Control::SplitOrder, Control::OwnShipping,
+    Control::ConfirmReceipt, Control::CancelOrder};
 
 using Row = std::array<bool, controlCount>;
 

@@ -26,9 +26,9 @@ enum class Money {
 /// before it sends.
 enum class Control {
     PayWaitingCharges,
-    /// The pay sheets of the shipping and "Pay Driver Now".
+    /// The pay sheets of the shipping and "Pay Driver Now", also when they put it on payment terms; the terms of an
+    /// acceptance are asked for under the acceptance's own claim.
     PayShipping,
-    ShippingTerms,
     StartAuction,
     AcceptBid,
     /// "Cancel driver request": the end of an auction under way.

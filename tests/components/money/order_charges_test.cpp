@@ -145,10 +145,10 @@ TEST(OrderCharges, AReadThatBeganBeforeAChargeEndedIsStaleForThatMoneyAndOneBefo
 // began after it ended; the wallet's hold the wallet's; a group's decision holds the decision.
 TEST(OrderCharges, EveryRequestInFlightOrInDoubtHoldsTheControlsOfItsTableUntilAReadSinceSettlesIt) {
     ApiService::saveTokenForLogin("first");
-    constexpr std::array controls{Control::PayWaitingCharges, Control::PayShipping, Control::ShippingTerms,
-        Control::StartAuction, Control::AcceptBid, Control::CancelDriverRequest, Control::RequestDriver,
-        Control::SplitOrder, Control::OwnShipping, Control::ConfirmReceipt, Control::CancelOrder, Control::TopUp,
-        Control::PayFromWallet, Control::DecideApproval};
+    constexpr std::array controls{Control::PayWaitingCharges, Control::PayShipping, Control::StartAuction,
+        Control::AcceptBid, Control::CancelDriverRequest, Control::RequestDriver, Control::SplitOrder,
+        Control::OwnShipping, Control::ConfirmReceipt, Control::CancelOrder, Control::TopUp, Control::PayFromWallet,
+        Control::DecideApproval};
     enum class Ending { InFlight, LostReply, ServerError, Refused };
     const auto orderControl = [](Control control) {
         return control != Control::TopUp && control != Control::PayFromWallet && control != Control::DecideApproval;
