@@ -263,7 +263,7 @@ std::vector<OrderCharges::WalletSettled> OrderCharges::takeWalletRead(const Json
 bool OrderCharges::hasFoundPayment(double amount, quint64 payer) const {
     // Invariant: a payment found in the wallet pays for the orders of the purchase that sent it, and of no other.
     const auto payment = m_payments.constFind(payer);
-    return payment != m_payments.cend() && payment->isDone && std::abs(payment->amount - amount) < 0.005;
+    return payment != m_payments.cend() && payment->isDone && isSameCents(payment->amount, amount);
 }
 
 bool OrderCharges::isPaymentNotMade(quint64 payer) const {

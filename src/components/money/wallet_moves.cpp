@@ -1,14 +1,18 @@
 #include "components/money/wallet_moves.h"
 
+bool isSameCents(double one, double other) {
+    return std::abs(one - other) < 0.005;
+}
+
 namespace {
+
+/// A movement of the request's amount, whichever way it moves the balance.
+bool isSameAmount(double one, double other) {
+    return isSameCents(std::abs(one), std::abs(other));
+}
 
 /// What the checkout says of its payment from the wallet, and so what the backend writes beside it.
 constexpr char checkoutPaymentDescription[] = "Tilvana checkout payment";
-
-/// Amounts are dollars and cents: a movement of the request's amount differs from it by less than half a cent.
-bool isSameAmount(double one, double other) {
-    return std::abs(std::abs(one) - std::abs(other)) < 0.005;
-}
 
 std::optional<double> balanceOf(const Json& wallet) {
     if (const auto number = wallet["balance"].number())
@@ -57,5 +61,5 @@ WalletFinding findingOf(const WalletMove& move, const Json& reply) {
             return WalletFinding::Done;
     }
     // Something else moved the balance meanwhile: whether this request did too, the list cannot tell.
-    return std::abs(after->balance - move.before.balance) < 0.005 ? WalletFinding::NotDone : WalletFinding::Unknown;
+    return isSameCents(after->balance, move.before.balance) ? WalletFinding::NotDone : WalletFinding::Unknown;
 }

@@ -29,6 +29,8 @@ struct WalletMove {
 /// Whether the movement is one that a request of that kind and amount leaves: a "topup" for a top-up; a "payment"
 /// that the checkout described as its own (or that has no description) for the checkout's payment.
 bool isMoveOf(const Json& movement, WalletMove::Kind kind, double amount);
+/// Amounts are dollars and cents: two amounts that differ by less than half a cent are the same.
+bool isSameCents(double one, double other);
 
 enum class WalletFinding {
     /// A movement that the wallet did not list before, of the request's kind and amount: the request's own.

@@ -169,7 +169,7 @@ Task<> TopUpSheet::topUp() {
     // A top-up that the wallet shows made ends the sheet as its finished answer would have, and is told where that
     // answer is: its amount, still filled in, would only invite the same top-up again.
     const bool isFoundMade = std::ranges::any_of(read.settled, [&](const OrderCharges::WalletSettled& settled) {
-        return settled.kind == WalletMove::Kind::TopUp && settled.isDone && qFuzzyCompare(settled.amount, *amount);
+        return settled.kind == WalletMove::Kind::TopUp && settled.isDone && isSameCents(settled.amount, *amount);
     });
     if (isFoundMade && mounted()) {
         claim.reset();
