@@ -280,17 +280,32 @@ TEST_F(Wallet, TopsUpOnceAndOpensTheReceipt) {
 }
 
 // Its doubt lasts until the wallet, read again, shows the top-up: then the sheet ends as the finished answer ends it.
+// The top-up sheet and the payment methods under it both read the wallet; whichever read lands first settles it.
 TEST_F(Wallet, ATopUpWhoseReplyIsLostIsNotSentAgainAndTheWalletTellsThatItWentThrough) {
     openPaymentMethods();
-    tap("Top Up");
-    type(amount, "12000");
-    server.script("POST /api/wallet/topup", {.delivery = Delivery::Dropped});
-    tap("Top Up");
-    advance(30s);
-    EXPECT_EQ(count("POST /api/wallet/topup"), 1);
-    EXPECT_FALSE(sees("Your top-up may have gone through")) << "The wallet has told";
-    EXPECT_TRUE(findAll(amount).isEmpty()) << "The sheet ended as the finished answer ends it";
-    EXPECT_TRUE(sees("$2,620.00")) << "The wallet was read again, and shows that it did";
+    const std::pair<std::optional<int>, QString> rows[] = {
+        {std::nullopt, "$2,620.00"},
+        {0, "$2,740.00"},
+        {1, "$2,860.00"},
+    };
+    int sent = 0;
+    for (const auto& [heldRead, balance] : rows) {
+        SCOPED_TRACE(heldRead.value_or(-1));
+        tap("Top Up");
+        type(amount, "12000");
+        server.script("POST /api/wallet/topup", {.delivery = Delivery::Dropped});
+        if (heldRead)
+            server.script("GET /api/wallet", {.delivery = Delivery::Held, .skip = *heldRead});
+        tap("Top Up");
+        advance(30s);
+        release();
+        advance(1s);
+        EXPECT_EQ(count("POST /api/wallet/topup"), ++sent);
+        EXPECT_FALSE(sees("Your top-up may have gone through")) << "The wallet has told";
+        EXPECT_TRUE(findAll(amount).isEmpty()) << "The sheet ended as the finished answer ends it";
+        EXPECT_TRUE(sees(balance)) << "The wallet was read again, and shows that it did";
+        advance(10s);
+    }
 }
 
 TEST_F(Wallet, AReceiptIdIsOneSegmentOfThePathAndASafeFileName) {

@@ -213,6 +213,7 @@ bool OrderCharges::noteWalletMove(WalletMove::Kind kind, double amount, quint64 
     if (!before)
         return false;
     m_move = WalletMove{.kind = kind, .amount = amount, .before = *before, .payer = payer};
+    m_settledMove.reset();
     if (kind == WalletMove::Kind::Payment)
         m_payments.remove(payer);
     return true;
@@ -252,6 +253,7 @@ std::vector<OrderCharges::WalletSettled> OrderCharges::takeWalletRead(const Json
     // Invariant: a doubt that the wallet settled is told as what the read found, never again as a doubt.
     if (settled.wasDoubt)
         m_settledDoubt = settled;
+    m_settledMove = settled;
     held.unsettled.reset();
     if (settled.kind == WalletMove::Kind::Payment)
         m_payments.insert(m_move->payer, settled);

@@ -213,6 +213,9 @@ public:
     /// The last request on the wallet whose outcome had been left open, as the read that settled it found it: told in
     /// place of its doubt, beside the control offered again, from then until the wallet is claimed again.
     const std::optional<WalletSettled>& settledDoubt() const { return m_settledDoubt; }
+    /// The last request on the wallet, once a read has settled it, whichever sheet's read that was; until another is
+    /// about to be sent. Its claim keeps it the claimant's own.
+    const std::optional<WalletSettled>& settledMove() const { return m_settledMove; }
 
     /// Asks the sheet that shows the subject to read it again.
     void askForRead() const { m_readsAsked.send(); }
@@ -263,6 +266,7 @@ private:
     /// The last payment from the wallet of each purchase, as a read settled it: whether it was done, of what amount.
     QHash<quint64, WalletSettled> m_payments;
     std::optional<WalletSettled> m_settledDoubt;
+    std::optional<WalletSettled> m_settledMove;
     const std::shared_ptr<ReadMark> m_events;
     const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;

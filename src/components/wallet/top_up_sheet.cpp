@@ -168,9 +168,10 @@ Task<> TopUpSheet::topUp() {
         co_return;
     // A top-up that the wallet shows made ends the sheet as its finished answer would have, and is told where that
     // answer is: its amount, still filled in, would only invite the same top-up again.
-    const bool isFoundMade = std::ranges::any_of(read.settled, [&](const OrderCharges::WalletSettled& settled) {
-        return settled.kind == WalletMove::Kind::TopUp && settled.isDone && isSameCents(settled.amount, *amount);
-    });
+    // The payment methods' own read may be the one that settled it.
+    const auto& settled = wallet->settledMove();
+    const bool isFoundMade =
+        settled && settled->kind == WalletMove::Kind::TopUp && settled->isDone && isSameCents(settled->amount, *amount);
     if (isFoundMade && mounted()) {
         claim.reset();
         close();
