@@ -65,6 +65,16 @@ protected:
         market.buyer().paymentDefaults.set("default_payment_shipping", "card");
     }
 
+    /// The buyer acts on a charge offered again after a read: it is sent once more, and what was told of its last
+    /// request goes.
+    void payAgain(const Road& road) {
+        const int sent = count(road.request);
+        road.start();
+        EXPECT_TRUE(sees(road.paid));
+        EXPECT_FALSE(sees(noAnswer));
+        EXPECT_EQ(count(road.request), sent + 1);
+    }
+
     /// Scrolls the notice of a charge in doubt into view, and with it its button, which asks to have the order read
     /// again.
     QWidget& showNotice() { return refreshOfNotice(noAnswer); }
@@ -391,10 +401,14 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
                     EXPECT_FALSE(road.isOffered()) << "and the charge waits for that read";
                     release();
                     EXPECT_FALSE(road.isOffered()) << "A read that failed decides nothing";
+                    EXPECT_TRUE(sees(noAnswer)) << "and the refusal that it could not confirm is held as a doubt";
                     const int reads = count(read);
                     tap(processingRefresh());
                     EXPECT_GT(count(read), reads);
                     EXPECT_TRUE(road.isOffered()) << "The order, read again, still owes it";
+                    EXPECT_EQ(market.buyer().charges.size(), charges);
+                    payAgain(road);
+                    continue;
                 } else {
                     EXPECT_EQ(count(read), 0) << "A refusal leaves the order as it was";
                     EXPECT_TRUE(road.isOffered()) << "and the charge is offered again";
@@ -411,10 +425,12 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
                 EXPECT_FALSE(road.isOffered()) << "and the charge waits for it";
                 release();
                 EXPECT_FALSE(road.isOffered()) << "A read that failed decides nothing";
+                EXPECT_TRUE(sees(noAnswer)) << "and the refusal that it could not confirm is held as a doubt";
                 OrvantaBottomSheet::closeAll();
                 openFromList(first);
                 EXPECT_TRUE(road.isOffered()) << "The order, read afresh, still owes it";
                 EXPECT_EQ(market.buyer().charges.size(), charges);
+                payAgain(road);
                 continue;
             }
             EXPECT_TRUE(sees(inDoubt)) << "The banner says so";
@@ -447,12 +463,8 @@ TEST_F(ChargesJourney, AChargeWithoutAnAnswerIsOfferedAgainOnlyWhileTheOrderStil
             EXPECT_EQ(road.isOffered(), !isCharged) << "Offered again only while the order still owes it";
             EXPECT_EQ(road.showsPaid(), isCharged);
             EXPECT_EQ(count(road.request), 1) << "Nothing is sent again by itself";
-            if (!isCharged) {
-                road.start();
-                EXPECT_TRUE(sees(road.paid));
-                EXPECT_FALSE(sees(noAnswer));
-                EXPECT_EQ(count(road.request), 2);
-            }
+            if (!isCharged)
+                payAgain(road);
             EXPECT_EQ(market.buyer().charges.size(), charges + 1) << "The backend charged once";
         }
     }

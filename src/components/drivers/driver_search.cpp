@@ -285,7 +285,8 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& cla
                     .splitUnit = split->unit,
                     .overflowQuantity = split->remainingQty,
                     .sectionCapacity = split->fittingQty,
-                }));
+                }),
+            RequestKind::Split);
         switch (splitting.outcome) {
         case Outcome::Done: break;
         case Outcome::Refused: refuse(splitting, "Split order failed"); co_return std::nullopt;
@@ -297,6 +298,9 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& cla
         newOrderId = splitting.reply["split"]["overflow_order_id"].orElse(splitting.reply["remainder_order_id"]);
     }
     const std::optional<double> amount = shippingAmountOf(driver);
+    // A split that the auction made already is no longer in question.
+    const bool splits = split && !auction;
+    const RequestKind kind = amount ? RequestKind::Payment : (splits ? RequestKind::Split : RequestKind::DriverRequest);
     const Answer answer = co_await answerOf(claim,
         ApiService::selectDriverDirectly(m_orderId,
             {
@@ -305,19 +309,16 @@ Task<std::optional<RemainderOrder>> DriverSearch::request(const ChargeClaim& cla
                 .shippingAmount = amount,
                 .splitRemainingQuantity = split ? std::optional{split->remainingQty} : std::nullopt,
                 .splitUnit = split ? std::optional{split->unit} : std::nullopt,
-            }));
+            }),
+        kind);
     switch (answer.outcome) {
     case Outcome::Done: break;
     case Outcome::Refused: refuse(answer, "Error"); co_return std::nullopt;
-    case Outcome::InDoubt: {
+    case Outcome::InDoubt:
         // Asking again could charge the shipping twice, or split the order twice: only the order, read again, tells
-        // whether it has a driver. A split that the auction made already is no longer in question.
-        const bool splits = split && !auction;
-        const RequestKind kind =
-            amount ? RequestKind::Payment : (splits ? RequestKind::Split : RequestKind::DriverRequest);
+        // whether it has a driver.
         leaveChargeInDoubt(claim, OrderCharges::Record::Order, where, kind);
         co_return std::nullopt;
-    }
     }
     const Json& reply = answer.reply;
     // Every sheet that shows the order reads it again before it offers anything of its transport.

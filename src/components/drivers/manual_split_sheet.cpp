@@ -143,7 +143,8 @@ private:
         };
         // The split begins with an auction of the order, read as every request under a claim is: a refusal leaves the
         // order to a read, an answer that tells nothing leaves the start in doubt, and the split is not sent on it.
-        const Answer started = co_await answerOf(claim, ApiService::startDriverAuction(m_orderId));
+        const Answer started =
+            co_await answerOf(claim, ApiService::startDriverAuction(m_orderId), RequestKind::AuctionStart);
         const Json auction = started.reply["auction"];
         // An answer that names the auction it started tells that it was started, whatever else it says.
         if (started.isInDoubt()) {
@@ -167,7 +168,8 @@ private:
         }
         const Answer answer = co_await answerOf(claim,
             ApiService::splitAuctionOrder(*auctionId,
-                {.sectionIndex = 0, .splitUnit = unit, .overflowQuantity = remaining, .sectionCapacity = first}));
+                {.sectionIndex = 0, .splitUnit = unit, .overflowQuantity = remaining, .sectionCapacity = first}),
+            RequestKind::Split);
         switch (answer.outcome) {
         case Outcome::Done: break;
         case Outcome::Refused:

@@ -245,7 +245,8 @@ Task<> GroupsModal::approveOrReject(Json approval, QString status) {
     if (!claim)
         co_return;
     setGroup(m_group.isNull() ? m_group : withOneApprovalFewer(m_group), withoutApproval(m_approvals, approval["id"]));
-    const Answer answer = co_await answerOf(*claim, ApiService::processPurchaseApproval(*groupId, *approvalId, status));
+    const Answer answer = co_await answerOf(*claim, ApiService::processPurchaseApproval(*groupId, *approvalId, status),
+        RequestKind::Decision);
     const bool isShown = mounted();
     switch (answer.outcome) {
     case Outcome::Done:

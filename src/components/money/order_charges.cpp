@@ -144,8 +144,28 @@ void OrderCharges::endForWallet() const {
         wallet->noteRequestEnded(Money::Balance);
 }
 
-void OrderCharges::awaitRead(Money money, Record record) {
+void OrderCharges::awaitRead(Money money, Record record, std::optional<RequestKind> refused) {
     leaveToRead(money, record, false);
+    if (Held& held = this->money(money); !held.unsettled->isDoubt)
+        held.unsettled->refused = refused;
+}
+
+void OrderCharges::noteReadFailed(ReadMark began) {
+    bool isChanged = false;
+    for (size_t index = 0; index < moneyCount; ++index) {
+        Held& held = m_money[index];
+        // Invariant: a control is held with no word only while a request or a read is under way. A refusal whose read
+        // failed is held as a doubt, with its notice and a way to read again.
+        if (!held.unsettled || held.unsettled->isDoubt || !held.unsettled->refused || began < held.unsettled->since)
+            continue;
+        held.unsettled->isDoubt = true;
+        held.doubt = held.unsettled->refused;
+        if (static_cast<Money>(index) == Money::Balance)
+            m_settledDoubt.reset();
+        isChanged = true;
+    }
+    if (isChanged)
+        changed();
 }
 
 void OrderCharges::leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind) {
@@ -301,7 +321,13 @@ Task<WalletRead> readWallet(std::shared_ptr<OrderCharges> wallet) {
 Task<FreshRead> readFresh(std::shared_ptr<OrderCharges> charges, std::function<Task<Json>()> read) {
     for (;;) {
         const OrderCharges::ReadMark began = charges->beginRead();
-        Json reply = co_await read();
+        Json reply;
+        try {
+            reply = co_await read();
+        } catch (const Failure&) {
+            charges->noteReadFailed(began);
+            throw;
+        }
         if (!charges->isStale(began))
             co_return FreshRead{std::move(reply), began};
     }

@@ -139,9 +139,13 @@ public:
     void noteRequestEnded(Money money);
 
     /// The request ended with an answer that the sheet that sent it could not show: the next read of the subject
-    /// shows what it did, and until then the money counts as under way. Also after a refusal, since a refusal that
-    /// came after the work was done is no proof that it was not done.
-    void awaitRead(Money money, Record record);
+    /// shows what it did, and until then the money counts as under way. Also after a refusal of the request of that
+    /// kind, since a refusal that came after the work was done is no proof that it was not done.
+    void awaitRead(Money money, Record record, std::optional<RequestKind> refused = {});
+    /// A read of the subject that began at the mark has failed. A refusal that only a read could confirm is from now
+    /// on the doubt it is, told in its request's words with a way to read again, rather than a control held with no
+    /// word while nothing is under way.
+    void noteReadFailed(ReadMark began);
     /// The request's outcome is open until a read of the subject shows it. A request that names its kind is told of
     /// in its words until the money is claimed again.
     void leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind = {});
@@ -235,6 +239,8 @@ private:
         bool isDoubt = false;
         bool awaitsOrder = true;
         bool awaitsAuction = false;
+        /// The kind of a refused request that the read is to confirm.
+        std::optional<RequestKind> refused;
     };
     struct Held {
         bool isClaimed = false;

@@ -17,7 +17,7 @@ Answer answerOf(const Failure& failure) {
         .reason = failure.message().isEmpty() ? std::nullopt : std::optional{failure.message()}};
 }
 
-Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request, OrderCharges::Record record) {
+Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request, RequestKind kind, OrderCharges::Record record) {
     // Taken before the first wait: the claim is the caller's.
     const std::shared_ptr<OrderCharges> charges = claim.charges();
     const Money money = claim.money();
@@ -28,7 +28,7 @@ Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request, OrderCharges
     // was done, on an order as on the wallet: its money is offered again only once the subject, read afresh, shows it
     // still owed or still open, or the wallet shows no movement of the request and its balance as it was.
     if (answer.outcome == Outcome::Refused)
-        charges->awaitRead(money, record);
+        charges->awaitRead(money, record, kind);
     co_return answer;
 }
 

@@ -40,6 +40,7 @@ Answer answerOf(const Failure& failure);
 Task<Answer> answerOf(Task<Json> request);
 /// The same for a request that the claim holds its money for. Once the answer is in, the request has ended, also when
 /// the claim goes on holding the money for a step that follows: a read of the subject that began before shows it as it
-/// was before, and is read afresh. A refusal leaves the money to a read of what tells whether it was done.
-Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request,
+/// was before, and is read afresh. A refusal leaves the money to a read of what tells whether it was done; should that
+/// read fail, the request is in doubt, told in the words of its kind.
+Task<Answer> answerOf(const ChargeClaim& claim, Task<Json> request, RequestKind kind,
     OrderCharges::Record record = OrderCharges::Record::Order);

@@ -31,7 +31,7 @@ Task<> OrderActions::markAsReceived() {
     if (!claim)
         co_return;
     const Busy busy{*this, m_isMarkingReceived};
-    const Answer answer = co_await answerOf(*claim, ApiService::markOrderAsReceived(orderId()));
+    const Answer answer = co_await answerOf(*claim, ApiService::markOrderAsReceived(orderId()), RequestKind::Receipt);
     switch (answer.outcome) {
     case Outcome::Done:
         // The request has ended: every sheet of the order, whose read began before, offers nothing more of it until it
@@ -90,7 +90,7 @@ Task<> OrderActions::closeOrder() {
     if (!claim)
         co_return;
     const Busy busy{*this, m_isClosingOrder};
-    const Answer answer = co_await answerOf(*claim, ApiService::closeOrder(orderId()));
+    const Answer answer = co_await answerOf(*claim, ApiService::closeOrder(orderId()), RequestKind::Cancellation);
     switch (answer.outcome) {
     case Outcome::Done:
         // Every sheet of the order reads it again; this one closes.

@@ -54,7 +54,12 @@ Task<std::optional<OrderSession::Read>> OrderSession::read() {
     try {
         const FreshRead fresh = co_await readFresh(chargesOf(*id), [id = *id] { return ApiService::getOrder(id); });
         const Json& reply = fresh.reply;
-        if (!reply["success"].isTrue() || reply["order"].isNull() || !isShowing(*id))
+        // A reply without the order tells nothing of it, as a read that failed.
+        if (!reply["success"].isTrue() || reply["order"].isNull()) {
+            chargesOf(*id)->noteReadFailed(fresh.began);
+            co_return std::nullopt;
+        }
+        if (!isShowing(*id))
             co_return std::nullopt;
         const Json server = reply["order"];
         Json copy = server;

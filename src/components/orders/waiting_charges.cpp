@@ -56,7 +56,8 @@ Task<> WaitingCharges::pay() {
         co_return;
     const QString amount = session().money(m_amount);
     const Context where = session().context();
-    const Answer answer = co_await answerOf(*claim, ApiService::payBuyerWaitingCharges(orderId()));
+    const Answer answer =
+        co_await answerOf(*claim, ApiService::payBuyerWaitingCharges(orderId()), RequestKind::Payment);
     // Only the account that paid hears of it, and only in a sheet that still shows the order.
     const bool isSeen = claim->isOfSignedInAccount() && isShown();
     const std::shared_ptr<OrderCharges>& charges = claim->charges();

@@ -90,7 +90,7 @@ Task<bool> BidAcceptance::split(SuggestedSplit suggestion) {
                 .overflowQuantity = suggestion.remainingQty,
                 .sectionCapacity = suggestion.fittingQty,
             }),
-        OrderCharges::Record::OrderAndAuction);
+        RequestKind::Split, OrderCharges::Record::OrderAndAuction);
     if (answer.isInDoubt()) {
         // Splitting again could leave two new orders and cut the driver's part twice: the acceptance ends here, and
         // only the order, read again, tells whether it was split.
@@ -227,7 +227,8 @@ Task<BidAcceptance::Result> BidAcceptance::putShippingOnTerms(ShippingTerms term
     if (!isShown())
         co_return Result::Refused;
     const Answer answer = co_await answerOf(*m_claim,
-        ApiService::chargeShippingPayment(orderId(), paymentType, m_auction->order()["seller_username"].text()));
+        ApiService::chargeShippingPayment(orderId(), paymentType, m_auction->order()["seller_username"].text()),
+        RequestKind::Terms);
     switch (answer.outcome) {
     case Outcome::Done: {
         const ShippingChargeOutcome outcome = chargeOutcome(answer.reply, paymentType);
@@ -295,6 +296,7 @@ Task<BidAcceptance::Result> BidAcceptance::accept() {
     const Context banners = where();
     // After a refusal the bid is offered again once the order and its auction, read afresh, show it still open.
     const Answer answer = co_await answerOf(*m_claim, ApiService::acceptDriverBid(orderId(), m_bid["id"]),
+        mayCharge() && !m_isOnTerms ? RequestKind::Payment : RequestKind::Acceptance,
         OrderCharges::Record::OrderAndAuction);
     // What tells whether the bid was taken and its shipping is still owed: the order and its auction, read again.
     const std::shared_ptr<OrderCharges> charges = m_claim->charges();

@@ -102,8 +102,8 @@ Task<> payShippingLater(std::shared_ptr<ShippingCharge> charge) {
     if (!isConfirmed.value_or(false) || !charge->isCurrent() || isSettled(*charge))
         co_return;
     const Context where = charge->context();
-    const Answer answer =
-        co_await answerOf(*claim, ApiService::chargeShippingPayment(orderId, method.type, seller.text()));
+    const Answer answer = co_await answerOf(*claim,
+        ApiService::chargeShippingPayment(orderId, method.type, seller.text()), RequestKind::Payment);
     // The buyer hears of the outcome also when the order's sheet has closed meanwhile, but only the account that paid.
     const std::shared_ptr<OrderCharges>& record = claim->charges();
     switch (answer.outcome) {

@@ -205,7 +205,7 @@ Task<> TransportAuction::start() {
         co_return;
     const Busy busy{*this, m_isBusy};
     const Answer answer = co_await answerOf(*claim, ApiService::startDriverAuction(orderId(), *options),
-        OrderCharges::Record::OrderAndAuction);
+        RequestKind::AuctionStart, OrderCharges::Record::OrderAndAuction);
     switch (answer.outcome) {
     case Outcome::Done:
         // Every sheet of the order reads it and its auction again, and offers nothing of its shipping until then.
@@ -250,7 +250,7 @@ Task<> TransportAuction::endAuction(AuctionEnd end) {
     const Busy busy{*this, m_isBusy};
     const Answer answer = co_await answerOf(*claim,
         isReset ? ApiService::resetDriverAuction(orderId()) : ApiService::cancelDriverAuction(orderId()),
-        OrderCharges::Record::OrderAndAuction);
+        isReset ? RequestKind::AuctionReset : RequestKind::CancelDriverRequest, OrderCharges::Record::OrderAndAuction);
     switch (answer.outcome) {
     case Outcome::Done:
         // The order and its auction, read again, show what is left of them.
@@ -305,7 +305,7 @@ Task<> TransportAuction::disableDeliveryService() {
     if (!claim)
         co_return;
     const Busy busy{*this, m_isArrangingOwnShipping};
-    const Answer answer = co_await answerOf(*claim, ApiService::setKordanoEnabled(number));
+    const Answer answer = co_await answerOf(*claim, ApiService::setKordanoEnabled(number), RequestKind::OwnShipping);
     switch (answer.outcome) {
     case Outcome::Done:
         orderCharges()->awaitRead(Money::Shipping, OrderCharges::Record::Order);

@@ -139,7 +139,7 @@ Task<> TopUpSheet::topUp() {
     }
     const QString cardId = m_selectedId.textOr();
     const Answer answer = co_await answerOf(*claim,
-        ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId}));
+        ApiService::topUpWallet(*amount, cardId.isEmpty() ? std::nullopt : std::optional{cardId}), RequestKind::TopUp);
     switch (answer.outcome) {
     case Outcome::Done:
         if (!claim->isOfSignedInAccount())

@@ -77,7 +77,7 @@ Task<QString> processZelmoroWalletPayment(double total, std::shared_ptr<OrderCha
     } else {
         wallet->noteWalletMove(WalletMove::Kind::Payment, total, payer);
     }
-    const Answer answer = co_await answerOf(*claim, ApiService::payFromWallet(total));
+    const Answer answer = co_await answerOf(*claim, ApiService::payFromWallet(total), RequestKind::WalletPayment);
     if (answer.isDone())
         co_return walletPaymentReference();
     // The wallet may have been debited: it is not debited again until it has been read.
