@@ -538,6 +538,11 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
         {"in flight", {.delivery = Script::Delivery::Pending}, true},
         {"lost", {.reply = Reply::ok(), .delivery = Script::Delivery::Dropped}, false},
         {"500", {.reply = Reply::refusal(500, "Internal")}, false},
+        {"202 before the work", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}, false},
+        {"204 before the work", {.reply = Reply{204, "", "application/json"}}, false},
+        {"a redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}, false},
+        {"cut", {.reply = Reply::ok(), .delivery = Script::Delivery::Truncated}, false},
+        {"late, past the deadline", {.reply = Reply::ok(), .delivery = Script::Delivery::Held}, false},
     };
     const auto offered = [&] {
         std::vector<const char*> names;
@@ -557,9 +562,13 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
             const int sheets = tabCount();
             ASSERT_EQ(offered().size(), std::size(controls));
             server.script(road.request, script);
-            if (!isInFlight)
+            for (int reads = 0; !isInFlight && reads < 40; ++reads)
                 server.script(read, {.reply = Reply::refusal(500, "Down")});
             road.start();
+            if (script.delivery == Script::Delivery::Held) {
+                advance(Http::exchangeLimit);
+                release(); // The reply comes after the deadline.
+            }
             ASSERT_EQ(count(road.request), 1);
             if (!isInFlight) {
                 ASSERT_TRUE(sees(road.doubtText)) << "The doubt is told where the request was offered";
@@ -581,6 +590,16 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
                 settle();
                 screenshot("money-control-held-by-another-doubt");
             }
+            // The same account, signed in again, opens the order anew from its list.
+            signOut();
+            signInAs(sandbox::demoBuyer);
+            tap("Orders", 0);
+            openFromList();
+            for (const auto& [name, isOffered] : controls) {
+                SCOPED_TRACE(name);
+                EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;
+            }
+            server.clearScripts(); // The order can be read again.
             tap(refreshOfNotice(road.doubtText));
             EXPECT_TRUE(sees(notDone)) << "The read tells what it found";
             advance(4s);

@@ -7,6 +7,7 @@
 #include "journeys/order_money_journey.h"
 #include "sandbox/order_seed.h"
 #include "services/design/orvanta_bottom_sheet.h"
+#include "toolkit/http.h"
 
 #include <QAccessible>
 
@@ -404,6 +405,12 @@ TEST_F(OrderRoadsMoney, EachRequestInFlightOrInDoubtHoldsEveryOtherControlOfTheO
         {"lost", {.reply = Reply::ok(), .delivery = Script::Delivery::Dropped}, false},
         {"500", {.reply = Reply::refusal(500, "Internal")}, false},
         {"refused by a 2xx", {.reply = Reply::json({{"message", "Noted"}})}, false},
+        {"refused by a 409", {.reply = clearNo}, false},
+        {"202 before the work", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}, false},
+        {"204 before the work", {.reply = Reply{204, "", "application/json"}}, false},
+        {"a redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}, false},
+        {"cut", {.reply = Reply::ok(), .delivery = Script::Delivery::Truncated}, false},
+        {"late, past the deadline", {.reply = Reply::ok(), .delivery = Script::Delivery::Held}, false},
     };
     const auto offered = [&] {
         std::vector<std::string> names;
@@ -425,10 +432,14 @@ TEST_F(OrderRoadsMoney, EachRequestInFlightOrInDoubtHoldsEveryOtherControlOfTheO
             ASSERT_GE(before.size(), 2u) << "Its own control, and another of the order";
             server.clearRequests();
             server.script(road.request, script);
-            for (int reads = 0; !isInFlight && reads < 12; ++reads)
+            for (int reads = 0; !isInFlight && reads < 40; ++reads)
                 server.script(readOf(road.orderId), {.reply = Reply::refusal(500, "Down")});
             road.start(false);
             ASSERT_EQ(count(road.request), 1);
+            if (script.delivery == Script::Delivery::Held) {
+                advance(Http::exchangeLimit);
+                release(); // The reply comes after the deadline.
+            }
             advance(4s);
             closeTabsAbove(sheets);
             for (const auto& [held, isOffered] : controls) {
@@ -449,7 +460,7 @@ TEST_F(OrderRoadsMoney, EachRequestInFlightOrInDoubtHoldsEveryOtherControlOfTheO
                 EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;
             }
             server.clearScripts(); // The order can be read again.
-            if (QString(state) != "refused by a 2xx") {
+            if (!QString(state).startsWith("refused")) {
                 ASSERT_TRUE(sees(road.doubt)) << "The doubt is told where the order is offered";
                 tap(refreshOfNotice(road.doubt));
             } else {
@@ -495,4 +506,34 @@ TEST_F(OrderRoadsMoney, TheAssistantsPickOffersNoAcceptanceWhileAnotherRequestOn
         tap("Accept Driver");
     EXPECT_TRUE(sees("The driver request may have been cancelled")) << "Told in the pick in its own words";
     EXPECT_EQ(count(acceptBidRequest), 0);
+}
+
+// The buyer reads the order again, slowly, and meanwhile sends one of these requests, which the backend carries out.
+// The read began before the request ended and shows the order as it was before: landing after the answer, it neither
+// offers the request again nor takes back what the answer showed.
+TEST_F(OrderRoadsMoney, AReadBegunBeforeARequestEndedOffersNothingOfWhatItDid) {
+    for (const Road& road : {auctionStart(), driverRequestCancel(), auctionReset(), ownShipping(), receipt()}) {
+        SCOPED_TRACE(road.name);
+        reset();
+        server.clearRequests();
+        // The sheet's own read of the order, as it opens on the list's record.
+        server.script(readOf(road.orderId), {.delivery = Script::Delivery::Held});
+        openFromList(road.orderId);
+        ASSERT_EQ(count(readOf(road.orderId)), 1) << "The read is under way";
+        if (!road.isOffered()) {
+            // Nothing is offered while the sheet reads the order: nothing for the read to overtake.
+            release();
+            continue;
+        }
+        road.start(false);
+        ASSERT_EQ(count(road.request), 1);
+        ASSERT_TRUE(road.wasDone());
+        EXPECT_TRUE(sees(road.done));
+        release(); // The older read lands.
+        if (road.request == receipt().request)
+            advance(2s);
+        EXPECT_TRUE(road.showsDone()) << "What the request did stands";
+        EXPECT_FALSE(road.isOffered()) << "Nothing is offered again on a read older than the request";
+        EXPECT_EQ(count(road.request), 1);
+    }
 }

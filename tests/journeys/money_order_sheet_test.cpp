@@ -542,6 +542,11 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
         {"in flight", {.delivery = Delivery::Pending}, true},
         {"lost", {.reply = Reply::ok(), .delivery = Delivery::Dropped}, false},
         {"500", {.reply = Reply::refusal(500, "Internal")}, false},
+        {"202 before the work", replying(Reply::json({{"message", "Accepted for processing"}}, 202), false), false},
+        {"204 before the work", replying(Reply{204, "", "application/json"}, false), false},
+        {"a redirect", replying(Reply::json({{"message", "Moved"}}, 307), false), false},
+        {"cut", {.reply = Reply::ok(), .delivery = Delivery::Truncated}, false},
+        {"late, past the deadline", {.reply = Reply::ok(), .delivery = Delivery::Held}, false},
     };
     const auto offered = [&] {
         std::vector<std::string> names;
@@ -566,9 +571,13 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
             server.clearRequests();
             server.script(request, script);
             // Every read of the order fails meanwhile, the order sheet's and those of the sheets above it.
-            for (int reads = 0; !isInFlight && reads < 6; ++reads)
+            for (int reads = 0; !isInFlight && reads < 40; ++reads)
                 server.script(read, {.reply = Reply::refusal(500, "Down")});
             tap(send);
+            if (script.delivery == Delivery::Held) {
+                advance(Http::exchangeLimit);
+                release(); // The reply comes after the deadline.
+            }
             ASSERT_EQ(count(request), 1);
             if (!isInFlight)
                 advance(4s); // The banner goes; the notice stays.
@@ -582,6 +591,16 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
                 continue;
             }
             ASSERT_TRUE(sees(doubtText)) << "The doubt is told where the order is offered";
+            // The same account, signed in again, opens the order anew from its list.
+            signOut();
+            signInAs(sandbox::demoBuyer);
+            tap("Orders", 0);
+            openFromList();
+            for (const auto& [held, isOffered] : controls) {
+                SCOPED_TRACE(held);
+                EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;
+            }
+            ASSERT_TRUE(sees(doubtText)) << "and the doubt is told again";
             server.clearScripts(); // The order can be read again.
             tap(refreshOfNotice(doubtText));
             EXPECT_TRUE(sees(notDone)) << "The read tells what it found";
@@ -589,5 +608,35 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
             EXPECT_EQ(offered(), before) << "The read shows it not done: what the order allowed is offered again";
             EXPECT_EQ(count(request), 1) << "Nothing was sent by a control that was held";
         }
+    }
+}
+
+// A charge of the first member of a split family ends without an answer while the sheet shows the second member.
+// Shown again, the first member is read after the charge ended: the read tells what it found of the charge, in the
+// words of a finished answer, and the order is offered as it now allows, with nothing sent meanwhile.
+TEST_F(OrderSheetMoney, AChargeThatEndsInDoubtWhileAnotherMemberIsShownIsSettledByTheReadOfItsMember) {
+    for (const Road& road : {waitingCharges(), payDriverNow(), acceptance()}) {
+        SCOPED_TRACE(road.name);
+        reset();
+        road.prepare(id);
+        openFromList();
+        ASSERT_TRUE(isChecked("1060.1"));
+        ASSERT_TRUE(road.isOffered());
+        server.clearRequests();
+        server.script(road.request, {.reply = Reply::refusal(500, "Internal"), .delivery = Delivery::Held});
+        road.start(false);
+        ASSERT_EQ(count(road.request), 1);
+        stack().select(0);
+        settle();
+        tap("1060.2");
+        ASSERT_TRUE(isChecked("1060.2"));
+        release(); // The charge ends while the second member is shown.
+        EXPECT_FALSE(sees("The payment was not made")) << "Nothing has read the first member yet";
+        tap("1060.1");
+        ASSERT_TRUE(isChecked("1060.1"));
+        EXPECT_TRUE(sees("The payment was not made")) << "The read of the member shown again tells what it found";
+        advance(4s);
+        EXPECT_TRUE(road.isOffered()) << "The order, read after the charge ended, still owes it";
+        EXPECT_EQ(count(road.request), 1);
     }
 }
