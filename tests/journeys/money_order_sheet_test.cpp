@@ -640,3 +640,44 @@ TEST_F(OrderSheetMoney, AChargeThatEndsInDoubtWhileAnotherMemberIsShownIsSettled
         EXPECT_EQ(count(road.request), 1);
     }
 }
+
+// A refusal that came after the backend charged, and the order, read again at once, cannot be read: the charge is held
+// until a read shows what became of it, and what holds it says so beside it with a way to have the order read again,
+// rather than a button busy for good with nothing under way. That read shows the charge made.
+// Breaks: the button stays busy with no word and no Refresh once the read after the refusal has failed.
+TEST_F(OrderSheetMoney, DISABLED_ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayToSettleIt) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    for (const Road& road : {waitingCharges(), payDriverNow(), acceptance()}) {
+        SCOPED_TRACE(road.name);
+        reset();
+        road.prepare(id);
+        openFromList();
+        const int sheets = tabCount();
+        ASSERT_TRUE(road.isOffered());
+        server.clearRequests();
+        const int charges = road.charged();
+        const auto refreshes = findAll("Refresh").size();
+        server.script(road.request,
+            {.reply = Reply::json({{"success", false}, {"error", "Busy"}, {"message", "Busy"}}, 409),
+                .runsRoute = true});
+        for (int reads = 0; reads < 40; ++reads)
+            server.script(read, {.reply = Reply::refusal(500, "Down")});
+        road.start(false);
+        ASSERT_EQ(road.charged(), charges + 1) << "The backend charged before it refused";
+        advance(4s); // The refusal's banner goes.
+        closeTabsAbove(sheets);
+        EXPECT_FALSE(road.isOffered()) << "Held until a read tells";
+        EXPECT_GT(findAll("Refresh").size(), refreshes) << "What holds it stands beside it, with a way to settle it";
+        if (findAll("Refresh").size() == refreshes)
+            continue;
+        server.clearScripts();
+        QWidget& refresh = *findAll("Refresh").back();
+        scrollIntoView(refresh);
+        settle();
+        tap(refresh);
+        advance(4s);
+        EXPECT_TRUE(road.showsPaid()) << "The read shows the charge made";
+        EXPECT_FALSE(road.isOffered());
+        EXPECT_EQ(count(road.request), 1);
+    }
+}
