@@ -644,8 +644,7 @@ TEST_F(OrderSheetMoney, AChargeThatEndsInDoubtWhileAnotherMemberIsShownIsSettled
 // A refusal that came after the backend charged, and the order, read again at once, cannot be read: the charge is held
 // until a read shows what became of it, and what holds it says so beside it with a way to have the order read again,
 // rather than a button busy for good with nothing under way. That read shows the charge made.
-// Breaks: the button stays busy with no word and no Refresh once the read after the refusal has failed.
-TEST_F(OrderSheetMoney, DISABLED_ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayToSettleIt) {
+TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayToSettleIt) {
     const QString read = "GET /api/orders/" + QString::number(id);
     for (const Road& road : {waitingCharges(), payDriverNow(), acceptance()}) {
         SCOPED_TRACE(road.name);
@@ -668,6 +667,12 @@ TEST_F(OrderSheetMoney, DISABLED_ARefusalWhoseReadFailedTellsWhatHoldsTheChargeW
         closeTabsAbove(sheets);
         EXPECT_FALSE(road.isOffered()) << "Held until a read tells";
         EXPECT_GT(findAll("Refresh").size(), refreshes) << "What holds it stands beside it, with a way to settle it";
+        EXPECT_TRUE(sees(paymentDoubt)) << "in the words of the charge";
+        if (QString(road.name) == "waiting charges") {
+            scrollIntoView(find(paymentDoubt));
+            settle();
+            screenshot("refusal-whose-read-failed");
+        }
         if (findAll("Refresh").size() == refreshes)
             continue;
         server.clearScripts();
