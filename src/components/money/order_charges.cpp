@@ -303,6 +303,11 @@ bool OrderCharges::takeFoundPayment(double amount, quint64 payer) {
 Task<WalletRead> readWallet(std::shared_ptr<OrderCharges> wallet) {
     const int session = ApiService::currentSessionId();
     WalletRead read;
+    // Invariant: a request on the wallet is settled by the wallet of the account that sent it, read in its name, and
+    // by no other. Another account's wallet, with no such movement and the same balance, would pass it for one not
+    // done, to be sent again; a flow that ends after a sign-out reads nothing for the account that has left.
+    if (wallet->account() && wallet->account() != ApiService::currentUsername().value_or(QString{}))
+        co_return read;
     try {
         FreshRead fresh = co_await readFresh(wallet, [] { return ApiService::getWallet(); });
         read.reply = std::move(fresh.reply);
@@ -361,7 +366,7 @@ const std::shared_ptr<OrderCharges>& ChargesUnderWay::of(qint64 orderId) {
 const std::shared_ptr<OrderCharges>& ChargesUnderWay::wallet() {
     auto& charges = signedIn().wallet;
     if (!charges)
-        charges = std::make_shared<OrderCharges>(m_events);
+        charges = std::make_shared<OrderCharges>(m_events, ApiService::currentUsername().value_or(QString{}));
     return charges;
 }
 

@@ -110,6 +110,12 @@ public:
     /// it back there, so that a request on the order ends for the wallet too.
     explicit OrderCharges(std::shared_ptr<ReadMark> events, std::weak_ptr<OrderCharges> wallet = {})
         : m_events(std::move(events)), m_wallet(std::move(wallet)) {}
+    /// The record of the wallet of the account of that user name: only a read in that account's name is its own.
+    OrderCharges(std::shared_ptr<ReadMark> events, QString account)
+        : m_account(std::move(account)), m_events(std::move(events)) {}
+
+    /// The user whose wallet this record is, for a wallet's record.
+    const std::optional<QString>& account() const { return m_account; }
 
     /// A request moves the money now, or ended and the subject has not been read since.
     bool isUnderWay(Money money) const;
@@ -273,6 +279,7 @@ private:
     QHash<quint64, WalletSettled> m_payments;
     std::optional<WalletSettled> m_settledDoubt;
     std::optional<WalletSettled> m_settledMove;
+    const std::optional<QString> m_account;
     const std::shared_ptr<ReadMark> m_events;
     const std::weak_ptr<OrderCharges> m_wallet;
     std::array<Held, moneyCount> m_money;
@@ -301,7 +308,7 @@ struct WalletRead {
     bool isTaken = false;
 };
 /// Reads the wallet afresh (after the last request on it ended) and hands the reply to the record, which settles what
-/// its movements tell.
+/// its movements tell. Only while the record's account is signed in: nothing is read for it in another's name.
 Task<WalletRead> readWallet(std::shared_ptr<OrderCharges> wallet);
 
 /// A purchase of the cart: its payment intent, its orders and a group member's request for the owner's approval. The

@@ -393,6 +393,31 @@ TEST_F(MoneyInFlight, AWalletPaymentInDoubtStaysWithTheAccountThatPaid) {
     EXPECT_EQ(first.charges.size(), 1);
 }
 
+// A payment from the wallet that ends with no clear answer once another account has signed in is settled by the wallet
+// of the account that paid, and by no other: nothing is read in the next account's name, whose wallet, with no such
+// payment and the same balance, would pass it for one not made, to be paid again.
+TEST_F(MoneyInFlight, AWalletPaymentIsSettledByTheWalletOfTheAccountThatPaidAlone) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    sandbox::Account& first = *buyer;
+    sandbox::Account& next = market.account(sandbox::groupMember.username);
+    next.walletBalance = first.walletBalance;
+    next.walletTransactions = {};
+    server.script(wallet.request,
+        {.reply = Reply::refusal(500, "Internal"), .delivery = Delivery::Held, .runsRoute = true});
+    walk(wallet.walk.taps);
+    OrvantaBottomSheet::closeAll();
+    ApiService::setAccessToken(next.token());
+    server.clearRequests();
+    release();
+    settle();
+    EXPECT_TRUE(server.requests("GET /api/wallet").empty()) << "Nothing is read in the next account's name";
+
+    ApiService::setAccessToken(first.token());
+    EXPECT_TRUE(charges->wallet()->isInDoubt(Money::Balance)) << "Only the wallet of the account that paid tells";
+    EXPECT_EQ(first.charges.size(), 1);
+}
+
 // The backend created a paid order and then refused it: trying again looks among the payment's orders before it
 // places anything, so that no line gets a second order.
 TEST_F(MoneyInFlight, AfterARefusedPaidOrderTryingAgainLooksAmongThePaymentsOrdersFirst) {

@@ -4,6 +4,7 @@
 #include "sandbox/marketplace.h"
 #include "services/backend/api_service.h"
 #include "services/design/orvanta.h"
+#include "services/localization/client_texts.h"
 #include "support/console_lines.h"
 #include "support/wallet_answers.h"
 #include "support/window_test.h"
@@ -380,4 +381,31 @@ TEST_F(PaymentMethodsSheet, ATopUpsOutcomeIsNotShownToTheNextAccount) {
         buyer().walletBalance = 2500;
         server.clearScripts();
     }
+}
+
+// A top-up that ends with no clear answer once another account has signed in is settled by the wallet of the account
+// that asked, and by no other: nothing is read in the next account's name, whose wallet, with no such top-up and the
+// same balance, would pass it for one not made and offer it again. The buyer, back, finds it made.
+TEST_F(PaymentMethodsSheet, ATopUpIsSettledByTheWalletOfTheAccountThatAskedAlone) {
+    open();
+    server.script("POST /api/wallet/topup",
+        {.reply = Reply::refusal(500, "Internal"), .delivery = Delivery::Held, .runsRoute = true});
+    topUp("$25");
+    OrvantaBottomSheet::closeAll();
+    sandbox::Account& next = market.account(sandbox::groupMember.username);
+    next.walletBalance = 2500;
+    next.walletTransactions = {};
+    ApiService::setAccessToken(next.token());
+    server.clearRequests();
+    release();
+    settle();
+    EXPECT_TRUE(server.requests("GET /api/wallet").empty()) << "Nothing is read in the next account's name";
+
+    ApiService::setAccessToken(buyer().token());
+    EXPECT_TRUE(charges->wallet()->isInDoubt(Money::Balance)) << "Only the buyer's wallet tells";
+    open();
+    EXPECT_FALSE(charges->wallet()->isInDoubt(Money::Balance));
+    EXPECT_TRUE(sees("Wallet topped up successfully +$25.00"));
+    tap("Top Up");
+    EXPECT_FALSE(sees(ClientTexts::topUpNotMade()));
 }
