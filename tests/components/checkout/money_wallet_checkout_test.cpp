@@ -328,6 +328,32 @@ TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForThePurchaseThatSentItAlon
     EXPECT_EQ(completedCount, 2);
 }
 
+// A checkout that shares a line with the purchase whose payment from the wallet a read found, but buys other lines for
+// the same total, is another purchase: its orders are not placed on that payment without a word, which would leave a
+// line paid for and never ordered and another ordered on its money. It asks first, naming the amount.
+// Breaks: the next checkout takes the earlier purchase's payer whenever it shares a line, and places its orders on it.
+TEST_F(MoneyInFlight, DISABLED_AWalletPaymentFoundByAReadPaysForNoOtherLinesOfTheSameTotal) {
+    const MoneyRoad& wallet = roads[0];
+    begin(wallet);
+    server.script(wallet.request, {.delivery = Delivery::Dropped});
+    server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
+    press(wallet);
+    ASSERT_TRUE(sees("Your payment may have gone through"));
+    tap("Refresh");
+    ASSERT_TRUE(sees("The wallet shows the payment: Complete Order places the orders on it."));
+    advance(4s);
+    closeSheets();
+
+    Json& other = parameters.items.back();
+    other.set("variantIdx", other["variantIdx"].toInteger().value_or(0) + 4);
+    openCheckout();
+    walk(wallet.walk.taps);
+    ASSERT_TRUE(sees("$75.50")) << "the same total";
+    EXPECT_TRUE(sees("Send it again?"));
+    EXPECT_TRUE(buyer->orders.empty()) << "No order of another line goes on the payment";
+    EXPECT_EQ(sent(wallet), 1u);
+}
+
 // A top-up in doubt holds Complete Order on the wallet's road: its notice stands in the top-up's words, with a Refresh
 // that reads the wallet, and once the top-up's movement is found the payment goes through.
 TEST_F(MoneyInFlight, ATopUpInDoubtIsToldOnTheCheckoutInItsWords) {
