@@ -331,8 +331,7 @@ TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForThePurchaseThatSentItAlon
 // A checkout that shares a line with the purchase whose payment from the wallet a read found, but buys other lines for
 // the same total, is another purchase: its orders are not placed on that payment without a word, which would leave a
 // line paid for and never ordered and another ordered on its money. It asks first, naming the amount.
-// Breaks: the next checkout takes the earlier purchase's payer whenever it shares a line, and places its orders on it.
-TEST_F(MoneyInFlight, DISABLED_AWalletPaymentFoundByAReadPaysForNoOtherLinesOfTheSameTotal) {
+TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForNoOtherLinesOfTheSameTotal) {
     const MoneyRoad& wallet = roads[0];
     begin(wallet);
     server.script(wallet.request, {.delivery = Delivery::Dropped});
@@ -344,6 +343,7 @@ TEST_F(MoneyInFlight, DISABLED_AWalletPaymentFoundByAReadPaysForNoOtherLinesOfTh
     advance(4s);
     closeSheets();
 
+    const CheckoutParameters first = parameters;
     Json& other = parameters.items.back();
     other.set("variantIdx", other["variantIdx"].toInteger().value_or(0) + 4);
     openCheckout();
@@ -352,6 +352,17 @@ TEST_F(MoneyInFlight, DISABLED_AWalletPaymentFoundByAReadPaysForNoOtherLinesOfTh
     EXPECT_TRUE(sees("Send it again?"));
     EXPECT_TRUE(buyer->orders.empty()) << "No order of another line goes on the payment";
     EXPECT_EQ(sent(wallet), 1u);
+    tap("Cancel");
+    closeSheets();
+
+    // The lines that it was sent for, checked out again, still go on it.
+    parameters = first;
+    openCheckout();
+    walk(wallet.walk.taps);
+    EXPECT_FALSE(sees("Send it again?"));
+    walk({"Done"});
+    EXPECT_EQ(sent(wallet), 1u) << "No second debit";
+    EXPECT_EQ(buyer->orders.size(), 2u);
 }
 
 // A top-up in doubt holds Complete Order on the wallet's road: its notice stands in the top-up's words, with a Refresh

@@ -1,12 +1,27 @@
 #include "components/checkout/purchase/open_purchases.h"
 
+#include "components/checkout/items/price_rules.h"
+
 namespace {
 
+auto lineOf(const Json& item) {
+    return std::pair{parseProductId(item.first({"productId", "id"})), item["variantIdx"].toInteger().value_or(0)};
+}
+
 bool sharesLine(const Json::Array& first, const Json::Array& second) {
-    const auto keyOf = [](const Json& item) {
-        return std::pair{parseProductId(item.first({"productId", "id"})), item["variantIdx"].toInteger().value_or(0)};
+    return std::ranges::find_first_of(first, second, {}, lineOf, lineOf) != first.end();
+}
+
+/// The same lines in the same quantities, in any order.
+bool isSameLines(const Json::Array& first, const Json::Array& second) {
+    const auto bought = [](const Json::Array& items) {
+        std::vector<std::pair<decltype(lineOf(Json{})), double>> lines;
+        for (const Json& item : items)
+            lines.emplace_back(lineOf(item), parseCartQuantity(item["quantity"]));
+        std::ranges::sort(lines);
+        return lines;
     };
-    return std::ranges::find_first_of(first, second, {}, keyOf, keyOf) != first.end();
+    return bought(first) == bought(second);
 }
 
 } // namespace
@@ -23,17 +38,23 @@ std::shared_ptr<Purchase> OpenPurchases::purchaseFor(const CheckoutParameters& c
         }
     }
     Purchase::PaymentDoubt doubt;
-    // The payment that may have been taken is the new purchase's: a payment from the wallet that a read finds pays
-    // for its orders.
+    // The payment that may have been taken for the same lines is the new purchase's: a payment from the wallet that a
+    // read finds pays for its orders.
     quint64 payer = 0;
     for (const auto& earlier : purchases) {
-        if (sharesLine(earlier->lines(), checkout.items)) {
-            const auto purchase = std::static_pointer_cast<Purchase>(earlier);
-            if (purchase->isPaymentInDoubt() && !payer)
-                payer = purchase->parameters.payer;
-            doubt |= purchase->paymentDoubt();
-            earlier->cancel();
-        }
+        if (!sharesLine(earlier->lines(), checkout.items))
+            continue;
+        const auto purchase = std::static_pointer_cast<Purchase>(earlier);
+        doubt |= purchase->paymentDoubt();
+        // Invariant: a payment that may have been taken pays for the lines that it was sent for, and no others. A
+        // checkout of other lines, of whatever total, is asked first, naming the amount; the earlier purchase keeps
+        // the payment for a checkout of its own lines.
+        const bool isSame = isSameLines(earlier->lines(), checkout.items);
+        if (purchase->isPaymentInDoubt() && !isSame)
+            continue;
+        if (purchase->isPaymentInDoubt() && !payer)
+            payer = purchase->parameters.payer;
+        earlier->cancel();
     }
     std::erase_if(purchases, [](const auto& earlier) {
         return earlier.use_count() == 1 && !earlier->isUnderWay() && !earlier->isPaymentInDoubt();
