@@ -584,8 +584,11 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
                 release();
                 continue;
             }
+            // A payment's words may also stand beside the waiting charges, which an earlier row left offered again.
+            if (QString(road.doubtText) != waitingPayment.doubtText)
+                EXPECT_EQ(findAll(road.doubtText).size(), 1u) << "The sheet tells the doubt once, whatever it holds";
             if (QString(road.request) == "DELETE /api/orders/*" && QString(state) == "lost") {
-                // The waiting charges' Pay, replaced by the notice of the cancellation that holds it.
+                // The cancellation told once, in its place; the waiting charges' Pay below it stands held.
                 scrollIntoView(*findAll("Refresh").back());
                 settle();
                 screenshot("money-control-held-by-another-doubt");

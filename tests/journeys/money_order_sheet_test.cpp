@@ -655,7 +655,6 @@ TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayTo
         ASSERT_TRUE(road.isOffered());
         server.clearRequests();
         const int charges = road.charged();
-        const auto refreshes = findAll("Refresh").size();
         server.script(road.request,
             {.reply = Reply::json({{"success", false}, {"error", "Busy"}, {"message", "Busy"}}, 409),
                 .runsRoute = true});
@@ -666,19 +665,12 @@ TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayTo
         advance(4s); // The refusal's banner goes.
         closeTabsAbove(sheets);
         EXPECT_FALSE(road.isOffered()) << "Held until a read tells";
-        EXPECT_GT(findAll("Refresh").size(), refreshes) << "What holds it stands beside it, with a way to settle it";
-        EXPECT_TRUE(sees(paymentDoubt)) << "in the words of the charge";
-        if (QString(road.name) == "waiting charges") {
-            scrollIntoView(find(paymentDoubt));
-            settle();
+        // What holds it stands beside it, in the words of the charge, with a way to settle it.
+        ASSERT_TRUE(sees(paymentDoubt));
+        QWidget& refresh = refreshOfNotice(paymentDoubt);
+        if (QString(road.name) == "waiting charges")
             screenshot("refusal-whose-read-failed");
-        }
-        if (findAll("Refresh").size() == refreshes)
-            continue;
         server.clearScripts();
-        QWidget& refresh = *findAll("Refresh").back();
-        scrollIntoView(refresh);
-        settle();
         tap(refresh);
         advance(4s);
         EXPECT_TRUE(road.showsPaid()) << "The read shows the charge made";

@@ -218,9 +218,12 @@ View buildFindDriverPanel(const std::shared_ptr<DriverSearch>& search, Callback 
     return Column{
         {.spacing = 12},
         guidanceCard(),
-        // Also beside the drivers offered again, once the order read since shows none, until the buyer asks one.
-        when(search->isSelectionInDoubt() || search->wasSelectionInDoubt(),
-            chargeInDoubtNotice(search->orderCharges(), Money::Shipping, RequestKind::Payment)),
+        // A request to a driver without an answer is told above the search, with every request on the order that holds
+        // it; what was said of it stays beside the drivers offered again, once the order read since shows none, until
+        // the buyer asks one.
+        !search->isSelectionInDoubt() && search->wasSelectionInDoubt()
+            ? chargeInDoubtNotice(search->orderCharges(), Money::Shipping, RequestKind::Payment)
+            : View{},
         // The notice of a request in doubt says all there is to say until the order has been read.
         when(!search->isSelectionInDoubt() && (search->isSelecting() || isSent || search->isRecordStale()),
             processingCard(isSent,

@@ -52,12 +52,44 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
     }};
 }
 
+namespace {
+
+/// The sheet being built, if it tells each doubt once.
+thread_local DoubtsOnSheet* sheetBeingBuilt = nullptr;
+
+} // namespace
+
+DoubtsOnSheet::DoubtsOnSheet(Told told) : m_told(std::move(told)), m_outer(std::exchange(sheetBeingBuilt, this)) {}
+
+DoubtsOnSheet::Told DoubtsOnSheet::toldSoFar() {
+    return sheetBeingBuilt ? sheetBeingBuilt->m_told : Told{};
+}
+
+DoubtsOnSheet::~DoubtsOnSheet() {
+    sheetBeingBuilt = m_outer;
+}
+
+void DoubtsOnSheet::tell(const OrderCharges& charges, Money money) {
+    if (sheetBeingBuilt && !isTold(charges, money))
+        sheetBeingBuilt->m_told.emplace_back(&charges, money);
+}
+
+bool DoubtsOnSheet::isTold(const OrderCharges& charges, Money money) {
+    return sheetBeingBuilt
+        && std::ranges::find(sheetBeingBuilt->m_told, std::pair{&charges, money}) != sheetBeingBuilt->m_told.end();
+}
+
 std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
     std::optional<Money> own) {
-    const auto money = charges->doubtHolding(control, own);
-    if (!money)
-        return std::nullopt;
-    return chargeInDoubtNotice(charges, *money, RequestKind::Payment);
+    for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
+        // Invariant: a control is never held by a doubt with no word of it on the sheet, and no sheet tells a doubt
+        // twice.
+        if (money == own || DoubtsOnSheet::isTold(*charges, money))
+            continue;
+        if (holds(money, control) && charges->isInDoubt(money))
+            return chargeInDoubtNotice(charges, money, RequestKind::Payment);
+    }
+    return std::nullopt;
 }
 
 std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money) {
@@ -71,7 +103,10 @@ View moneyDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money)
     if (money == Money::Balance && !charges->isInDoubt(money))
         return walletFindingNotice(charges);
     const auto kind = doubtToTell(*charges, money);
-    return kind ? chargeInDoubtNotice(charges, *kind) : View{};
+    if (!kind)
+        return {};
+    DoubtsOnSheet::tell(*charges, money);
+    return chargeInDoubtNotice(charges, *kind);
 }
 
 View walletFindingNotice(const std::shared_ptr<OrderCharges>& wallet, std::optional<quint64> payer) {
@@ -109,6 +144,7 @@ void withdrawDoubtBanners(const OrderCharges& charges) {
 }
 
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money money, RequestKind otherwise) {
+    DoubtsOnSheet::tell(*charges, money);
     return chargeInDoubtNotice(charges, charges->doubtOf(money).value_or(otherwise));
 }
 

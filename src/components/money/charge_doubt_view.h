@@ -48,9 +48,36 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money mon
 
 /// The notice of a request in doubt that holds the control (`OrderCharges::doubtHolding`), in that request's words,
 /// with its Refresh, to stand in the control's place: a control is never a bare disabled button while a doubt holds it.
-/// Nothing while no doubt holds it, nor while only a doubt of `own` does, whose notice the control's own section tells.
+/// Nothing while no doubt holds it, nor while only a doubt of `own` does, whose notice the control's own section tells,
+/// nor one that the sheet being built tells elsewhere (`DoubtsOnSheet`).
 std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
     std::optional<Money> own = {});
+
+/// A sheet that shows many controls of one subject, each held by the same doubt, tells that doubt once: while it is
+/// built, the notice of each doubt stands in the first place that tells it, or in the section of its own request where
+/// the sheet says that section is shown (that section tells it, wherever it stands), and a control elsewhere that it
+/// holds stands held without the notice a second time. Outside such a build every place tells what holds it.
+class DoubtsOnSheet {
+public:
+    using Told = std::vector<std::pair<const OrderCharges*, Money>>;
+
+    DoubtsOnSheet() : DoubtsOnSheet(Told{}) {}
+    /// A piece of the sheet that is built on its own, later (a `Builder`), goes on from what the sheet had told when
+    /// it was described.
+    explicit DoubtsOnSheet(Told told);
+    ~DoubtsOnSheet();
+    static Told toldSoFar();
+    DoubtsOnSheet(const DoubtsOnSheet&) = delete;
+    DoubtsOnSheet& operator=(const DoubtsOnSheet&) = delete;
+
+    /// The sheet tells the doubt of the subject's money, here or in a section of its own built later.
+    static void tell(const OrderCharges& charges, Money money);
+    static bool isTold(const OrderCharges& charges, Money money);
+
+private:
+    Told m_told;
+    DoubtsOnSheet* const m_outer;
+};
 
 /// What is to be told of the money's last request whose outcome was left open, if anything: its kind while the doubt
 /// stands, and after a read settled it until the buyer acts again. A doubt that names no kind is told as a payment's.

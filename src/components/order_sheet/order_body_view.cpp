@@ -33,8 +33,12 @@ View closingCard(const OrderSheetView& sheet, bool isRejected) {
 View confirmReceiptButton(OrderActions& actions, bool isCancelShown) {
     const std::shared_ptr<OrderCharges>& charges = actions.orderCharges();
     const bool mayOffer = actions.mayOffer(Control::ConfirmReceipt);
-    // Every request that holds the receipt holds the cancellation too, whose place tells its doubt.
-    auto holding = isCancelShown ? std::nullopt : doubtHoldingNotice(charges, Control::ConfirmReceipt);
+    // Every request that holds the receipt holds the cancellation too, whose place tells its doubt. Without it, this
+    // is the place of the receipt's own doubt.
+    auto holding = isCancelShown ? std::nullopt
+        : charges->isInDoubt(Money::Standing)
+        ? std::optional{chargeInDoubtNotice(charges, Money::Standing, RequestKind::Receipt)}
+        : doubtHoldingNotice(charges, Control::ConfirmReceipt, Money::Standing);
     const View button = OrvantaButton{{
         .label = texts().confirm(),
         .onPressed = enabledIf(mayOffer, actions.action(&OrderActions::markAsReceived)),
@@ -68,10 +72,12 @@ View cancelButton(OrderActions& actions) {
     if (auto held = doubtHoldingNotice(charges, Control::CancelOrder, Money::Standing))
         return std::move(*held);
     const bool mayCancel = actions.mayOffer(Control::CancelOrder);
+    // Held by a doubt told elsewhere on the sheet, it waits for no answer: it is only held.
+    const bool isHeldByDoubt = charges->doubtHolding(Control::CancelOrder).has_value();
     const View button = OrvantaButton{{
         .label = texts().cancelOrder(),
         .onPressed = enabledIf(mayCancel, actions.action(&OrderActions::closeOrder)),
-        .isLoading = actions.isClosingOrder() || !mayCancel,
+        .isLoading = actions.isClosingOrder() || (!mayCancel && !isHeldByDoubt),
         .isDestructive = true,
         .width = fill,
     }};
@@ -113,6 +119,15 @@ View buildOrderBody(const OrderSheetView& sheet) {
         {"accepted", "ready_for_pickup", "ready", "picked_up", "shipped", "delivered", "completed"});
     const bool showsReceipt = status == "confirmed" && !isDeliveryService && !hasReceivedTimestamp(order);
     const bool showsCancel = isOneOf(status, {"pending", "waiting", "awaiting", "confirmed"});
+    // Each doubt on the order is told once, in the section of the request that left it: the cancellation's and the
+    // receipt's where they are asked for, the waiting charges' in their card, the shipping's in the transport section.
+    // Controls elsewhere that a doubt holds stand held without its notice.
+    const DoubtsOnSheet doubts;
+    const OrderCharges& charges = *actions.orderCharges();
+    if (showsCancel || showsReceipt || status == "buyer_check_in")
+        DoubtsOnSheet::tell(charges, Money::Standing);
+    if (sheet.parts.waiting->amount() > 0 && !sheet.parts.waiting->isPaid())
+        DoubtsOnSheet::tell(charges, Money::WaitingCharges);
     return Column{
         {.spacing = 16},
         buildProgressBlock(sheet),
@@ -125,8 +140,8 @@ View buildOrderBody(const OrderSheetView& sheet) {
         showsTransport ? buildTransportSection(sheet) : View{},
         buildOverviewCard(sheet),
         when(showsInvoice, invoiceRow(actions)),
-        when(showsReceipt, confirmReceiptButton(actions, showsCancel)),
-        when(showsCancel, cancelButton(actions)),
+        showsReceipt ? confirmReceiptButton(actions, showsCancel) : View{},
+        showsCancel ? cancelButton(actions) : View{},
         sheet.parts.waiting->amount() > 0 ? buildWaitingChargesCard(sheet) : View{},
     };
 }

@@ -4,6 +4,7 @@
 #include "components/drivers/find_driver_panel.h"
 #include "components/drivers/manual_split_sheet.h"
 #include "components/live_location/live_location_modal.h"
+#include "components/money/charge_doubt_view.h"
 #include "components/transport/transport_section_view.h"
 #include "services/design/orvanta.h"
 
@@ -26,9 +27,11 @@ View buildTransportSection(const OrderSheetView& sheet) {
 std::function<View()> findDriverPanel(const OrderSheetView& sheet) {
     if (!sheet.parts.drivers)
         return {};
-    // The panel follows the search on its own, so that a chip or a road that arrives rebuilds the list alone.
+    // The panel follows the search on its own, so that a chip or a road that arrives rebuilds the list alone. It
+    // tells no doubt that the sheet tells elsewhere.
     return [search = sheet.parts.drivers] {
-        return Builder{[search] {
+        return Builder{[search, told = DoubtsOnSheet::toldSoFar()] {
+            const DoubtsOnSheet doubts{told};
             return buildFindDriverPanel(search, [search] { search->spawn(showExpandedDriverMap(search)); });
         }};
     };

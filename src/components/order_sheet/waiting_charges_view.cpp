@@ -22,11 +22,13 @@ View payButton(WaitingCharges& waiting, const QString& amount) {
     if (auto held = doubtHoldingNotice(waiting.orderCharges(), Control::PayWaitingCharges, Money::WaitingCharges))
         return std::move(*held);
     const bool mayPay = waiting.mayOffer(Control::PayWaitingCharges);
+    // Held by a doubt that the sheet tells elsewhere, it waits for no answer: it is only held.
+    const bool isHeldByDoubt = waiting.orderCharges()->doubtHolding(Control::PayWaitingCharges).has_value();
     return OrvantaButton{{
         .label = texts().pay() + " · " + amount,
         .onPressed = enabledIf(mayPay, waiting.action(&WaitingCharges::pay)),
         .icon = filled(Icon::ArrowCircleRight),
-        .isLoading = !mayPay,
+        .isLoading = !mayPay && !isHeldByDoubt,
         .width = fill,
     }};
 }

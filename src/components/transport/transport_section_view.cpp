@@ -466,6 +466,7 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
         ? doubtHoldingNotice(charge->orderCharges(), Control::PayShipping, Money::Shipping)
         : std::nullopt;
     const bool mayPay = charge->mayOffer(Control::PayShipping);
+    const bool isHeldByDoubt = charge->orderCharges()->doubtHolding(Control::PayShipping).has_value();
     const View pay = OrvantaButton{{
         .label = card.payLabel,
         .onPressed = enabledIf(mayPay,
@@ -473,7 +474,7 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                 if (const auto self = weak.lock())
                     self->spawn(payShippingLater(self));
             }),
-        .isLoading = !mayPay,
+        .isLoading = !mayPay && !isHeldByDoubt,
         .height = 36,
     }};
     return OrvantaCard{{.color = withAlpha(textColor(), 0.08)},
@@ -490,7 +491,7 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                     IconView{card.icon, 18, textColor()}},
                 .trailing = when(card.offersPayment && !isInDoubt && !held, pay),
             }},
-            when(isInDoubt || wasInDoubt, moneyDoubtNotice(charge->orderCharges(), Money::Shipping)),
+            isInDoubt || wasInDoubt ? moneyDoubtNotice(charge->orderCharges(), Money::Shipping) : View{},
             held ? std::move(*held) : View{},
         }};
 }
