@@ -594,10 +594,7 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
                 screenshot("money-control-held-by-another-doubt");
             }
             // The same account, signed in again, opens the order anew from its list.
-            signOut();
-            signInAs(sandbox::demoBuyer);
-            tap("Orders", 0);
-            openFromList();
+            signInAgainAndOpen(grain);
             for (const auto& [name, isOffered] : controls) {
                 SCOPED_TRACE(name);
                 EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;

@@ -592,10 +592,7 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
             }
             ASSERT_TRUE(sees(doubtText)) << "The doubt is told where the order is offered";
             // The same account, signed in again, opens the order anew from its list.
-            signOut();
-            signInAs(sandbox::demoBuyer);
-            tap("Orders", 0);
-            openFromList();
+            signInAgainAndOpen(id);
             for (const auto& [held, isOffered] : controls) {
                 SCOPED_TRACE(held);
                 EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;

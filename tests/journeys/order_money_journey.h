@@ -28,6 +28,14 @@ protected:
         tap("View Details", 0);
     }
 
+    /// The same buyer signs out, signs in again and opens the order anew from its list.
+    void signInAgainAndOpen(qint64 id) {
+        signOut();
+        signInAs(sandbox::demoBuyer);
+        tap("Orders", 0);
+        openFromList(id);
+    }
+
     int count(const QString& pattern) const { return static_cast<int>(server.requests(pattern).size()); }
 
     static TilvanaDesktopSheetStackController& stack() { return TilvanaDesktopSheetStackController::instance(); }

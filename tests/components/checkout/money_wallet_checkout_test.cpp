@@ -70,6 +70,21 @@ protected:
 
     size_t sent(const MoneyRoad& road) const { return server.requests(road.request).size(); }
 
+    /// A payment from the wallet whose reply is lost after the debit: a read of the wallet, asked again once it
+    /// failed, shows the payment, and the buyer closes the checkout.
+    void payFromTheWalletWithALostReplyThatAReadFinds() {
+        const MoneyRoad& wallet = roads[0];
+        begin(wallet);
+        server.script(wallet.request, {.delivery = Delivery::Dropped});
+        server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
+        press(wallet);
+        ASSERT_TRUE(sees("Your payment may have gone through"));
+        tap("Refresh");
+        ASSERT_TRUE(sees("The wallet shows the payment: Complete Order places the orders on it."));
+        advance(4s);
+        closeSheets();
+    }
+
     /// What the backend did of the road's work.
     size_t done(const MoneyRoad& road) const {
         if (road.request == approvals)
@@ -294,15 +309,7 @@ TEST_F(MoneyInFlight, ACardPaymentInDoubtStillAsksOnceTheWalletShowsItsPaymentNo
 // go on that payment, without a question and with no second debit.
 TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForThePurchaseThatSentItAlone) {
     const MoneyRoad& wallet = roads[0];
-    begin(wallet);
-    server.script(wallet.request, {.delivery = Delivery::Dropped});
-    server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
-    press(wallet);
-    ASSERT_TRUE(sees("Your payment may have gone through"));
-    tap("Refresh");
-    ASSERT_TRUE(sees("The wallet shows the payment: Complete Order places the orders on it."));
-    advance(4s);
-    closeSheets();
+    ASSERT_NO_FATAL_FAILURE(payFromTheWalletWithALostReplyThatAReadFinds());
 
     const CheckoutParameters first = parameters;
     for (Json& line : parameters.items)
@@ -333,15 +340,7 @@ TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForThePurchaseThatSentItAlon
 // line paid for and never ordered and another ordered on its money. It asks first, naming the amount.
 TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForNoOtherLinesOfTheSameTotal) {
     const MoneyRoad& wallet = roads[0];
-    begin(wallet);
-    server.script(wallet.request, {.delivery = Delivery::Dropped});
-    server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
-    press(wallet);
-    ASSERT_TRUE(sees("Your payment may have gone through"));
-    tap("Refresh");
-    ASSERT_TRUE(sees("The wallet shows the payment: Complete Order places the orders on it."));
-    advance(4s);
-    closeSheets();
+    ASSERT_NO_FATAL_FAILURE(payFromTheWalletWithALostReplyThatAReadFinds());
 
     const CheckoutParameters first = parameters;
     Json& other = parameters.items.back();
