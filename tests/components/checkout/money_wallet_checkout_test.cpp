@@ -85,6 +85,15 @@ protected:
         closeSheets();
     }
 
+    /// The lines that the payment was sent for, checked out again: they go on it, without a question.
+    void checkOutOnTheFoundPayment(const CheckoutParameters& lines) {
+        parameters = lines;
+        openCheckout();
+        walk(roads[0].walk.taps);
+        EXPECT_FALSE(sees("Send it again?"));
+        walk({"Done"});
+    }
+
     /// What the backend did of the road's work.
     size_t done(const MoneyRoad& road) const {
         if (road.request == approvals)
@@ -324,11 +333,7 @@ TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForThePurchaseThatSentItAlon
     advance(4s);
     closeSheets();
 
-    parameters = first;
-    openCheckout();
-    walk(wallet.walk.taps);
-    EXPECT_FALSE(sees("Send it again?"));
-    walk({"Done"});
+    checkOutOnTheFoundPayment(first);
     EXPECT_EQ(sent(wallet), 2u) << "The first lines go on the payment that the wallet lists";
     EXPECT_EQ(done(wallet), 2u);
     EXPECT_EQ(buyer->orders.size(), 4u);
@@ -354,12 +359,7 @@ TEST_F(MoneyInFlight, AWalletPaymentFoundByAReadPaysForNoOtherLinesOfTheSameTota
     tap("Cancel");
     closeSheets();
 
-    // The lines that it was sent for, checked out again, still go on it.
-    parameters = first;
-    openCheckout();
-    walk(wallet.walk.taps);
-    EXPECT_FALSE(sees("Send it again?"));
-    walk({"Done"});
+    checkOutOnTheFoundPayment(first);
     EXPECT_EQ(sent(wallet), 1u) << "No second debit";
     EXPECT_EQ(buyer->orders.size(), 2u);
 }
