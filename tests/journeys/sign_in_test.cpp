@@ -661,7 +661,17 @@ TEST_F(SignInJourney, ASignInOnAFullDiskIsToldItWillNotBeRememberedAndEverySetti
         EXPECT_EQ(signedInUser(), "demo");
         EXPECT_TRUE(sees("Signed in successfully!"));
         EXPECT_TRUE(sees("will not be remembered on this computer"));
+        advance(4s);
+
+        // A setting kept on this computer holds for the run, and the buyer hears that the next one will not have it.
+        tap("Account");
+        tap("Settings");
+        tap("Distance Unit");
+        tap("kilometers");
+        EXPECT_EQ(home().display->distanceUnit, "km");
+        EXPECT_TRUE(sees("This setting will not be remembered on this computer."));
     }
+    screenshot("setting-not-remembered"); // Taken once the disk has room.
     EXPECT_EQ(readFile(path), before);
     EXPECT_EQ(QDir{folder.path()}.entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.cbor"});
 

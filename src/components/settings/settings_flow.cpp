@@ -4,6 +4,7 @@
 #include "platform/storage.h"
 #include "services/design/top_notification.h"
 #include "services/localization/app_localizations.h"
+#include "services/localization/client_texts.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ void savePreference(const QString& key, const QString& value) {
         component<Preferences>().set(key, value);
     } catch (const Failure& failure) {
         Log::warning(key + " could not be stored: " + failure.message());
+        // It holds for this run: the buyer hears that the next one will not have it.
+        TopNotification::show({}, ClientTexts::settingNotRemembered(), NotificationType::Warning);
     }
 }
 

@@ -86,6 +86,8 @@ QString signInFromLink();
 /// For a sign-in link that no sign-in of this program awaits.
 QString linkSignsInAs(const QString& account);
 QString signInNotRemembered();
+/// A setting applied for this run that the preferences could not store.
+QString settingNotRemembered();
 QString storedSignInNotRemoved();
 
 } // namespace ClientTexts

@@ -89,6 +89,33 @@ constexpr Row signInNotRememberedRow{
     "Šis prisijungimas šiame kompiuteryje nebus įsimintas.",
 };
 
+constexpr Row settingNotRememberedRow{
+    "This setting will not be remembered on this computer.",
+    "Diese Einstellung wird auf diesem Computer nicht gespeichert.",
+    "Este ajuste no se recordará en este ordenador.",
+    "Ce réglage ne sera pas mémorisé sur cet ordinateur.",
+    "Эта настройка не будет сохранена на этом компьютере.",
+    "Questa impostazione non verrà ricordata su questo computer.",
+    "Esta definição não será memorizada neste computador.",
+    "To ustawienie nie zostanie zapamiętane na tym komputerze.",
+    "Deze instelling wordt op deze computer niet onthouden.",
+    "Den här inställningen kommer inte att sparas på den här datorn.",
+    "Denne innstillingen blir ikke husket på denne datamaskinen.",
+    "Denne indstilling bliver ikke husket på denne computer.",
+    "Tätä asetusta ei muisteta tällä tietokoneella.",
+    "Αυτή η ρύθμιση δεν θα απομνημονευτεί σε αυτόν τον υπολογιστή.",
+    "Toto nastavení si tento počítač nezapamatuje.",
+    "Ezt a beállítást ez a számítógép nem jegyzi meg.",
+    "Această setare nu va fi reținută pe acest computer.",
+    "Тази настройка няма да бъде запомнена на този компютър.",
+    "Ova postavka neće biti zapamćena na ovom računalu.",
+    "Toto nastavenie si tento počítač nezapamätá.",
+    "Ta nastavitev ne bo shranjena v tem računalniku.",
+    "Seda seadet sellel arvutil ei jäeta meelde.",
+    "Šis iestatījums šajā datorā netiks atcerēts.",
+    "Šis nustatymas šiame kompiuteryje nebus įsimintas.",
+};
+
 constexpr Row storedSignInNotRemovedRow{
     "The sign-in stored on this computer could not be removed. It will be removed at the next start.",
     "Die auf diesem Computer gespeicherte Anmeldung konnte nicht entfernt werden. Sie wird beim nächsten Start entfernt.",
@@ -129,6 +156,10 @@ QString linkSignsInAs(const QString& account) {
 
 QString signInNotRemembered() {
     return inForce(signInNotRememberedRow);
+}
+
+QString settingNotRemembered() {
+    return inForce(settingNotRememberedRow);
 }
 
 QString storedSignInNotRemoved() {
