@@ -675,3 +675,39 @@ TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayTo
         EXPECT_EQ(count(road.request), 1);
     }
 }
+
+// The same for the acceptance of a bid, which its order and its auction tell: the order, read again, can be read, but
+// its auction cannot, as a 500 or a reply that says anything but success. What holds the charge says so with a way to
+// read them again, rather than the bids held with no word while nothing is under way.
+TEST_F(OrderSheetMoney, ARefusalWhoseAuctionReadFailedTellsWhatHoldsTheChargeWithAWayToSettleIt) {
+    const QString auctionRead = "GET /api/orders/" + QString::number(id) + "/auction";
+    const Road road = acceptance();
+    for (const Reply& failed : {Reply::refusal(500, "Down"), Reply::json({{"success", false}}, 200)}) {
+        SCOPED_TRACE(failed.status);
+        reset();
+        road.prepare(id);
+        openFromList();
+        const int sheets = tabCount();
+        ASSERT_TRUE(road.isOffered());
+        server.clearRequests();
+        const int charges = road.charged();
+        server.script(road.request,
+            {.reply = Reply::json({{"success", false}, {"error", "Busy"}, {"message", "Busy"}}, 409),
+                .runsRoute = true});
+        for (int reads = 0; reads < 40; ++reads)
+            server.script(auctionRead, {.reply = failed});
+        road.start(false);
+        ASSERT_EQ(road.charged(), charges + 1) << "The backend accepted before it refused";
+        advance(4s); // The refusal's banner goes.
+        closeTabsAbove(sheets);
+        EXPECT_GT(count(auctionRead), 0) << "The auction was read again, and failed";
+        EXPECT_FALSE(road.isOffered()) << "Held until a read tells";
+        ASSERT_TRUE(sees(paymentDoubt)) << "What holds it says so, in the words of the charge";
+        QWidget& refresh = refreshOfNotice(paymentDoubt);
+        server.clearScripts();
+        tap(refresh);
+        advance(4s);
+        EXPECT_TRUE(road.showsPaid()) << "The order and its auction, read again, show the charge made";
+        EXPECT_EQ(count(road.request), 1);
+    }
+}

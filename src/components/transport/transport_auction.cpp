@@ -126,9 +126,15 @@ Task<> TransportAuction::load() {
         // An auction read before a request on the order ended would offer its bids again.
         const FreshRead fresh =
             co_await readFresh(orderCharges(), [id = orderId()] { return ApiService::getOrderAuction(id); });
+        const auto read = readAuctionReply(fresh.reply);
+        // Invariant: a refusal that only the auction could confirm is never held with no word once nothing is under
+        // way. An auction that could not be read, whose failure comes back as a reply, tells nothing: the refusal is
+        // the doubt it is, with a way to read again.
+        if (!read)
+            orderCharges()->noteReadFailed(fresh.began);
         if (!isShown())
             co_return;
-        if (const auto read = readAuctionReply(fresh.reply)) {
+        if (read) {
             m_auction = read->auction;
             m_read = read->auction;
             m_bids = read->bids;
