@@ -676,6 +676,34 @@ TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayTo
     }
 }
 
+// A charge with a finished answer, and the order, read again at once, cannot be read: what the sheet shows is older
+// than the charge, so every control of the order stays held, and the sheet says so with a way to read the order again,
+// rather than holding them busy with no word while nothing is under way.
+// Breaks: a finished answer leaves the charge to a read with no kind to tell, so a failed read leaves every control
+// busy with no notice and no Refresh until the sheet is opened anew.
+TEST_F(OrderSheetMoney, DISABLED_ADoneChargeWhoseReadFailedHoldsNothingWithoutAWayToReadAgain) {
+    const QString read = "GET /api/orders/" + QString::number(id);
+    for (const Road& road : {waitingCharges(), payDriverNow()}) {
+        SCOPED_TRACE(road.name);
+        reset();
+        road.prepare(id);
+        openFromList();
+        const int sheets = tabCount();
+        ASSERT_TRUE(road.isOffered());
+        const auto refreshes = findAll("Refresh").size();
+        for (int reads = 0; reads < 40; ++reads)
+            server.script(read, {.reply = Reply::refusal(500, "Down")});
+        road.start(false);
+        ASSERT_TRUE(sees(road.paid));
+        advance(60s);
+        closeTabsAbove(sheets);
+        ASSERT_TRUE(sees("Cancel Order") || sees("Pay · $8.40"));
+        EXPECT_FALSE(isEnabled(sees("Cancel Order") ? "Cancel Order" : "Pay · $8.40"))
+            << "Held: the order shown is older";
+        EXPECT_GT(findAll("Refresh").size(), refreshes) << "and the sheet offers to read it again";
+    }
+}
+
 // The same for the acceptance of a bid, which its order and its auction tell: the order, read again, can be read, but
 // its auction cannot, as a 500 or a reply that says anything but success. What holds the charge says so with a way to
 // read them again, rather than the bids held with no word while nothing is under way.
