@@ -679,10 +679,9 @@ TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayTo
 // A charge with a finished answer, and the order, read again at once, cannot be read: what the sheet shows is older
 // than the charge, so every control of the order stays held, and the sheet says so with a way to read the order again,
 // rather than holding them busy with no word while nothing is under way.
-// Breaks: a finished answer leaves the charge to a read with no kind to tell, so a failed read leaves every control
-// busy with no notice and no Refresh until the sheet is opened anew.
-TEST_F(OrderSheetMoney, DISABLED_ADoneChargeWhoseReadFailedHoldsNothingWithoutAWayToReadAgain) {
+TEST_F(OrderSheetMoney, ADoneChargeWhoseReadFailedHoldsNothingWithoutAWayToReadAgain) {
     const QString read = "GET /api/orders/" + QString::number(id);
+    const auto offers = [this](const QString& control) { return sees(control) && isEnabled(control); };
     for (const Road& road : {waitingCharges(), payDriverNow()}) {
         SCOPED_TRACE(road.name);
         reset();
@@ -690,17 +689,23 @@ TEST_F(OrderSheetMoney, DISABLED_ADoneChargeWhoseReadFailedHoldsNothingWithoutAW
         openFromList();
         const int sheets = tabCount();
         ASSERT_TRUE(road.isOffered());
-        const auto refreshes = findAll("Refresh").size();
         for (int reads = 0; reads < 40; ++reads)
             server.script(read, {.reply = Reply::refusal(500, "Down")});
         road.start(false);
         ASSERT_TRUE(sees(road.paid));
         advance(60s);
         closeTabsAbove(sheets);
-        ASSERT_TRUE(sees("Cancel Order") || sees("Pay · $8.40"));
-        EXPECT_FALSE(isEnabled(sees("Cancel Order") ? "Cancel Order" : "Pay · $8.40"))
-            << "Held: the order shown is older";
-        EXPECT_GT(findAll("Refresh").size(), refreshes) << "and the sheet offers to read it again";
+        EXPECT_FALSE(offers("Cancel Order")) << "Held: the order shown is older";
+        ASSERT_TRUE(sees("Error loading data")) << "and the sheet says so";
+        QWidget& refresh = refreshOfNotice("Error loading data");
+        if (QString(road.name) == "Pay Driver Now")
+            screenshot("done-charge-whose-read-failed");
+        server.clearScripts();
+        tap(refresh);
+        advance(4s);
+        EXPECT_FALSE(sees("Error loading data")) << "The order, read again, shows what the charge did";
+        EXPECT_TRUE(road.showsPaid());
+        EXPECT_EQ(count(road.request), 1);
     }
 }
 

@@ -29,6 +29,27 @@ DoubtWords doubtWordsOf(RequestKind kind) {
     return {};
 }
 
+namespace {
+
+/// Asks the sheet that shows the subject to read it again.
+View refreshButton(const std::shared_ptr<OrderCharges>& charges) {
+    return Padding{{0, 6, 0, 0},
+        Align{Qt::AlignLeft,
+            OrvantaButton{{
+                .label = texts().refresh(),
+                .onPressed =
+                    [weak = std::weak_ptr(charges)] {
+                        if (const auto held = weak.lock())
+                            held->askForRead();
+                    },
+                .icon = Icon::ArrowClockwise,
+                .isSecondary = true,
+                .height = 36,
+            }}}};
+}
+
+} // namespace
+
 View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKind kind) {
     const DoubtWords words = doubtWordsOf(kind);
     return OrvantaNotice{{
@@ -36,19 +57,7 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, RequestKi
         .title = words.title,
         .text = words.text,
         .tone = Tones::amber,
-        .footer = Padding{{0, 6, 0, 0},
-            Align{Qt::AlignLeft,
-                OrvantaButton{{
-                    .label = texts().refresh(),
-                    .onPressed =
-                        [weak = std::weak_ptr(charges)] {
-                            if (const auto held = weak.lock())
-                                held->askForRead();
-                        },
-                    .icon = Icon::ArrowClockwise,
-                    .isSecondary = true,
-                    .height = 36,
-                }}}},
+        .footer = refreshButton(charges),
     }};
 }
 
@@ -88,6 +97,17 @@ std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& char
             continue;
         if (holds(money, control) && charges->isInDoubt(money))
             return chargeInDoubtNotice(charges, money, RequestKind::Payment);
+    }
+    for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
+        if (DoubtsOnSheet::isTold(*charges, money) || !holds(money, control) || !charges->isUnread(money))
+            continue;
+        DoubtsOnSheet::tell(*charges, money);
+        return OrvantaNotice{{
+            .icon = filled(Icon::Warning),
+            .title = texts().errorLoadingData(),
+            .tone = Tones::amber,
+            .footer = refreshButton(charges),
+        }};
     }
     return std::nullopt;
 }

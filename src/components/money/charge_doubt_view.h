@@ -49,7 +49,8 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money mon
 /// The notice of a request in doubt that holds the control (`OrderCharges::doubtHolding`), in that request's words,
 /// with its Refresh, to stand in the control's place: a control is never a bare disabled button while a doubt holds it.
 /// Nothing while no doubt holds it, nor while only a doubt of `own` does, whose notice the control's own section tells,
-/// nor one that the sheet being built tells elsewhere (`DoubtsOnSheet`).
+/// nor one that the sheet being built tells elsewhere (`DoubtsOnSheet`). Held by a request that was done and whose read
+/// has failed (`OrderCharges::isUnread`), it says that the subject could not be read, with Refresh.
 std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
     std::optional<Money> own = {});
 

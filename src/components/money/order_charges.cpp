@@ -30,6 +30,20 @@ bool OrderCharges::isInDoubt(Money money) const {
     return held.unsettled && held.unsettled->isDoubt;
 }
 
+bool OrderCharges::isUnread(Money money) const {
+    const Held& held = this->money(money);
+    return held.unsettled && !held.unsettled->isDoubt && held.unsettled->isReadFailed;
+}
+
+bool OrderCharges::isHeldUntilRead(Control control) const {
+    for (size_t index = 0; index < moneyCount; ++index) {
+        const auto money = static_cast<Money>(index);
+        if (holds(money, control) && (isInDoubt(money) || isUnread(money)))
+            return true;
+    }
+    return false;
+}
+
 bool OrderCharges::awaitsOrderRead() const {
     return std::ranges::any_of(m_money, [](const Held& held) { return held.unsettled && held.unsettled->awaitsOrder; });
 }
@@ -156,13 +170,17 @@ void OrderCharges::noteReadFailed(ReadMark began) {
         Held& held = m_money[index];
         // Invariant: a control is held with no word only while a request or a read is under way. A refusal whose read
         // failed is held as a doubt, with its notice and a way to read again.
-        if (!held.unsettled || held.unsettled->isDoubt || !held.unsettled->refused || began < held.unsettled->since)
+        if (!held.unsettled || held.unsettled->isDoubt || began < held.unsettled->since)
             continue;
+        isChanged = true;
+        if (!held.unsettled->refused) {
+            held.unsettled->isReadFailed = true;
+            continue;
+        }
         held.unsettled->isDoubt = true;
         held.doubt = held.unsettled->refused;
         if (static_cast<Money>(index) == Money::Balance)
             m_settledDoubt.reset();
-        isChanged = true;
     }
     if (isChanged)
         changed();

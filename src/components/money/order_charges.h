@@ -150,8 +150,14 @@ public:
     void awaitRead(Money money, Record record, std::optional<RequestKind> refused = {});
     /// A read of the subject that began at the mark has failed. A refusal that only a read could confirm is from now
     /// on the doubt it is, told in its request's words with a way to read again, rather than a control held with no
-    /// word while nothing is under way.
+    /// word while nothing is under way; a request that was done waits for a read that has failed (`isUnread`).
     void noteReadFailed(ReadMark began);
+    /// The money's request was done, and the read that is to show what it did has failed: what a sheet shows of the
+    /// subject is older than it, so the money and every control that it holds wait for a read that the buyer asks for.
+    bool isUnread(Money money) const;
+    /// Held by a doubt or by a read that failed: nothing is under way, and only a read that the buyer asks for
+    /// settles it. Such a control is shown held, not busy.
+    bool isHeldUntilRead(Control control) const;
     /// The request's outcome is open until a read of the subject shows it. A request that names its kind is told of
     /// in its words until the money is claimed again.
     void leaveInDoubt(Money money, Record record, std::optional<RequestKind> kind = {});
@@ -247,6 +253,8 @@ private:
         bool awaitsAuction = false;
         /// The kind of a refused request that the read is to confirm.
         std::optional<RequestKind> refused;
+        /// A read begun since has failed.
+        bool isReadFailed = false;
     };
     struct Held {
         bool isClaimed = false;

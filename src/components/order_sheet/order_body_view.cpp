@@ -72,8 +72,8 @@ View cancelButton(OrderActions& actions) {
     if (auto held = doubtHoldingNotice(charges, Control::CancelOrder, Money::Standing))
         return std::move(*held);
     const bool mayCancel = actions.mayOffer(Control::CancelOrder);
-    // Held by a doubt told elsewhere on the sheet, it waits for no answer: it is only held.
-    const bool isHeldByDoubt = charges->doubtHolding(Control::CancelOrder).has_value();
+    // Held by a doubt, or by a read that failed, told elsewhere on the sheet, it waits for no answer: it is only held.
+    const bool isHeldByDoubt = charges->isHeldUntilRead(Control::CancelOrder);
     const View button = OrvantaButton{{
         .label = texts().cancelOrder(),
         .onPressed = enabledIf(mayCancel, actions.action(&OrderActions::closeOrder)),

@@ -466,7 +466,7 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
         ? doubtHoldingNotice(charge->orderCharges(), Control::PayShipping, Money::Shipping)
         : std::nullopt;
     const bool mayPay = charge->mayOffer(Control::PayShipping);
-    const bool isHeldByDoubt = charge->orderCharges()->doubtHolding(Control::PayShipping).has_value();
+    const bool isHeldByDoubt = charge->orderCharges()->isHeldUntilRead(Control::PayShipping);
     const View pay = OrvantaButton{{
         .label = card.payLabel,
         .onPressed = enabledIf(mayPay,
