@@ -652,3 +652,33 @@ TEST_F(MoneyDriversJourney, ASplitByHandWhoseAuctionStartGotNoAnswerIsNotSentAnd
     EXPECT_FALSE(sees("Split failed"));
     EXPECT_FALSE(road.isOffered()) << "Held until the order, read again, tells";
 }
+
+// A driver asked directly, whose order, read again, shows no driver yet: the transport stands locked beneath the
+// request's banner. A split by hand from the header then gets no answer and the order cannot be read: the split's doubt
+// is told once on the sheet, and its Refresh works, though the notice stands among the locked transport.
+TEST_F(MoneyDriversJourney, ADoubtToldAmongALockedTransportCanBeSettled) {
+    reset();
+    openFromList();
+    const Road request = directRequest();
+    ASSERT_TRUE(request.isOffered());
+    // Answered, but the backend has not assigned the driver yet.
+    server.script(request.request, {.reply = Reply::ok()});
+    request.start();
+    advance(4s);
+    ASSERT_TRUE(order()["driver_id"].isNull());
+    const Road split = splitByHand();
+    ASSERT_TRUE(sees("Split Order") && isEnabled("Split Order"));
+    // The auction that the split begins with is started, as far as the client can tell, and the split gets no answer.
+    server.script("POST /api/orders/" + QString::number(grain) + "/auction",
+        {.reply = Reply::ok({{"auction", Json{{"id", 901}}}})});
+    server.script(split.request, {.reply = Reply::refusal(500, "Internal")});
+    for (int reads = 0; reads < 40; ++reads)
+        server.script("GET /api/orders/" + QString::number(grain), {.reply = Reply::refusal(500, "Down")});
+    split.start();
+    advance(4s);
+    closeTabsAbove(1);
+    ASSERT_EQ(findAll(split.doubtText).size(), 1u) << "Told once on the sheet";
+    QWidget& refresh = refreshOfNotice(split.doubtText);
+    EXPECT_TRUE(refresh.isEnabled()) << "with a Refresh that works";
+    screenshot("doubt-above-a-locked-transport");
+}

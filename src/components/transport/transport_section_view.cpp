@@ -271,15 +271,17 @@ View noAuction(const TransportSectionInput& input) {
     const bool offersSearch = static_cast<bool>(input.findDriverPanel);
     const bool showsSearch = offersSearch && auction->mode() == TransportAuction::Mode::FindDriver;
     // A request on the order whose outcome is open holds the start and the own shipping alike: told once, above them.
+    // Invariant: a doubt's notice keeps its Refresh live, also above a transport locked beneath a driver's request.
+    std::optional<View> held = doubtHoldingNotice(auction->orderCharges(), Control::StartAuction);
     const View column = Column{
         {.spacing = 16},
-        doubtHoldingNotice(auction->orderCharges(), Control::StartAuction).value_or(View{}),
         when(offersSearch, modeSelector(auction, input.onFindDriverChosen)),
         showsSearch ? input.findDriverPanel() : startForm(auction, isLocked),
         ownShippingCard(auction, isLocked),
     };
     return Column{
         when(isLocked, requestBanner()),
+        held ? View{Padding{{0, 0, 0, 16}, std::move(*held)}} : View{},
         isLocked ? View{Transform{{.opacity = 0.35}, Box{{.isEnabled = false}, column}}} : column,
     };
 }
