@@ -650,3 +650,45 @@ TEST_F(MoneyInFlight, APaymentIntentRefusedByAFinishedReplyIsNotSentAgainUnasked
         advance(4s);
     }
 }
+
+// The checkout that follows a payment from the wallet that a read found, by what it buys: the same lines listed in
+// another order go on that payment with no question and no second debit; the same products in other quantities are
+// other lines, and ask first.
+TEST_F(MoneyInFlight, AFoundWalletPaymentGoesOnlyOnItsOwnLinesInWhateverOrder) {
+    const MoneyRoad& wallet = roads[0];
+    const struct {
+        const char* name;
+        std::function<void(Json::Array&)> change;
+        bool isSame;
+    } checkouts[] = {
+        {"the same lines in another order", [](Json::Array& items) { std::ranges::reverse(items); }, true},
+        {"another quantity", [](Json::Array& items) { items.front().set("quantity", 11); }, false},
+    };
+    for (const auto& checkout : checkouts) {
+        SCOPED_TRACE(checkout.name);
+        begin(wallet);
+        const size_t orders = buyer->orders.size();
+        const size_t sentBefore = sent(wallet);
+        server.script(wallet.request, {.delivery = Delivery::Dropped});
+        server.script("GET /api/wallet", {.reply = Reply::refusal(503, "Down for a moment"), .skip = 1});
+        press(wallet);
+        ASSERT_TRUE(sees("Your payment may have gone through"));
+        tap("Refresh");
+        ASSERT_TRUE(sees("The wallet shows the payment: Complete Order places the orders on it."));
+        advance(4s);
+        closeSheets();
+
+        const CheckoutParameters first = parameters;
+        checkout.change(parameters.items);
+        openCheckout();
+        walk(wallet.walk.taps);
+        EXPECT_EQ(sees("Send it again?"), !checkout.isSame);
+        EXPECT_EQ(sent(wallet), sentBefore + 1) << "No second debit unasked";
+        EXPECT_EQ(buyer->orders.size(), orders + (checkout.isSame ? 2 : 0));
+        if (!checkout.isSame)
+            tap("Cancel");
+        closeSheets();
+        parameters = first;
+        server.clearScripts();
+    }
+}
