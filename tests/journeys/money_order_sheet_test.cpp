@@ -736,6 +736,7 @@ TEST_F(OrderSheetMoney, ARefusalWhoseAuctionReadFailedTellsWhatHoldsTheChargeWit
         EXPECT_GT(count(auctionRead), 0) << "The auction was read again, and failed";
         EXPECT_FALSE(road.isOffered()) << "Held until a read tells";
         ASSERT_TRUE(sees(paymentDoubt)) << "What holds it says so, in the words of the charge";
+        EXPECT_EQ(findAll(paymentDoubt).size(), 1u) << "once on the sheet, whatever else it holds";
         QWidget& refresh = refreshOfNotice(paymentDoubt);
         server.clearScripts();
         tap(refresh);
