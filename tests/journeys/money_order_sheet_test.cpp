@@ -638,13 +638,26 @@ TEST_F(OrderSheetMoney, AChargeThatEndsInDoubtWhileAnotherMemberIsShownIsSettled
     }
 }
 
-// A refusal that came after the backend charged, and the order, read again at once, cannot be read: the charge is held
-// until a read shows what became of it, and what holds it says so beside it with a way to have the order read again,
-// rather than a button busy for good with nothing under way. That read shows the charge made.
+// A refusal that came after the backend charged, and what tells, read again at once, cannot be read (the order, or
+// for an acceptance its auction, by a 500 or a reply that says anything but success): the charge is held until a read
+// shows what became of it, and what holds it says so once on the sheet, with a way to read again, rather than a button
+// busy for good with nothing under way. That read shows the charge made.
 TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayToSettleIt) {
-    const QString read = "GET /api/orders/" + QString::number(id);
-    for (const Road& road : {waitingCharges(), payDriverNow(), acceptance()}) {
-        SCOPED_TRACE(road.name);
+    const QString order = "GET /api/orders/" + QString::number(id);
+    const QString auction = order + "/auction";
+    const struct {
+        Road road;
+        QString failingRead;
+        Reply failed;
+    } rows[] = {
+        {waitingCharges(), order, Reply::refusal(500, "Down")},
+        {payDriverNow(), order, Reply::refusal(500, "Down")},
+        {acceptance(), order, Reply::refusal(500, "Down")},
+        {acceptance(), auction, Reply::refusal(500, "Down")},
+        {acceptance(), auction, Reply::json({{"success", false}}, 200)},
+    };
+    for (const auto& [road, failingRead, failed] : rows) {
+        SCOPED_TRACE(testing::Message() << road.name << ", " << failingRead << " answered " << failed.status);
         reset();
         road.prepare(id);
         openFromList();
@@ -656,21 +669,22 @@ TEST_F(OrderSheetMoney, ARefusalWhoseReadFailedTellsWhatHoldsTheChargeWithAWayTo
             {.reply = Reply::json({{"success", false}, {"error", "Busy"}, {"message", "Busy"}}, 409),
                 .runsRoute = true});
         for (int reads = 0; reads < 40; ++reads)
-            server.script(read, {.reply = Reply::refusal(500, "Down")});
+            server.script(failingRead, {.reply = failed});
         road.start(false);
         ASSERT_EQ(road.charged(), charges + 1) << "The backend charged before it refused";
         advance(4s); // The refusal's banner goes.
         closeTabsAbove(sheets);
+        EXPECT_GT(count(failingRead), 0) << "It was read again, and failed";
         EXPECT_FALSE(road.isOffered()) << "Held until a read tells";
-        // What holds it stands beside it, in the words of the charge, with a way to settle it.
-        ASSERT_TRUE(sees(paymentDoubt));
+        ASSERT_TRUE(sees(paymentDoubt)) << "What holds it says so, in the words of the charge";
+        EXPECT_EQ(findAll(paymentDoubt).size(), 1u) << "once on the sheet, whatever else it holds";
         QWidget& refresh = refreshOfNotice(paymentDoubt);
         if (QString(road.name) == "waiting charges")
             screenshot("refusal-whose-read-failed");
         server.clearScripts();
         tap(refresh);
         advance(4s);
-        EXPECT_TRUE(road.showsPaid()) << "The read shows the charge made";
+        EXPECT_TRUE(road.showsPaid()) << "What tells, read again, shows the charge made";
         EXPECT_FALSE(road.isOffered());
         EXPECT_EQ(count(road.request), 1);
     }
@@ -705,43 +719,6 @@ TEST_F(OrderSheetMoney, ADoneChargeWhoseReadFailedHoldsNothingWithoutAWayToReadA
         advance(4s);
         EXPECT_FALSE(sees("Error loading data")) << "The order, read again, shows what the charge did";
         EXPECT_TRUE(road.showsPaid());
-        EXPECT_EQ(count(road.request), 1);
-    }
-}
-
-// The same for the acceptance of a bid, which its order and its auction tell: the order, read again, can be read, but
-// its auction cannot, as a 500 or a reply that says anything but success. What holds the charge says so with a way to
-// read them again, rather than the bids held with no word while nothing is under way.
-TEST_F(OrderSheetMoney, ARefusalWhoseAuctionReadFailedTellsWhatHoldsTheChargeWithAWayToSettleIt) {
-    const QString auctionRead = "GET /api/orders/" + QString::number(id) + "/auction";
-    const Road road = acceptance();
-    for (const Reply& failed : {Reply::refusal(500, "Down"), Reply::json({{"success", false}}, 200)}) {
-        SCOPED_TRACE(failed.status);
-        reset();
-        road.prepare(id);
-        openFromList();
-        const int sheets = tabCount();
-        ASSERT_TRUE(road.isOffered());
-        server.clearRequests();
-        const int charges = road.charged();
-        server.script(road.request,
-            {.reply = Reply::json({{"success", false}, {"error", "Busy"}, {"message", "Busy"}}, 409),
-                .runsRoute = true});
-        for (int reads = 0; reads < 40; ++reads)
-            server.script(auctionRead, {.reply = failed});
-        road.start(false);
-        ASSERT_EQ(road.charged(), charges + 1) << "The backend accepted before it refused";
-        advance(4s); // The refusal's banner goes.
-        closeTabsAbove(sheets);
-        EXPECT_GT(count(auctionRead), 0) << "The auction was read again, and failed";
-        EXPECT_FALSE(road.isOffered()) << "Held until a read tells";
-        ASSERT_TRUE(sees(paymentDoubt)) << "What holds it says so, in the words of the charge";
-        EXPECT_EQ(findAll(paymentDoubt).size(), 1u) << "once on the sheet, whatever else it holds";
-        QWidget& refresh = refreshOfNotice(paymentDoubt);
-        server.clearScripts();
-        tap(refresh);
-        advance(4s);
-        EXPECT_TRUE(road.showsPaid()) << "The order and its auction, read again, show the charge made";
         EXPECT_EQ(count(road.request), 1);
     }
 }
