@@ -88,28 +88,35 @@ bool DoubtsOnSheet::isTold(const OrderCharges& charges, Money money) {
         && std::ranges::find(sheetBeingBuilt->m_told, std::pair{&charges, money}) != sheetBeingBuilt->m_told.end();
 }
 
-std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
-    std::optional<Money> own) {
-    for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
-        // Invariant: a control is never held by a doubt with no word of it on the sheet, and no sheet tells a doubt
-        // twice.
-        if (money == own || DoubtsOnSheet::isTold(*charges, money))
-            continue;
-        if (holds(money, control) && charges->isInDoubt(money))
-            return chargeInDoubtNotice(charges, money, RequestKind::Payment);
+std::optional<Money> moneyHolding(const OrderCharges& charges, Control control, std::optional<Money> own) {
+    constexpr Money monies[] = {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance};
+    // Invariant: a control is never held by a doubt with no word of it on the sheet, and no sheet tells a doubt
+    // twice. A doubt of `own` is told by the control's own section; a failed read by none.
+    for (const Money money : monies) {
+        if (money != own && !DoubtsOnSheet::isTold(charges, money) && holds(money, control) && charges.isInDoubt(money))
+            return money;
     }
-    for (const Money money : {Money::WaitingCharges, Money::Shipping, Money::Standing, Money::Balance}) {
-        if (DoubtsOnSheet::isTold(*charges, money) || !holds(money, control) || !charges->isUnread(money))
-            continue;
-        DoubtsOnSheet::tell(*charges, money);
-        return OrvantaNotice{{
-            .icon = filled(Icon::Warning),
-            .title = texts().errorLoadingData(),
-            .tone = Tones::amber,
-            .footer = refreshButton(charges),
-        }};
+    for (const Money money : monies) {
+        if (!DoubtsOnSheet::isTold(charges, money) && holds(money, control) && charges.isUnread(money))
+            return money;
     }
     return std::nullopt;
+}
+
+std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
+    std::optional<Money> own) {
+    const auto money = moneyHolding(*charges, control, own);
+    if (!money)
+        return std::nullopt;
+    if (!charges->isUnread(*money))
+        return chargeInDoubtNotice(charges, *money, RequestKind::Payment);
+    DoubtsOnSheet::tell(*charges, *money);
+    return OrvantaNotice{{
+        .icon = filled(Icon::Warning),
+        .title = texts().errorLoadingData(),
+        .tone = Tones::amber,
+        .footer = refreshButton(charges),
+    }};
 }
 
 std::optional<RequestKind> doubtToTell(const OrderCharges& charges, Money money) {

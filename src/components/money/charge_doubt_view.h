@@ -53,6 +53,8 @@ View chargeInDoubtNotice(const std::shared_ptr<OrderCharges>& charges, Money mon
 /// has failed (`OrderCharges::isUnread`), it says that the subject could not be read, with Refresh.
 std::optional<View> doubtHoldingNotice(const std::shared_ptr<OrderCharges>& charges, Control control,
     std::optional<Money> own = {});
+/// The money whose doubt or failed read `doubtHoldingNotice` tells of, without building the notice.
+std::optional<Money> moneyHolding(const OrderCharges& charges, Control control, std::optional<Money> own = {});
 
 /// A sheet that shows many controls of one subject, each held by the same doubt, tells that doubt once: while it is
 /// built, the notice of each doubt stands in the first place that tells it, or in the section of its own request where

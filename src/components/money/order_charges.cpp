@@ -97,10 +97,10 @@ bool OrderCharges::mayOffer(Control control, ReadMark shownAt) const {
     return true;
 }
 
-std::optional<Money> OrderCharges::doubtHolding(Control control, std::optional<Money> besides) const {
+std::optional<Money> OrderCharges::doubtHolding(Control control) const {
     for (size_t index = 0; index < moneyCount; ++index) {
         const auto money = static_cast<Money>(index);
-        if (money != besides && holds(money, control) && isInDoubt(money))
+        if (holds(money, control) && isInDoubt(money))
             return money;
     }
     return std::nullopt;

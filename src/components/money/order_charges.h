@@ -132,8 +132,8 @@ public:
     /// The same, for a control whose sheet shows nothing read of the subject (a Top Up sheet).
     bool mayOffer(Control control) const { return mayOffer(control, std::numeric_limits<ReadMark>::max()); }
     /// The money of a request in doubt that holds the control, so that its sheet tells that doubt in that request's
-    /// words; nothing while none is in doubt. A doubt of `besides` is passed over: the control's own section tells it.
-    std::optional<Money> doubtHolding(Control control, std::optional<Money> besides = {}) const;
+    /// words; nothing while none is in doubt.
+    std::optional<Money> doubtHolding(Control control) const;
 
     /// Nothing while the money is not free: the request is then not to be sent.
     std::optional<ChargeClaim> claim(Money money);

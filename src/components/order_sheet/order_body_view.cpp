@@ -71,13 +71,10 @@ View cancelButton(OrderActions& actions) {
     // did. One under way shows the button busy.
     if (auto held = doubtHoldingNotice(charges, Control::CancelOrder, Money::Standing))
         return std::move(*held);
-    const bool mayCancel = actions.mayOffer(Control::CancelOrder);
-    // Held by a doubt, or by a read that failed, told elsewhere on the sheet, it waits for no answer: it is only held.
-    const bool isHeldByDoubt = charges->isHeldUntilRead(Control::CancelOrder);
     const View button = OrvantaButton{{
         .label = texts().cancelOrder(),
-        .onPressed = enabledIf(mayCancel, actions.action(&OrderActions::closeOrder)),
-        .isLoading = actions.isClosingOrder() || (!mayCancel && !isHeldByDoubt),
+        .onPressed = enabledIf(actions.mayOffer(Control::CancelOrder), actions.action(&OrderActions::closeOrder)),
+        .isLoading = actions.isClosingOrder() || actions.showsBusy(Control::CancelOrder),
         .isDestructive = true,
         .width = fill,
     }};

@@ -21,15 +21,11 @@ View invoiceRow(const QString& label, const QString& value) {
 View payButton(WaitingCharges& waiting, const QString& amount) {
     if (auto held = doubtHoldingNotice(waiting.orderCharges(), Control::PayWaitingCharges, Money::WaitingCharges))
         return std::move(*held);
-    const bool mayPay = waiting.mayOffer(Control::PayWaitingCharges);
-    // Held by a doubt, or by a read that failed, that the sheet tells elsewhere, it waits for no answer: it is only
-    // held.
-    const bool isHeldByDoubt = waiting.orderCharges()->isHeldUntilRead(Control::PayWaitingCharges);
     return OrvantaButton{{
         .label = texts().pay() + " · " + amount,
-        .onPressed = enabledIf(mayPay, waiting.action(&WaitingCharges::pay)),
+        .onPressed = enabledIf(waiting.mayOffer(Control::PayWaitingCharges), waiting.action(&WaitingCharges::pay)),
         .icon = filled(Icon::ArrowCircleRight),
-        .isLoading = !mayPay && !isHeldByDoubt,
+        .isLoading = waiting.showsBusy(Control::PayWaitingCharges),
         .width = fill,
     }};
 }

@@ -27,6 +27,9 @@ public:
     /// on the order holds the control, nor ended since the order was read (`OrderSession::mayOffer`). Asked before the
     /// control is shown live and again before it sends.
     bool mayOffer(Control control) const { return isShown() && m_session->mayOffer(m_orderId, control); }
+    /// Not offered while a request or a read is under way: the control shows busy. Held by a doubt or by a read that
+    /// failed, which only the buyer's Refresh settles, it shows only held.
+    bool showsBusy(Control control) const { return !mayOffer(control) && !m_charges->isHeldUntilRead(control); }
 
 protected:
     OrderOwner(std::shared_ptr<OrderSession> session, qint64 orderId)

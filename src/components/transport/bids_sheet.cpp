@@ -245,7 +245,7 @@ private:
                                     Text{vehicle, bodySmall()}}),
                             when(!message.isEmpty(),
                                 Text{'"' + message + '"', italic(bodySmall().withColor(hintColor(0.7)))})}),
-                    when(!doubtHoldingNotice(m_auction->orderCharges(), Control::AcceptBid, Money::Shipping),
+                    when(!moneyHolding(*m_auction->orderCharges(), Control::AcceptBid, Money::Shipping),
                         OrvantaButton{{
                             .label = texts().acceptDriver(),
                             .onPressed = enabledIf(m_auction->mayAccept(), action(&BidsSheet::accept, bid)),

@@ -468,7 +468,6 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
         ? doubtHoldingNotice(charge->orderCharges(), Control::PayShipping, Money::Shipping)
         : std::nullopt;
     const bool mayPay = charge->mayOffer(Control::PayShipping);
-    const bool isHeldByDoubt = charge->orderCharges()->isHeldUntilRead(Control::PayShipping);
     const View pay = OrvantaButton{{
         .label = card.payLabel,
         .onPressed = enabledIf(mayPay,
@@ -476,7 +475,7 @@ View buildShippingStatusCard(const std::shared_ptr<ShippingCharge>& charge, cons
                 if (const auto self = weak.lock())
                     self->spawn(payShippingLater(self));
             }),
-        .isLoading = !mayPay && !isHeldByDoubt,
+        .isLoading = charge->showsBusy(Control::PayShipping),
         .height = 36,
     }};
     return OrvantaCard{{.color = withAlpha(textColor(), 0.08)},
