@@ -519,10 +519,7 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
         {splitByHand(), "The order was not split", true},
         {cancellation(), "The order was not cancelled"},
     };
-    const struct {
-        const char* name;
-        std::function<bool()> isOffered;
-    } controls[] = {
+    const OfferedControl controls[] = {
         {"Pay of the waiting charges", [this, payWaiting] { return sees(payWaiting) && isEnabled(payWaiting); }},
         {"Cancel Order", cancellation().isOffered},
         {"the header's Split Order", [this] { return sees("Split Order") && isEnabled("Split Order"); }},
@@ -530,30 +527,9 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
         {"a direct request", directRequest().isOffered},
         {"a direct request with a split", splittingRequest().isOffered},
     };
-    const struct {
-        const char* name;
-        Script script;
-        bool isInFlight;
-    } states[] = {
-        {"in flight", {.delivery = Script::Delivery::Pending}, true},
-        {"lost", {.reply = Reply::ok(), .delivery = Script::Delivery::Dropped}, false},
-        {"500", {.reply = Reply::refusal(500, "Internal")}, false},
-        {"202 before the work", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}, false},
-        {"204 before the work", {.reply = Reply{204, "", "application/json"}}, false},
-        {"a redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}, false},
-        {"cut", {.reply = Reply::ok(), .delivery = Script::Delivery::Truncated}, false},
-        {"late, past the deadline", {.reply = Reply::ok(), .delivery = Script::Delivery::Held}, false},
-    };
-    const auto offered = [&] {
-        std::vector<const char*> names;
-        for (const auto& [name, isOffered] : controls) {
-            if (isOffered())
-                names.push_back(name);
-        }
-        return names;
-    };
+    const auto offered = [&] { return offeredOf(controls); };
     for (const auto& [road, notDone, leavesAnAuction] : requests) {
-        for (const auto& [state, script, isInFlight] : states) {
+        for (const auto& [state, script, isInFlight] : requestStatesInFlightOrInDoubt()) {
             SCOPED_TRACE(testing::Message() << road.name << ", " << state);
             reset();
             order() = order().merged({{"buyer_waiting_charges", 8.40}, {"buyer_waiting_seconds", 2160},
@@ -565,10 +541,7 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
             for (int reads = 0; !isInFlight && reads < 40; ++reads)
                 server.script(read, {.reply = Reply::refusal(500, "Down")});
             road.start();
-            if (script.delivery == Script::Delivery::Held) {
-                advance(Http::exchangeLimit);
-                release(); // The reply comes after the deadline.
-            }
+            letALateReplyCome(script);
             ASSERT_EQ(count(road.request), 1);
             if (!isInFlight) {
                 ASSERT_TRUE(sees(road.doubtText)) << "The doubt is told where the request was offered";
@@ -576,10 +549,7 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
             }
             // The controls are those of the order sheet: what the request opened above it goes.
             closeTabsAbove(sheets);
-            for (const auto& [name, isOffered] : controls) {
-                SCOPED_TRACE(name);
-                EXPECT_FALSE(isOffered()) << "Held while the request is " << state;
-            }
+            expectNoneOffered(controls, std::string("Held while the request is ") + state);
             if (isInFlight) {
                 release();
                 continue;
@@ -595,10 +565,8 @@ TEST_F(MoneyDriversJourney, EveryRequestOnTheOrderHoldsEveryControlUntilAReadAft
             }
             // The same account, signed in again, opens the order anew from its list.
             signInAgainAndOpen(grain);
-            for (const auto& [name, isOffered] : controls) {
-                SCOPED_TRACE(name);
-                EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;
-            }
+            expectNoneOffered(controls,
+                std::string("Held after a sign-out and a sign-in while the request is ") + state);
             server.clearScripts(); // The order can be read again.
             tap(refreshOfNotice(road.doubtText));
             EXPECT_TRUE(sees(notDone)) << "The read tells what it found";

@@ -383,11 +383,7 @@ TEST_F(OrderRoadsMoney, TheInvoiceOfAnAcceptanceGoesOutOnlyForTheAccountThatAcce
 // done, and all is offered again, with nothing sent meanwhile.
 TEST_F(OrderRoadsMoney, EachRequestInFlightOrInDoubtHoldsEveryOtherControlOfTheOrder) {
     const auto seesEnabled = [this](const char* button) { return sees(button) && isEnabled(button); };
-    struct Control {
-        const char* name;
-        std::function<bool()> isOffered;
-    };
-    const Control others[] = {
+    const OfferedControl others[] = {
         {"Start Auction", [=] { return seesEnabled("Start Auction"); }},
         {"Cancel driver request", [=] { return seesEnabled("Cancel driver request"); }},
         {"Disable", [=] { return seesEnabled("Disable"); }},
@@ -395,31 +391,12 @@ TEST_F(OrderRoadsMoney, EachRequestInFlightOrInDoubtHoldsEveryOtherControlOfTheO
         {"the header's Split Order", [=] { return seesEnabled("Split Order"); }},
         {"View 1 Driver", [=] { return seesEnabled("View 1 Driver"); }},
     };
-    std::vector<Control> controls;
-    const struct {
-        const char* name;
-        Script script;
-        bool isInFlight;
-    } states[] = {
-        {"in flight", {.delivery = Script::Delivery::Pending}, true},
-        {"lost", {.reply = Reply::ok(), .delivery = Script::Delivery::Dropped}, false},
-        {"500", {.reply = Reply::refusal(500, "Internal")}, false},
-        {"refused by a 2xx", {.reply = Reply::json({{"message", "Noted"}})}, false},
-        {"refused by a 409", {.reply = clearNo}, false},
-        {"202 before the work", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}, false},
-        {"204 before the work", {.reply = Reply{204, "", "application/json"}}, false},
-        {"a redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}, false},
-        {"cut", {.reply = Reply::ok(), .delivery = Script::Delivery::Truncated}, false},
-        {"late, past the deadline", {.reply = Reply::ok(), .delivery = Script::Delivery::Held}, false},
-    };
-    const auto offered = [&] {
-        std::vector<std::string> names;
-        for (const auto& [name, isOffered] : controls) {
-            if (isOffered())
-                names.emplace_back(name);
-        }
-        return names;
-    };
+    std::vector<OfferedControl> controls;
+    // Also a refusal, which holds the controls until a read as well.
+    std::vector<RequestState> states = requestStatesInFlightOrInDoubt();
+    states.push_back({"refused by a 2xx", {.reply = Reply::json({{"message", "Noted"}})}});
+    states.push_back({"refused by a 409", {.reply = clearNo}});
+    const auto offered = [&] { return offeredOf(controls); };
     for (const Road& road : {auctionStart(), driverRequestCancel(), ownShipping(), receipt()}) {
         for (const auto& [state, script, isInFlight] : states) {
             SCOPED_TRACE(testing::Message() << road.name << ", " << state);
@@ -436,29 +413,18 @@ TEST_F(OrderRoadsMoney, EachRequestInFlightOrInDoubtHoldsEveryOtherControlOfTheO
                 server.script(readOf(road.orderId), {.reply = Reply::refusal(500, "Down")});
             road.start(false);
             ASSERT_EQ(count(road.request), 1);
-            if (script.delivery == Script::Delivery::Held) {
-                advance(Http::exchangeLimit);
-                release(); // The reply comes after the deadline.
-            }
+            letALateReplyCome(script);
             advance(4s);
             closeTabsAbove(sheets);
-            for (const auto& [held, isOffered] : controls) {
-                SCOPED_TRACE(held);
-                EXPECT_FALSE(isOffered()) << "Held while the request is " << state;
-            }
+            expectNoneOffered(controls, std::string("Held while the request is ") + state);
             if (isInFlight) {
                 release();
                 continue;
             }
             // The same account, signed in again, opens the order anew from its list.
-            signOut();
-            signInAs(sandbox::demoBuyer);
-            tap("Orders", 0);
-            openFromList(road.orderId);
-            for (const auto& [held, isOffered] : controls) {
-                SCOPED_TRACE(held);
-                EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;
-            }
+            signInAgainAndOpen(road.orderId);
+            expectNoneOffered(controls,
+                std::string("Held after a sign-out and a sign-in while the request is ") + state);
             server.clearScripts(); // The order can be read again.
             if (!QString(state).startsWith("refused")) {
                 ASSERT_TRUE(sees(road.doubt)) << "The doubt is told where the order is offered";

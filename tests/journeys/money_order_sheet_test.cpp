@@ -523,10 +523,7 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
             "Pay Driver Now · $90.00", "Pay Driver Now", paymentNotice, "The payment was not made"},
     };
     const auto seesEnabled = [this](const char* button) { return sees(button) && isEnabled(button); };
-    const struct {
-        const char* name;
-        std::function<bool()> isOffered;
-    } controls[] = {
+    const OfferedControl controls[] = {
         {"Pay of the waiting charges", [=] { return seesEnabled("Pay · $8.40"); }},
         {"Cancel Order", [=] { return seesEnabled("Cancel Order"); }},
         {"the header's Split Order", [=] { return seesEnabled("Split Order"); }},
@@ -534,30 +531,9 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
         {"Accept Driver", bid.isOffered},
         {"Pay Driver Now", driverNow.isOffered},
     };
-    const struct {
-        const char* name;
-        Script script;
-        bool isInFlight;
-    } states[] = {
-        {"in flight", {.delivery = Delivery::Pending}, true},
-        {"lost", {.reply = Reply::ok(), .delivery = Delivery::Dropped}, false},
-        {"500", {.reply = Reply::refusal(500, "Internal")}, false},
-        {"202 before the work", replying(Reply::json({{"message", "Accepted for processing"}}, 202), false), false},
-        {"204 before the work", replying(Reply{204, "", "application/json"}, false), false},
-        {"a redirect", replying(Reply::json({{"message", "Moved"}}, 307), false), false},
-        {"cut", {.reply = Reply::ok(), .delivery = Delivery::Truncated}, false},
-        {"late, past the deadline", {.reply = Reply::ok(), .delivery = Delivery::Held}, false},
-    };
-    const auto offered = [&] {
-        std::vector<std::string> names;
-        for (const auto& [name, isOffered] : controls) {
-            if (isOffered())
-                names.emplace_back(name);
-        }
-        return names;
-    };
+    const auto offered = [&] { return offeredOf(controls); };
     for (const auto& [name, request, prepare, reach, send, control, doubtText, notDone] : requests) {
-        for (const auto& [state, script, isInFlight] : states) {
+        for (const auto& [state, script, isInFlight] : requestStatesInFlightOrInDoubt()) {
             SCOPED_TRACE(testing::Message() << name << ", " << state);
             reset();
             prepare(id);
@@ -574,18 +550,12 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
             for (int reads = 0; !isInFlight && reads < 40; ++reads)
                 server.script(read, {.reply = Reply::refusal(500, "Down")});
             tap(send);
-            if (script.delivery == Delivery::Held) {
-                advance(Http::exchangeLimit);
-                release(); // The reply comes after the deadline.
-            }
+            letALateReplyCome(script);
             ASSERT_EQ(count(request), 1);
             if (!isInFlight)
                 advance(4s); // The banner goes; the notice stays.
             closeTabsAbove(sheets);
-            for (const auto& [held, isOffered] : controls) {
-                SCOPED_TRACE(held);
-                EXPECT_FALSE(isOffered()) << "Held while the request is " << state;
-            }
+            expectNoneOffered(controls, std::string("Held while the request is ") + state);
             if (isInFlight) {
                 release();
                 continue;
@@ -593,10 +563,8 @@ TEST_F(OrderSheetMoney, EveryRequestOnTheOrderHoldsEachOfItsControlsUntilAReadAf
             ASSERT_TRUE(sees(doubtText)) << "The doubt is told where the order is offered";
             // The same account, signed in again, opens the order anew from its list.
             signInAgainAndOpen(id);
-            for (const auto& [held, isOffered] : controls) {
-                SCOPED_TRACE(held);
-                EXPECT_FALSE(isOffered()) << "Held after a sign-out and a sign-in while the request is " << state;
-            }
+            expectNoneOffered(controls,
+                std::string("Held after a sign-out and a sign-in while the request is ") + state);
             ASSERT_TRUE(sees(doubtText)) << "and the doubt is told again";
             server.clearScripts(); // The order can be read again.
             tap(refreshOfNotice(doubtText));

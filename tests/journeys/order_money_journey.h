@@ -2,8 +2,38 @@
 
 #include "journeys/sign_in_journey.h"
 #include "services/design/desktop_sheet_navigator.h"
+#include "toolkit/http.h"
 
 #include <QDateTime>
+
+#include <span>
+
+/// A control of the order's sheets, and whether they offer it: a button that starts it, enabled.
+struct OfferedControl {
+    const char* name;
+    std::function<bool()> isOffered;
+};
+
+/// What a request can be while it holds every control of its order: under way, or ended with an answer that leaves
+/// its outcome open, before the backend did the work.
+struct RequestState {
+    const char* name;
+    sandbox::Script script;
+    bool isInFlight = false;
+};
+inline const std::vector<RequestState>& requestStatesInFlightOrInDoubt() {
+    static const std::vector<RequestState> states{
+        {"in flight", {.delivery = Delivery::Pending}, true},
+        {"lost", {.reply = Reply::ok(), .delivery = Delivery::Dropped}},
+        {"500", {.reply = Reply::refusal(500, "Internal")}},
+        {"202 before the work", {.reply = Reply::json({{"message", "Accepted for processing"}}, 202)}},
+        {"204 before the work", {.reply = Reply{204, "", "application/json"}}},
+        {"a redirect", {.reply = Reply::json({{"message", "Moved"}}, 307)}},
+        {"cut", {.reply = Reply::ok(), .delivery = Delivery::Truncated}},
+        {"late, past the deadline", {.reply = Reply::ok(), .delivery = Delivery::Held}},
+    };
+    return states;
+}
 
 /// What the journeys of an order's money share: the order as the backend holds it, the order sheet opened as the buyer
 /// opens it, and the sheets that it opens in turn.
@@ -26,6 +56,30 @@ protected:
         advance(10s); // The list may load again.
         tap("Refresh", 0);
         tap("View Details", 0);
+    }
+
+    /// A reply held past its deadline comes after it.
+    void letALateReplyCome(const sandbox::Script& script) {
+        if (script.delivery == Delivery::Held) {
+            advance(Http::exchangeLimit);
+            release();
+        }
+    }
+
+    /// The names of those offered now.
+    static std::vector<std::string> offeredOf(std::span<const OfferedControl> controls) {
+        std::vector<std::string> names;
+        for (const auto& [name, isOffered] : controls) {
+            if (isOffered())
+                names.emplace_back(name);
+        }
+        return names;
+    }
+    static void expectNoneOffered(std::span<const OfferedControl> controls, const std::string& why) {
+        for (const auto& [name, isOffered] : controls) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(isOffered()) << why;
+        }
     }
 
     /// The same buyer signs out, signs in again and opens the order anew from its list.
