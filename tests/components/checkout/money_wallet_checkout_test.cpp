@@ -85,13 +85,19 @@ protected:
         closeSheets();
     }
 
+    /// The wallet's road taken again in the checkout that is open: it pays, or places the orders on the payment that
+    /// the wallet showed, without a question.
+    void payFromTheWalletWithoutAQuestion() {
+        walk(roads[0].walk.taps);
+        EXPECT_FALSE(sees("Send it again?"));
+        walk({"Done"});
+    }
+
     /// The lines that the payment was sent for, checked out again: they go on it, without a question.
     void checkOutOnTheFoundPayment(const CheckoutParameters& lines) {
         parameters = lines;
         openCheckout();
-        walk(roads[0].walk.taps);
-        EXPECT_FALSE(sees("Send it again?"));
-        walk({"Done"});
+        payFromTheWalletWithoutAQuestion();
     }
 
     /// What the backend did of the road's work.
@@ -236,9 +242,7 @@ TEST_F(MoneyInFlight, AWalletPaymentInDoubtIsSettledByReadingTheWallet) {
     EXPECT_FALSE(charges->wallet()->isInDoubt(Money::Balance));
 
     advance(4s);
-    walk(wallet.walk.taps);
-    EXPECT_FALSE(sees("Send it again?"));
-    walk({"Done"});
+    payFromTheWalletWithoutAQuestion();
     EXPECT_EQ(sent(wallet), 1u);
     EXPECT_EQ(done(wallet), 1u);
     EXPECT_EQ(buyer->orders.size(), 2u);
@@ -272,9 +276,7 @@ TEST_F(MoneyInFlight, AWalletPaymentThatTheWalletShowsNotMadeIsOfferedAgainWitho
     screenshot("checkout-wallet-payment-not-made");
 
     server.clearScripts();
-    walk(wallet.walk.taps);
-    EXPECT_FALSE(sees("Send it again?")) << "The wallet has told";
-    walk({"Done"});
+    payFromTheWalletWithoutAQuestion(); // The wallet has told.
     EXPECT_EQ(sent(wallet), 2u);
     EXPECT_EQ(done(wallet), 1u);
     EXPECT_EQ(buyer->orders.size(), 2u);
